@@ -1,0 +1,41 @@
+# Our own code compiles with warnings as errors; system and Qt headers come in as
+# system includes through their imported targets, so they do not trip this.
+function(kredana_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# One static library per source folder: every .cpp file of the folder (not of its
+# sub-folders) belongs to it, so adding a unit needs no edit here.
+function(kredana_library name folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARGN})
+  kredana_warnings(${name})
+endfunction()
+
+# GoogleTest executable of one test folder; every case registered with ctest.
+function(kredana_gtest name folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} kredana_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  kredana_warnings(${name})
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8" TIMEOUT 60
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# Qt Test executable of one test folder: every file holds one test class named
+# like the file; the shared main runs the class named on the command line.
+function(kredana_qtest name folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/glowna/GlownaTestowQt.cpp)
+  target_link_libraries(${name} PRIVATE ${ARGN} kredana_test_support Qt6::Test)
+  kredana_warnings(${name})
+  foreach(source ${sources})
+    get_filename_component(klasa ${source} NAME_WE)
+    add_test(NAME ${name}.${klasa} COMMAND ${name} ${klasa})
+    set_tests_properties(${name}.${klasa} PROPERTIES TIMEOUT 120
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;QTEST_FUNCTION_TIMEOUT=60000")
+  endforeach()
+endfunction()

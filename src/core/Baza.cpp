@@ -1,0 +1,459 @@
+#include "core/Baza.h"
+
+#include "platform/FolderProgramu.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace kredana {
+
+namespace {
+
+[[noreturn]] void Rzuc(sqlite3* db, const std::string& kontekst = {}) {
+    const int kod = db != nullptr ? sqlite3_extended_errcode(db) : SQLITE_ERROR;
+    std::string komunikat = db != nullptr ? sqlite3_errmsg(db) : "brak połączenia z bazą danych";
+    if (!kontekst.empty()) {
+        komunikat = kontekst + ": " + komunikat;
+    }
+    throw BladBazy(komunikat, kod);
+}
+
+void FunkcjaZawieraKlucz(sqlite3_context* kontekst, int, sqlite3_value** argumenty) {
+    if (sqlite3_value_type(argumenty[0]) == SQLITE_NULL || sqlite3_value_type(argumenty[1]) == SQLITE_NULL) {
+        sqlite3_result_int(kontekst, 0);
+        return;
+    }
+    const auto* k = reinterpret_cast<const char*>(sqlite3_value_text(argumenty[0]));
+    const int kDl = sqlite3_value_bytes(argumenty[0]);
+    const auto* w = reinterpret_cast<const char*>(sqlite3_value_text(argumenty[1]));
+    const int wDl = sqlite3_value_bytes(argumenty[1]);
+    sqlite3_result_int(kontekst, ZawieraKlucz({k, static_cast<std::size_t>(kDl)},
+                                              {w, static_cast<std::size_t>(wDl)}) ? 1 : 0);
+}
+
+std::string NazwaParametru(std::string_view nazwa) {
+    std::string n(nazwa);
+    if (n.empty() || n[0] != ':') {
+        n.insert(n.begin(), ':');
+    }
+    return n;
+}
+
+std::string Male(std::string_view tekst) {
+    std::string wynik(tekst);
+    for (char& c : wynik) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return wynik;
+}
+
+} // namespace
+
+bool ZawieraKlucz(std::string_view klucz, std::string_view wzorzec) {
+    if (wzorzec.empty()) {
+        return true;
+    }
+    for (std::size_t poz = klucz.find(wzorzec); poz != std::string_view::npos; poz = klucz.find(wzorzec, poz + 1)) {
+        if (poz % 2 == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::filesystem::path SciezkaBazy() { return platforma::FolderProgramu() / "Kredana.dpl"; }
+
+// --- TPolaczenie -----------------------------------------------------------
+
+TPolaczenie::~TPolaczenie() { Zamknij(); }
+
+void TPolaczenie::Otworz(const std::filesystem::path& plik, Tryb tryb) {
+    Zamknij();
+    int flagi = SQLITE_OPEN_NOMUTEX;
+    switch (tryb) {
+    case Tryb::ZapisOdczyt:
+        flagi |= SQLITE_OPEN_READWRITE;
+        break;
+    case Tryb::Utworz:
+        flagi |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        break;
+    case Tryb::TylkoOdczyt:
+        flagi |= SQLITE_OPEN_READONLY;
+        break;
+    }
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(plik.c_str(), &db, flagi, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string komunikat = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close_v2(db);
+        throw BladBazy(komunikat, rc);
+    }
+    db_ = db;
+    plik_ = plik;
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 5000);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    try {
+        if (tryb != Tryb::TylkoOdczyt) {
+            Wykonaj("PRAGMA journal_mode=DELETE");
+        }
+        Wykonaj("PRAGMA synchronous=FULL");
+        if (sqlite3_create_function_v2(db_, "ZawieraKlucz", 2,
+                                       SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr,
+                                       FunkcjaZawieraKlucz, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            Rzuc(db_);
+        }
+    } catch (...) {
+        Zamknij();
+        throw;
+    }
+}
+
+void TPolaczenie::Zamknij() noexcept {
+    if (db_ == nullptr) {
+        return;
+    }
+    Wycofaj();
+    for (auto& [sql, p] : pamiec_) {
+        sqlite3_finalize(p.stmt);
+    }
+    pamiec_.clear();
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+bool TPolaczenie::CzyTransakcja() const { return db_ != nullptr && sqlite3_get_autocommit(db_) == 0; }
+
+void TPolaczenie::Wykonaj(std::string_view sql) {
+    if (db_ == nullptr) {
+        Rzuc(nullptr);
+    }
+    char* blad = nullptr;
+    if (sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, &blad) != SQLITE_OK) {
+        std::string komunikat = blad != nullptr ? blad : sqlite3_errmsg(db_);
+        sqlite3_free(blad);
+        throw BladBazy(komunikat, sqlite3_extended_errcode(db_));
+    }
+}
+
+void TPolaczenie::Wycofaj() noexcept {
+    if (CzyTransakcja()) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+std::int64_t TPolaczenie::OstatniId() const { return db_ != nullptr ? sqlite3_last_insert_rowid(db_) : 0; }
+
+sqlite3_stmt* TPolaczenie::Przygotuj(const std::string& sql) {
+    if (db_ == nullptr) {
+        Rzuc(nullptr);
+    }
+    auto [od, doo] = pamiec_.equal_range(sql);
+    for (auto it = od; it != doo; ++it) {
+        if (!it->second.wUzyciu) {
+            it->second.wUzyciu = true;
+            return it->second.stmt;
+        }
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
+                           nullptr) != SQLITE_OK) {
+        Rzuc(db_);
+    }
+    if (stmt == nullptr) {
+        throw BladBazy("puste zapytanie");
+    }
+    pamiec_.emplace(sql, Przygotowane{stmt, true});
+    return stmt;
+}
+
+void TPolaczenie::Zwolnij(sqlite3_stmt* stmt) noexcept {
+    if (stmt == nullptr) {
+        return;
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    for (auto& [sql, p] : pamiec_) {
+        if (p.stmt == stmt) {
+            p.wUzyciu = false;
+            return;
+        }
+    }
+    sqlite3_finalize(stmt);
+}
+
+// --- TTransakcja -----------------------------------------------------------
+
+TTransakcja::TTransakcja(TPolaczenie& polaczenie) : polaczenie_(polaczenie) {
+    if (!polaczenie_.CzyTransakcja()) {
+        polaczenie_.Wykonaj("BEGIN IMMEDIATE");
+        wlasna_ = true;
+    }
+}
+
+TTransakcja::~TTransakcja() {
+    if (wlasna_ && !zakonczona_) {
+        polaczenie_.Wycofaj();
+    }
+}
+
+void TTransakcja::Zatwierdz() {
+    if (!wlasna_ || zakonczona_) {
+        return;
+    }
+    polaczenie_.Wykonaj("COMMIT");
+    zakonczona_ = true;
+}
+
+void TTransakcja::Wycofaj() noexcept {
+    if (wlasna_ && !zakonczona_) {
+        polaczenie_.Wycofaj();
+        zakonczona_ = true;
+    }
+}
+
+// --- TPole -----------------------------------------------------------------
+
+std::string TPole::JakoTekst() const {
+    if (const auto* t = std::get_if<std::string>(&wartosc_)) {
+        return *t;
+    }
+    if (const auto* i = std::get_if<std::int64_t>(&wartosc_)) {
+        return std::to_string(*i);
+    }
+    if (const auto* d = std::get_if<double>(&wartosc_)) {
+        char bufor[64];
+        auto [koniec, ec] = std::to_chars(bufor, bufor + sizeof bufor, *d);
+        return ec == std::errc{} ? std::string(bufor, koniec) : std::string{};
+    }
+    return {};
+}
+
+std::optional<std::int64_t> TPole::JakoLiczba() const {
+    if (const auto* i = std::get_if<std::int64_t>(&wartosc_)) {
+        return *i;
+    }
+    if (const auto* d = std::get_if<double>(&wartosc_)) {
+        if (std::isfinite(*d) && std::floor(*d) == *d) {
+            return static_cast<std::int64_t>(*d);
+        }
+        return std::nullopt;
+    }
+    if (const auto* t = std::get_if<std::string>(&wartosc_)) {
+        std::int64_t v = 0;
+        const char* p = t->data();
+        const char* k = p + t->size();
+        if (p != k && *p == '+') {
+            ++p;
+        }
+        auto [koniec, ec] = std::from_chars(p, k, v);
+        if (ec == std::errc{} && koniec == k && p != k) {
+            return v;
+        }
+    }
+    return std::nullopt;
+}
+
+std::int64_t TPole::JakoInt() const {
+    if (const auto* d = std::get_if<double>(&wartosc_)) {
+        return static_cast<std::int64_t>(*d);
+    }
+    return JakoLiczba().value_or(0);
+}
+
+double TPole::JakoDouble() const {
+    if (const auto* d = std::get_if<double>(&wartosc_)) {
+        return *d;
+    }
+    if (const auto* i = std::get_if<std::int64_t>(&wartosc_)) {
+        return static_cast<double>(*i);
+    }
+    if (const auto* t = std::get_if<std::string>(&wartosc_)) {
+        double v = 0;
+        auto [koniec, ec] = std::from_chars(t->data(), t->data() + t->size(), v);
+        return ec == std::errc{} ? v : 0.0;
+    }
+    return 0.0;
+}
+
+// --- TZapytanie --------------------------------------------------------------
+
+TZapytanie::~TZapytanie() { Zamknij(); }
+
+void TZapytanie::Zamknij() noexcept {
+    if (stmt_ != nullptr) {
+        if (polaczenie_->CzyOtwarte()) {
+            polaczenie_->Zwolnij(stmt_);
+        }
+        stmt_ = nullptr;
+    }
+    eof_ = true;
+    kolumny_.clear();
+}
+
+void TZapytanie::Wyczysc() {
+    Zamknij();
+    linie_.clear();
+    parametry_.clear();
+    zmienione_ = 0;
+}
+
+TZapytanie& TZapytanie::Dodaj(std::string_view linia) {
+    linie_.emplace_back(linia);
+    return *this;
+}
+
+std::string TZapytanie::Tekst() const {
+    std::string wynik;
+    for (std::size_t i = 0; i < linie_.size(); ++i) {
+        if (i > 0) {
+            wynik += "\r\n";
+        }
+        wynik += linie_[i];
+    }
+    return wynik;
+}
+
+void TZapytanie::Ustaw(std::string_view nazwa, std::int64_t wartosc) { parametry_[NazwaParametru(nazwa)] = wartosc; }
+void TZapytanie::Ustaw(std::string_view nazwa, double wartosc) { parametry_[NazwaParametru(nazwa)] = wartosc; }
+void TZapytanie::Ustaw(std::string_view nazwa, std::string_view wartosc) {
+    parametry_[NazwaParametru(nazwa)] = std::string(wartosc);
+}
+void TZapytanie::UstawNull(std::string_view nazwa) { parametry_[NazwaParametru(nazwa)] = std::monostate{}; }
+
+void TZapytanie::Przygotuj() {
+    Zamknij();
+    if (!polaczenie_->CzyOtwarte()) {
+        throw BladBazy("brak połączenia z bazą danych");
+    }
+    std::string sql;
+    for (const auto& l : linie_) {
+        sql += l;
+        sql += '\n';
+    }
+    stmt_ = polaczenie_->Przygotuj(sql);
+    const int ile = sqlite3_bind_parameter_count(stmt_);
+    for (int i = 1; i <= ile; ++i) {
+        const char* nazwa = sqlite3_bind_parameter_name(stmt_, i);
+        if (nazwa == nullptr || parametry_.find(nazwa) == parametry_.end()) {
+            const std::string opis = nazwa != nullptr ? nazwa : "?";
+            Zamknij();
+            throw BladBazy("Brak wartości parametru " + opis);
+        }
+    }
+    for (const auto& [nazwa, wartosc] : parametry_) {
+        const int indeks = sqlite3_bind_parameter_index(stmt_, nazwa.c_str());
+        if (indeks == 0) {
+            Zamknij();
+            throw BladBazy("Nieznany parametr " + nazwa);
+        }
+        int rc = SQLITE_OK;
+        if (const auto* i = std::get_if<std::int64_t>(&wartosc)) {
+            rc = sqlite3_bind_int64(stmt_, indeks, *i);
+        } else if (const auto* d = std::get_if<double>(&wartosc)) {
+            rc = sqlite3_bind_double(stmt_, indeks, *d);
+        } else if (const auto* t = std::get_if<std::string>(&wartosc)) {
+            rc = sqlite3_bind_text(stmt_, indeks, t->data(), static_cast<int>(t->size()), SQLITE_TRANSIENT);
+        } else {
+            rc = sqlite3_bind_null(stmt_, indeks);
+        }
+        if (rc != SQLITE_OK) {
+            Rzuc(polaczenie_->Uchwyt());
+        }
+    }
+}
+
+void TZapytanie::Krok() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) {
+        eof_ = false;
+        return;
+    }
+    eof_ = true;
+    if (rc != SQLITE_DONE) {
+        sqlite3* db = polaczenie_->Uchwyt();
+        const std::string komunikat = sqlite3_errmsg(db);
+        const int kod = sqlite3_extended_errcode(db);
+        Zamknij();
+        throw BladBazy(komunikat, kod);
+    }
+}
+
+void TZapytanie::Otworz() {
+    Przygotuj();
+    const int ile = sqlite3_column_count(stmt_);
+    for (int i = 0; i < ile; ++i) {
+        kolumny_.emplace(Male(sqlite3_column_name(stmt_, i)), i);
+    }
+    Krok();
+}
+
+void TZapytanie::Nastepny() {
+    if (stmt_ == nullptr || eof_) {
+        eof_ = true;
+        return;
+    }
+    Krok();
+}
+
+int TZapytanie::Wykonaj() {
+    Przygotuj();
+    int rc = SQLITE_ROW;
+    while (rc == SQLITE_ROW) {
+        rc = sqlite3_step(stmt_);
+    }
+    if (rc != SQLITE_DONE) {
+        sqlite3* db = polaczenie_->Uchwyt();
+        const std::string komunikat = sqlite3_errmsg(db);
+        const int kod = sqlite3_extended_errcode(db);
+        Zamknij();
+        throw BladBazy(komunikat, kod);
+    }
+    zmienione_ = sqlite3_changes(polaczenie_->Uchwyt());
+    Zamknij();
+    return zmienione_;
+}
+
+bool TZapytanie::CzyJestPole(std::string_view nazwa) const { return kolumny_.count(Male(nazwa)) > 0; }
+
+TPole TZapytanie::Pole(std::string_view nazwa) const {
+    auto it = kolumny_.find(Male(nazwa));
+    if (it == kolumny_.end()) {
+        throw BladBazy("Nie znaleziono pola " + std::string(nazwa));
+    }
+    if (stmt_ == nullptr || eof_) {
+        throw BladBazy("Brak bieżącego wiersza dla pola " + std::string(nazwa));
+    }
+    const int i = it->second;
+    switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_INTEGER:
+        return TPole(static_cast<std::int64_t>(sqlite3_column_int64(stmt_, i)));
+    case SQLITE_FLOAT:
+        return TPole(sqlite3_column_double(stmt_, i));
+    case SQLITE_NULL:
+        return TPole(std::monostate{});
+    default: {
+        const auto* tekst = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+        const int dl = sqlite3_column_bytes(stmt_, i);
+        return TPole(std::string(tekst != nullptr ? tekst : "", static_cast<std::size_t>(dl)));
+    }
+    }
+}
+
+// --- TBaza -------------------------------------------------------------------
+
+void TBaza::Zamknij() noexcept {
+    Zapytanie.Zamknij();
+    try {
+        Zapytanie.Wyczysc();
+    } catch (...) {
+    }
+    Polaczenie.Zamknij();
+}
+
+} // namespace kredana

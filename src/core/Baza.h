@@ -1,0 +1,175 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace kredana {
+
+// A failure of the database, carrying SQLite's message.
+class BladBazy : public std::runtime_error {
+public:
+    explicit BladBazy(const std::string& komunikat, int kod = 0) : std::runtime_error(komunikat), kod_(kod) {}
+    int Kod() const { return kod_; }
+
+private:
+    int kod_;
+};
+
+// One connection to "Kredana.dpl" (or any SQLite file). Every connection has
+// the same settings: trusted_schema off, a busy timeout, journal DELETE with
+// synchronous FULL, and the sort-key match function ZawieraKlucz registered.
+class TPolaczenie {
+public:
+    enum class Tryb { ZapisOdczyt, Utworz, TylkoOdczyt };
+
+    TPolaczenie() = default;
+    ~TPolaczenie();
+    TPolaczenie(const TPolaczenie&) = delete;
+    TPolaczenie& operator=(const TPolaczenie&) = delete;
+
+    void Otworz(const std::filesystem::path& plik, Tryb tryb = Tryb::ZapisOdczyt);
+    // Rolls back an open transaction, then closes.
+    void Zamknij() noexcept;
+    bool CzyOtwarte() const { return db_ != nullptr; }
+    bool CzyTransakcja() const;
+    const std::filesystem::path& Plik() const { return plik_; }
+
+    // Runs statements without parameters (schema, pragmas).
+    void Wykonaj(std::string_view sql);
+    void Wycofaj() noexcept;
+    std::int64_t OstatniId() const;
+    sqlite3* Uchwyt() const { return db_; }
+
+    // Prepared statements are kept per SQL text; a statement in use is not
+    // handed out twice.
+    sqlite3_stmt* Przygotuj(const std::string& sql);
+    void Zwolnij(sqlite3_stmt* stmt) noexcept;
+
+private:
+    struct Przygotowane {
+        sqlite3_stmt* stmt;
+        bool wUzyciu;
+    };
+    sqlite3* db_ = nullptr;
+    std::filesystem::path plik_;
+    std::multimap<std::string, Przygotowane> pamiec_;
+};
+
+// A transaction guard: begins (BEGIN IMMEDIATE) only when none is open, and
+// then commits or rolls back only what it began. A guard inside a caller's
+// transaction does nothing, so a helper never commits its caller's work.
+class TTransakcja {
+public:
+    explicit TTransakcja(TPolaczenie& polaczenie);
+    ~TTransakcja();
+    TTransakcja(const TTransakcja&) = delete;
+    TTransakcja& operator=(const TTransakcja&) = delete;
+
+    void Zatwierdz();
+    void Wycofaj() noexcept;
+    bool CzyWlasna() const { return wlasna_; }
+
+private:
+    TPolaczenie& polaczenie_;
+    bool wlasna_ = false;
+    bool zakonczona_ = false;
+};
+
+using TWartosc = std::variant<std::monostate, std::int64_t, double, std::string>;
+
+// One field of the current row, read by name.
+class TPole {
+public:
+    explicit TPole(TWartosc wartosc) : wartosc_(std::move(wartosc)) {}
+    bool CzyNull() const { return std::holds_alternative<std::monostate>(wartosc_); }
+    std::string JakoTekst() const;     // NULL -> ""
+    std::int64_t JakoInt() const;      // NULL or not a number -> 0
+    double JakoDouble() const;
+    // Whole number read from text or number; nullopt when it does not read.
+    std::optional<std::int64_t> JakoLiczba() const;
+    const TWartosc& Wartosc() const { return wartosc_; }
+
+private:
+    TWartosc wartosc_;
+};
+
+// The query: SQL composed line by line, parameters ":par_..." bound by name,
+// fields read by name. Its text (lines joined by CR LF) goes into the error log.
+class TZapytanie {
+public:
+    explicit TZapytanie(TPolaczenie& polaczenie) : polaczenie_(&polaczenie) {}
+    ~TZapytanie();
+    TZapytanie(const TZapytanie&) = delete;
+    TZapytanie& operator=(const TZapytanie&) = delete;
+
+    // Closes and clears the SQL and the parameters.
+    void Wyczysc();
+    void Zamknij() noexcept;
+    TZapytanie& Dodaj(std::string_view linia);
+    std::string Tekst() const;
+
+    // Parameters by name, with or without the leading colon.
+    void Ustaw(std::string_view nazwa, std::int64_t wartosc);
+    void Ustaw(std::string_view nazwa, int wartosc) { Ustaw(nazwa, static_cast<std::int64_t>(wartosc)); }
+    void Ustaw(std::string_view nazwa, double wartosc);
+    void Ustaw(std::string_view nazwa, std::string_view wartosc);
+    void Ustaw(std::string_view nazwa, const char* wartosc) { Ustaw(nazwa, std::string_view(wartosc)); }
+    void Ustaw(std::string_view nazwa, const std::string& wartosc) { Ustaw(nazwa, std::string_view(wartosc)); }
+    void UstawNull(std::string_view nazwa);
+
+    // Runs a SELECT and stands on its first row (Eof when there is none).
+    void Otworz();
+    bool Eof() const { return eof_; }
+    void Nastepny();
+    // Runs a statement that returns no rows; the number of rows it changed.
+    int Wykonaj();
+    int Zmienione() const { return zmienione_; }
+
+    TPole Pole(std::string_view nazwa) const;
+    bool CzyJestPole(std::string_view nazwa) const;
+
+    TPolaczenie& Polaczenie() const { return *polaczenie_; }
+
+private:
+    void Przygotuj();
+    void Krok();
+
+    TPolaczenie* polaczenie_;
+    std::vector<std::string> linie_;
+    std::map<std::string, TWartosc> parametry_;
+    sqlite3_stmt* stmt_ = nullptr;
+    bool eof_ = true;
+    int zmienione_ = 0;
+    std::map<std::string, int> kolumny_;
+};
+
+// The program's one connection and one query, owned by the application and
+// handed to every window.
+class TBaza {
+public:
+    TBaza() : Zapytanie(Polaczenie) {}
+    TPolaczenie Polaczenie;
+    TZapytanie Zapytanie;
+
+    bool CzyBazaDostepna() const { return Polaczenie.CzyOtwarte(); }
+    void Zamknij() noexcept;
+};
+
+// True when needle occurs in key at an even offset: sort keys hold two digits
+// per character, so a match at an odd offset would pair halves of two letters.
+bool ZawieraKlucz(std::string_view klucz, std::string_view wzorzec);
+
+// The file of the database in the program's folder.
+std::filesystem::path SciezkaBazy();
+
+} // namespace kredana

@@ -1,0 +1,84 @@
+#include "platform/Klawisze.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace platforma {
+
+namespace {
+
+int KodKlawisza(const QString& nazwa) {
+    static const QHash<QString, int> nazwy = {
+        {"ESC", Qt::Key_Escape},   {"ENTER", Qt::Key_Return}, {"DEL", Qt::Key_Delete},
+        {"DELETE", Qt::Key_Delete}, {"INSERT", Qt::Key_Insert}, {"INS", Qt::Key_Insert},
+        {"<-", Qt::Key_Left},      {"->", Qt::Key_Right},     {"SPACJA", Qt::Key_Space},
+        {"SPACE", Qt::Key_Space},  {"TAB", Qt::Key_Tab},      {"HOME", Qt::Key_Home},
+        {"END", Qt::Key_End},      {"PGUP", Qt::Key_PageUp},  {"PGDN", Qt::Key_PageDown},
+        {"UP", Qt::Key_Up},        {"DOWN", Qt::Key_Down},    {"+", Qt::Key_Plus},
+        {"-", Qt::Key_Minus},
+    };
+    const QString duze = nazwa.toUpper();
+    if (auto it = nazwy.find(duze); it != nazwy.end()) {
+        return it.value();
+    }
+    static const QRegularExpression funkcyjny("^F([1-9]|1[0-9]|2[0-4])$");
+    if (auto m = funkcyjny.match(duze); m.hasMatch()) {
+        return Qt::Key_F1 + m.captured(1).toInt() - 1;
+    }
+    if (duze.size() == 1 && ((duze[0] >= 'A' && duze[0] <= 'Z') || (duze[0] >= '0' && duze[0] <= '9'))) {
+        return duze[0].unicode();
+    }
+    return 0;
+}
+
+} // namespace
+
+QList<QKeySequence> KlawiszeZOpisu(const QString& opis) {
+    const QString tekst = opis.trimmed();
+    if (!tekst.startsWith('[') || tekst.startsWith("[[")) {
+        return {};
+    }
+    const qsizetype koniec = tekst.indexOf(']', 1);
+    if (koniec < 0) {
+        return {};
+    }
+    const QString wnetrze = tekst.mid(1, koniec - 1).trimmed();
+    // "+" alone is a key; otherwise "+" separates the modifiers from the key.
+    QStringList czesci;
+    if (wnetrze == "+") {
+        czesci << "+";
+    } else {
+        for (const QString& c : wnetrze.split('+')) {
+            czesci << c.trimmed();
+        }
+    }
+    int modyfikatory = 0;
+    int klawisz = 0;
+    for (qsizetype i = 0; i < czesci.size(); ++i) {
+        const QString c = czesci[i].toUpper();
+        const bool ostatni = i + 1 == czesci.size();
+        if (!ostatni) {
+            if (c == "CTRL") {
+                modyfikatory |= Qt::ControlModifier;
+            } else if (c == "ALT") {
+                modyfikatory |= Qt::AltModifier;
+            } else if (c == "SHIFT") {
+                modyfikatory |= Qt::ShiftModifier;
+            } else {
+                return {};
+            }
+            continue;
+        }
+        klawisz = KodKlawisza(c);
+    }
+    if (klawisz == 0) {
+        return {};
+    }
+    QList<QKeySequence> wynik{QKeySequence(modyfikatory | klawisz)};
+    if (klawisz == Qt::Key_Return) {
+        wynik << QKeySequence(modyfikatory | Qt::Key_Enter);
+    }
+    return wynik;
+}
+
+} // namespace platforma

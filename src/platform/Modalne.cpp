@@ -1,0 +1,72 @@
+#include "platform/Modalne.h"
+
+#include "platform/Zakonczenie.h"
+
+#include <QDialog>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+
+#include <deque>
+#include <vector>
+
+namespace platforma {
+
+namespace {
+std::vector<QPointer<QEventLoop>> petle;
+std::deque<std::function<void(QDialog*)>> oczekiwane;
+} // namespace
+
+int PokazModalnie(QDialog* okno) {
+    if (okno == nullptr || CzyProgramKonczy()) {
+        return QDialog::Rejected;
+    }
+    QPointer<QDialog> straz(okno);
+    QEventLoop petla;
+    petle.emplace_back(&petla);
+    QObject::connect(okno, &QDialog::finished, &petla, &QEventLoop::quit);
+    QObject::connect(okno, &QObject::destroyed, &petla, &QEventLoop::quit);
+    okno->setWindowModality(Qt::ApplicationModal);
+    okno->setResult(QDialog::Rejected);
+    okno->show();
+    okno->raise();
+    okno->activateWindow();
+    if (!oczekiwane.empty()) {
+        auto obsluga = std::move(oczekiwane.front());
+        oczekiwane.pop_front();
+        QTimer::singleShot(0, okno, [straz, obsluga = std::move(obsluga)]() {
+            if (straz) {
+                obsluga(straz.data());
+            }
+        });
+    }
+    if (!CzyProgramKonczy()) {
+        petla.exec(QEventLoop::DialogExec);
+    }
+    petle.pop_back();
+    if (!straz) {
+        return QDialog::Rejected;
+    }
+    if (straz->isVisible()) {
+        straz->hide();
+    }
+    return straz->result();
+}
+
+void PrzerwijPetleModalne() {
+    for (auto& petla : petle) {
+        if (petla) {
+            petla->quit();
+        }
+    }
+}
+
+int IloscOtwartychModalnych() { return static_cast<int>(petle.size()); }
+
+void OczekujOkna(std::function<void(QDialog*)> obsluga) { oczekiwane.push_back(std::move(obsluga)); }
+
+void WyczyscOczekiwaneOkna() { oczekiwane.clear(); }
+
+int IloscOczekiwanychOkien() { return static_cast<int>(oczekiwane.size()); }
+
+} // namespace platforma

@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace platforma {
+
+// The one way a window is shown modally. It runs a nested loop of our own, so
+// that ZakonczProgram() can end every open modal window at once, and so that a
+// test can be handed each window as soon as it is shown and drive it by keys.
+// Returns the dialog's result (QDialog::Accepted / Rejected or the form's own).
+int PokazModalnie(QDialog* okno);
+
+// Ends every nested loop opened by PokazModalnie (used by ZakonczProgram).
+void PrzerwijPetleModalne();
+
+// How many modal windows are open through the service right now.
+int IloscOtwartychModalnych();
+
+// Tests: called with every window the service shows, once it is on screen and
+// inside its own loop. Several calls queue handlers; each handles one window.
+// A window with no handler queued runs normally (a test may drive it from an
+// outer handler or a timer).
+void OczekujOkna(std::function<void(QDialog*)> obsluga);
+void WyczyscOczekiwaneOkna();
+int IloscOczekiwanychOkien();
+
+} // namespace platforma

@@ -1,0 +1,24 @@
+#include "tests/support/TestyQt.h"
+
+#include "platform/Komunikaty.h"
+#include "platform/Styl.h"
+
+#include <QApplication>
+
+namespace testy {
+
+std::vector<std::pair<const char*, FabrykaTestu>>& RejestrTestowQt() {
+    static std::vector<std::pair<const char*, FabrykaTestu>> rejestr;
+    return rejestr;
+}
+
+RejestracjaTestuQt::RejestracjaTestuQt(const char* nazwa, FabrykaTestu fabryka) {
+    RejestrTestowQt().emplace_back(nazwa, std::move(fabryka));
+}
+
+void PrzygotujAplikacje(QApplication& aplikacja) {
+    platforma::UstawStylAplikacji(aplikacja);
+    platforma::skrypt::Wlacz();
+}
+
+} // namespace testy

@@ -1,0 +1,34 @@
+// Shared main of the Qt Test executables: runs the one test class named on the
+// command line (each class is registered by KREDANA_TEST_QT in its own file).
+#include "tests/support/TestyQt.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    QApplication aplikacja(argc, argv);
+    testy::PrzygotujAplikacje(aplikacja);
+    if (argc < 2) {
+        std::fprintf(stderr, "podaj nazwę klasy testów\n");
+        return 2;
+    }
+    const char* nazwa = argv[1];
+    for (const auto& [klasa, fabryka] : testy::RejestrTestowQt()) {
+        if (std::strcmp(klasa, nazwa) == 0) {
+            auto obiekt = fabryka();
+            // Leave argv[0] and pass the rest (test functions, -o ...) to QTest.
+            std::vector<char*> argumenty{argv[0]};
+            for (int i = 2; i < argc; ++i) {
+                argumenty.push_back(argv[i]);
+            }
+            return QTest::qExec(obiekt.get(), static_cast<int>(argumenty.size()), argumenty.data());
+        }
+    }
+    std::fprintf(stderr, "nie ma klasy testów %s\n", nazwa);
+    return 2;
+}
