@@ -82,3 +82,58 @@ QList<QKeySequence> KlawiszeZOpisu(const QString& opis) {
 }
 
 } // namespace platforma
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QPushButton>
+#include <QWidget>
+
+namespace platforma {
+
+namespace {
+const char* const kWlasciwoscPowiazania = "kredanaKlawiszePowiazane";
+}
+
+void DodajKlawisz(QWidget* okno, const QString& opis, std::function<void()> akcja) {
+    const auto klawisze = KlawiszeZOpisu(opis);
+    if (klawisze.isEmpty() || okno == nullptr) {
+        return;
+    }
+    auto* a = new QAction(okno);
+    a->setShortcuts(klawisze);
+    a->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(a, &QAction::triggered, okno, [okno, akcja = std::move(akcja)]() {
+        if (okno->isEnabled() && okno->isVisible()) {
+            akcja();
+        }
+    });
+    okno->addAction(a);
+}
+
+void PowiazKlawiszePrzyciskow(QWidget* okno) {
+    for (auto* przycisk : okno->findChildren<QAbstractButton*>()) {
+        if (auto* p = qobject_cast<QPushButton*>(przycisk)) {
+            p->setAutoDefault(false);
+            p->setDefault(false);
+        }
+        if (przycisk->property(kWlasciwoscPowiazania).toBool()) {
+            continue;
+        }
+        const auto klawisze = KlawiszeZOpisu(przycisk->text());
+        if (klawisze.isEmpty()) {
+            continue;
+        }
+        przycisk->setProperty(kWlasciwoscPowiazania, true);
+        auto* a = new QAction(przycisk);
+        a->setShortcuts(klawisze);
+        a->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(a, &QAction::triggered, przycisk, [przycisk]() {
+            if (przycisk->isEnabled() && przycisk->isVisible()) {
+                przycisk->click();
+            }
+        });
+        okno->addAction(a);
+    }
+}
+
+} // namespace platforma

@@ -3,11 +3,24 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
+class QWidget;
+
 namespace platforma {
 
 // The keys named at the start of a caption: "[F2] Zapis" -> F2,
 // "[CTRL + F3] Wydruk" -> Ctrl+F3, "[ENTER] Wybierz" -> Return and Enter,
 // "[<-]" -> Left. An empty list when the caption names no key.
 QList<QKeySequence> KlawiszeZOpisu(const QString& opis);
+
+// Binds a key given as a caption ("[CTRL + W]") to an action of a window; the
+// action runs only while the window is enabled and visible.
+void DodajKlawisz(QWidget* okno, const QString& opis, std::function<void()> akcja);
+
+// Binds the caption key of every button of a window to that button (pressed
+// only while it is enabled and visible); buttons bound before are skipped.
+// Push buttons lose auto-default, so Enter never presses a stray button.
+void PowiazKlawiszePrzyciskow(QWidget* okno);
 
 } // namespace platforma

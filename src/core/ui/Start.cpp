@@ -1,5 +1,105 @@
 #include "core/ui/Start.h"
 
+#include "core/Baza.h"
+#include "core/StartBazy.h"
+#include "core/UstawieniaLokalne.h"
+#include "core/Wersja.h"
+#include "platform/FolderProgramu.h"
+#include "platform/JedynaInstancja.h"
+#include "platform/Komunikaty.h"
+#include "platform/Styl.h"
+#include "platform/Zakonczenie.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <sqlite3.h>
+
 namespace kredana {
-int Start(int, char**) { return 0; }
+
+namespace {
+
+void PokazJesliJest(const std::string& komunikat) {
+    if (!komunikat.empty()) {
+        platforma::PokazBlad(nullptr, QString::fromStdString(komunikat));
+    }
+}
+
+// The workstation file must be in its current form before anything reads it.
+bool PrzygotujPlikUstawien() {
+    std::error_code blad;
+    if (!std::filesystem::exists(SciezkaUstawien(), blad)) {
+        return true;
+    }
+    const TWynikProby wersja = WersjaBazyDanych();
+    if (wersja.wynik == -1) {
+        PokazJesliJest(wersja.komunikat);
+        return false;
+    }
+    if (!PrzekonwertujPlikUstawien()) {
+        platforma::PokazBlad(nullptr, kKomunikatBleduUstawien);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool PrzywrocOkno(QWidget* okno) {
+    if (okno == nullptr) {
+        return false;
+    }
+    if (okno->isMinimized()) {
+        okno->showNormal();
+    }
+    okno->show();
+    okno->raise();
+    okno->activateWindow();
+    return okno->isActiveWindow();
+}
+
+int Start(int argc, char** argv, const TFabrykaOknaGlownego& utworzOknoGlowne) {
+    QApplication aplikacja(argc, argv);
+    QApplication::setApplicationName("Kredana");
+    platforma::UstawStylAplikacji(aplikacja);
+    if (const QString odpowiedzi = qEnvironmentVariable("KREDANA_ODPOWIEDZI"); !odpowiedzi.isEmpty()) {
+        platforma::skrypt::WczytajZPliku(odpowiedzi);
+    }
+
+    const QString folder = QString::fromStdString(platforma::FolderProgramu().string());
+    platforma::TJedynaInstancja instancja(folder);
+    if (instancja.PrzekazDoDzialajacej()) {
+        return 0;
+    }
+
+    // The library is linked in: what must be checked is that it is new enough
+    // for the partial index of the schema.
+    if (sqlite3_libversion_number() < 3008000) {
+        platforma::PokazBlad(nullptr, kKomunikatBrakSqlite);
+        return 1;
+    }
+
+    if (!PrzygotujPlikUstawien()) {
+        return 1;
+    }
+
+    const TWynikProby kasjerzy = CzySaKasjerzy();
+    if (kasjerzy.wynik != 0 && kasjerzy.wynik != 1) {
+        PokazJesliJest(kasjerzy.komunikat);
+        return 1;
+    }
+
+    TBaza baza;
+    std::unique_ptr<QWidget> okno = utworzOknoGlowne(baza, instancja);
+    QObject::connect(&instancja, &platforma::TJedynaInstancja::PrzywrocNaWierzch, okno.get(),
+                     [&okno]() { PrzywrocOkno(okno.get()); });
+    QObject::connect(&instancja, &platforma::TJedynaInstancja::ZakonczenieZadane, okno.get(),
+                     [&okno]() { okno->close(); });
+    okno->show();
+    const int kod = QApplication::exec();
+    okno.reset();
+    baza.Zamknij();
+    return platforma::CzyProgramKonczy() ? platforma::KodZakonczenia() : kod;
+}
+
 } // namespace kredana

@@ -1,0 +1,207 @@
+#include "core/Teksty.h"
+
+#include "core/StronaKodowa.h"
+
+namespace kredana {
+
+namespace {
+
+// Letters in Polish alphabetical order; the key of letter i is 10 + i.
+constexpr std::u32string_view kWielkie = U"AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻ";
+constexpr std::u32string_view kMale = U"aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż";
+
+constexpr std::u32string_view kPolskie = U"ąĄćĆęĘłŁńŃóÓśŚźŹżŻ";
+constexpr std::u32string_view kZwykle = U"aAcCeElLnNoOsSzZzZ";
+
+bool BialyZnak(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+bool CzyCyfra(char32_t z) { return z >= U'0' && z <= U'9'; }
+
+// Digits only (as many as the caller demands), read into a 64-bit key that
+// must be above 0.
+bool KluczZCyfr(std::u32string_view cyfry, std::int64_t& klucz) {
+    if (cyfry.empty() || cyfry.size() > 18) {
+        return false;
+    }
+    std::int64_t wartosc = 0;
+    for (char32_t z : cyfry) {
+        if (!CzyCyfra(z)) {
+            return false;
+        }
+        wartosc = wartosc * 10 + static_cast<std::int64_t>(z - U'0');
+    }
+    if (wartosc <= 0) {
+        return false;
+    }
+    klucz = wartosc;
+    return true;
+}
+
+std::string Linia(std::string_view tekst) { return UtnijDoZnakow(Przytnij(tekst), 35); }
+
+} // namespace
+
+std::size_t IloscZnakow(std::string_view tekst) { return DekodujUtf8(tekst).size(); }
+
+std::string UtnijDoZnakow(std::string_view tekst, std::size_t n) { return PodtekstZnakow(tekst, 0, n); }
+
+std::string PodtekstZnakow(std::string_view tekst, std::size_t od, std::size_t ile) {
+    auto znaki = DekodujUtf8(tekst);
+    if (od >= znaki.size()) {
+        return {};
+    }
+    return KodujUtf8(std::u32string_view(znaki).substr(od, ile));
+}
+
+std::string UzupelnijDoZnakow(std::string_view tekst, std::size_t n, char32_t znak) {
+    std::string wynik(tekst);
+    for (auto ile = IloscZnakow(tekst); ile < n; ++ile) {
+        DopiszUtf8(wynik, znak);
+    }
+    return wynik;
+}
+
+std::string UzupelnijZLewejDoZnakow(std::string_view tekst, std::size_t n, char32_t znak) {
+    std::string wynik;
+    for (auto ile = IloscZnakow(tekst); ile < n; ++ile) {
+        DopiszUtf8(wynik, znak);
+    }
+    wynik += tekst;
+    return wynik;
+}
+
+std::string_view PrzytnijLewo(std::string_view tekst) {
+    while (!tekst.empty() && BialyZnak(tekst.front())) {
+        tekst.remove_prefix(1);
+    }
+    return tekst;
+}
+
+std::string_view PrzytnijPrawo(std::string_view tekst) {
+    while (!tekst.empty() && BialyZnak(tekst.back())) {
+        tekst.remove_suffix(1);
+    }
+    return tekst;
+}
+
+std::string_view Przytnij(std::string_view tekst) { return PrzytnijPrawo(PrzytnijLewo(tekst)); }
+
+std::string KluczSortowania(std::string_view tekst) {
+    std::string klucz;
+    klucz.reserve(tekst.size() * 2);
+    for (char32_t z : DekodujUtf8(tekst)) {
+        int kod = -1;
+        if (CzyCyfra(z)) {
+            kod = static_cast<int>(z - U'0');
+        } else if (auto i = kWielkie.find(z); i != std::u32string_view::npos) {
+            kod = 10 + static_cast<int>(i);
+        } else if (auto j = kMale.find(z); j != std::u32string_view::npos) {
+            kod = 10 + static_cast<int>(j);
+        }
+        if (kod >= 0) {
+            klucz += static_cast<char>('0' + kod / 10);
+            klucz += static_cast<char>('0' + kod % 10);
+        }
+    }
+    return klucz;
+}
+
+bool NIPZTekstu(std::string_view tekst, std::int64_t& klucz) {
+    klucz = 0;
+    std::u32string cyfry;
+    for (char32_t z : DekodujUtf8(tekst)) {
+        if (z != U'-') {
+            cyfry += z;
+        }
+    }
+    return cyfry.size() == 10 && KluczZCyfr(cyfry, klucz);
+}
+
+bool NrDowoduZTekstu(std::string_view tekst, std::int64_t& klucz) {
+    klucz = 0;
+    std::u32string znaki;
+    for (char32_t z : DekodujUtf8(tekst)) {
+        if (z != U' ') {
+            znaki += z;
+        }
+    }
+    if (znaki.size() != 9) {
+        return false;
+    }
+    std::u32string cyfry;
+    for (std::size_t i = 0; i < 3; ++i) {
+        char32_t z = znaki[i];
+        if (z >= U'a' && z <= U'z') {
+            z = z - U'a' + U'A';
+        }
+        if (z < U'A' || z > U'Z') {
+            return false;
+        }
+        cyfry += static_cast<char32_t>(U'0' + z / 10);
+        cyfry += static_cast<char32_t>(U'0' + z % 10);
+    }
+    for (std::size_t i = 3; i < 9; ++i) {
+        if (!CzyCyfra(znaki[i])) {
+            return false;
+        }
+        cyfry += znaki[i];
+    }
+    return KluczZCyfr(cyfry, klucz);
+}
+
+bool PESELZTekstu(std::string_view tekst, std::int64_t& klucz) {
+    klucz = 0;
+    auto znaki = DekodujUtf8(tekst);
+    return znaki.size() == 11 && KluczZCyfr(znaki, klucz);
+}
+
+std::string DuzaPierwszaLitera(std::string_view tekst) {
+    auto znaki = DekodujUtf8(tekst);
+    if (znaki.empty()) {
+        return std::string(tekst);
+    }
+    auto i = kMale.find(znaki[0]);
+    if (i == std::u32string_view::npos) {
+        return std::string(tekst);
+    }
+    // Only the first character changes: keep the rest byte for byte.
+    std::string wynik;
+    DopiszUtf8(wynik, kWielkie[i]);
+    std::string pierwszy;
+    DopiszUtf8(pierwszy, znaki[0]);
+    wynik += tekst.substr(pierwszy.size());
+    return wynik;
+}
+
+void PodzielOpisPrzedmiotu(std::string_view opis, std::string& linia1, std::string& linia2, std::string& linia3,
+                           std::string& linia4) {
+    if (Przytnij(opis).empty()) {
+        return;
+    }
+    std::string* linie[] = {&linia1, &linia2, &linia3};
+    std::string_view reszta = opis;
+    for (std::string* linia : linie) {
+        auto poz = reszta.find("\r\n");
+        if (poz == std::string_view::npos) {
+            *linia = Linia(reszta);
+            return;
+        }
+        *linia = std::string(reszta.substr(0, poz));
+        reszta.remove_prefix(poz + 2);
+    }
+    linia4 = Linia(reszta);
+}
+
+std::string UsunPolskieZnaki(std::string_view tekst) {
+    auto znaki = DekodujUtf8(tekst);
+    bool zmiana = false;
+    for (char32_t& z : znaki) {
+        if (auto i = kPolskie.find(z); i != std::u32string_view::npos) {
+            z = kZwykle[i];
+            zmiana = true;
+        }
+    }
+    return zmiana ? KodujUtf8(znaki) : std::string(tekst);
+}
+
+} // namespace kredana

@@ -1,0 +1,105 @@
+#include "core/ui/MyComboBox.h"
+
+#include "core/ui/Pomocnicze.h"
+#include "platform/Styl.h"
+
+#include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
+
+namespace kredana {
+
+namespace {
+
+// Draws the rows of the drop-down list through the box's own drawing.
+class TDelegatElementow : public QStyledItemDelegate {
+public:
+    explicit TDelegatElementow(TMyComboBox* pole) : QStyledItemDelegate(pole), pole(pole) {}
+
+    void paint(QPainter* plotno, const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override {
+        TStanElementu stan;
+        stan.Zaznaczony = (opcje.state & QStyle::State_Selected) != 0;
+        stan.Fokus = (opcje.state & QStyle::State_HasFocus) != 0;
+        plotno->save();
+        pole->RysujElement(*plotno, indeks.row(), opcje.rect, stan);
+        plotno->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override {
+        QSize rozmiar = QStyledItemDelegate::sizeHint(opcje, indeks);
+        rozmiar.setHeight(pole->WysokoscElementu());
+        return rozmiar;
+    }
+
+private:
+    TMyComboBox* pole;
+};
+
+} // namespace
+
+TMyComboBox::TMyComboBox(QWidget* rodzic, const QString& nazwa, int rozmiarCzcionki, bool pogrubiona,
+                         int wysokoscElementu, int wysokosc, int lewo, int gora, int szerokosc, int kolejnoscTab)
+    : QComboBox(rodzic), wysokoscElementu(wysokoscElementu) {
+    setObjectName(nazwa);
+    QFont czcionka = font();
+    czcionka.setPointSize(rozmiarCzcionki);
+    czcionka.setBold(pogrubiona);
+    setFont(czcionka);
+    setEditable(false);
+    setItemDelegate(new TDelegatElementow(this));
+    setGeometry(lewo, gora, szerokosc, wysokosc);
+    setFixedSize(szerokosc, wysokosc);
+    UstawKolejnoscTab(this, kolejnoscTab);
+}
+
+void TMyComboBox::RysujElement(QPainter& plotno, int indeks, const QRect& prostokat, TStanElementu stan) const {
+    const QColor tlo = indeks >= 0 && stan.Zaznaczony ? QColor::fromRgb(platforma::kKolorFokusu)
+                                                       : palette().color(QPalette::Base);
+    plotno.setFont(font());
+    plotno.setBrush(tlo);
+    plotno.setPen(palette().color(QPalette::Text));
+    if (indeks < 0) {
+        plotno.fillRect(prostokat, tlo);
+        return;
+    }
+    DrawItem(plotno, indeks, prostokat, stan);
+}
+
+void TMyComboBox::DrawItem(QPainter& plotno, int indeks, const QRect& prostokat, TStanElementu stan) const {
+    if (RysowanieElementu) {
+        RysowanieElementu(plotno, indeks, prostokat, stan);
+        return;
+    }
+    plotno.fillRect(prostokat, plotno.brush());
+    if (indeks >= 0) {
+        plotno.drawText(prostokat.adjusted(2, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                        itemText(indeks));
+    }
+}
+
+void TMyComboBox::paintEvent(QPaintEvent* zdarzenie) {
+    if (isEditable()) {
+        QComboBox::paintEvent(zdarzenie);
+        return;
+    }
+    // The frame and the arrow come from the style; the field itself is drawn
+    // like an item, selected while the box has the focus.
+    QStylePainter plotno(this);
+    QStyleOptionComboBox opcje;
+    initStyleOption(&opcje);
+    opcje.currentText.clear();
+    opcje.currentIcon = QIcon();
+    plotno.drawComplexControl(QStyle::CC_ComboBox, opcje);
+    const QRect pole = style()->subControlRect(QStyle::CC_ComboBox, &opcje, QStyle::SC_ComboBoxEditField, this);
+    TStanElementu stan;
+    stan.Zaznaczony = hasFocus();
+    stan.Fokus = hasFocus();
+    stan.PoleEdycji = true;
+    plotno.save();
+    plotno.setClipRect(pole);
+    RysujElement(plotno, currentIndex(), pole, stan);
+    plotno.restore();
+}
+
+} // namespace kredana

@@ -1,0 +1,53 @@
+#pragma once
+#include <QComboBox>
+
+#include <functional>
+
+class QPainter;
+
+namespace kredana {
+
+// What an item-drawing handler is told about the item it draws.
+struct TStanElementu {
+    bool Zaznaczony = false; // the selected item of the list, or the closed box with the focus
+    bool Fokus = false;
+    bool PoleEdycji = false; // the closed box's own field, not a row of the list
+};
+
+// The owner-drawn combo box: a selected item is drawn on the focus colour in
+// the normal text colour (not the system's highlight colours); a window may
+// draw the items itself through RysowanieElementu.
+class TMyComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    // Position and size are fixed as given; kolejnoscTab places the box among
+    // its siblings in the Tab chain.
+    TMyComboBox(QWidget* rodzic, const QString& nazwa, int rozmiarCzcionki, bool pogrubiona,
+                int wysokoscElementu, int wysokosc, int lewo, int gora, int szerokosc, int kolejnoscTab);
+
+    // Called with the painter ready: brush = the item's background, pen = the
+    // text colour, font = the box's font. Index -1 is the closed box without
+    // a current item.
+    using TRysowanieElementu =
+        std::function<void(QPainter& plotno, int indeks, const QRect& prostokat, TStanElementu stan)>;
+    TRysowanieElementu RysowanieElementu;
+
+    int WysokoscElementu() const { return wysokoscElementu; }
+    void UstawWysokoscElementu(int wysokosc) { wysokoscElementu = wysokosc; }
+
+    // Draws one item as the list and the closed box show it: prepares the
+    // painter's colours, then fills (index below 0) or calls DrawItem.
+    void RysujElement(QPainter& plotno, int indeks, const QRect& prostokat, TStanElementu stan) const;
+
+    // The window's handler when set; otherwise the background and the item's
+    // text at left + 2, top + 1.
+    void DrawItem(QPainter& plotno, int indeks, const QRect& prostokat, TStanElementu stan) const;
+
+protected:
+    void paintEvent(QPaintEvent* zdarzenie) override;
+
+private:
+    int wysokoscElementu;
+};
+
+} // namespace kredana

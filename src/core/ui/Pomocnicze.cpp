@@ -1,0 +1,112 @@
+#include "core/ui/Pomocnicze.h"
+
+#include "platform/Komunikaty.h"
+#include "platform/Zakonczenie.h"
+
+#include <QAbstractScrollArea>
+#include <QEventLoop>
+#include <QFile>
+#include <QPrinterInfo>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace kredana {
+
+namespace {
+const char* const kWlasciwoscKolejnosciTab = "kredanaKolejnoscTab";
+// How often a wait looks whether the program is ending.
+constexpr int kOkresSprawdzania = 10;
+} // namespace
+
+void CzekajNaKomunikaty(int milisekundy) {
+    if (platforma::CzyProgramKonczy() || milisekundy <= 0) {
+        return;
+    }
+    QEventLoop petla;
+    QTimer koniec;
+    koniec.setSingleShot(true);
+    QObject::connect(&koniec, &QTimer::timeout, &petla, &QEventLoop::quit);
+    QTimer sprawdzanie;
+    QObject::connect(&sprawdzanie, &QTimer::timeout, &petla, [&petla] {
+        if (platforma::CzyProgramKonczy()) {
+            petla.quit();
+        }
+    });
+    koniec.start(milisekundy);
+    sprawdzanie.start(std::min(milisekundy, kOkresSprawdzania));
+    // The application's quit ends this loop as well (it ends every loop of the
+    // thread), and the main loop still ends after it.
+    petla.exec();
+}
+
+void OdswiezSiatke(QWidget* siatka) {
+    if (siatka == nullptr) {
+        return;
+    }
+    if (auto* obszar = qobject_cast<QAbstractScrollArea*>(siatka)) {
+        obszar->viewport()->update();
+    }
+    siatka->update();
+}
+
+bool CzyPortDostepny(const QString& urzadzenie) {
+    if (urzadzenie.isEmpty()) {
+        return false;
+    }
+    const QByteArray sciezka = QFile::encodeName(urzadzenie);
+    const int uchwyt = ::open(sciezka.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (uchwyt < 0) {
+        return false;
+    }
+    ::close(uchwyt);
+    return true;
+}
+
+bool CzySaDrukarkiWSystemie() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+bool SprawdzDrukarke(QWidget* okno, const TUstawieniaLokalne& ustawienia,
+                     const std::function<bool()>& czySaDrukarki, const QString& urzadzenieLPT) {
+    if (ustawienia.RodzajDrukarki == 0 || (ustawienia.RodzajDrukarki == 1 && ustawienia.PortUSB != 0)) {
+        if (czySaDrukarki && czySaDrukarki()) {
+            return true;
+        }
+        platforma::PokazOstrzezenie(okno, QString::fromUtf8(kKomunikatBrakDrukarki));
+        return false;
+    }
+    if (ustawienia.RodzajDrukarki == 1) {
+        if (CzyPortDostepny(urzadzenieLPT)) {
+            return true;
+        }
+        platforma::PokazOstrzezenie(okno, QString::fromUtf8(kKomunikatBrakPortuLPT));
+        return false;
+    }
+    return false;
+}
+
+void UstawKolejnoscTab(QWidget* kontrolka, int kolejnosc) {
+    kontrolka->setProperty(kWlasciwoscKolejnosciTab, kolejnosc);
+    QWidget* rodzic = kontrolka->parentWidget();
+    if (rodzic == nullptr) {
+        return;
+    }
+    std::vector<QWidget*> rodzenstwo;
+    for (QWidget* w : rodzic->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->property(kWlasciwoscKolejnosciTab).isValid()) {
+            rodzenstwo.push_back(w);
+        }
+    }
+    std::stable_sort(rodzenstwo.begin(), rodzenstwo.end(), [](QWidget* a, QWidget* b) {
+        return a->property(kWlasciwoscKolejnosciTab).toInt() < b->property(kWlasciwoscKolejnosciTab).toInt();
+    });
+    for (std::size_t i = 1; i < rodzenstwo.size(); ++i) {
+        QWidget::setTabOrder(rodzenstwo[i - 1], rodzenstwo[i]);
+    }
+}
+
+} // namespace kredana

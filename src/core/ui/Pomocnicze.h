@@ -1,0 +1,44 @@
+#pragma once
+#include "core/UstawieniaLokalne.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace kredana {
+
+// Lets every event of the program run for the given time (the fiscal printer
+// routines wait for the printer's reply this way, 50 ms a step). Returns at
+// once when the program is ending or the application is quitting.
+void CzekajNaKomunikaty(int milisekundy);
+
+// Asks for a repaint of a grid after its data changed.
+void OdswiezSiatke(QWidget* siatka);
+
+// True when the device (a printer port, a serial port) exists and can be opened
+// for reading and writing; it is closed again at once.
+bool CzyPortDostepny(const QString& urzadzenie);
+
+// The device written to for a dot-matrix printer on the parallel port.
+inline const QString kDomyslnyPortLPT = QStringLiteral("/dev/lp0");
+
+// Whether the system lists at least one printer.
+bool CzySaDrukarkiWSystemie();
+
+// Run before every print: false means "do not print" (with a warning when the
+// printer the workstation is set up for is missing).
+bool SprawdzDrukarke(QWidget* okno, const TUstawieniaLokalne& ustawienia,
+                     const std::function<bool()>& czySaDrukarki = CzySaDrukarkiWSystemie,
+                     const QString& urzadzenieLPT = kDomyslnyPortLPT);
+
+inline constexpr const char* kKomunikatBrakDrukarki =
+    "Nie można drukować ponieważ program nie wykrył żadnej drukarki w systemie.";
+inline constexpr const char* kKomunikatBrakPortuLPT = "Nie można drukować ponieważ port LPT1 nie istnieje.";
+
+// Places a control created in code at the given position of its parent's Tab
+// chain, among the siblings placed this way (lower first).
+void UstawKolejnoscTab(QWidget* kontrolka, int kolejnosc);
+
+} // namespace kredana

@@ -1,0 +1,45 @@
+#pragma once
+#include <QMainWindow>
+
+class QLabel;
+
+namespace platforma {
+class TJedynaInstancja;
+}
+
+namespace kredana {
+
+class TBaza;
+
+// The main window: it owns no database of its own but works through the
+// program's one connection and query, handed to it at creation.
+class TKredanaMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    TKredanaMainForm(TBaza& baza, platforma::TJedynaInstancja& instancja, QWidget* rodzic = nullptr);
+    ~TKredanaMainForm() override;
+
+    TBaza& Baza() { return baza; }
+    bool CzyBazaDostepna() const;
+
+    // Status-bar contract counts; false after a reported failure (the caller
+    // ends the program). Called by every writer of contracts inside its
+    // transaction, just before the commit.
+    bool OdswiezIloscUmow();
+
+    QString TekstPanelu(int indeks) const;
+
+protected:
+    // The load sequence, run once on the first activation.
+    virtual void Wczytaj();
+    bool event(QEvent* zdarzenie) override;
+    void closeEvent(QCloseEvent* zdarzenie) override;
+
+private:
+    TBaza& baza;
+    platforma::TJedynaInstancja& instancja;
+    QLabel* panele[4] = {};
+    bool wczytano = false;
+};
+
+} // namespace kredana

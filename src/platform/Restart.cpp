@@ -1,0 +1,16 @@
+#include "platform/Restart.h"
+
+#include "platform/FolderProgramu.h"
+#include "platform/JedynaInstancja.h"
+
+#include <QProcess>
+
+namespace platforma {
+
+bool UruchomNowaInstancje(TJedynaInstancja& instancja) {
+    instancja.Zamknij();
+    const QString program = QString::fromStdString(PlikProgramu().string());
+    return QProcess::startDetached(program, {});
+}
+
+} // namespace platforma
