@@ -4,11 +4,18 @@ function(kredana_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()
 
+# Ninja does not re-run moc for a file added to a globbed folder unless the
+# file is named as a dependency of the target's autogen step.
+function(kredana_autogen_depends target)
+  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${ARGN})
+endfunction()
+
 # One static library per source folder: every .cpp file of the folder (not of its
 # sub-folders) belongs to it, so adding a unit needs no edit here.
 function(kredana_library name folder)
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
   add_library(${name} STATIC ${sources})
+  kredana_autogen_depends(${name} ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARGN})
   kredana_warnings(${name})
@@ -18,6 +25,7 @@ endfunction()
 function(kredana_gtest name folder)
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   add_executable(${name} ${sources})
+  kredana_autogen_depends(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} kredana_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   kredana_warnings(${name})
   gtest_discover_tests(${name}
@@ -30,6 +38,7 @@ endfunction()
 function(kredana_qtest name folder)
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/glowna/GlownaTestowQt.cpp)
+  kredana_autogen_depends(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} kredana_test_support Qt6::Test)
   kredana_warnings(${name})
   foreach(source ${sources})

@@ -40,11 +40,13 @@ bool PoprawnaData(int rok, int miesiac, int dzien) {
     if (rok < 1 || rok > 9999 || miesiac < 1 || miesiac > 12 || dzien < 1 || dzien > 31) {
         return false;
     }
-    return year_month_day(year(rok), month(static_cast<unsigned>(miesiac)), day(static_cast<unsigned>(dzien))).ok();
+    return year_month_day(year(rok), month(static_cast<unsigned>(miesiac)), day(static_cast<unsigned>(dzien)))
+        .ok();
 }
 
 int NumerDnia(int rok, int miesiac, int dzien) {
-    sys_days d = year_month_day(year(rok), month(static_cast<unsigned>(miesiac)), day(static_cast<unsigned>(dzien)));
+    sys_days d =
+        year_month_day(year(rok), month(static_cast<unsigned>(miesiac)), day(static_cast<unsigned>(dzien)));
     return d.time_since_epoch().count() + kPrzesuniecie;
 }
 

@@ -108,15 +108,24 @@ int SymbolRodzajDoBazy(TSymbolRodzaj s) {
 }
 
 TSymbolRodzaj SymbolRodzajZBazy(long long kod) {
-    return kod == 1 ? TSymbolRodzaj::PrzedNumerem : (kod == 2 ? TSymbolRodzaj::PoNumerze : TSymbolRodzaj::Brak);
+    return kod == 1 ? TSymbolRodzaj::PrzedNumerem
+                    : (kod == 2 ? TSymbolRodzaj::PoNumerze : TSymbolRodzaj::Brak);
 }
 
-int WydrukDanychKlientaDoBazy(bool poPrawej) { return poPrawej ? 2 : 1; }
+int WydrukDanychKlientaDoBazy(bool poPrawej) {
+    return poPrawej ? 2 : 1;
+}
 
-bool WydrukDanychKlientaZBazy(long long kod) { return kod == 2; }
+bool WydrukDanychKlientaZBazy(long long kod) {
+    return kod == 2;
+}
 
-char LiteraVATZListy(int indeks) { return indeks >= 1 && indeks <= 6 ? static_cast<char>('A' + indeks) : 'A'; }
+char LiteraVATZListy(int indeks) {
+    return indeks >= 1 && indeks <= 6 ? static_cast<char>('A' + indeks) : 'A';
+}
 
-int LiteraVATNaListe(char litera) { return litera >= 'B' && litera <= 'G' ? litera - 'A' : 0; }
+int LiteraVATNaListe(char litera) {
+    return litera >= 'B' && litera <= 'G' ? litera - 'A' : 0;
+}
 
 } // namespace kredana

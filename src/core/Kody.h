@@ -124,62 +124,122 @@ template <typename E> constexpr E WartoscZListy(int indeks) {
     return indeks >= 0 && indeks < static_cast<int>(E::Nieznany) ? static_cast<E>(indeks) : E::Nieznany;
 }
 
-inline int RodzajZdarzeniaDoBazy(TRodzajZdarzenia r) { return KodDoBazy(r); }
-inline TRodzajZdarzenia RodzajZdarzeniaZBazy(long long kod) { return KodZBazy<TRodzajZdarzenia>(kod); }
+inline int RodzajZdarzeniaDoBazy(TRodzajZdarzenia r) {
+    return KodDoBazy(r);
+}
+inline TRodzajZdarzenia RodzajZdarzeniaZBazy(long long kod) {
+    return KodZBazy<TRodzajZdarzenia>(kod);
+}
 
-inline int RodzajPrzedmiotuDoBazy(TRodzajPrzedmiotu r) { return KodDoBazy(r); }
-inline TRodzajPrzedmiotu RodzajPrzedmiotuZBazy(long long kod) { return KodZBazy<TRodzajPrzedmiotu>(kod); }
-inline int RodzajPrzedmiotuNaListe(TRodzajPrzedmiotu r) { return PozycjaNaLiscie(r); }
-inline TRodzajPrzedmiotu RodzajPrzedmiotuZListy(int i) { return WartoscZListy<TRodzajPrzedmiotu>(i); }
+inline int RodzajPrzedmiotuDoBazy(TRodzajPrzedmiotu r) {
+    return KodDoBazy(r);
+}
+inline TRodzajPrzedmiotu RodzajPrzedmiotuZBazy(long long kod) {
+    return KodZBazy<TRodzajPrzedmiotu>(kod);
+}
+inline int RodzajPrzedmiotuNaListe(TRodzajPrzedmiotu r) {
+    return PozycjaNaLiscie(r);
+}
+inline TRodzajPrzedmiotu RodzajPrzedmiotuZListy(int i) {
+    return WartoscZListy<TRodzajPrzedmiotu>(i);
+}
 std::string RodzajPrzedmiotuNazwa(TRodzajPrzedmiotu r);
 
-inline int TypUmowyDoBazy(TTypUmowy t) { return KodDoBazy(t); }
-inline TTypUmowy TypUmowyZBazy(long long kod) { return KodZBazy<TTypUmowy>(kod); }
-inline int TypUmowyNaListe(TTypUmowy t) { return PozycjaNaLiscie(t); }
-inline TTypUmowy TypUmowyZListy(int i) { return WartoscZListy<TTypUmowy>(i); }
+inline int TypUmowyDoBazy(TTypUmowy t) {
+    return KodDoBazy(t);
+}
+inline TTypUmowy TypUmowyZBazy(long long kod) {
+    return KodZBazy<TTypUmowy>(kod);
+}
+inline int TypUmowyNaListe(TTypUmowy t) {
+    return PozycjaNaLiscie(t);
+}
+inline TTypUmowy TypUmowyZListy(int i) {
+    return WartoscZListy<TTypUmowy>(i);
+}
 std::string TypUmowyNazwa(TTypUmowy t);
 
-inline int StatusUmowyDoBazy(TStatusUmowy s) { return KodDoBazy(s); }
-inline TStatusUmowy StatusUmowyZBazy(long long kod) { return KodZBazy<TStatusUmowy>(kod); }
+inline int StatusUmowyDoBazy(TStatusUmowy s) {
+    return KodDoBazy(s);
+}
+inline TStatusUmowy StatusUmowyZBazy(long long kod) {
+    return KodZBazy<TStatusUmowy>(kod);
+}
 
-inline int StatusPrzedmiotuDoBazy(TStatusPrzedmiotu s) { return KodDoBazy(s); }
-inline TStatusPrzedmiotu StatusPrzedmiotuZBazy(long long kod) { return KodZBazy<TStatusPrzedmiotu>(kod); }
+inline int StatusPrzedmiotuDoBazy(TStatusPrzedmiotu s) {
+    return KodDoBazy(s);
+}
+inline TStatusPrzedmiotu StatusPrzedmiotuZBazy(long long kod) {
+    return KodZBazy<TStatusPrzedmiotu>(kod);
+}
 // statusOpis is the item's free status text (used by InnyOtwarty), idFaktury
 // the sale's invoice identifier (0 none; decides the text of a sale).
 std::string StatusPrzedmiotuNazwa(TStatusPrzedmiotu s, std::string_view statusOpis, std::int64_t idFaktury);
 // The row colour as 0xRRGGBB; black for an unknown status.
 std::uint32_t KolorStatusuPrzedmiotu(TStatusPrzedmiotu s);
 
-inline int KPKWDoBazy(TKPKW k) { return KodDoBazy(k); }
-inline TKPKW KPKWZBazy(long long kod) { return KodZBazy<TKPKW>(kod); }
+inline int KPKWDoBazy(TKPKW k) {
+    return KodDoBazy(k);
+}
+inline TKPKW KPKWZBazy(long long kod) {
+    return KodZBazy<TKPKW>(kod);
+}
 // KP and KW to the event kinds of the same names, anything else to Nieznany.
 TRodzajZdarzenia KPKWRodzajZdarzenia(TKPKW k);
 
-inline int TypFakturyDoBazy(TTypFaktury t) { return KodDoBazy(t); }
-inline TTypFaktury TypFakturyZBazy(long long kod) { return KodZBazy<TTypFaktury>(kod); }
+inline int TypFakturyDoBazy(TTypFaktury t) {
+    return KodDoBazy(t);
+}
+inline TTypFaktury TypFakturyZBazy(long long kod) {
+    return KodZBazy<TTypFaktury>(kod);
+}
 
-inline int TypSprzedazyDoBazy(TTypSprzedazy t) { return KodDoBazy(t); }
-inline TTypSprzedazy TypSprzedazyZBazy(long long kod) { return KodZBazy<TTypSprzedazy>(kod); }
+inline int TypSprzedazyDoBazy(TTypSprzedazy t) {
+    return KodDoBazy(t);
+}
+inline TTypSprzedazy TypSprzedazyZBazy(long long kod) {
+    return KodZBazy<TTypSprzedazy>(kod);
+}
 
-inline int NumeracjaRodzajDoBazy(TNumeracjaRodzaj n) { return KodDoBazy(n); }
-inline TNumeracjaRodzaj NumeracjaRodzajZBazy(long long kod) { return KodZBazy<TNumeracjaRodzaj>(kod); }
+inline int NumeracjaRodzajDoBazy(TNumeracjaRodzaj n) {
+    return KodDoBazy(n);
+}
+inline TNumeracjaRodzaj NumeracjaRodzajZBazy(long long kod) {
+    return KodZBazy<TNumeracjaRodzaj>(kod);
+}
 
-inline int SposobPlatnosciDoBazy(TSposobPlatnosci s) { return KodDoBazy(s); }
-inline TSposobPlatnosci SposobPlatnosciZBazy(long long kod) { return KodZBazy<TSposobPlatnosci>(kod); }
+inline int SposobPlatnosciDoBazy(TSposobPlatnosci s) {
+    return KodDoBazy(s);
+}
+inline TSposobPlatnosci SposobPlatnosciZBazy(long long kod) {
+    return KodZBazy<TSposobPlatnosci>(kod);
+}
 std::string SposobPlatnosciNazwa(TSposobPlatnosci s);
 
-inline int JednostkaDoBazy(TJednostka j) { return KodDoBazy(j); }
-inline TJednostka JednostkaZBazy(long long kod) { return KodZBazy<TJednostka>(kod); }
+inline int JednostkaDoBazy(TJednostka j) {
+    return KodDoBazy(j);
+}
+inline TJednostka JednostkaZBazy(long long kod) {
+    return KodZBazy<TJednostka>(kod);
+}
 std::string JednostkaNazwa(TJednostka j);
 
-inline int RodzajFirmyDoBazy(TRodzajFirmy r) { return KodDoBazy(r); }
-inline TRodzajFirmy RodzajFirmyZBazy(long long kod) { return KodZBazy<TRodzajFirmy>(kod); }
+inline int RodzajFirmyDoBazy(TRodzajFirmy r) {
+    return KodDoBazy(r);
+}
+inline TRodzajFirmy RodzajFirmyZBazy(long long kod) {
+    return KodZBazy<TRodzajFirmy>(kod);
+}
 
-inline int OprocentowaniePodobnaUmowaDoBazy(TOprocentowaniePodobnaUmowa o) { return KodDoBazy(o); }
+inline int OprocentowaniePodobnaUmowaDoBazy(TOprocentowaniePodobnaUmowa o) {
+    return KodDoBazy(o);
+}
 inline TOprocentowaniePodobnaUmowa OprocentowaniePodobnaUmowaZBazy(long long kod) {
     return KodZBazy<TOprocentowaniePodobnaUmowa>(kod);
 }
-inline int OprocentowaniePodobnaUmowaNaListe(TOprocentowaniePodobnaUmowa o) { return PozycjaNaLiscie(o); }
+inline int OprocentowaniePodobnaUmowaNaListe(TOprocentowaniePodobnaUmowa o) {
+    return PozycjaNaLiscie(o);
+}
 inline TOprocentowaniePodobnaUmowa OprocentowaniePodobnaUmowaZListy(int i) {
     return WartoscZListy<TOprocentowaniePodobnaUmowa>(i);
 }
@@ -188,10 +248,18 @@ std::string OprocentowaniePodobnaUmowaNazwa(TOprocentowaniePodobnaUmowa o);
 
 // One set of functions serves both default-term columns (return date of a
 // new contract, new term of an extension or deferral).
-inline int DataOdbioruDoBazy(TDataDomyslna d) { return KodDoBazy(d); }
-inline TDataDomyslna DataPrzedluzeniaZBazy(long long kod) { return KodZBazy<TDataDomyslna>(kod); }
-inline int DataOdbioruNaListe(TDataDomyslna d) { return PozycjaNaLiscie(d); }
-inline TDataDomyslna DataOdbioruZListy(int i) { return WartoscZListy<TDataDomyslna>(i); }
+inline int DataOdbioruDoBazy(TDataDomyslna d) {
+    return KodDoBazy(d);
+}
+inline TDataDomyslna DataPrzedluzeniaZBazy(long long kod) {
+    return KodZBazy<TDataDomyslna>(kod);
+}
+inline int DataOdbioruNaListe(TDataDomyslna d) {
+    return PozycjaNaLiscie(d);
+}
+inline TDataDomyslna DataOdbioruZListy(int i) {
+    return WartoscZListy<TDataDomyslna>(i);
+}
 // The combo-box text of a member ("1 dzień" ...), empty for Nieznany.
 std::string DataDomyslnaNazwa(TDataDomyslna d);
 

@@ -10,13 +10,21 @@ namespace {
 
 using Slowa = std::array<std::string_view, 10>;
 
-constexpr Slowa kJednosci = {"", "jeden", "dwa", "trzy", "cztery", "pięć", "sześć", "siedem", "osiem", "dziewięć"};
-constexpr Slowa kNastki = {"",           "jedenaście",  "dwanaście",    "trzynaście",   "czternaście",
-                           "piętnaście", "szesnaście",  "siedemnaście", "osiemnaście", "dziewiętnaście"};
-constexpr Slowa kDziesiatki = {"",           "dziesięć",      "dwadzieścia",    "trzydzieści",
-                               "czterdzieści", "pięćdziesiąt", "sześćdziesiąt", "siedemdziesiąt",
-                               "osiemdziesiąt", "dziewięćdziesiąt"};
-constexpr Slowa kSetki = {"",        "sto",     "dwieście", "trzysta", "czterysta",
+constexpr Slowa kJednosci = {"",     "jeden", "dwa",    "trzy",  "cztery",
+                             "pięć", "sześć", "siedem", "osiem", "dziewięć"};
+constexpr Slowa kNastki = {"",           "jedenaście", "dwanaście",    "trzynaście",  "czternaście",
+                           "piętnaście", "szesnaście", "siedemnaście", "osiemnaście", "dziewiętnaście"};
+constexpr Slowa kDziesiatki = {"",
+                               "dziesięć",
+                               "dwadzieścia",
+                               "trzydzieści",
+                               "czterdzieści",
+                               "pięćdziesiąt",
+                               "sześćdziesiąt",
+                               "siedemdziesiąt",
+                               "osiemdziesiąt",
+                               "dziewięćdziesiąt"};
+constexpr Slowa kSetki = {"",        "sto",      "dwieście",  "trzysta",  "czterysta",
                           "pięćset", "sześćset", "siedemset", "osiemset", "dziewięćset"};
 
 // Group words by group (thousands ... billions) and form (one, 2-4, other).

@@ -21,7 +21,9 @@ constexpr i128 Potega10(int n) {
     return w;
 }
 
-int Cyfry(int n) { return n < 0 ? 0 : (n > 6 ? 6 : n); }
+int Cyfry(int n) {
+    return n < 0 ? 0 : (n > 6 ? 6 : n);
+}
 
 // licznik / mianownik for non-negative values, half rounded up.
 i128 PodzielZaokraglij(i128 licznik, i128 mianownik) {
@@ -48,7 +50,9 @@ bool CzytajCyfry(std::string_view tekst, i128& wynik) {
     return wynik <= kMaksKwota;
 }
 
-bool BialyZnak(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool BialyZnak(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
 
 void UsunPierwsze(std::string& tekst, std::string_view co) {
     auto poz = tekst.find(co);
@@ -75,7 +79,9 @@ TKwota KwotaZUlamka(int n, i128 licznik, i128 mianownik) {
     return static_cast<TKwota>(ujemna ? -wynik : wynik);
 }
 
-TKwota ZaokraglijKwote(TKwota kwota, int n) { return KwotaZUlamka(n, kwota, 1); }
+TKwota ZaokraglijKwote(TKwota kwota, int n) {
+    return KwotaZUlamka(n, kwota, 1);
+}
 
 TKwota ProcentKwoty(TKwota kwota, TKwota procent, int n) {
     return KwotaZUlamka(n, static_cast<i128>(kwota) * procent, static_cast<i128>(kJednostkaKwoty) * 100);
@@ -151,7 +157,8 @@ bool KwotaZTekstu(std::string_view wejscie, TKwota& kwota) {
     }
     auto przecinek = t.find_first_of(".,");
     std::string_view calkowite = t.substr(0, przecinek);
-    std::string_view ulamek = przecinek == std::string_view::npos ? std::string_view() : t.substr(przecinek + 1);
+    std::string_view ulamek =
+        przecinek == std::string_view::npos ? std::string_view() : t.substr(przecinek + 1);
     if (calkowite.empty() && ulamek.empty()) {
         return false;
     }
@@ -217,13 +224,24 @@ std::string FormatujLiczbe(TKwota kwota, int minCyfr, int maxCyfr) {
     return wynik;
 }
 
-std::string FormatujKwote(TKwota kwota) { return FormatujLiczbe(kwota, 2, 2); }
-std::string FormatujKwoteZl(TKwota kwota) { return FormatujKwote(kwota) + " zł"; }
-std::string FormatujMase(TKwota masa) { return FormatujKwote(masa) + " g"; }
-std::string FormatujProcent(TKwota procent) { return FormatujLiczbe(procent, 0, 5) + " %"; }
-std::string FormatujStawkeVAT(TKwota stawka) { return FormatujLiczbe(stawka, 0, 2) + " %"; }
+std::string FormatujKwote(TKwota kwota) {
+    return FormatujLiczbe(kwota, 2, 2);
+}
+std::string FormatujKwoteZl(TKwota kwota) {
+    return FormatujKwote(kwota) + " zł";
+}
+std::string FormatujMase(TKwota masa) {
+    return FormatujKwote(masa) + " g";
+}
+std::string FormatujProcent(TKwota procent) {
+    return FormatujLiczbe(procent, 0, 5) + " %";
+}
+std::string FormatujStawkeVAT(TKwota stawka) {
+    return FormatujLiczbe(stawka, 0, 2) + " %";
+}
 
-void ObliczVAT(TKwota& netto, TKwota& vat, TKwota& brutto, TKwota nettoDane, TKwota stawka, TKwota bruttoDane) {
+void ObliczVAT(TKwota& netto, TKwota& vat, TKwota& brutto, TKwota nettoDane, TKwota stawka,
+               TKwota bruttoDane) {
     netto = 0;
     vat = 0;
     brutto = 0;
@@ -235,7 +253,8 @@ void ObliczVAT(TKwota& netto, TKwota& vat, TKwota& brutto, TKwota nettoDane, TKw
         brutto = bruttoDane;
         // net = gross / (1 + rate / 100), in grosze
         const i128 sto = static_cast<i128>(kJednostkaKwoty) * 100;
-        vat = stawka > 0 ? bruttoDane - KwotaZUlamka(2, static_cast<i128>(bruttoDane) * sto, sto + stawka) : 0;
+        vat =
+            stawka > 0 ? bruttoDane - KwotaZUlamka(2, static_cast<i128>(bruttoDane) * sto, sto + stawka) : 0;
         netto = brutto - vat;
     }
 }

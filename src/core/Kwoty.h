@@ -47,16 +47,17 @@ bool KwotaZTekstu(std::string_view tekst, TKwota& kwota);
 // "0.#####" is 0, 5). No grouping, no "-" on a value that rounds to zero.
 std::string FormatujLiczbe(TKwota kwota, int minCyfr, int maxCyfr);
 
-std::string FormatujKwote(TKwota kwota);       // "1250,50"
-std::string FormatujKwoteZl(TKwota kwota);     // "1250,50 zł"
-std::string FormatujMase(TKwota masa);         // "12,50 g"
-std::string FormatujProcent(TKwota procent);   // "0,5 %" (up to five decimals)
-std::string FormatujStawkeVAT(TKwota stawka);  // "23 %" (up to two decimals)
+std::string FormatujKwote(TKwota kwota);      // "1250,50"
+std::string FormatujKwoteZl(TKwota kwota);    // "1250,50 zł"
+std::string FormatujMase(TKwota masa);        // "12,50 g"
+std::string FormatujProcent(TKwota procent);  // "0,5 %" (up to five decimals)
+std::string FormatujStawkeVAT(TKwota stawka); // "23 %" (up to two decimals)
 
 // Splits a sum into net and VAT at the rate stawka (a percentage): from the
 // net when nettoDane > 0, else from the gross when bruttoDane > 0, else all
 // zero. Net and VAT always add up to the gross; amounts in grosze.
-void ObliczVAT(TKwota& netto, TKwota& vat, TKwota& brutto, TKwota nettoDane, TKwota stawka, TKwota bruttoDane);
+void ObliczVAT(TKwota& netto, TKwota& vat, TKwota& brutto, TKwota nettoDane, TKwota stawka,
+               TKwota bruttoDane);
 
 // The civil-law transactions tax of a buy-back contract: 2 % in whole złoty
 // from 1000.50 zł up, 0 below.

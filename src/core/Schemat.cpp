@@ -84,72 +84,97 @@ TTabelaSchematu Stale() {
 }
 
 TTabelaSchematu Umowy() {
-    TTabelaSchematu t{"Umowy",
-                      {{"ID_Umowy", kKlucz},
-                       {"ID_Klienta", kInt0},
-                       {"TypUmowy", kInt1},
-                       {"RodzajPrzedmiotu", kInt0},
-                       {"Numer", kInt0},
-                       {"Rok", kInt0},
-                       {"Nazwisko", kText},
-                       {"Imie", kText},
-                       {"Ulica", kText},
-                       {"Miasto", kText},
-                       {"NrDowodu", kText},
-                       {"NrDowodu2", kBig0},
-                       {"PESEL", kText},
-                       {"PESEL2", kBig0},
-                       {"NIP", kText},
-                       {"NIP2", kBig0},
-                       {"InnyDokument", kText},
-                       {"DataCzasUdzielenia", kReal0},
-                       {"DataUdzielenia", kInt0},
-                       {"DataZwrotu", kInt0},
-                       {"DataKoszty", kIntM1},
-                       {"DataOdroczenia", kIntM1},
-                       {"DataZamkniecia", kIntM1},
-                       {"Kwota", kBig0},
-                       {"KwotaZwrotuReczna", kBigM1},
-                       {"KwotaSprzedazyReczna", kBigM1},
-                       {"MinimalnaOplata", kBig0},
-                       {"MinimalnaIloscDni", kIntM1},
-                       {"OprocentowanieZa1Dzien", kBigM1},
-                       {"OprocentowanieZa1DzienPoTerminie", kBigM1},
-                       {"AutoZaawansowaneOprocentowanie", kInt0},
-                       {"StalaOplataProcent", kBigM1},
-                       {"StalaOplataKwota", kBigM1},
-                       {"ZawszeDoliczajStaleOplaty", kInt0},
-                       {"VATProcent", kBigM3},
-                       {"DodatkoweDniDoPrzeterminowania", kInt0},
-                       {"Zaokraglanie", kInt0},
-                       {"Bez1Dnia", kInt0},
-                       {"Przedluzenie2x", kInt1},
-                       {"Upowazniony", kText},
-                       {"Opis", kText},
-                       {"Status", kInt0},
-                       {"Komentarz", kInt0},
-                       {"KomentarzOpis", kText},
-                       {"RabatPoczatkowyOpis", kText},
-                       {"PrzedmiotParagonFiskalny", kText},
-                       {"Uwaga", kInt0},
-                       {"ID_Kasjera", kInt0},
-                       {"Kasjer", kText},
-                       {"Masa", kBigM1},
-                       {"DoliczPCC", kInt0}},
-                      {},
-                      {"CREATE UNIQUE INDEX IX_Umowy_Rok_ASC_Numer_ASC ON Umowy (Rok ASC, Numer ASC)",
-                       "CREATE INDEX IX_Umowy_Status_ASC ON Umowy (Status ASC)",
-                       "CREATE UNIQUE INDEX IX_Umowy_ID_Klienta_ASC_Rok_ASC_Numer_ASC ON Umowy (ID_Klienta ASC, Rok "
-                       "ASC, Numer ASC)",
-                       "CREATE UNIQUE INDEX IX_Umowy_DataUdzielenia_ASC_Rok_ASC_Numer_ASC ON Umowy (DataUdzielenia "
-                       "ASC, Rok ASC, Numer ASC)"}};
-    for (std::string_view flaga :
-         {"Odbior", "SprzedazVATMarza", "SprzedazVATMarzaCzesciowa", "SprzedazCzesciowa", "SejfCzesciowa", "Wystawa",
-          "WystawaCzesciowa", "Aukcja", "AukcjaCzesciowa", "OznaczonyJakoSprzedanyCzesciowa", "ZlomCzesciowa",
-          "InnyOtwartyCzesciowa", "Konfiskata", "KonfiskataCzesciowa", "PrzewlaszczenieZamkniete",
-          "PrzewlaszczenieZamknieteCzesciowa", "Strata", "StrataCzesciowa", "Zwroty", "ZwrotyCzesciowa", "Faktura",
-          "FakturaCzesciowa", "ZlotoCzesciowa", "SrebroCzesciowa", "InnyMetalCzesciowa", "TelefonCzesciowa",
-          "LaptopCzesciowa", "RTVCzesciowa", "AGDCzesciowa", "NarzedziaCzesciowa", "InneCzesciowa"}) {
+    TTabelaSchematu t{
+        "Umowy",
+        {{"ID_Umowy", kKlucz},
+         {"ID_Klienta", kInt0},
+         {"TypUmowy", kInt1},
+         {"RodzajPrzedmiotu", kInt0},
+         {"Numer", kInt0},
+         {"Rok", kInt0},
+         {"Nazwisko", kText},
+         {"Imie", kText},
+         {"Ulica", kText},
+         {"Miasto", kText},
+         {"NrDowodu", kText},
+         {"NrDowodu2", kBig0},
+         {"PESEL", kText},
+         {"PESEL2", kBig0},
+         {"NIP", kText},
+         {"NIP2", kBig0},
+         {"InnyDokument", kText},
+         {"DataCzasUdzielenia", kReal0},
+         {"DataUdzielenia", kInt0},
+         {"DataZwrotu", kInt0},
+         {"DataKoszty", kIntM1},
+         {"DataOdroczenia", kIntM1},
+         {"DataZamkniecia", kIntM1},
+         {"Kwota", kBig0},
+         {"KwotaZwrotuReczna", kBigM1},
+         {"KwotaSprzedazyReczna", kBigM1},
+         {"MinimalnaOplata", kBig0},
+         {"MinimalnaIloscDni", kIntM1},
+         {"OprocentowanieZa1Dzien", kBigM1},
+         {"OprocentowanieZa1DzienPoTerminie", kBigM1},
+         {"AutoZaawansowaneOprocentowanie", kInt0},
+         {"StalaOplataProcent", kBigM1},
+         {"StalaOplataKwota", kBigM1},
+         {"ZawszeDoliczajStaleOplaty", kInt0},
+         {"VATProcent", kBigM3},
+         {"DodatkoweDniDoPrzeterminowania", kInt0},
+         {"Zaokraglanie", kInt0},
+         {"Bez1Dnia", kInt0},
+         {"Przedluzenie2x", kInt1},
+         {"Upowazniony", kText},
+         {"Opis", kText},
+         {"Status", kInt0},
+         {"Komentarz", kInt0},
+         {"KomentarzOpis", kText},
+         {"RabatPoczatkowyOpis", kText},
+         {"PrzedmiotParagonFiskalny", kText},
+         {"Uwaga", kInt0},
+         {"ID_Kasjera", kInt0},
+         {"Kasjer", kText},
+         {"Masa", kBigM1},
+         {"DoliczPCC", kInt0}},
+        {},
+        {"CREATE UNIQUE INDEX IX_Umowy_Rok_ASC_Numer_ASC ON Umowy (Rok ASC, Numer ASC)",
+         "CREATE INDEX IX_Umowy_Status_ASC ON Umowy (Status ASC)",
+         "CREATE UNIQUE INDEX IX_Umowy_ID_Klienta_ASC_Rok_ASC_Numer_ASC ON Umowy (ID_Klienta ASC, Rok "
+         "ASC, Numer ASC)",
+         "CREATE UNIQUE INDEX IX_Umowy_DataUdzielenia_ASC_Rok_ASC_Numer_ASC ON Umowy (DataUdzielenia "
+         "ASC, Rok ASC, Numer ASC)"}};
+    for (std::string_view flaga : {"Odbior",
+                                   "SprzedazVATMarza",
+                                   "SprzedazVATMarzaCzesciowa",
+                                   "SprzedazCzesciowa",
+                                   "SejfCzesciowa",
+                                   "Wystawa",
+                                   "WystawaCzesciowa",
+                                   "Aukcja",
+                                   "AukcjaCzesciowa",
+                                   "OznaczonyJakoSprzedanyCzesciowa",
+                                   "ZlomCzesciowa",
+                                   "InnyOtwartyCzesciowa",
+                                   "Konfiskata",
+                                   "KonfiskataCzesciowa",
+                                   "PrzewlaszczenieZamkniete",
+                                   "PrzewlaszczenieZamknieteCzesciowa",
+                                   "Strata",
+                                   "StrataCzesciowa",
+                                   "Zwroty",
+                                   "ZwrotyCzesciowa",
+                                   "Faktura",
+                                   "FakturaCzesciowa",
+                                   "ZlotoCzesciowa",
+                                   "SrebroCzesciowa",
+                                   "InnyMetalCzesciowa",
+                                   "TelefonCzesciowa",
+                                   "LaptopCzesciowa",
+                                   "RTVCzesciowa",
+                                   "AGDCzesciowa",
+                                   "NarzedziaCzesciowa",
+                                   "InneCzesciowa"}) {
         t.Kolumny.push_back({flaga, kInt0});
     }
     for (std::string_view klucz : {"Nazwisko00", "Imie00", "Ulica00", "Miasto00", "NrDowodu00", "NIP00",
@@ -173,52 +198,53 @@ TTabelaSchematu Kasjerzy() {
 }
 
 TTabelaSchematu Klienci() {
-    return {"Klienci",
-            {{"ID_Klienta", kKlucz},
-             {"Nazwisko", kText},
-             {"NazwiskoANSI", kText},
-             {"Imie", kText},
-             {"ImieANSI", kText},
-             {"Ulica", kText},
-             {"UlicaANSI", kText},
-             {"Miasto", kText},
-             {"MiastoANSI", kText},
-             {"NrDowodu", kText},
-             {"NrDowoduANSI", kText},
-             {"NrDowodu2", kBig0},
-             {"PESEL", kText},
-             {"PESELANSI", kText},
-             {"PESEL2", kBig0},
-             {"NIP", kText},
-             {"NIPANSI", kText},
-             {"NIP2", kBig0},
-             {"InnyDokument", kText},
-             {"InnyDokumentANSI", kText},
-             {"Telefon", kText},
-             {"TelefonANSI", kText},
-             {"Upowazniony", kText},
-             {"UpowaznionyANSI", kText},
-             {"OprocentowanieZa1Dzien", kBigM1},
-             {"Komentarz", kInt0},
-             {"KomentarzOpis", kText},
-             {"KomentarzOpisANSI", kText},
-             {"NieZawieracUmow", kInt0},
-             {"Nazwisko00", kText},
-             {"Imie00", kText},
-             {"Ulica00", kText},
-             {"Miasto00", kText},
-             {"NrDowodu00", kText},
-             {"NIP00", kText},
-             {"InnyDokument00", kText},
-             {"Telefon00", kText},
-             {"Upowazniony00", kText},
-             {"KomentarzOpis00", kText}},
-            {},
-            {"CREATE INDEX IX_Klienci_NrDowodu2_ASC ON Klienci (NrDowodu2 ASC)",
-             "CREATE INDEX IX_Klienci_PESEL2_ASC ON Klienci (PESEL2 ASC)",
-             "CREATE INDEX IX_Klienci_NIP2_ASC ON Klienci (NIP2 ASC)",
-             "CREATE INDEX IX_Klienci_Nazwisko00_ASC_Imie00_ASC_Ulica00_ASC_Miasto00_ASC ON Klienci (Nazwisko00 "
-             "ASC, Imie00 ASC, Ulica00 ASC, Miasto00 ASC)"}};
+    return {
+        "Klienci",
+        {{"ID_Klienta", kKlucz},
+         {"Nazwisko", kText},
+         {"NazwiskoANSI", kText},
+         {"Imie", kText},
+         {"ImieANSI", kText},
+         {"Ulica", kText},
+         {"UlicaANSI", kText},
+         {"Miasto", kText},
+         {"MiastoANSI", kText},
+         {"NrDowodu", kText},
+         {"NrDowoduANSI", kText},
+         {"NrDowodu2", kBig0},
+         {"PESEL", kText},
+         {"PESELANSI", kText},
+         {"PESEL2", kBig0},
+         {"NIP", kText},
+         {"NIPANSI", kText},
+         {"NIP2", kBig0},
+         {"InnyDokument", kText},
+         {"InnyDokumentANSI", kText},
+         {"Telefon", kText},
+         {"TelefonANSI", kText},
+         {"Upowazniony", kText},
+         {"UpowaznionyANSI", kText},
+         {"OprocentowanieZa1Dzien", kBigM1},
+         {"Komentarz", kInt0},
+         {"KomentarzOpis", kText},
+         {"KomentarzOpisANSI", kText},
+         {"NieZawieracUmow", kInt0},
+         {"Nazwisko00", kText},
+         {"Imie00", kText},
+         {"Ulica00", kText},
+         {"Miasto00", kText},
+         {"NrDowodu00", kText},
+         {"NIP00", kText},
+         {"InnyDokument00", kText},
+         {"Telefon00", kText},
+         {"Upowazniony00", kText},
+         {"KomentarzOpis00", kText}},
+        {},
+        {"CREATE INDEX IX_Klienci_NrDowodu2_ASC ON Klienci (NrDowodu2 ASC)",
+         "CREATE INDEX IX_Klienci_PESEL2_ASC ON Klienci (PESEL2 ASC)",
+         "CREATE INDEX IX_Klienci_NIP2_ASC ON Klienci (NIP2 ASC)",
+         "CREATE INDEX IX_Klienci_Nazwisko00_ASC_Imie00_ASC_Ulica00_ASC_Miasto00_ASC ON Klienci (Nazwisko00 "
+         "ASC, Imie00 ASC, Ulica00 ASC, Miasto00 ASC)"}};
 }
 
 TTabelaSchematu Bilans() {
@@ -280,11 +306,14 @@ TTabelaSchematu Zdarzenia() {
              {"Powod", kText},
              {"VATProcent", kBigM3}},
             {},
-            {"CREATE INDEX IX_Zdarzenia_Data_ASC_RodzajZdarzenia_ASC ON Zdarzenia (Data ASC, RodzajZdarzenia ASC)",
-             "CREATE UNIQUE INDEX IX_Zdarzenia_ID_Umowy_ASC_Data_ASC_Kolejny_ASC ON Zdarzenia (ID_Umowy ASC, Data "
+            {"CREATE INDEX IX_Zdarzenia_Data_ASC_RodzajZdarzenia_ASC ON Zdarzenia (Data ASC, RodzajZdarzenia "
+             "ASC)",
+             "CREATE UNIQUE INDEX IX_Zdarzenia_ID_Umowy_ASC_Data_ASC_Kolejny_ASC ON Zdarzenia (ID_Umowy ASC, "
+             "Data "
              "ASC, Kolejny ASC)",
              "CREATE UNIQUE INDEX IX_Zdarzenia_Data_ASC_Kolejny_ASC ON Zdarzenia (Data ASC, Kolejny ASC)",
-             "CREATE UNIQUE INDEX IX_Zdarzenia_Data_ASC_RodzajZdarzenia_ASC_NumerKPKW_ASC ON Zdarzenia (Data ASC, "
+             "CREATE UNIQUE INDEX IX_Zdarzenia_Data_ASC_RodzajZdarzenia_ASC_NumerKPKW_ASC ON Zdarzenia (Data "
+             "ASC, "
              "RodzajZdarzenia ASC, NumerKPKW ASC) WHERE ((NumerKPKW>0))",
              "CREATE INDEX IX_Zdarzenia_Data_ASC_RodzajZdarzenia_ASC_ID_Kasjera_ASC ON Zdarzenia (Data ASC, "
              "RodzajZdarzenia ASC, ID_Kasjera ASC)"}};
@@ -313,8 +342,8 @@ TTabelaSchematu Firmy() {
 TTabelaSchematu FirmaPCC() {
     TTabelaSchematu t{"FirmaPCC", {{"RodzajFirmy", "INTEGER"}}, {}, {}};
     for (std::string_view pole :
-         {"ImieINazwisko_NazwaPelna", "DataUrodzenia_REGON", "ImieOjcaMatki_NazwaSkrocona", "Kraj", "Wojewodztwo",
-          "Powiat", "Gmina", "Ulica", "NRDomu", "NRLokalu", "Miasto", "Kod", "Poczta", "US",
+         {"ImieINazwisko_NazwaPelna", "DataUrodzenia_REGON", "ImieOjcaMatki_NazwaSkrocona", "Kraj",
+          "Wojewodztwo", "Powiat", "Gmina", "Ulica", "NRDomu", "NRLokalu", "Miasto", "Kod", "Poczta", "US",
           "NazwiskoOsobyReprezentujacej", "ImieOsobyReprezentujacej"}) {
         t.Kolumny.push_back({pole, kText});
     }
@@ -323,36 +352,24 @@ TTabelaSchematu FirmaPCC() {
 
 TTabelaSchematu Faktury() {
     return {"Faktury",
-            {{"ID_Faktury", kKlucz},
-             {"TypFaktury", kInt0},
-             {"DataWystawienia", kInt0},
-             {"Numer", kInt0},
-             {"NumeracjaRodzaj", kInt0},
-             {"Symbol", kText},
-             {"SymbolRodzaj", kInt0},
-             {"TerminPlatnosci", kInt0},
-             {"SposobPlatnosci", kInt0},
-             {"KontoBankowe", kText},
-             {"Wystawil", kText},
-             {"KwotaSprzedazy", kBig0},
-             {"Nabywca_ID_Firmy", kInt0},
-             {"Nabywca_Nazwa1", kText},
-             {"Nabywca_Nazwa2", kText},
-             {"Nabywca_Ulica", kText},
-             {"Nabywca_Miasto", kText},
-             {"Nabywca_NrDowodu", kText},
-             {"Nabywca_NrDowodu2", kBig0},
-             {"Nabywca_PESEL", kText},
-             {"Nabywca_PESEL2", kBig0},
-             {"Nabywca_NIP", kText},
-             {"Nabywca_NIP2", kBig0},
-             {"Sprzedawca_Nazwa", kText},
-             {"Sprzedawca_Ulica", kText},
-             {"Sprzedawca_Miasto", kText},
+            {{"ID_Faktury", kKlucz},       {"TypFaktury", kInt0},
+             {"DataWystawienia", kInt0},   {"Numer", kInt0},
+             {"NumeracjaRodzaj", kInt0},   {"Symbol", kText},
+             {"SymbolRodzaj", kInt0},      {"TerminPlatnosci", kInt0},
+             {"SposobPlatnosci", kInt0},   {"KontoBankowe", kText},
+             {"Wystawil", kText},          {"KwotaSprzedazy", kBig0},
+             {"Nabywca_ID_Firmy", kInt0},  {"Nabywca_Nazwa1", kText},
+             {"Nabywca_Nazwa2", kText},    {"Nabywca_Ulica", kText},
+             {"Nabywca_Miasto", kText},    {"Nabywca_NrDowodu", kText},
+             {"Nabywca_NrDowodu2", kBig0}, {"Nabywca_PESEL", kText},
+             {"Nabywca_PESEL2", kBig0},    {"Nabywca_NIP", kText},
+             {"Nabywca_NIP2", kBig0},      {"Sprzedawca_Nazwa", kText},
+             {"Sprzedawca_Ulica", kText},  {"Sprzedawca_Miasto", kText},
              {"Sprzedawca_NIP", kText}},
             {},
             {"CREATE INDEX IX_Faktury_TypFaktury_ASC ON Faktury (TypFaktury ASC)",
-             "CREATE UNIQUE INDEX IX_Faktury_DataWystawienia_ASC_Numer_ASC ON Faktury (DataWystawienia ASC, Numer "
+             "CREATE UNIQUE INDEX IX_Faktury_DataWystawienia_ASC_Numer_ASC ON Faktury (DataWystawienia ASC, "
+             "Numer "
              "ASC)"}};
 }
 
@@ -407,43 +424,67 @@ TTabelaSchematu SprzedazCzesciowa() {
 }
 
 std::vector<TTabelaSchematu> ZbudujTabele() {
-    return {Ustawienia("MAINSQLSETTINGS"),
-            Ustawienia("MAINSQLSETTINGS2"),
-            Stale(),
-            Umowy(),
-            Kasjerzy(),
-            Klienci(),
-            Bilans(),
-            Zdarzenia(),
-            {"OprocentowanieKwotaUmowy",
-             {{"Lp_KwotaUmowy", "INTEGER NOT NULL PRIMARY KEY"}, {"KwotaUmowyOD", kBigM1}, {"KwotaUmowyDO", kBigM1}},
-             {},
-             {}},
-            {"OprocentowanieIloscDni",
-             {{"Lp_IloscDni", "INTEGER NOT NULL PRIMARY KEY"}, {"IloscDniOD", kIntM1}, {"IloscDniDO", kIntM1}},
-             {},
-             {}},
-            {"OprocentowanieProcent",
-             {{"Lp_KwotaUmowy", "INTEGER NOT NULL"},
-              {"Lp_IloscDni", "INTEGER NOT NULL"},
-              {"Oprocentowanie", kBigM1}},
-             "PRIMARY KEY (Lp_KwotaUmowy ASC, Lp_IloscDni ASC)",
-             {}},
-            Firmy(),
-            FirmaPCC(),
-            Faktury(),
-            PozycjeFaktury(),
-            SprzedazKonfiskata(),
-            SprzedazCzesciowa()};
+    return {
+        Ustawienia("MAINSQLSETTINGS"),
+        Ustawienia("MAINSQLSETTINGS2"),
+        Stale(),
+        Umowy(),
+        Kasjerzy(),
+        Klienci(),
+        Bilans(),
+        Zdarzenia(),
+        {"OprocentowanieKwotaUmowy",
+         {{"Lp_KwotaUmowy", "INTEGER NOT NULL PRIMARY KEY"},
+          {"KwotaUmowyOD", kBigM1},
+          {"KwotaUmowyDO", kBigM1}},
+         {},
+         {}},
+        {"OprocentowanieIloscDni",
+         {{"Lp_IloscDni", "INTEGER NOT NULL PRIMARY KEY"}, {"IloscDniOD", kIntM1}, {"IloscDniDO", kIntM1}},
+         {},
+         {}},
+        {"OprocentowanieProcent",
+         {{"Lp_KwotaUmowy", "INTEGER NOT NULL"},
+          {"Lp_IloscDni", "INTEGER NOT NULL"},
+          {"Oprocentowanie", kBigM1}},
+         "PRIMARY KEY (Lp_KwotaUmowy ASC, Lp_IloscDni ASC)",
+         {}},
+        Firmy(),
+        FirmaPCC(),
+        Faktury(),
+        PozycjeFaktury(),
+        SprzedazKonfiskata(),
+        SprzedazCzesciowa()};
 }
 
 // The view's columns taken from Zdarzenia under their own names, after the
 // contract's columns.
-constexpr std::string_view kKolumnyZdarzenWidoku[] = {
-    "ID_SprzedazCzesciowa", "ID_Faktury", "ID_Pozycji_Faktury", "DataCzas", "Data", "Kolejny", "DataOdroczenia",
-    "DataPoprzedniegoTerminu", "DataSprzedazy", "RodzajZdarzenia", "Wartosc", "KwotaPobrana", "RodzajPrzedmiotu",
-    "Masa", "Oplaty", "OplatyKolejnyTermin", "Rabat", "RabatOpis", "Niedoplata", "PlatnoscKarta", "NrParagonuZwrot",
-    "ID_Kasjera", "Kasjer", "Opis", "Powod", "VATProcent"};
+constexpr std::string_view kKolumnyZdarzenWidoku[] = {"ID_SprzedazCzesciowa",
+                                                      "ID_Faktury",
+                                                      "ID_Pozycji_Faktury",
+                                                      "DataCzas",
+                                                      "Data",
+                                                      "Kolejny",
+                                                      "DataOdroczenia",
+                                                      "DataPoprzedniegoTerminu",
+                                                      "DataSprzedazy",
+                                                      "RodzajZdarzenia",
+                                                      "Wartosc",
+                                                      "KwotaPobrana",
+                                                      "RodzajPrzedmiotu",
+                                                      "Masa",
+                                                      "Oplaty",
+                                                      "OplatyKolejnyTermin",
+                                                      "Rabat",
+                                                      "RabatOpis",
+                                                      "Niedoplata",
+                                                      "PlatnoscKarta",
+                                                      "NrParagonuZwrot",
+                                                      "ID_Kasjera",
+                                                      "Kasjer",
+                                                      "Opis",
+                                                      "Powod",
+                                                      "VATProcent"};
 
 // Event kinds of a contract shown by the view: from the redemption (2) to the
 // return of an item (20); the new contract (1), the cash slips and the sibling
@@ -473,7 +514,8 @@ std::vector<std::string> LinieTworzeniaTabeli(const TTabelaSchematu& tabela) {
     linie.emplace_back("(");
     const std::size_t ile = tabela.Kolumny.size();
     for (std::size_t i = 0; i < ile; ++i) {
-        std::string linia = std::string(tabela.Kolumny[i].Nazwa) + " " + std::string(tabela.Kolumny[i].Deklaracja);
+        std::string linia =
+            std::string(tabela.Kolumny[i].Nazwa) + " " + std::string(tabela.Kolumny[i].Deklaracja);
         if (i + 1 < ile || !tabela.Ograniczenie.empty()) {
             linia += ",";
         }
@@ -502,17 +544,20 @@ std::vector<std::string> LinieWidokuZdarzeniaUmowy() {
         zdarzenie(kolumna);
     }
     for (std::string_view kolumna : {"TypFaktury", "DataWystawienia", "Numer", "NumeracjaRodzaj", "Symbol"}) {
-        linie.push_back("IFNULL(Faktury." + std::string(kolumna) + ", 0) AS Faktury" + std::string(kolumna) + ",");
+        linie.push_back("IFNULL(Faktury." + std::string(kolumna) + ", 0) AS Faktury" + std::string(kolumna) +
+                        ",");
     }
     linie.emplace_back("IFNULL(Faktury.SymbolRodzaj, 0) AS FakturySymbolRodzaj");
     for (std::string_view linia :
          {"FROM Zdarzenia", "LEFT JOIN Umowy", "ON", "(", "(Umowy.ID_Umowy=Zdarzenia.ID_Umowy)", ")",
-          "LEFT JOIN Faktury", "ON", "(", "(Zdarzenia.ID_Faktury>0)", "AND (Faktury.ID_Faktury=Zdarzenia.ID_Faktury)",
-          ")", "WHERE", "(", "(Zdarzenia.ID_Umowy>0)", "AND", "("}) {
+          "LEFT JOIN Faktury", "ON", "(", "(Zdarzenia.ID_Faktury>0)",
+          "AND (Faktury.ID_Faktury=Zdarzenia.ID_Faktury)", ")", "WHERE", "(", "(Zdarzenia.ID_Umowy>0)", "AND",
+          "("}) {
         linie.emplace_back(linia);
     }
     for (int kod = kPierwszyRodzajWidoku; kod <= kOstatniRodzajWidoku; ++kod) {
-        linie.push_back((kod == kPierwszyRodzajWidoku ? "(Zdarzenia.RodzajZdarzenia=" : "OR (Zdarzenia.RodzajZdarzenia=") +
+        linie.push_back((kod == kPierwszyRodzajWidoku ? "(Zdarzenia.RodzajZdarzenia="
+                                                      : "OR (Zdarzenia.RodzajZdarzenia=") +
                         std::to_string(kod) + ")");
     }
     linie.emplace_back(")");

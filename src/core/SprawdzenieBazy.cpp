@@ -16,11 +16,25 @@ namespace {
 // Every table and view a database of this program holds, SQLite's sequence
 // table among them (the keys are autoincrement). The weights are 1 to 19, so
 // only this very set of 19 names sums to 190: any other name weighs 191.
-constexpr std::array<std::string_view, 19> kOczekiwaneNazwy = {
-    "BILANS",         "KLIENCI",        "MAINSQLSETTINGS",          "MAINSQLSETTINGS2",       "KASJERZY",
-    "SPRZEDAZCZESCIOWA", "SPRZEDAZKONFISKATA", "SQLITE_SEQUENCE",   "STALE",                  "UMOWY",
-    "ZDARZENIA",      "FIRMY",          "FIRMAPCC",                 "FAKTURY",                "POZYCJEFAKTURY",
-    "ZDARZENIAUMOWY", "OPROCENTOWANIEKWOTAUMOWY", "OPROCENTOWANIEILOSCDNI", "OPROCENTOWANIEPROCENT"};
+constexpr std::array<std::string_view, 19> kOczekiwaneNazwy = {"BILANS",
+                                                               "KLIENCI",
+                                                               "MAINSQLSETTINGS",
+                                                               "MAINSQLSETTINGS2",
+                                                               "KASJERZY",
+                                                               "SPRZEDAZCZESCIOWA",
+                                                               "SPRZEDAZKONFISKATA",
+                                                               "SQLITE_SEQUENCE",
+                                                               "STALE",
+                                                               "UMOWY",
+                                                               "ZDARZENIA",
+                                                               "FIRMY",
+                                                               "FIRMAPCC",
+                                                               "FAKTURY",
+                                                               "POZYCJEFAKTURY",
+                                                               "ZDARZENIAUMOWY",
+                                                               "OPROCENTOWANIEKWOTAUMOWY",
+                                                               "OPROCENTOWANIEILOSCDNI",
+                                                               "OPROCENTOWANIEPROCENT"};
 constexpr int kSumaWag = 190;
 constexpr int kWagaObcejNazwy = 191;
 
@@ -121,6 +135,20 @@ int SprawdzBazeDanych(TPolaczenie& polaczenie) {
         ZapiszBlad(e.what(), zapytanie.Tekst(), "SprawdzBazeDanych 1");
         return -1;
     }
+}
+
+std::string_view KomunikatSprawdzeniaBazy(int wynik, TMiejsceSprawdzenia miejsce) {
+    const bool start = miejsce == TMiejsceSprawdzenia::Start;
+    if (wynik == 0) {
+        return {};
+    }
+    if (wynik == 1) {
+        return start
+                   ? "Program nie jest przeznaczony dla tej bazy danych.\r\nProgram nie zostanie uruchomiony."
+                   : "Program nie jest przeznaczony dla tej bazy danych.\r\nProgram zostanie wyłączony.";
+    }
+    return start ? "Nie można sprawdzić zgodności bazy danych.\r\nProgram nie zostanie uruchomiony."
+                 : "Nie można sprawdzić zgodności bazy danych.\r\nProgram zostanie wyłączony.";
 }
 
 } // namespace kredana

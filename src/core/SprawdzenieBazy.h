@@ -25,4 +25,11 @@ std::optional<std::int64_t> OdczytajWersjeBazyDanych(TZapytanie& zapytanie);
 // Shows nothing; the caller words the result.
 int SprawdzBazeDanych(TPolaczenie& polaczenie);
 
+// Where the check ran: the main window and the login window go on to switch
+// the program off; the start-up checks do not start it at all.
+enum class TMiejsceSprawdzenia { Okno, Start };
+
+// The error text (caption "Błąd") for a result of SprawdzBazeDanych; empty for 0.
+std::string_view KomunikatSprawdzeniaBazy(int wynik, TMiejsceSprawdzenia miejsce);
+
 } // namespace kredana

@@ -13,9 +13,13 @@ constexpr std::u32string_view kMale = U"aąbcćdeęfghijklłmnńoópqrsśtuvwxyz
 constexpr std::u32string_view kPolskie = U"ąĄćĆęĘłŁńŃóÓśŚźŹżŻ";
 constexpr std::u32string_view kZwykle = U"aAcCeElLnNoOsSzZzZ";
 
-bool BialyZnak(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool BialyZnak(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
 
-bool CzyCyfra(char32_t z) { return z >= U'0' && z <= U'9'; }
+bool CzyCyfra(char32_t z) {
+    return z >= U'0' && z <= U'9';
+}
 
 // Digits only (as many as the caller demands), read into a 64-bit key that
 // must be above 0.
@@ -37,13 +41,19 @@ bool KluczZCyfr(std::u32string_view cyfry, std::int64_t& klucz) {
     return true;
 }
 
-std::string Linia(std::string_view tekst) { return UtnijDoZnakow(Przytnij(tekst), 35); }
+std::string Linia(std::string_view tekst) {
+    return UtnijDoZnakow(Przytnij(tekst), 35);
+}
 
 } // namespace
 
-std::size_t IloscZnakow(std::string_view tekst) { return DekodujUtf8(tekst).size(); }
+std::size_t IloscZnakow(std::string_view tekst) {
+    return DekodujUtf8(tekst).size();
+}
 
-std::string UtnijDoZnakow(std::string_view tekst, std::size_t n) { return PodtekstZnakow(tekst, 0, n); }
+std::string UtnijDoZnakow(std::string_view tekst, std::size_t n) {
+    return PodtekstZnakow(tekst, 0, n);
+}
 
 std::string PodtekstZnakow(std::string_view tekst, std::size_t od, std::size_t ile) {
     auto znaki = DekodujUtf8(tekst);
@@ -84,7 +94,9 @@ std::string_view PrzytnijPrawo(std::string_view tekst) {
     return tekst;
 }
 
-std::string_view Przytnij(std::string_view tekst) { return PrzytnijPrawo(PrzytnijLewo(tekst)); }
+std::string_view Przytnij(std::string_view tekst) {
+    return PrzytnijPrawo(PrzytnijLewo(tekst));
+}
 
 std::string KluczSortowania(std::string_view tekst) {
     std::string klucz;
@@ -173,8 +185,8 @@ std::string DuzaPierwszaLitera(std::string_view tekst) {
     return wynik;
 }
 
-void PodzielOpisPrzedmiotu(std::string_view opis, std::string& linia1, std::string& linia2, std::string& linia3,
-                           std::string& linia4) {
+void PodzielOpisPrzedmiotu(std::string_view opis, std::string& linia1, std::string& linia2,
+                           std::string& linia3, std::string& linia4) {
     if (Przytnij(opis).empty()) {
         return;
     }

@@ -48,8 +48,8 @@ std::string DuzaPierwszaLitera(std::string_view tekst);
 // taken is trimmed and cut to 35 characters, and line 4 keeps whatever rest
 // there is (later line breaks included). A blank description assigns nothing;
 // lines not reached are left as they were.
-void PodzielOpisPrzedmiotu(std::string_view opis, std::string& linia1, std::string& linia2, std::string& linia3,
-                           std::string& linia4);
+void PodzielOpisPrzedmiotu(std::string_view opis, std::string& linia1, std::string& linia2,
+                           std::string& linia3, std::string& linia4);
 
 // The 18 Polish letters replaced by their plain letters.
 std::string UsunPolskieZnaki(std::string_view tekst);

@@ -8,7 +8,9 @@ using namespace kredana;
 
 namespace {
 
-constexpr TKwota Zl(double zl) { return static_cast<TKwota>(zl * 1'000'000 + (zl < 0 ? -0.5 : 0.5)); }
+constexpr TKwota Zl(double zl) {
+    return static_cast<TKwota>(zl * 1'000'000 + (zl < 0 ? -0.5 : 0.5));
+}
 
 } // namespace
 
@@ -19,14 +21,14 @@ TEST(Kwoty, ProcentKwotyZaokraglaPolowyOdZera) {
         TKwota oczekiwana;
     };
     const Przypadek przypadki[] = {
-        {Zl(201.00), Zl(0.5), 2, Zl(1.01)},    // 1.005 exactly: a double would give 1.00
-        {Zl(603.00), Zl(0.5), 2, Zl(3.02)},    // 3.015
-        {Zl(-201.00), Zl(0.5), 2, Zl(-1.01)},  // symmetric below zero
-        {Zl(333.33), Zl(23), 2, Zl(76.67)},    // 76.6659
-        {Zl(333.33), Zl(0.5), 2, Zl(1.67)},    // 1.66665
-        {Zl(333.33), Zl(0.5), 4, Zl(1.6667)},  // 1.66665 at four decimals
-        {Zl(1025.00), Zl(2), 0, Zl(21)},       // 20.5
-        {Zl(1000.49), Zl(2), 0, Zl(20)},       // 20.0098
+        {Zl(201.00), Zl(0.5), 2, Zl(1.01)},   // 1.005 exactly: a double would give 1.00
+        {Zl(603.00), Zl(0.5), 2, Zl(3.02)},   // 3.015
+        {Zl(-201.00), Zl(0.5), 2, Zl(-1.01)}, // symmetric below zero
+        {Zl(333.33), Zl(23), 2, Zl(76.67)},   // 76.6659
+        {Zl(333.33), Zl(0.5), 2, Zl(1.67)},   // 1.66665
+        {Zl(333.33), Zl(0.5), 4, Zl(1.6667)}, // 1.66665 at four decimals
+        {Zl(1025.00), Zl(2), 0, Zl(21)},      // 20.5
+        {Zl(1000.49), Zl(2), 0, Zl(20)},      // 20.0098
     };
     for (const auto& p : przypadki) {
         EXPECT_EQ(ProcentKwoty(p.kwota, p.procent, p.cyfry), p.oczekiwana) << p.kwota << " " << p.procent;
@@ -78,7 +80,7 @@ TEST(Kwoty, KwotaZTekstu) {
         {",5", true, Zl(0.5)},
         {"7,", true, Zl(7)},
         {"-0", true, 0},
-        {"9223372036854", true, Zl(9223372036854.0)},
+        {"9223372036854", true, 9'223'372'036'854'000'000},
         {"1 250,50 zł", false, -1},
         {"1.250,50", false, -1},
         {"", false, -1},
@@ -102,8 +104,8 @@ TEST(Kwoty, KwotaZTekstu) {
 TEST(Kwoty, Formatowanie) {
     EXPECT_EQ(FormatujKwoteZl(Zl(1250.5)), "1250,50 zł");
     EXPECT_EQ(FormatujKwote(Zl(-0.5)), "-0,50");
-    EXPECT_EQ(FormatujKwote(5'000), "0,01");   // 0.005 rounds up
-    EXPECT_EQ(FormatujKwote(-4'999), "0,00");  // no "-0,00"
+    EXPECT_EQ(FormatujKwote(5'000), "0,01");  // 0.005 rounds up
+    EXPECT_EQ(FormatujKwote(-4'999), "0,00"); // no "-0,00"
     EXPECT_EQ(FormatujKwote(0), "0,00");
     EXPECT_EQ(FormatujMase(Zl(12.5)), "12,50 g");
     EXPECT_EQ(FormatujProcent(Zl(0.5)), "0,5 %");

@@ -5,8 +5,8 @@
 
 #include <QPainter>
 #include <QStyleOptionComboBox>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 namespace kredana {
 
@@ -17,7 +17,8 @@ class TDelegatElementow : public QStyledItemDelegate {
 public:
     explicit TDelegatElementow(TMyComboBox* pole) : QStyledItemDelegate(pole), pole(pole) {}
 
-    void paint(QPainter* plotno, const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override {
+    void paint(QPainter* plotno, const QStyleOptionViewItem& opcje,
+               const QModelIndex& indeks) const override {
         TStanElementu stan;
         stan.Zaznaczony = (opcje.state & QStyle::State_Selected) != 0;
         stan.Fokus = (opcje.state & QStyle::State_HasFocus) != 0;
@@ -39,7 +40,8 @@ private:
 } // namespace
 
 TMyComboBox::TMyComboBox(QWidget* rodzic, const QString& nazwa, int rozmiarCzcionki, bool pogrubiona,
-                         int wysokoscElementu, int wysokosc, int lewo, int gora, int szerokosc, int kolejnoscTab)
+                         int wysokoscElementu, int wysokosc, int lewo, int gora, int szerokosc,
+                         int kolejnoscTab)
     : QComboBox(rodzic), wysokoscElementu(wysokoscElementu) {
     setObjectName(nazwa);
     QFont czcionka = font();
@@ -53,9 +55,10 @@ TMyComboBox::TMyComboBox(QWidget* rodzic, const QString& nazwa, int rozmiarCzcio
     UstawKolejnoscTab(this, kolejnoscTab);
 }
 
-void TMyComboBox::RysujElement(QPainter& plotno, int indeks, const QRect& prostokat, TStanElementu stan) const {
+void TMyComboBox::RysujElement(QPainter& plotno, int indeks, const QRect& prostokat,
+                               TStanElementu stan) const {
     const QColor tlo = indeks >= 0 && stan.Zaznaczony ? QColor::fromRgb(platforma::kKolorFokusu)
-                                                       : palette().color(QPalette::Base);
+                                                      : palette().color(QPalette::Base);
     plotno.setFont(font());
     plotno.setBrush(tlo);
     plotno.setPen(palette().color(QPalette::Text));
@@ -91,7 +94,8 @@ void TMyComboBox::paintEvent(QPaintEvent* zdarzenie) {
     opcje.currentText.clear();
     opcje.currentIcon = QIcon();
     plotno.drawComplexControl(QStyle::CC_ComboBox, opcje);
-    const QRect pole = style()->subControlRect(QStyle::CC_ComboBox, &opcje, QStyle::SC_ComboBoxEditField, this);
+    const QRect pole =
+        style()->subControlRect(QStyle::CC_ComboBox, &opcje, QStyle::SC_ComboBoxEditField, this);
     TStanElementu stan;
     stan.Zaznaczony = hasFocus();
     stan.Fokus = hasFocus();

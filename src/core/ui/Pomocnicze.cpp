@@ -68,7 +68,9 @@ bool CzyPortDostepny(const QString& urzadzenie) {
     return true;
 }
 
-bool CzySaDrukarkiWSystemie() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+bool CzySaDrukarkiWSystemie() {
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
 
 bool SprawdzDrukarke(QWidget* okno, const TUstawieniaLokalne& ustawienia,
                      const std::function<bool()>& czySaDrukarki, const QString& urzadzenieLPT) {

@@ -1,0 +1,18 @@
+#pragma once
+#include "core/StartBazy.h"
+
+#include <functional>
+#include <string_view>
+
+namespace kredana {
+
+class TBaza;
+
+// The database steps of the main window's load sequence: create the file when
+// it is missing, connect, check the table set and version, upgrade an older
+// schema. `informacja` shows the upgrade's notices ("Informacja"); a result
+// other than 0 carries the error to show before the program ends. On failure
+// the connection is closed again.
+TWynikProby ZaladujBaze(TBaza& baza, const std::function<void(std::string_view)>& informacja);
+
+} // namespace kredana

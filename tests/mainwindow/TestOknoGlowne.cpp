@@ -1,0 +1,78 @@
+#include "core/Baza.h"
+#include "mainwindow/uKredanaMain.h"
+#include "platform/JedynaInstancja.h"
+#include "platform/Komunikaty.h"
+#include "platform/Zakonczenie.h"
+#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/TestyQt.h"
+#include "tests/support/Zrzut.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace kredana;
+
+class TestOknoGlowne : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        platforma::skrypt::Wylacz();
+        platforma::skrypt::Wlacz();
+        platforma::ZresetujZakonczenie();
+        platforma::UstawObslugeZakonczenia([this](int kod) { kodZakonczenia = kod; });
+        kodZakonczenia = -1;
+    }
+    void cleanup() {
+        QVERIFY2(platforma::skrypt::Bledy().isEmpty(), qPrintable(platforma::skrypt::Bledy().join('\n')));
+        platforma::UstawObslugeZakonczenia({});
+        platforma::ZresetujZakonczenie();
+    }
+
+    void pierwszeUruchomienieTworzyBazeIPokazujeLiczniki() {
+        testy::TFolderTymczasowy folder;
+        TBaza baza;
+        platforma::TJedynaInstancja instancja(QString::fromStdString(folder.Sciezka().string()));
+        TKredanaMainForm okno(baza, instancja);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QTRY_VERIFY(baza.CzyBazaDostepna());
+        QVERIFY(QFile::exists(QString::fromStdString((folder / "Kredana.dpl").string())));
+        QCOMPARE(okno.windowTitle(), QString("Kredana v2.08"));
+        QCOMPARE(okno.TekstPanelu(0), QString("Umowy: 0"));
+        QCOMPARE(okno.TekstPanelu(2), QString("Zamknięte: 0"));
+        QCOMPARE(kodZakonczenia, -1);
+        testy::ZapiszZrzut(&okno, "okno-glowne");
+        okno.close();
+        QVERIFY(!baza.CzyBazaDostepna());
+    }
+
+    void licznikiKtoreSieNieSumujaKoncza() {
+        testy::TFolderTymczasowy folder;
+        TBaza baza;
+        platforma::TJedynaInstancja instancja(QString::fromStdString(folder.Sciezka().string()));
+        TKredanaMainForm okno(baza, instancja);
+        okno.show();
+        QTRY_VERIFY(baza.CzyBazaDostepna());
+
+        // A contract whose status is neither open nor closed, written inside a
+        // transaction: the counts do not add up, and the write is rolled back.
+        baza.Polaczenie.Wykonaj("BEGIN IMMEDIATE");
+        baza.Polaczenie.Wykonaj("CREATE TEMP TABLE Znacznik (x)");
+        baza.Zapytanie.Wyczysc();
+        baza.Zapytanie.Dodaj("UPDATE Stale SET LogowanieKasjerow=LogowanieKasjerow");
+        baza.Zapytanie.Wykonaj();
+        baza.Polaczenie.Wykonaj("INSERT INTO Umowy (Status) VALUES (3)");
+        platforma::skrypt::DodajOdpowiedz("Nie można odczytać danych z bazy.");
+        QVERIFY(!okno.OdswiezIloscUmow());
+        QVERIFY(!baza.Polaczenie.CzyTransakcja());
+        QCOMPARE(okno.TekstPanelu(0), QString("Umowy: 1"));
+        QVERIFY(okno.OdswiezIloscUmow());
+        QCOMPARE(okno.TekstPanelu(0), QString("Umowy: 0"));
+    }
+
+private:
+    int kodZakonczenia = -1;
+};
+
+KREDANA_TEST_QT(TestOknoGlowne);
+#include "TestOknoGlowne.moc"

@@ -1,0 +1,97 @@
+#include "platform/Forma.h"
+#include "platform/Klawisze.h"
+#include "tests/support/TestyQt.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using platforma::KlawiszeZOpisu;
+
+namespace {
+
+class TOknoProby : public platforma::TForma {
+public:
+    TOknoProby() {
+        zapis = new QPushButton("[F2] Zapis", this);
+        wydruk = new QPushButton("[CTRL + F3] Wydruk", this);
+        zamknij = new QPushButton("[ESC] Zamknij", this);
+        wydruk->move(0, 40);
+        zamknij->move(0, 80);
+        wydruk->setEnabled(false);
+        connect(zapis, &QPushButton::clicked, this, [this] { ++zapisy; });
+        connect(wydruk, &QPushButton::clicked, this, [this] { ++wydruki; });
+        connect(zamknij, &QPushButton::clicked, this, [this] { Zakoncz(5); });
+    }
+    int zapisy = 0;
+    int wydruki = 0;
+    int wczytania = 0;
+    QPushButton* zapis;
+    QPushButton* wydruk;
+    QPushButton* zamknij;
+
+protected:
+    void Wczytaj() override { ++wczytania; }
+};
+
+} // namespace
+
+class TestKlawisze : public QObject {
+    Q_OBJECT
+private slots:
+    void opisy_data() {
+        QTest::addColumn<QString>("opis");
+        QTest::addColumn<QString>("klawisze");
+        QTest::newRow("F2") << "[F2] Zapis" << "F2";
+        QTest::newRow("ESC") << "[ESC] Zamknij" << "Esc";
+        QTest::newRow("Esc") << "[Esc] Anuluj" << "Esc";
+        QTest::newRow("CTRL F3") << "[CTRL + F3] Zapis i wydruk" << "Ctrl+F3";
+        QTest::newRow("CTRL ALT H") << "[CTRL + ALT + H]" << "Ctrl+Alt+H";
+        QTest::newRow("ENTER") << "[ENTER] Wybierz" << "Return|Enter";
+        QTest::newRow("CTRL ENTER") << "[CTRL + ENTER] Zatwierdź" << "Ctrl+Return|Ctrl+Enter";
+        QTest::newRow("DEL") << "[DEL] Usuń" << "Del";
+        QTest::newRow("INSERT") << "[INSERT] Dodaj" << "Ins";
+        QTest::newRow("lewo") << "[<-]" << "Left";
+        QTest::newRow("prawo") << "[->]" << "Right";
+        QTest::newRow("F12") << "[F12] Ustawienia" << "F12";
+        QTest::newRow("bez klawisza") << "Zapis" << "";
+        QTest::newRow("znacznik wydruku") << "[[B]] tekst" << "";
+        QTest::newRow("nieznany") << "[XYZ] Coś" << "";
+    }
+    void opisy() {
+        QFETCH(QString, opis);
+        QFETCH(QString, klawisze);
+        QStringList wynik;
+        for (const auto& k : KlawiszeZOpisu(opis)) {
+            wynik << k.toString(QKeySequence::PortableText);
+        }
+        QCOMPARE(wynik.join('|'), klawisze);
+    }
+
+    void klawiszeNaciskajaPrzyciskiAWczytajRaz() {
+        TOknoProby okno;
+        okno.show();
+        okno.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QTRY_COMPARE(okno.wczytania, 1);
+        QTest::keyClick(&okno, Qt::Key_F2);
+        QCOMPARE(okno.zapisy, 1);
+        // A disabled button's key does nothing.
+        QTest::keyClick(&okno, Qt::Key_F3, Qt::ControlModifier);
+        QCOMPARE(okno.wydruki, 0);
+        okno.wydruk->setEnabled(true);
+        QTest::keyClick(&okno, Qt::Key_F3, Qt::ControlModifier);
+        QCOMPARE(okno.wydruki, 1);
+        // Enter presses no button by default.
+        QTest::keyClick(&okno, Qt::Key_Return);
+        QCOMPARE(okno.zapisy, 1);
+        QTest::keyClick(&okno, Qt::Key_Escape);
+        QVERIFY(!okno.isVisible());
+        QCOMPARE(okno.Wynik(), 5);
+        okno.show();
+        QTest::qWait(20);
+        QCOMPARE(okno.wczytania, 1);
+    }
+};
+
+KREDANA_TEST_QT(TestKlawisze);
+#include "TestKlawisze.moc"
