@@ -4,12 +4,16 @@
 #include "core/StartBazy.h"
 #include "core/Wersja.h"
 #include "core/ZaladowanieBazy.h"
+#include "core/KopiaBazy.h"
+#include "core/ui/KopiaBazyDanych.h"
 #include "mainwindow/IloscUmow.h"
+#include "platform/Klawisze.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -20,7 +24,13 @@ TKredanaMainForm::TKredanaMainForm(TBaza& baza_, platforma::TJedynaInstancja& in
     setObjectName("TKredanaMainForm");
     setWindowTitle(kTytulAplikacji);
     resize(1024, 700);
-    setCentralWidget(new QWidget(this));
+    auto* srodek = new QWidget(this);
+    setCentralWidget(srodek);
+    auto* kopia = new QPushButton("[CTRL + K] Kopia bazy danych", srodek);
+    kopia->setObjectName("ButtonKopiaBazyDanych");
+    kopia->setGeometry(8, 8, 220, 28);
+    connect(kopia, &QPushButton::clicked, this, &TKredanaMainForm::KopiaBazyDanych);
+    platforma::PowiazKlawiszePrzyciskow(this);
     const int szerokosci[4] = {200, 200, 200, 50};
     const char* teksty[4] = {"Umowy: 0", "Otwarte: 0", "Zamknięte: 0", ""};
     for (int i = 0; i < 4; ++i) {
@@ -60,6 +70,11 @@ bool TKredanaMainForm::event(QEvent* zdarzenie) {
 }
 
 void TKredanaMainForm::Wczytaj() {
+    if (WczytajUstawieniaLokalne(UstawieniaLokalne) == TWynikUstawien::Blad) {
+        platforma::PokazBlad(this, kKomunikatBleduUstawien);
+        platforma::ZakonczProgram(1);
+        return;
+    }
     const TWynikProby wynik = ZaladujBaze(baza, [this](std::string_view tekst) {
         platforma::PokazInformacje(this, QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())));
     });
@@ -76,8 +91,27 @@ void TKredanaMainForm::Wczytaj() {
     }
 }
 
+void TKredanaMainForm::KopiaBazyDanych() {
+    WykonajKopieBazyDanych(this, baza, UstawieniaLokalne, false);
+}
+
 void TKredanaMainForm::closeEvent(QCloseEvent* zdarzenie) {
+    if (zamykanie || platforma::CzyProgramKonczy()) {
+        baza.Zamknij();
+        zdarzenie->accept();
+        return;
+    }
+    const auto odpowiedz =
+        platforma::ZadajPytanie(this, kPytanieOKopie, platforma::Przyciski::TakNieAnuluj);
+    if (odpowiedz != platforma::Odpowiedz::Tak && odpowiedz != platforma::Odpowiedz::Nie) {
+        zdarzenie->ignore();
+        return;
+    }
+    zamykanie = true;
     baza.Zamknij();
+    if (odpowiedz == platforma::Odpowiedz::Tak) {
+        WykonajKopieBazyDanych(this, baza, UstawieniaLokalne, false);
+    }
     zdarzenie->accept();
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/UstawieniaLokalne.h"
+
 #include <QMainWindow>
 
 class QLabel;
@@ -29,6 +31,12 @@ public:
 
     QString TekstPanelu(int indeks) const;
 
+    // The workstation record the whole program reads its options from.
+    TUstawieniaLokalne UstawieniaLokalne;
+
+    // "[CTRL + K] Kopia bazy danych": a copy on demand, reconnecting after it.
+    void KopiaBazyDanych();
+
 protected:
     // The load sequence, run once on the first activation.
     virtual void Wczytaj();
@@ -40,6 +48,7 @@ private:
     platforma::TJedynaInstancja& instancja;
     QLabel* panele[4] = {};
     bool wczytano = false;
+    bool zamykanie = false;
 };
 
 } // namespace kredana

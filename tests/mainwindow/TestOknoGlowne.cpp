@@ -42,7 +42,14 @@ private slots:
         QCOMPARE(okno.TekstPanelu(2), QString("Zamknięte: 0"));
         QCOMPARE(kodZakonczenia, -1);
         testy::ZapiszZrzut(&okno, "okno-glowne");
+        // Leaving asks about the backup copy; Anuluj keeps the program running.
+        platforma::skrypt::DodajOdpowiedz("Czy wykonać kopie bezpieczeństwa bazy danych ?", platforma::Odpowiedz::Anuluj);
         okno.close();
+        QVERIFY(okno.isVisible());
+        QVERIFY(baza.CzyBazaDostepna());
+        platforma::skrypt::DodajOdpowiedz("Czy wykonać kopie bezpieczeństwa bazy danych ?", platforma::Odpowiedz::Nie);
+        okno.close();
+        QVERIFY(!okno.isVisible());
         QVERIFY(!baza.CzyBazaDostepna());
     }
 

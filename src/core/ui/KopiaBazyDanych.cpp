@@ -1,0 +1,84 @@
+#include "core/ui/KopiaBazyDanych.h"
+
+#include "core/Baza.h"
+#include "core/KopiaBazy.h"
+#include "core/UstawieniaLokalne.h"
+#include "core/ZapiszBlad.h"
+#include "platform/Komunikaty.h"
+#include "platform/Zakonczenie.h"
+
+#include <QDate>
+#include <QFileInfo>
+
+namespace kredana {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString kFiltr = QStringLiteral("Baza danych programu Kredana (Kredana.dpl) (*Kredana*.dpl)");
+
+QString Q(const std::string& tekst) { return QString::fromStdString(tekst); }
+
+} // namespace
+
+void WykonajKopieBazyDanych(QWidget* okno, TBaza& baza, TUstawieniaLokalne& ustawienia, bool nazwaZData) {
+    const fs::path folder = FolderPoczatkowyKopii(ustawienia);
+    QString nazwa = "Kredana.dpl";
+    fs::path wybrany;
+    for (;;) {
+        if (nazwaZData) {
+            const QDate dzis = QDate::currentDate();
+            nazwa = Q(DomyslnaNazwaKopii(true, dzis.year(), dzis.month(), dzis.day()));
+        }
+        const QString plik =
+            platforma::WybierzPlikDoZapisu(okno, "Kopia bezpieczeństwa bazy danych", Q(folder.string()), nazwa, kFiltr);
+        if (platforma::CzyProgramKonczy()) {
+            return;
+        }
+        if (plik.isEmpty()) {
+            if (platforma::ZadajPytanie(okno, kPytanieOKopie) == platforma::Odpowiedz::Tak) {
+                continue;
+            }
+            return;
+        }
+        wybrany = fs::path(plik.toStdString());
+        if (wybrany.extension().empty()) {
+            wybrany += ".dpl";
+        }
+        if (CzyFolderProgramu(wybrany.parent_path())) {
+            platforma::PokazOstrzezenie(okno, kKomunikatKopiaWKataloguProgramu);
+            continue;
+        }
+        break;
+    }
+
+    const bool bylaOtwarta = baza.CzyBazaDostepna();
+    baza.Zamknij();
+
+    const TWynikProby kopia = SkopiujBazeDanych(SciezkaBazy(), wybrany);
+    if (kopia.wynik == 0 && !ZapamietajKatalogKopii(ustawienia, wybrany.parent_path())) {
+        ZapiszBlad("Nie można zapisać pliku Kredana.dat", "", "TKredanaMainForm.WykonajKopieBazyDanych 4");
+    }
+
+    if (bylaOtwarta) {
+        try {
+            baza.Polaczenie.Otworz(SciezkaBazy());
+        } catch (const std::exception& e) {
+            ZapiszBlad(e.what(), "", "TKredanaMainForm.WykonajKopieBazyDanych 1");
+            if (kopia.wynik != 0) {
+                platforma::PokazBlad(okno, Q(kopia.komunikat));
+            }
+            platforma::PokazBlad(okno, kKomunikatNieMoznaPolaczycPonownie);
+            platforma::ZakonczProgram(1);
+            return;
+        }
+    }
+    if (kopia.wynik == 0) {
+        platforma::PokazInformacje(okno, kKomunikatKopiaWykonana);
+    } else {
+        platforma::PokazBlad(okno, Q(kopia.komunikat));
+    }
+}
+
+} // namespace kredana
