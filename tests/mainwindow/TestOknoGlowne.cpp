@@ -53,6 +53,27 @@ private slots:
         QVERIFY(!baza.CzyBazaDostepna());
     }
 
+    void kopiaBazyKlawiszemCtrlK() {
+        testy::TFolderTymczasowy folder;
+        TBaza baza;
+        platforma::TJedynaInstancja instancja(QString::fromStdString(folder.Sciezka().string()));
+        TKredanaMainForm okno(baza, instancja);
+        okno.show();
+        okno.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QTRY_VERIFY(baza.CzyBazaDostepna());
+        const auto kopia = folder / "Backup" / "Kredana.dpl";
+        platforma::skrypt::DodajPlik(QString::fromStdString(kopia.string()));
+        platforma::skrypt::DodajOdpowiedz("Kopia bezpieczeństwa bazy danych została wykonana pomyślnie.");
+        QTest::keyClick(&okno, Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(platforma::skrypt::IloscPozostalych(), 0);
+        QVERIFY(std::filesystem::exists(kopia));
+        QVERIFY(baza.CzyBazaDostepna());
+        QCOMPARE(QString::fromStdString(okno.UstawieniaLokalne.KatalogKopii),
+                 QString::fromStdString((folder / "Backup").string()) + "/");
+        QVERIFY(okno.OdswiezIloscUmow());
+    }
+
     void licznikiKtoreSieNieSumujaKoncza() {
         testy::TFolderTymczasowy folder;
         TBaza baza;
