@@ -6,8 +6,12 @@ namespace kredana {
 // The start-up probes of the database. Each opens a connection of its own and
 // closes it again. `komunikat` is what the user must see (empty: nothing).
 struct TWynikProby {
+    TWynikProby() = default;
+    TWynikProby(int w, std::string k = {}, std::string t = {})
+        : wynik(w), komunikat(std::move(k)), tytul(std::move(t)) {}
     int wynik = 0;
     std::string komunikat;
+    std::string tytul; // the caption to show it under; empty means "Błąd"
 };
 
 // -2 no database file; -1 failure (komunikat says why); otherwise the stored

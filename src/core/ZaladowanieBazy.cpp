@@ -2,13 +2,14 @@
 
 #include "core/AktualizacjaBazy.h"
 #include "core/Baza.h"
+#include "core/Bilans.h"
 #include "core/SprawdzenieBazy.h"
 #include "core/TworzenieBazy.h"
 #include "core/ZapiszBlad.h"
 
 namespace kredana {
 
-TWynikProby ZaladujBaze(TBaza& baza, const std::function<void(std::string_view)>& informacja) {
+TWynikProby ZaladujBaze(TBaza& baza, int dzisiaj, const std::function<void(std::string_view)>& informacja) {
     std::string komunikat;
     if (UtworzBazeDanych(baza.Polaczenie, komunikat) != 0) {
         baza.Zamknij();
@@ -27,6 +28,11 @@ TWynikProby ZaladujBaze(TBaza& baza, const std::function<void(std::string_view)>
         ZapiszBlad(e.what(), baza.Zapytanie.Tekst(), "TKredanaMainForm.Wczytaj 1");
         baza.Zamknij();
         return {-1, kKomunikatBladOdczytu};
+    }
+    const TWynikBilansu bilans = SprzwdadzBilans(baza, dzisiaj, true, {});
+    if (bilans.wynik != 0) {
+        baza.Zamknij();
+        return {-1, bilans.komunikat, bilans.tytul};
     }
     komunikat.clear();
     const int aktualizacja = AktualizujBazeDanych(baza.Polaczenie, komunikat, informacja);

@@ -1,6 +1,7 @@
 #include "mainwindow/uKredanaMain.h"
 
 #include "core/Baza.h"
+#include "core/Daty.h"
 #include "core/StartBazy.h"
 #include "core/Wersja.h"
 #include "core/ZaladowanieBazy.h"
@@ -12,6 +13,7 @@
 #include "platform/Zakonczenie.h"
 
 #include <QCloseEvent>
+#include <QDate>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -75,12 +77,23 @@ void TKredanaMainForm::Wczytaj() {
         platforma::ZakonczProgram(1);
         return;
     }
-    const TWynikProby wynik = ZaladujBaze(baza, [this](std::string_view tekst) {
+    std::string opis;
+    if (!WczytajKonfiguracjePunktu(KonfiguracjaPunktu, &opis)) {
+        platforma::PokazBlad(this, QString::fromStdString("Nie można odczytać pliku Kredana.ini.\r\n" + opis +
+                                                          "\r\nProgram zostanie wyłączony."));
+        platforma::ZakonczProgram(1);
+        return;
+    }
+    const QDate dzis = QDate::currentDate();
+    const TWynikProby wynik = ZaladujBaze(baza, NumerDnia(dzis.year(), dzis.month(), dzis.day()), [this](std::string_view tekst) {
         platforma::PokazInformacje(this, QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())));
     });
     if (wynik.wynik != 0) {
         if (!wynik.komunikat.empty()) {
-            platforma::PokazBlad(this, QString::fromStdString(wynik.komunikat));
+            const bool ostrzezenie = wynik.tytul == "Ostrzeżenie";
+            platforma::PokazKomunikat(this, QString::fromStdString(wynik.komunikat),
+                                      ostrzezenie ? "Ostrzeżenie" : "Błąd",
+                                      ostrzezenie ? platforma::Ikona::Ostrzezenie : platforma::Ikona::Blad);
         }
         platforma::ZakonczProgram(1);
         return;

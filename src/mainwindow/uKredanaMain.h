@@ -1,4 +1,5 @@
 #pragma once
+#include "core/KonfiguracjaPunktu.h"
 #include "core/UstawieniaLokalne.h"
 
 #include <QMainWindow>
@@ -33,6 +34,9 @@ public:
 
     // The workstation record the whole program reads its options from.
     TUstawieniaLokalne UstawieniaLokalne;
+
+    // The point's configuration ("Kredana.ini"), read once at the load.
+    TKonfiguracjaPunktu KonfiguracjaPunktu;
 
     // "[CTRL + K] Kopia bazy danych": a copy on demand, reconnecting after it.
     void KopiaBazyDanych();

@@ -1,0 +1,947 @@
+#include "bench/Generator.h"
+
+#include "bench/GeneratorSlowniki.h"
+#include "core/Baza.h"
+#include "core/Daty.h"
+#include "core/KodujTekst.h"
+#include "core/Kody.h"
+#include "core/Kwoty.h"
+#include "core/StronaKodowa.h"
+#include "core/Teksty.h"
+#include "core/TworzenieBazy.h"
+#include "core/ZapiszBlad.h"
+
+#include <algorithm>
+#include <random>
+#include <string_view>
+#include <vector>
+
+namespace kredana {
+
+namespace {
+
+constexpr std::string_view kTag = "GenerujBaze 1";
+
+// The branch's own terms, written into Stale and copied into every contract.
+constexpr TKwota kMinimalnaOplata = 10 * kJednostkaKwoty;
+constexpr int kMinimalnaIloscDni = 7;
+constexpr TKwota kStawkaPoczatkowa = 500'000; // 0,5 % a day in the first half of the years
+constexpr TKwota kStawkaPozniejsza = 400'000;
+constexpr TKwota kStawkaKlienta = 300'000;
+constexpr TKwota kStawkaVAT = 23 * kJednostkaKwoty;
+// Cash the till keeps: topped up below the first, paid into the bank above the second.
+constexpr TKwota kGotowkaMinimalna = 100'000 * kJednostkaKwoty;
+constexpr TKwota kGotowkaDocelowa = 150'000 * kJednostkaKwoty;
+constexpr TKwota kGotowkaMaksymalna = 250'000 * kJednostkaKwoty;
+constexpr TKwota kTysiac = 1'000 * kJednostkaKwoty;
+constexpr int kSekundaOtwarcia = 8 * 3600 + 30 * 60;
+constexpr int kSekundaZamkniecia = 18 * 3600;
+
+constexpr std::array<std::string_view, 4> kNazwyKasjerow = {"Anna Nowak", "Piotr Zieliński",
+                                                            "Małgorzata Wójcik", "Łukasz Dąbrowski"};
+
+// Integers drawn from std::mt19937_64, whose sequence the standard fixes; the
+// mapping to a range is our own (multiply and shift), unlike the library's
+// distributions, whose results differ between implementations.
+class TLosowanie {
+public:
+    explicit TLosowanie(std::uint64_t ziarno) : gen_(ziarno) {}
+    // 0 .. n-1
+    std::uint32_t Liczba(std::uint32_t n) {
+        return static_cast<std::uint32_t>((static_cast<unsigned __int128>(gen_()) * n) >> 64);
+    }
+    int Z(int od, int doWlacznie) { return od + static_cast<int>(Liczba(static_cast<std::uint32_t>(doWlacznie - od + 1))); }
+    bool Szansa(int promile) { return Liczba(1000) < static_cast<std::uint32_t>(promile); }
+    template <typename T, std::size_t N> const T& Wybierz(const std::array<T, N>& a) {
+        return a[Liczba(static_cast<std::uint32_t>(N))];
+    }
+    std::string Cyfry(int ile) {
+        std::string s;
+        for (int i = 0; i < ile; ++i) {
+            s += static_cast<char>('0' + Liczba(10));
+        }
+        return s;
+    }
+
+private:
+    std::mt19937_64 gen_;
+};
+
+struct TKlientGen {
+    std::string Nazwisko, Imie, Ulica, Miasto, NrDowodu, PESEL, NIP, Telefon, Upowazniony, KomentarzOpis;
+    TKwota Stawka = -1;
+    bool NieZawieracUmow = false;
+};
+
+struct TUmowaGen {
+    std::int32_t Klient = 0;
+    std::uint8_t Typ = 0;
+    std::uint8_t Rodzaj = 0;
+    std::uint8_t Kasjer = 0;
+    bool Otwarta = true, Odbior = false, Sprzedaz = false, Konfiskata = false, Zwroty = false, Uwaga = false;
+    std::int32_t Numer = 0, Rok = 0, Data = 0, Sekunda = 0, DataZwrotu = 0;
+    std::int32_t DataOdroczenia = kBrakDaty, DataZamkniecia = kBrakDaty;
+    TKwota Kwota = 0, Masa = -1, Stawka = 0;
+    std::string Opis, Paragon;
+};
+
+struct TZdarzenieGen {
+    std::int32_t Umowa = -1; // index of the contract; -1 a cash slip
+    std::int32_t Nr = 0;     // index in the order of generation
+    std::int32_t Data = 0, Sekunda = 0;
+    std::int32_t DataOdroczenia = 0, DataPoprzedniegoTerminu = 0, DataSprzedazy = 0;
+    std::int32_t Sprzedaz = -1; // on a return: Nr of the returned sale
+    std::uint8_t Rodzaj = 0, KPKW = 0, Kasjer = 0;
+    std::int16_t Komentarz = -1; // slips: index of their text
+    TKwota Wartosc = 0, KwotaPobrana = 0, Oplaty = 0, OplatyKolejnyTermin = 0, Rabat = 0;
+};
+
+// Totals of one cash-book day.
+struct TDzienBilansu {
+    TKwota KwotaUmow = 0, KwotaOdebranych = 0, Oplaty = 0, Sprzedaz = 0, Zwroty = 0, KP = 0, KW = 0;
+    int IloscUmow = 0, IloscOdebranych = 0, IloscSprzedazy = 0, IloscZwrotow = 0;
+    TKwota Ruch() const { return KwotaOdebranych + Oplaty + Sprzedaz + KP - KwotaUmow - Zwroty - KW; }
+};
+
+constexpr std::array<std::string_view, 5> kKomentarzeKP = {"Zasilenie kasy z banku.", "Wpłata własna.",
+                                                           "Nadwyżka kasowa.", "", ""};
+constexpr std::array<std::string_view, 4> kKomentarzeKW = {"Odprowadzenie gotówki do banku.",
+                                                           "Zakup materiałów biurowych.", "Opłata za sprzątanie.",
+                                                           "Drobne naprawy w lokalu."};
+
+int Kod(TRodzajZdarzenia r) { return RodzajZdarzeniaDoBazy(r); }
+
+bool Niedziela(int dzien) { return DzienTygodnia(dzien) == 6; }
+int DzienRoboczy(int dzien) { return Niedziela(dzien) ? dzien + 1 : dzien; }
+
+TKwota Oplata(TKwota kwota, TKwota stawka, int dni) {
+    dni = std::max(dni, kMinimalnaIloscDni);
+    return std::max(ProcentKwoty(kwota, stawka * dni, 2), kMinimalnaOplata);
+}
+
+std::string Pesel(TLosowanie& los, bool mezczyzna) {
+    const int rok = los.Z(1940, 2004);
+    const int miesiac = los.Z(1, 12) + (rok >= 2000 ? 20 : 0);
+    const int dzien = los.Z(1, 28);
+    std::string s = std::to_string(100 + rok % 100).substr(1) + std::to_string(100 + miesiac).substr(1) +
+                    std::to_string(100 + dzien).substr(1) + los.Cyfry(3);
+    int plec = static_cast<int>(los.Liczba(5)) * 2 + (mezczyzna ? 1 : 0);
+    s += static_cast<char>('0' + plec);
+    constexpr int wagi[10] = {1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
+    int suma = 0;
+    for (int i = 0; i < 10; ++i) {
+        suma += (s[static_cast<std::size_t>(i)] - '0') * wagi[i];
+    }
+    s += static_cast<char>('0' + (10 - suma % 10) % 10);
+    return s;
+}
+
+std::string ImieNazwisko(TLosowanie& los, std::string& imie) {
+    const bool mezczyzna = los.Szansa(550);
+    std::string nazwisko(los.Wybierz(slowniki::kNazwiska));
+    if (!mezczyzna && nazwisko.size() > 2 && nazwisko.ends_with("ki")) {
+        nazwisko.back() = 'a';
+    }
+    imie = mezczyzna ? los.Wybierz(slowniki::kImionaMeskie) : los.Wybierz(slowniki::kImionaZenskie);
+    return nazwisko;
+}
+
+TKlientGen NowyKlient(TLosowanie& los) {
+    TKlientGen k;
+    const bool mezczyzna = los.Szansa(550);
+    k.Nazwisko = los.Wybierz(slowniki::kNazwiska);
+    if (!mezczyzna && k.Nazwisko.ends_with("ki")) {
+        k.Nazwisko.back() = 'a';
+    }
+    k.Imie = mezczyzna ? los.Wybierz(slowniki::kImionaMeskie) : los.Wybierz(slowniki::kImionaZenskie);
+    k.Ulica = "ul. " + std::string(los.Wybierz(slowniki::kUlice)) + " " + std::to_string(los.Z(1, 180));
+    if (los.Szansa(600)) {
+        k.Ulica += "/" + std::to_string(los.Z(1, 60));
+    }
+    // Most clients live in the branch's own city.
+    const auto& miasto = los.Szansa(650) ? slowniki::kMiasta[0] : los.Wybierz(slowniki::kMiasta);
+    k.Miasto = std::to_string(100 + miasto.Kod).substr(1) + "-" + los.Cyfry(3) + " " + std::string(miasto.Nazwa);
+    for (int i = 0; i < 3; ++i) {
+        k.NrDowodu += static_cast<char>('A' + los.Liczba(26));
+    }
+    k.NrDowodu += los.Cyfry(6);
+    k.PESEL = Pesel(los, mezczyzna);
+    if (los.Szansa(80)) {
+        k.NIP = los.Cyfry(3) + "-" + los.Cyfry(3) + "-" + los.Cyfry(2) + "-" + los.Cyfry(2);
+    }
+    if (los.Szansa(700)) {
+        k.Telefon = std::to_string(los.Z(5, 8)) + los.Cyfry(2) + " " + los.Cyfry(3) + " " + los.Cyfry(3);
+    }
+    if (los.Szansa(20)) {
+        std::string imie;
+        std::string nazwisko = ImieNazwisko(los, imie);
+        k.Upowazniony = imie + " " + nazwisko;
+    }
+    if (los.Szansa(10)) {
+        k.KomentarzOpis = los.Wybierz(slowniki::kKomentarze);
+    }
+    if (los.Szansa(50)) {
+        k.Stawka = kStawkaKlienta;
+    }
+    k.NieZawieracUmow = los.Szansa(3);
+    return k;
+}
+
+// The pledge: kind, mass, amount and the description lines.
+void NowyPrzedmiot(TLosowanie& los, TUmowaGen& u, int rokOdPoczatku) {
+    const int los1000 = static_cast<int>(los.Liczba(1000));
+    TRodzajPrzedmiotu rodzaj = los1000 < 550   ? TRodzajPrzedmiotu::Zloto
+                               : los1000 < 600 ? TRodzajPrzedmiotu::Srebro
+                               : los1000 < 610 ? TRodzajPrzedmiotu::InnyMetal
+                               : los1000 < 760 ? TRodzajPrzedmiotu::Telefon
+                               : los1000 < 840 ? TRodzajPrzedmiotu::Laptop
+                               : los1000 < 900 ? TRodzajPrzedmiotu::RTV
+                               : los1000 < 930 ? TRodzajPrzedmiotu::AGD
+                               : los1000 < 970 ? TRodzajPrzedmiotu::Narzedzia
+                                               : TRodzajPrzedmiotu::Inne;
+    u.Rodzaj = static_cast<std::uint8_t>(RodzajPrzedmiotuDoBazy(rodzaj));
+    std::string nazwa;
+    std::string druga;
+    TKwota zlotychZaGram = 0;
+    switch (rodzaj) {
+    case TRodzajPrzedmiotu::Zloto:
+        nazwa = los.Wybierz(slowniki::kPrzedmiotyZlote);
+        druga = "pr. " + std::to_string(los.Wybierz(slowniki::kProbyZlota));
+        zlotychZaGram = 80 + 15 * rokOdPoczatku + los.Z(0, 20);
+        break;
+    case TRodzajPrzedmiotu::Srebro:
+        nazwa = los.Wybierz(slowniki::kPrzedmiotySrebrne);
+        druga = "pr. 925";
+        zlotychZaGram = 2;
+        break;
+    case TRodzajPrzedmiotu::InnyMetal:
+        nazwa = los.Wybierz(slowniki::kPrzedmiotyInnyMetal);
+        zlotychZaGram = 5;
+        break;
+    case TRodzajPrzedmiotu::Telefon:
+        nazwa = los.Wybierz(slowniki::kTelefony);
+        druga = "IMEI " + los.Cyfry(15);
+        break;
+    case TRodzajPrzedmiotu::Laptop:
+        nazwa = los.Wybierz(slowniki::kLaptopy);
+        druga = "nr ser. " + los.Cyfry(10);
+        break;
+    case TRodzajPrzedmiotu::RTV:
+        nazwa = los.Wybierz(slowniki::kRTV);
+        break;
+    case TRodzajPrzedmiotu::AGD:
+        nazwa = los.Wybierz(slowniki::kAGD);
+        break;
+    case TRodzajPrzedmiotu::Narzedzia:
+        nazwa = los.Wybierz(slowniki::kNarzedzia);
+        break;
+    default:
+        nazwa = los.Wybierz(slowniki::kInne);
+        break;
+    }
+    if (zlotychZaGram > 0) {
+        // Grams with two decimals.
+        u.Masa = static_cast<TKwota>(los.Z(50, 6000)) * kGrosz;
+        const TKwota kwota = ProcentKwoty(u.Masa, zlotychZaGram * 100 * kJednostkaKwoty, 0);
+        u.Kwota = std::max(kwota, 20 * kJednostkaKwoty);
+        druga += (druga.empty() ? "" : ", ") + std::string("masa ") + FormatujMase(u.Masa);
+    } else {
+        const int gorna = rodzaj == TRodzajPrzedmiotu::Laptop ? 3000 : rodzaj == TRodzajPrzedmiotu::Telefon ? 1500 : 800;
+        u.Kwota = static_cast<TKwota>(los.Z(50, gorna)) * kJednostkaKwoty;
+    }
+    u.Paragon = nazwa;
+    u.Opis = nazwa;
+    if (!druga.empty()) {
+        u.Opis += "\r\n" + druga;
+    }
+    u.Opis += "\r\n" + std::string(los.Wybierz(slowniki::kStany));
+}
+
+struct TDane {
+    int Pierwszy = 0;
+    int Ostatni = 0;
+    std::vector<TKlientGen> Klienci;
+    std::vector<TUmowaGen> Umowy;
+    std::vector<TZdarzenieGen> Zdarzenia;
+};
+
+// One contract's whole history up to the last day.
+void HistoriaUmowy(TLosowanie& los, TDane& d, std::int32_t indeks) {
+    TUmowaGen& u = d.Umowy[static_cast<std::size_t>(indeks)];
+    const auto zdarzenie = [&](TRodzajZdarzenia r, int dzien) -> TZdarzenieGen& {
+        TZdarzenieGen z;
+        z.Umowa = indeks;
+        z.Nr = static_cast<std::int32_t>(d.Zdarzenia.size());
+        z.Data = dzien;
+        z.Sekunda = dzien == u.Data ? u.Sekunda : 9 * 3600 + static_cast<int>(los.Liczba(9 * 3600));
+        z.Rodzaj = static_cast<std::uint8_t>(Kod(r));
+        z.Kasjer = static_cast<std::uint8_t>(los.Liczba(static_cast<std::uint32_t>(kNazwyKasjerow.size())));
+        z.Wartosc = u.Kwota;
+        d.Zdarzenia.push_back(z);
+        return d.Zdarzenia.back();
+    };
+    const int okres = u.DataZwrotu - u.Data;
+    {
+        auto& z = zdarzenie(TRodzajZdarzenia::NowaUmowa, u.Data);
+        z.KPKW = static_cast<std::uint8_t>(KPKWDoBazy(TKPKW::KW));
+        z.KwotaPobrana = u.Kwota;
+        z.OplatyKolejnyTermin = Oplata(u.Kwota, u.Stawka, u.DataZwrotu - u.Data);
+    }
+    int termin = u.DataZwrotu;
+    int rozliczony = u.Data;
+    int ostatni = u.Data;
+    const auto rabat = [&](TKwota oplaty) {
+        if (!los.Szansa(50)) {
+            return TKwota{0};
+        }
+        u.Uwaga = true;
+        return ZaokraglijKwote(oplaty / 10, 2);
+    };
+
+    // Extensions (each settles the fees so far) and now and then a deferral.
+    int przedluzen = 0;
+    if (los.Szansa(700)) {
+        przedluzen = 1;
+        while (przedluzen < 40 && los.Szansa(655)) {
+            ++przedluzen;
+        }
+    }
+    for (int i = 0; i < przedluzen; ++i) {
+        const int dzien = DzienRoboczy(std::max(termin + los.Z(-3, 3), ostatni + 1));
+        if (dzien > d.Ostatni) {
+            return;
+        }
+        if (los.Szansa(70)) {
+            auto& z = zdarzenie(TRodzajZdarzenia::Odroczenie, dzien);
+            z.DataPoprzedniegoTerminu = termin;
+            z.DataOdroczenia = termin + 7;
+            termin += 7;
+        } else {
+            const TKwota oplaty = Oplata(u.Kwota, u.Stawka, dzien - rozliczony);
+            const TKwota upust = rabat(oplaty);
+            auto& z = zdarzenie(TRodzajZdarzenia::Przedluzenie, dzien);
+            z.KPKW = static_cast<std::uint8_t>(KPKWDoBazy(TKPKW::KP));
+            z.Oplaty = oplaty;
+            z.Rabat = upust;
+            z.KwotaPobrana = oplaty - upust;
+            z.DataPoprzedniegoTerminu = termin;
+            termin = dzien + okres;
+            z.DataOdroczenia = termin;
+            z.OplatyKolejnyTermin = Oplata(u.Kwota, u.Stawka, okres);
+            rozliczony = dzien;
+        }
+        u.DataOdroczenia = termin;
+        ostatni = dzien;
+    }
+
+    const auto zamknij = [&](int dzien) {
+        u.Otwarta = false;
+        u.DataZamkniecia = dzien;
+    };
+    if (los.Szansa(800)) {
+        const int dzien = DzienRoboczy(los.Szansa(900) ? ostatni + 1 + static_cast<int>(los.Liczba(
+                                                                        static_cast<std::uint32_t>(std::max(termin - ostatni, 1))))
+                                                       : termin + los.Z(1, 10));
+        if (dzien > d.Ostatni) {
+            return;
+        }
+        const TKwota oplaty = Oplata(u.Kwota, u.Stawka, dzien - rozliczony);
+        const TKwota upust = rabat(oplaty);
+        auto& z = zdarzenie(TRodzajZdarzenia::Odbior, dzien);
+        z.KPKW = static_cast<std::uint8_t>(KPKWDoBazy(TKPKW::KP));
+        z.Oplaty = oplaty;
+        z.Rabat = upust;
+        z.KwotaPobrana = u.Kwota + oplaty - upust;
+        u.Odbior = true;
+        zamknij(dzien);
+        return;
+    }
+    // Not redeemed: a buy-back item is sold, a stored one (and now and then a
+    // buy-back one) confiscated.
+    int dzien = DzienRoboczy(termin + los.Z(3, 45));
+    if (dzien > d.Ostatni) {
+        return;
+    }
+    if (u.Typ == TypUmowyDoBazy(TTypUmowy::Przechowanie) || los.Szansa(100)) {
+        zdarzenie(TRodzajZdarzenia::Konfiskata, dzien);
+        u.Konfiskata = true;
+        zamknij(dzien);
+        return;
+    }
+    for (int sprzedaz = 0; sprzedaz < 2; ++sprzedaz) {
+        const TKwota cena = ProcentKwoty(u.Kwota, static_cast<TKwota>(los.Z(110, 150)) * kJednostkaKwoty, 0);
+        auto& z = zdarzenie(TRodzajZdarzenia::SprzedazVATMarza, dzien);
+        z.KPKW = static_cast<std::uint8_t>(KPKWDoBazy(TKPKW::KP));
+        z.KwotaPobrana = cena;
+        const std::int32_t nrSprzedazy = z.Nr;
+        u.Sprzedaz = true;
+        zamknij(dzien);
+        // A few sales come back, and the item is then sold again.
+        if (sprzedaz > 0 || !los.Szansa(30)) {
+            return;
+        }
+        const int zwrot = DzienRoboczy(dzien + los.Z(1, 14));
+        if (zwrot > d.Ostatni) {
+            return;
+        }
+        auto& r = zdarzenie(TRodzajZdarzenia::Zwrot, zwrot);
+        r.KPKW = static_cast<std::uint8_t>(KPKWDoBazy(TKPKW::KW));
+        r.KwotaPobrana = cena;
+        r.DataSprzedazy = dzien;
+        r.Sprzedaz = nrSprzedazy;
+        u.Zwroty = true;
+        u.Sprzedaz = false;
+        u.Otwarta = true;
+        u.DataZamkniecia = kBrakDaty;
+        dzien = DzienRoboczy(zwrot + los.Z(7, 30));
+        if (dzien > d.Ostatni) {
+            return;
+        }
+    }
+}
+
+void GenerujDane(TDane& d, const TRozmiarGeneratora& rozmiar, std::uint64_t ziarno) {
+    TLosowanie los(ziarno);
+    d.Klienci.reserve(static_cast<std::size_t>(rozmiar.Klienci));
+    for (int i = 0; i < rozmiar.Klienci; ++i) {
+        d.Klienci.push_back(NowyKlient(los));
+    }
+
+    std::vector<int> dni(static_cast<std::size_t>(rozmiar.Umowy));
+    const auto zakres = static_cast<std::uint32_t>(d.Ostatni - d.Pierwszy + 1);
+    for (auto& dzien : dni) {
+        const int x = d.Pierwszy + static_cast<int>(los.Liczba(zakres));
+        dzien = !Niedziela(x) ? x : x > d.Pierwszy ? x - 1 : x + 1;
+    }
+    std::sort(dni.begin(), dni.end());
+
+    d.Umowy.resize(dni.size());
+    d.Zdarzenia.reserve(dni.size() * 4 + 16);
+    // Regular clients: a tenth of the register brings half of the contracts.
+    const auto staliKlienci = static_cast<std::uint32_t>(std::max(rozmiar.Klienci / 10, 1));
+    std::vector<int> sekundy;
+    int rok = 0;
+    int numer = 0;
+    for (std::size_t i = 0; i < dni.size(); ++i) {
+        TUmowaGen& u = d.Umowy[i];
+        u.Data = dni[i];
+        const TDataKalendarzowa data = DataZNumeruDnia(u.Data);
+        if (data.Rok != rok) {
+            rok = data.Rok;
+            numer = 0;
+        }
+        u.Rok = rok;
+        u.Numer = ++numer;
+        u.Klient = static_cast<std::int32_t>(los.Szansa(500) ? los.Liczba(staliKlienci)
+                                                             : los.Liczba(static_cast<std::uint32_t>(rozmiar.Klienci)));
+        u.Typ = static_cast<std::uint8_t>(TypUmowyDoBazy(los.Szansa(150) ? TTypUmowy::Przechowanie : TTypUmowy::KupnoOdkup));
+        u.Kasjer = static_cast<std::uint8_t>(los.Liczba(static_cast<std::uint32_t>(kNazwyKasjerow.size())));
+        u.Sekunda = 9 * 3600 + static_cast<int>(los.Liczba(9 * 3600));
+        const int latOdPoczatku = (u.Data - d.Pierwszy) / 365;
+        NowyPrzedmiot(los, u, latOdPoczatku);
+        const TKwota stawkaKlienta = d.Klienci[static_cast<std::size_t>(u.Klient)].Stawka;
+        u.Stawka = stawkaKlienta > 0             ? stawkaKlienta
+                   : latOdPoczatku < rozmiar.Lata / 2 ? kStawkaPoczatkowa
+                                                      : kStawkaPozniejsza;
+        u.DataZwrotu = u.Data + (los.Szansa(300) ? 7 : los.Szansa(430) ? 14 : 30);
+        HistoriaUmowy(los, d, static_cast<std::int32_t>(i));
+    }
+    // Events in the order they happened; a stable sort keeps the order of
+    // generation for equal times, so the result is the same everywhere.
+    std::stable_sort(d.Zdarzenia.begin(), d.Zdarzenia.end(), [](const TZdarzenieGen& a, const TZdarzenieGen& b) {
+        return a.Data != b.Data ? a.Data < b.Data : a.Sekunda < b.Sekunda;
+    });
+}
+
+// "INSERT INTO tabela", the columns and their ":par_" parameters, line by line.
+void Wstawianie(TZapytanie& z, std::string_view tabela, std::initializer_list<std::string_view> kolumny) {
+    z.Wyczysc();
+    z.Dodaj("INSERT INTO " + std::string(tabela));
+    z.Dodaj("(");
+    std::size_t i = 0;
+    for (auto k : kolumny) {
+        z.Dodaj(std::string(k) + (++i < kolumny.size() ? "," : ""));
+    }
+    z.Dodaj(")");
+    z.Dodaj("VALUES");
+    z.Dodaj("(");
+    i = 0;
+    for (auto k : kolumny) {
+        z.Dodaj(":par_" + std::string(k) + (++i < kolumny.size() ? "," : ""));
+    }
+    z.Dodaj(")");
+}
+
+void UstawTekst(TZapytanie& z, std::string_view nazwa, std::string_view tekst) {
+    if (tekst.empty()) {
+        z.UstawNull(nazwa);
+    } else {
+        z.Ustaw(nazwa, tekst);
+    }
+}
+void UstawKlucz(TZapytanie& z, std::string_view nazwa, std::string_view tekst) {
+    if (tekst.empty()) {
+        z.UstawNull(nazwa);
+    } else {
+        z.Ustaw(nazwa, KluczSortowania(tekst));
+    }
+}
+// The text and its raw code-page-1250 copy in the ...ANSI column.
+void UstawTekstIANSI(TZapytanie& z, std::string_view nazwa, std::string_view nazwaANSI, std::string_view tekst) {
+    UstawTekst(z, nazwa, tekst);
+    UstawTekst(z, nazwaANSI, NaCP1250(tekst));
+}
+std::int64_t Dowod(std::string_view t) {
+    std::int64_t k = 0;
+    NrDowoduZTekstu(t, k);
+    return k;
+}
+std::int64_t Pesel2(std::string_view t) {
+    std::int64_t k = 0;
+    PESELZTekstu(t, k);
+    return k;
+}
+std::int64_t Nip2(std::string_view t) {
+    std::int64_t k = 0;
+    NIPZTekstu(t, k);
+    return k;
+}
+
+void ZapiszUstawienia(TZapytanie& z) {
+    z.Wyczysc();
+    z.Dodaj("UPDATE Stale").Dodaj("SET").Dodaj("MinimalnaOplata=:par_MinimalnaOplata,");
+    z.Dodaj("MinimalnaIloscDni=:par_MinimalnaIloscDni,").Dodaj("OprocentowanieZa1Dzien=:par_OprocentowanieZa1Dzien,");
+    z.Dodaj("WydrukPotwierdzeniaOdbioru=:par_WydrukPotwierdzeniaOdbioru,");
+    z.Dodaj("FakturaWystawil=:par_FakturaWystawil");
+    z.Ustaw(":par_MinimalnaOplata", kMinimalnaOplata);
+    z.Ustaw(":par_MinimalnaIloscDni", kMinimalnaIloscDni);
+    z.Ustaw(":par_OprocentowanieZa1Dzien", kStawkaPozniejsza);
+    z.Ustaw(":par_WydrukPotwierdzeniaOdbioru", 1);
+    z.Ustaw(":par_FakturaWystawil", kNazwyKasjerow[0]);
+    z.Wykonaj();
+
+    z.Wyczysc();
+    z.Dodaj("UPDATE MAINSQLSETTINGS").Dodaj("SET").Dodaj("SET6=:par_SET6");
+    z.Ustaw(":par_SET6", ZakodujDoBazy("42 630 12 34"));
+    z.Wykonaj();
+
+    // The interest table: three amount bands by three day bands.
+    for (std::string_view tabela : {"OprocentowanieProcent", "OprocentowanieKwotaUmowy", "OprocentowanieIloscDni"}) {
+        z.Wyczysc();
+        z.Dodaj("DELETE FROM " + std::string(tabela));
+        z.Wykonaj();
+    }
+    constexpr TKwota kwoty[3][2] = {{10'000, 500 * kJednostkaKwoty},
+                                    {500 * kJednostkaKwoty + 10'000, 2'000 * kJednostkaKwoty},
+                                    {2'000 * kJednostkaKwoty + 10'000, -1}};
+    constexpr int dniPrzedzialow[3][2] = {{1, 7}, {8, 30}, {31, -1}};
+    Wstawianie(z, "OprocentowanieKwotaUmowy", {"Lp_KwotaUmowy", "KwotaUmowyOD", "KwotaUmowyDO"});
+    for (int i = 0; i < 3; ++i) {
+        z.Ustaw(":par_Lp_KwotaUmowy", i + 1);
+        z.Ustaw(":par_KwotaUmowyOD", kwoty[i][0]);
+        z.Ustaw(":par_KwotaUmowyDO", kwoty[i][1]);
+        z.Wykonaj();
+    }
+    Wstawianie(z, "OprocentowanieIloscDni", {"Lp_IloscDni", "IloscDniOD", "IloscDniDO"});
+    for (int i = 0; i < 3; ++i) {
+        z.Ustaw(":par_Lp_IloscDni", i + 1);
+        z.Ustaw(":par_IloscDniOD", dniPrzedzialow[i][0]);
+        z.Ustaw(":par_IloscDniDO", dniPrzedzialow[i][1]);
+        z.Wykonaj();
+    }
+    Wstawianie(z, "OprocentowanieProcent", {"Lp_KwotaUmowy", "Lp_IloscDni", "Oprocentowanie"});
+    for (int k = 0; k < 3; ++k) {
+        for (int n = 0; n < 3; ++n) {
+            z.Ustaw(":par_Lp_KwotaUmowy", k + 1);
+            z.Ustaw(":par_Lp_IloscDni", n + 1);
+            z.Ustaw(":par_Oprocentowanie", static_cast<TKwota>(600'000 - 100'000 * k - 50'000 * n));
+            z.Wykonaj();
+        }
+    }
+}
+
+void ZapiszKasjerow(TZapytanie& z) {
+    Wstawianie(z, "Kasjerzy", {"Kasjer", "Kasjer00", "Haslo", "Inne", "Inne1", "Inne2"});
+    for (auto nazwa : kNazwyKasjerow) {
+        z.Ustaw(":par_Kasjer", ZakodujDoBazy(nazwa));
+        z.Ustaw(":par_Kasjer00", KluczSortowania(nazwa));
+        z.Ustaw(":par_Haslo", ZakodujDoBazy(kPustaWartosc));
+        z.Ustaw(":par_Inne", ZakodujDoBazy("0"));
+        z.Ustaw(":par_Inne1", ZakodujDoBazy("0"));
+        z.Ustaw(":par_Inne2", ZakodujDoBazy("0"));
+        z.Wykonaj();
+    }
+}
+
+void ZapiszKlientow(TZapytanie& z, const std::vector<TKlientGen>& klienci) {
+    Wstawianie(z, "Klienci",
+               {"Nazwisko", "NazwiskoANSI", "Imie", "ImieANSI", "Ulica", "UlicaANSI", "Miasto", "MiastoANSI",
+                "NrDowodu", "NrDowoduANSI", "NrDowodu2", "PESEL", "PESELANSI", "PESEL2", "NIP", "NIPANSI", "NIP2",
+                "Telefon", "TelefonANSI", "Upowazniony", "UpowaznionyANSI", "OprocentowanieZa1Dzien", "Komentarz",
+                "KomentarzOpis", "KomentarzOpisANSI", "NieZawieracUmow", "Nazwisko00", "Imie00", "Ulica00",
+                "Miasto00", "NrDowodu00", "NIP00", "Telefon00", "Upowazniony00", "KomentarzOpis00"});
+    for (const auto& k : klienci) {
+        UstawTekstIANSI(z, ":par_Nazwisko", ":par_NazwiskoANSI", k.Nazwisko);
+        UstawTekstIANSI(z, ":par_Imie", ":par_ImieANSI", k.Imie);
+        UstawTekstIANSI(z, ":par_Ulica", ":par_UlicaANSI", k.Ulica);
+        UstawTekstIANSI(z, ":par_Miasto", ":par_MiastoANSI", k.Miasto);
+        UstawTekstIANSI(z, ":par_NrDowodu", ":par_NrDowoduANSI", k.NrDowodu);
+        z.Ustaw(":par_NrDowodu2", Dowod(k.NrDowodu));
+        UstawTekstIANSI(z, ":par_PESEL", ":par_PESELANSI", k.PESEL);
+        z.Ustaw(":par_PESEL2", Pesel2(k.PESEL));
+        UstawTekstIANSI(z, ":par_NIP", ":par_NIPANSI", k.NIP);
+        z.Ustaw(":par_NIP2", Nip2(k.NIP));
+        UstawTekstIANSI(z, ":par_Telefon", ":par_TelefonANSI", k.Telefon);
+        UstawTekstIANSI(z, ":par_Upowazniony", ":par_UpowaznionyANSI", k.Upowazniony);
+        z.Ustaw(":par_OprocentowanieZa1Dzien", k.Stawka);
+        z.Ustaw(":par_Komentarz", k.KomentarzOpis.empty() ? 0 : 1);
+        UstawTekstIANSI(z, ":par_KomentarzOpis", ":par_KomentarzOpisANSI", k.KomentarzOpis);
+        z.Ustaw(":par_NieZawieracUmow", k.NieZawieracUmow ? 1 : 0);
+        UstawKlucz(z, ":par_Nazwisko00", k.Nazwisko);
+        UstawKlucz(z, ":par_Imie00", k.Imie);
+        UstawKlucz(z, ":par_Ulica00", k.Ulica);
+        UstawKlucz(z, ":par_Miasto00", k.Miasto);
+        UstawKlucz(z, ":par_NrDowodu00", k.NrDowodu);
+        UstawKlucz(z, ":par_NIP00", k.NIP);
+        UstawKlucz(z, ":par_Telefon00", k.Telefon);
+        UstawKlucz(z, ":par_Upowazniony00", k.Upowazniony);
+        UstawKlucz(z, ":par_KomentarzOpis00", k.KomentarzOpis);
+        z.Wykonaj();
+    }
+}
+
+void ZapiszUmowy(TZapytanie& z, const TDane& d, const std::vector<std::string>& kasjerzy) {
+    Wstawianie(z, "Umowy",
+               {"ID_Klienta", "TypUmowy", "RodzajPrzedmiotu", "Numer", "Rok", "Nazwisko", "Imie", "Ulica", "Miasto",
+                "NrDowodu", "NrDowodu2", "PESEL", "PESEL2", "NIP", "NIP2", "DataCzasUdzielenia", "DataUdzielenia",
+                "DataZwrotu", "DataOdroczenia", "DataZamkniecia", "Kwota", "MinimalnaOplata", "MinimalnaIloscDni",
+                "OprocentowanieZa1Dzien", "Upowazniony", "Opis", "Status", "PrzedmiotParagonFiskalny", "Uwaga",
+                "ID_Kasjera", "Kasjer", "Masa", "Odbior", "SprzedazVATMarza", "Konfiskata", "Zwroty", "Nazwisko00",
+                "Imie00", "Ulica00", "Miasto00", "NrDowodu00", "NIP00", "Upowazniony00", "Opis00"});
+    for (std::size_t i = 0; i < d.Umowy.size(); ++i) {
+        const TUmowaGen& u = d.Umowy[i];
+        const TKlientGen& k = d.Klienci[static_cast<std::size_t>(u.Klient)];
+        z.Ustaw(":par_ID_Klienta", u.Klient + 1);
+        z.Ustaw(":par_TypUmowy", u.Typ);
+        z.Ustaw(":par_RodzajPrzedmiotu", u.Rodzaj);
+        z.Ustaw(":par_Numer", u.Numer);
+        z.Ustaw(":par_Rok", u.Rok);
+        UstawTekst(z, ":par_Nazwisko", k.Nazwisko);
+        UstawTekst(z, ":par_Imie", k.Imie);
+        UstawTekst(z, ":par_Ulica", k.Ulica);
+        UstawTekst(z, ":par_Miasto", k.Miasto);
+        UstawTekst(z, ":par_NrDowodu", k.NrDowodu);
+        z.Ustaw(":par_NrDowodu2", Dowod(k.NrDowodu));
+        UstawTekst(z, ":par_PESEL", k.PESEL);
+        z.Ustaw(":par_PESEL2", Pesel2(k.PESEL));
+        UstawTekst(z, ":par_NIP", k.NIP);
+        z.Ustaw(":par_NIP2", Nip2(k.NIP));
+        z.Ustaw(":par_DataCzasUdzielenia", LiczbaZDatyCzasu(u.Data, u.Sekunda));
+        z.Ustaw(":par_DataUdzielenia", u.Data);
+        z.Ustaw(":par_DataZwrotu", u.DataZwrotu);
+        z.Ustaw(":par_DataOdroczenia", u.DataOdroczenia);
+        z.Ustaw(":par_DataZamkniecia", u.DataZamkniecia);
+        z.Ustaw(":par_Kwota", u.Kwota);
+        z.Ustaw(":par_MinimalnaOplata", kMinimalnaOplata);
+        z.Ustaw(":par_MinimalnaIloscDni", kMinimalnaIloscDni);
+        z.Ustaw(":par_OprocentowanieZa1Dzien", u.Stawka);
+        UstawTekst(z, ":par_Upowazniony", k.Upowazniony);
+        z.Ustaw(":par_Opis", u.Opis);
+        z.Ustaw(":par_Status", StatusUmowyDoBazy(u.Otwarta ? TStatusUmowy::Otwarta : TStatusUmowy::Zamknieta));
+        z.Ustaw(":par_PrzedmiotParagonFiskalny", u.Paragon);
+        z.Ustaw(":par_Uwaga", u.Uwaga ? 1 : 0);
+        z.Ustaw(":par_ID_Kasjera", u.Kasjer + 1);
+        z.Ustaw(":par_Kasjer", kasjerzy[u.Kasjer]);
+        z.Ustaw(":par_Masa", u.Masa);
+        z.Ustaw(":par_Odbior", u.Odbior ? 1 : 0);
+        z.Ustaw(":par_SprzedazVATMarza", u.Sprzedaz ? 1 : 0);
+        z.Ustaw(":par_Konfiskata", u.Konfiskata ? 1 : 0);
+        z.Ustaw(":par_Zwroty", u.Zwroty ? 1 : 0);
+        UstawKlucz(z, ":par_Nazwisko00", k.Nazwisko);
+        UstawKlucz(z, ":par_Imie00", k.Imie);
+        UstawKlucz(z, ":par_Ulica00", k.Ulica);
+        UstawKlucz(z, ":par_Miasto00", k.Miasto);
+        UstawKlucz(z, ":par_NrDowodu00", k.NrDowodu);
+        UstawKlucz(z, ":par_NIP00", k.NIP);
+        UstawKlucz(z, ":par_Upowazniony00", k.Upowazniony);
+        UstawKlucz(z, ":par_Opis00", u.Opis);
+        z.Wykonaj();
+    }
+}
+
+// Events, cash slips, stock-out periods and the cash book, day by day.
+class TZapisDni {
+public:
+    TZapisDni(TPolaczenie& p, const TDane& d, std::uint64_t ziarno)
+        : d_(d), los_(ziarno ^ 0x6b61736131323530ULL), zdarzenie_(p), bilans_(p), okres_(p), zmiana_(p),
+          idZdarzen_(d.Zdarzenia.size(), 0) {
+        for (auto nazwa : kNazwyKasjerow) {
+            kasjerzy_.push_back(ZakodujDoBazy(nazwa));
+        }
+        Wstawianie(zdarzenie_, "Zdarzenia",
+                   {"ID_Umowy", "DataCzas", "Data", "Kolejny", "DataOdroczenia", "DataPoprzedniegoTerminu",
+                    "DataSprzedazy", "KPKW", "NumerKPKW", "RodzajZdarzenia", "Wartosc", "KwotaPobrana",
+                    "RodzajPrzedmiotu", "Masa", "Oplaty", "OplatyKolejnyTermin", "Rabat", "RabatOpis",
+                    "NrParagonuZwrot", "ID_Kasjera", "Kasjer", "Komentarz", "Opis", "Powod", "VATProcent"});
+        Wstawianie(bilans_, "Bilans",
+                   {"Data", "KwotaOtwarcia", "KwotaUmow", "IloscUmow", "KwotaOdebranychUmow",
+                    "IloscOdebranychUmow", "Oplaty", "KwotaSprzedazyVATMarza", "IloscSprzedazyVATMarza",
+                    "KwotaZwrotowSprzedazy", "IloscZwrotowSprzedazy", "KP", "KW", "KwotaZamkniecia"});
+        Wstawianie(okres_, "SprzedazKonfiskata", {"ID_Umowy", "ID_Zdarzenia", "Typ", "DataOD"});
+    }
+
+    std::int64_t Zapisz() {
+        std::size_t nast = 0;
+        TKwota gotowka = 0;
+        for (int dzien = d_.Pierwszy; dzien <= d_.Ostatni; ++dzien) {
+            TDzienBilansu b;
+            kolejny_ = 0;
+            numerKP_ = 0;
+            numerKW_ = 0;
+            const bool otwarte = !Niedziela(dzien);
+            if (otwarte && gotowka < kGotowkaMinimalna) {
+                Dowod(dzien, kSekundaOtwarcia, TKPKW::KP, (kGotowkaDocelowa - gotowka) / kTysiac * kTysiac + kTysiac,
+                      0, b);
+            } else if (otwarte && gotowka > kGotowkaMaksymalna) {
+                Dowod(dzien, kSekundaOtwarcia, TKPKW::KW, (gotowka - kGotowkaDocelowa) / kTysiac * kTysiac, 0, b);
+            }
+            for (; nast < d_.Zdarzenia.size() && d_.Zdarzenia[nast].Data == dzien; ++nast) {
+                ZapiszZdarzenie(d_.Zdarzenia[nast], b);
+            }
+            if (otwarte && los_.Szansa(150)) {
+                Dowod(dzien, kSekundaZamkniecia + static_cast<int>(los_.Liczba(1800)), TKPKW::KW,
+                      static_cast<TKwota>(los_.Z(20, 300)) * kJednostkaKwoty,
+                      static_cast<int>(1 + los_.Liczba(3)), b);
+            }
+            if (otwarte && los_.Szansa(40)) {
+                Dowod(dzien, kSekundaZamkniecia + 1800 + static_cast<int>(los_.Liczba(1800)), TKPKW::KP,
+                      static_cast<TKwota>(los_.Z(50, 2000)) * kJednostkaKwoty,
+                      static_cast<int>(1 + los_.Liczba(2)), b);
+            }
+            const TKwota otwarcie = gotowka;
+            gotowka += b.Ruch();
+            ZapiszDzien(dzien, otwarcie, gotowka, b);
+        }
+        return liczbaZdarzen_;
+    }
+
+private:
+    // One cash slip.
+    void Dowod(int dzien, int sekunda, TKPKW kierunek, TKwota kwota, int komentarz, TDzienBilansu& b) {
+        TZdarzenieGen z;
+        z.Data = dzien;
+        z.Sekunda = sekunda;
+        const bool kp = kierunek == TKPKW::KP;
+        z.Rodzaj = static_cast<std::uint8_t>(Kod(kp ? TRodzajZdarzenia::KP : TRodzajZdarzenia::KW));
+        z.KPKW = static_cast<std::uint8_t>(KPKWDoBazy(kierunek));
+        z.Kasjer = static_cast<std::uint8_t>(los_.Liczba(static_cast<std::uint32_t>(kasjerzy_.size())));
+        z.Wartosc = kwota;
+        z.KwotaPobrana = kwota;
+        z.Komentarz = static_cast<std::int16_t>(komentarz);
+        ZapiszZdarzenie(z, b);
+    }
+
+    void ZapiszZdarzenie(const TZdarzenieGen& e, TDzienBilansu& b) {
+        TZapytanie& z = zdarzenie_;
+        const TUmowaGen* u = e.Umowa >= 0 ? &d_.Umowy[static_cast<std::size_t>(e.Umowa)] : nullptr;
+        const auto rodzaj = RodzajZdarzeniaZBazy(e.Rodzaj);
+        int numer = 0;
+        std::string_view komentarz;
+        std::string_view powod;
+        std::string_view opis;
+        std::string_view rabatOpis = e.Rabat > 0 ? "Stały klient." : "";
+        TKwota vat = -3;
+        switch (rodzaj) {
+        case TRodzajZdarzenia::NowaUmowa:
+            b.KwotaUmow += e.KwotaPobrana;
+            ++b.IloscUmow;
+            break;
+        case TRodzajZdarzenia::Odbior:
+            b.KwotaOdebranych += e.Wartosc;
+            ++b.IloscOdebranych;
+            b.Oplaty += e.KwotaPobrana - e.Wartosc;
+            break;
+        case TRodzajZdarzenia::Przedluzenie:
+            b.Oplaty += e.KwotaPobrana;
+            break;
+        case TRodzajZdarzenia::SprzedazVATMarza:
+            b.Sprzedaz += e.KwotaPobrana;
+            ++b.IloscSprzedazy;
+            opis = u->Opis;
+            vat = kStawkaVAT;
+            break;
+        case TRodzajZdarzenia::Zwrot:
+            b.Zwroty += e.KwotaPobrana;
+            ++b.IloscZwrotow;
+            opis = u->Opis;
+            powod = "Reklamacja kupującego.";
+            vat = kStawkaVAT;
+            break;
+        case TRodzajZdarzenia::Konfiskata:
+            opis = u->Opis;
+            powod = "Przedmiot nieodebrany w terminie.";
+            break;
+        case TRodzajZdarzenia::KP:
+            b.KP += e.Wartosc;
+            numer = ++numerKP_;
+            komentarz = kKomentarzeKP[static_cast<std::size_t>(e.Komentarz)];
+            break;
+        case TRodzajZdarzenia::KW:
+            b.KW += e.Wartosc;
+            numer = ++numerKW_;
+            komentarz = kKomentarzeKW[static_cast<std::size_t>(e.Komentarz)];
+            break;
+        default:
+            break;
+        }
+        z.Ustaw(":par_ID_Umowy", e.Umowa + 1);
+        z.Ustaw(":par_DataCzas", LiczbaZDatyCzasu(e.Data, e.Sekunda));
+        z.Ustaw(":par_Data", e.Data);
+        z.Ustaw(":par_Kolejny", ++kolejny_);
+        z.Ustaw(":par_DataOdroczenia", e.DataOdroczenia);
+        z.Ustaw(":par_DataPoprzedniegoTerminu", e.DataPoprzedniegoTerminu);
+        z.Ustaw(":par_DataSprzedazy", e.DataSprzedazy);
+        z.Ustaw(":par_KPKW", e.KPKW);
+        z.Ustaw(":par_NumerKPKW", numer);
+        z.Ustaw(":par_RodzajZdarzenia", e.Rodzaj);
+        z.Ustaw(":par_Wartosc", e.Wartosc);
+        z.Ustaw(":par_KwotaPobrana", e.KwotaPobrana);
+        z.Ustaw(":par_RodzajPrzedmiotu", u != nullptr ? u->Rodzaj : 0);
+        z.Ustaw(":par_Masa", u != nullptr ? u->Masa : -1);
+        z.Ustaw(":par_Oplaty", e.Oplaty);
+        z.Ustaw(":par_OplatyKolejnyTermin", e.OplatyKolejnyTermin);
+        z.Ustaw(":par_Rabat", e.Rabat);
+        UstawTekst(z, ":par_RabatOpis", rabatOpis);
+        z.Ustaw(":par_NrParagonuZwrot", rodzaj == TRodzajZdarzenia::Zwrot ? e.DataSprzedazy % 1000 + 1 : 0);
+        z.Ustaw(":par_ID_Kasjera", e.Kasjer + 1);
+        z.Ustaw(":par_Kasjer", kasjerzy_[e.Kasjer]);
+        UstawTekst(z, ":par_Komentarz", komentarz);
+        UstawTekst(z, ":par_Opis", opis);
+        UstawTekst(z, ":par_Powod", powod);
+        z.Ustaw(":par_VATProcent", vat);
+        z.Wykonaj();
+        ++liczbaZdarzen_;
+        const std::int64_t id = z.Polaczenie().OstatniId();
+        if (u == nullptr) {
+            return;
+        }
+        idZdarzen_[static_cast<std::size_t>(e.Nr)] = id;
+        if (rodzaj == TRodzajZdarzenia::SprzedazVATMarza || rodzaj == TRodzajZdarzenia::Konfiskata) {
+            okres_.Ustaw(":par_ID_Umowy", e.Umowa + 1);
+            okres_.Ustaw(":par_ID_Zdarzenia", id);
+            okres_.Ustaw(":par_Typ", TypSprzedazyDoBazy(rodzaj == TRodzajZdarzenia::Konfiskata
+                                                            ? TTypSprzedazy::KonfPrzewlStrata
+                                                            : TTypSprzedazy::SprzedazVATMarza));
+            okres_.Ustaw(":par_DataOD", e.Data);
+            okres_.Wykonaj();
+        } else if (rodzaj == TRodzajZdarzenia::Zwrot) {
+            // The returned sale points at its return, and its stock-out period ends.
+            const std::int64_t sprzedaz = idZdarzen_[static_cast<std::size_t>(e.Sprzedaz)];
+            zmiana_.Wyczysc();
+            zmiana_.Dodaj("UPDATE Zdarzenia").Dodaj("SET").Dodaj("ID_Zdarzenia2=:par_ID_Zdarzenia2");
+            zmiana_.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Zdarzenia=:par_ID_Zdarzenia)").Dodaj(")");
+            zmiana_.Ustaw(":par_ID_Zdarzenia2", id);
+            zmiana_.Ustaw(":par_ID_Zdarzenia", sprzedaz);
+            zmiana_.Wykonaj();
+            zmiana_.Wyczysc();
+            zmiana_.Dodaj("UPDATE SprzedazKonfiskata").Dodaj("SET").Dodaj("DataDO=:par_DataDO");
+            zmiana_.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Zdarzenia=:par_ID_Zdarzenia)").Dodaj(")");
+            zmiana_.Ustaw(":par_DataDO", e.Data);
+            zmiana_.Ustaw(":par_ID_Zdarzenia", sprzedaz);
+            zmiana_.Wykonaj();
+        }
+    }
+
+    void ZapiszDzien(int dzien, TKwota otwarcie, TKwota zamkniecie, const TDzienBilansu& b) {
+        TZapytanie& z = bilans_;
+        z.Ustaw(":par_Data", dzien);
+        z.Ustaw(":par_KwotaOtwarcia", otwarcie);
+        z.Ustaw(":par_KwotaUmow", b.KwotaUmow);
+        z.Ustaw(":par_IloscUmow", b.IloscUmow);
+        z.Ustaw(":par_KwotaOdebranychUmow", b.KwotaOdebranych);
+        z.Ustaw(":par_IloscOdebranychUmow", b.IloscOdebranych);
+        z.Ustaw(":par_Oplaty", b.Oplaty);
+        z.Ustaw(":par_KwotaSprzedazyVATMarza", b.Sprzedaz);
+        z.Ustaw(":par_IloscSprzedazyVATMarza", b.IloscSprzedazy);
+        z.Ustaw(":par_KwotaZwrotowSprzedazy", b.Zwroty);
+        z.Ustaw(":par_IloscZwrotowSprzedazy", b.IloscZwrotow);
+        z.Ustaw(":par_KP", b.KP);
+        z.Ustaw(":par_KW", b.KW);
+        z.Ustaw(":par_KwotaZamkniecia", zamkniecie);
+        z.Wykonaj();
+    }
+
+    const TDane& d_;
+    TLosowanie los_;
+    TZapytanie zdarzenie_;
+    TZapytanie bilans_;
+    TZapytanie okres_;
+    TZapytanie zmiana_;
+    std::vector<std::string> kasjerzy_;
+    std::vector<std::int64_t> idZdarzen_;
+    int kolejny_ = 0;
+    int numerKP_ = 0;
+    int numerKW_ = 0;
+    std::int64_t liczbaZdarzen_ = 0;
+};
+
+} // namespace
+
+int OstatniDzienGeneratora() { return NumerDnia(2025, 6, 30); }
+
+TWynikGeneratora GenerujBaze(const std::filesystem::path& folder, const TRozmiarGeneratora& rozmiar,
+                             std::uint64_t ziarno) {
+    TWynikGeneratora wynik;
+    TDane dane;
+    dane.Ostatni = OstatniDzienGeneratora();
+    dane.Pierwszy = NumerDnia(2025 - rozmiar.Lata, 7, 1);
+    GenerujDane(dane, rozmiar, ziarno);
+
+    const std::filesystem::path plik = folder / kPlikBazyGeneratora;
+    std::error_code blad;
+    std::filesystem::create_directories(folder, blad);
+    std::filesystem::remove(plik, blad);
+    std::filesystem::remove(folder / (std::string(kPlikBazyGeneratora) + "-journal"), blad);
+
+    TPolaczenie polaczenie;
+    if (UtworzBazeDanych(polaczenie, wynik.komunikat, plik) != 0 || !polaczenie.CzyOtwarte()) {
+        wynik.wynik = -1;
+        if (wynik.komunikat.empty()) {
+            wynik.komunikat = "Nie można utworzyć bazy danych.";
+        }
+        return wynik;
+    }
+    TZapytanie z(polaczenie);
+    try {
+        // A large page cache: the indexes of a million events are built in memory.
+        polaczenie.Wykonaj("PRAGMA cache_size=-262144");
+        TTransakcja transakcja(polaczenie);
+        ZapiszUstawienia(z);
+        ZapiszKasjerow(z);
+        ZapiszKlientow(z, dane.Klienci);
+        std::vector<std::string> kasjerzy;
+        for (auto nazwa : kNazwyKasjerow) {
+            kasjerzy.push_back(ZakodujDoBazy(nazwa));
+        }
+        ZapiszUmowy(z, dane, kasjerzy);
+        TZapisDni dni(polaczenie, dane, ziarno);
+        wynik.Zdarzenia = dni.Zapisz();
+        transakcja.Zatwierdz();
+    } catch (const std::exception& e) {
+        ZapiszBlad(e.what(), z.Tekst(), kTag);
+        polaczenie.Wycofaj();
+        polaczenie.Zamknij();
+        wynik.wynik = -1;
+        wynik.komunikat = e.what();
+        return wynik;
+    }
+    polaczenie.Zamknij();
+    wynik.Klienci = static_cast<std::int64_t>(dane.Klienci.size());
+    wynik.Umowy = static_cast<std::int64_t>(dane.Umowy.size());
+    wynik.PierwszyDzien = dane.Pierwszy;
+    wynik.OstatniDzien = dane.Ostatni;
+    wynik.Dni = dane.Ostatni - dane.Pierwszy + 1;
+    return wynik;
+}
+
+} // namespace kredana

@@ -1,0 +1,94 @@
+#pragma once
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// What every benchmark file shares: the list of operations, the generated
+// database they run on, bare SQLite access for the floor, and the summary.
+namespace kredana::pomiary {
+
+using TFunkcjaPomiaru = std::function<void(benchmark::State&)>;
+
+// One operation measured twice: Program runs our code, Sql only the bare SQL
+// statements the operation needs, straight through sqlite3 with statements
+// prepared once (the floor on this machine).
+struct TOperacja {
+    std::string Nazwa;
+    TFunkcjaPomiaru Program;
+    TFunkcjaPomiaru Sql;
+};
+
+// Adds an operation; called from a namespace-scope initialiser of a
+// Benchmarki*.cpp file, so a new file needs no other edit.
+bool DodajOperacje(std::string nazwa, TFunkcjaPomiaru program, TFunkcjaPomiaru sql);
+const std::vector<TOperacja>& Operacje();
+
+struct TSrodowisko {
+    std::filesystem::path Folder;   // the generated folder (also the program's folder)
+    std::filesystem::path PlikBazy; // Folder / "Kredana.dpl"
+    int OstatniDzien = 0;           // the last day of the generated cash book
+};
+const TSrodowisko& Srodowisko();
+void UstawSrodowisko(TSrodowisko srodowisko);
+
+// A bare connection with the same settings as the program's (journal DELETE,
+// synchronous FULL). Throws std::runtime_error on failure.
+class TSurowaBaza {
+public:
+    explicit TSurowaBaza(const std::filesystem::path& plik, bool utworz = false);
+    ~TSurowaBaza();
+    TSurowaBaza(const TSurowaBaza&) = delete;
+    TSurowaBaza& operator=(const TSurowaBaza&) = delete;
+    sqlite3* Uchwyt() const { return db_; }
+    void Wykonaj(const std::string& sql);
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// A statement prepared once; Reset rewinds it and clears its parameters.
+class TSurowePolecenie {
+public:
+    TSurowePolecenie(TSurowaBaza& baza, const std::string& sql);
+    ~TSurowePolecenie();
+    TSurowePolecenie(const TSurowePolecenie&) = delete;
+    TSurowePolecenie& operator=(const TSurowePolecenie&) = delete;
+    sqlite3_stmt* operator*() const { return stmt_; }
+    void Reset();
+    // Steps to the end, failing on an error.
+    void Wykonaj();
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+// (Rok, Numer) of up to ile contracts spread over the whole file.
+std::vector<std::pair<int, int>> ProbkaUmow(int ile);
+
+// The console output of Google Benchmark, then one line per operation: its
+// time through our code, the time of its bare SQL and their ratio.
+class TRaportPorownawczy : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& przebiegi) override;
+    void Finalize() override;
+
+private:
+    struct TCzasy {
+        double Program = -1;
+        double Sql = -1;
+    };
+    std::vector<std::string> kolejnosc_;
+    std::map<std::string, TCzasy> czasy_;
+};
+
+} // namespace kredana::pomiary

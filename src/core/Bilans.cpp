@@ -1,0 +1,115 @@
+#include "core/Bilans.h"
+
+#include "core/Baza.h"
+#include "core/Daty.h"
+#include "core/Kwoty.h"
+#include "core/StartBazy.h"
+#include "core/ZapiszBlad.h"
+
+namespace kredana {
+
+namespace {
+
+constexpr std::string_view kTag = "TKredanaMainForm.SprzwdadzBilans 1";
+constexpr std::string_view kTagTransakcji = "TKredanaMainForm.SprzwdadzBilans 2";
+constexpr const char* kBlad = "Błąd";
+constexpr const char* kOstrzezenie = "Ostrzeżenie";
+
+std::string Pytanie(int dzisiaj, int ostatni, std::string_view ostatniaLinia) {
+    std::string tekst = "UWAGA:\r\n\r\nAktualna data w komputerze: " + DataNaTekst(dzisiaj) + "\r\n" +
+                        "Ostatnia data w programie: " + DataNaTekst(ostatni) + "\r\n\r\n";
+    tekst += ostatniaLinia;
+    return tekst;
+}
+
+TWynikBilansu Odmowa(std::string komunikat, const char* tytul) {
+    return {-1, std::move(komunikat), tytul};
+}
+
+} // namespace
+
+TWynikBilansu SprzwdadzBilans(TBaza& baza, int dzisiaj, bool PominPytania, const TPytanie& pytanie) {
+    if (!baza.CzyBazaDostepna()) {
+        return {-2, {}, {}};
+    }
+    TZapytanie& q = baza.Zapytanie;
+    // The days must be committed before anything is booked into them; inside
+    // a caller's transaction they would share its fate.
+    if (baza.Polaczenie.CzyTransakcja()) {
+        ZapiszBlad("Przeniesienie bilansu w otwartej transakcji.", q.Tekst(), kTagTransakcji);
+        return Odmowa(kKomunikatBladOdczytu, kBlad);
+    }
+    TWynikBilansu wynik = Odmowa(kKomunikatBladOdczytu, kBlad);
+    try {
+        q.Wyczysc();
+        q.Dodaj("SELECT").Dodaj("IFNULL(MAX(Data), 0) AS MAX_Data").Dodaj("FROM Bilans");
+        q.Otworz();
+        const auto ostatniDzien = q.Eof() ? std::nullopt : q.Pole("MAX_Data").JakoLiczba();
+        q.Wyczysc();
+        if (!ostatniDzien) {
+            return wynik;
+        }
+        const long long ostatni = *ostatniDzien;
+
+        if (ostatni <= 0) {
+            TTransakcja transakcja(baza.Polaczenie);
+            q.Dodaj("INSERT INTO Bilans").Dodaj("(").Dodaj("Data").Dodaj(")");
+            q.Dodaj("VALUES").Dodaj("(").Dodaj(":par_Data").Dodaj(")");
+            q.Ustaw(":par_Data", dzisiaj);
+            q.Wykonaj();
+            transakcja.Zatwierdz();
+            q.Wyczysc();
+            return {0, {}, {}};
+        }
+        if (ostatni == dzisiaj) {
+            return {0, {}, {}};
+        }
+        if (ostatni > dzisiaj) {
+            return Odmowa(kKomunikatOchronyDaty, kBlad);
+        }
+
+        if (!PominPytania) {
+            const int o = static_cast<int>(ostatni);
+            if (!pytanie || !pytanie(Pytanie(dzisiaj, o, "Czy kontynuować ?")) ||
+                !pytanie(Pytanie(dzisiaj, o, "Czy na pewno kontynuować ?"))) {
+                return Odmowa(kKomunikatSprawdzDate, kOstrzezenie);
+            }
+        }
+
+        q.Dodaj("SELECT").Dodaj("KwotaZamkniecia").Dodaj("FROM Bilans");
+        q.Dodaj("WHERE").Dodaj("(").Dodaj("(Data=:par_Data)").Dodaj(")").Dodaj("LIMIT 1");
+        q.Ustaw(":par_Data", static_cast<std::int64_t>(ostatni));
+        q.Otworz();
+        if (q.Eof()) {
+            q.Wyczysc();
+            return wynik;
+        }
+        const TKwota przeniesiona = q.Pole("KwotaZamkniecia").JakoInt();
+        q.Wyczysc();
+
+        TTransakcja transakcja(baza.Polaczenie);
+        q.Dodaj("INSERT INTO Bilans")
+            .Dodaj("(")
+            .Dodaj("Data,")
+            .Dodaj("KwotaOtwarcia,")
+            .Dodaj("KwotaZamkniecia");
+        q.Dodaj(")").Dodaj("VALUES").Dodaj("(").Dodaj(":par_Data,").Dodaj(":par_KwotaOtwarcia,");
+        q.Dodaj(":par_KwotaZamkniecia").Dodaj(")");
+        for (long long dzien = ostatni + 1; dzien <= dzisiaj; ++dzien) {
+            q.Ustaw(":par_Data", static_cast<std::int64_t>(dzien));
+            q.Ustaw(":par_KwotaOtwarcia", przeniesiona);
+            q.Ustaw(":par_KwotaZamkniecia", przeniesiona);
+            q.Wykonaj();
+        }
+        transakcja.Zatwierdz();
+        q.Wyczysc();
+        return {0, {}, {}};
+    } catch (const std::exception& e) {
+        ZapiszBlad(e.what(), q.Tekst(), kTag);
+        q.Wyczysc();
+        baza.Polaczenie.Wycofaj();
+        return Odmowa(kKomunikatBladOdczytu, kBlad);
+    }
+}
+
+} // namespace kredana
