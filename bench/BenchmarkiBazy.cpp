@@ -14,7 +14,9 @@ namespace kredana::pomiary {
 
 namespace {
 
-std::filesystem::path PlikNowejBazy() { return Srodowisko().Folder / "utworzenie.dpl"; }
+std::filesystem::path PlikNowejBazy() {
+    return Srodowisko().Folder / "utworzenie.dpl";
+}
 
 void UsunNowaBaze() {
     std::error_code blad;
@@ -57,15 +59,21 @@ std::string SkryptSchematu() {
     s += "INSERT INTO Stale (OprocentowanieZa1Dzien) VALUES (500000);\n"
          "INSERT INTO OprocentowanieKwotaUmowy (Lp_KwotaUmowy, KwotaUmowyOD) VALUES (1, 10000);\n"
          "INSERT INTO OprocentowanieIloscDni (Lp_IloscDni, IloscDniOD) VALUES (1, 1);\n"
-         "INSERT INTO OprocentowanieProcent (Lp_KwotaUmowy, Lp_IloscDni, Oprocentowanie) VALUES (1, 1, 500000);\n";
+         "INSERT INTO OprocentowanieProcent (Lp_KwotaUmowy, Lp_IloscDni, Oprocentowanie) VALUES (1, 1, "
+         "500000);\n";
     return s;
 }
 
 void UtworzenieSql(benchmark::State& stan) {
     const std::string skrypt = SkryptSchematu();
     const std::string pusta = ZakodujDoBazy(kPustaWartosc);
-    const std::string ustawienia[7] = {pusta, ZakodujDoBazy(kWersjaBazyDanychTekst), pusta, pusta,
-                                       ZakodujDoBazy("00000001"), pusta, ZakodujDoBazy("00000000")};
+    const std::string ustawienia[7] = {pusta,
+                                       ZakodujDoBazy(kWersjaBazyDanychTekst),
+                                       pusta,
+                                       pusta,
+                                       ZakodujDoBazy("00000001"),
+                                       pusta,
+                                       ZakodujDoBazy("00000000")};
     for (auto _ : stan) {
         stan.PauseTiming();
         UsunNowaBaze();
@@ -74,8 +82,9 @@ void UtworzenieSql(benchmark::State& stan) {
         baza.Wykonaj("BEGIN IMMEDIATE");
         baza.Wykonaj(skrypt);
         {
-            TSurowePolecenie wstaw(baza, "INSERT INTO MAINSQLSETTINGS (SET1, SET2, SET3, SET4, SET5, SET6, SET7) "
-                                         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+            TSurowePolecenie wstaw(baza,
+                                   "INSERT INTO MAINSQLSETTINGS (SET1, SET2, SET3, SET4, SET5, SET6, SET7) "
+                                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
             for (int i = 0; i < 7; ++i) {
                 sqlite3_bind_text(*wstaw, i + 1, ustawienia[i].data(), static_cast<int>(ustawienia[i].size()),
                                   SQLITE_STATIC);
@@ -121,8 +130,9 @@ void SprawdzenieSql(benchmark::State& stan) {
     }
 }
 
-const bool kZarejestrowane = DodajOperacje("UtworzenieBazy", UtworzenieProgram, UtworzenieSql) &&
-                             DodajOperacje("SprawdzenieBazy", SprawdzenieProgram, SprawdzenieSql);
+[[maybe_unused]] const bool kZarejestrowane =
+    DodajOperacje("UtworzenieBazy", UtworzenieProgram, UtworzenieSql) &&
+    DodajOperacje("SprawdzenieBazy", SprawdzenieProgram, SprawdzenieSql);
 
 } // namespace
 

@@ -50,7 +50,9 @@ public:
     std::uint32_t Liczba(std::uint32_t n) {
         return static_cast<std::uint32_t>((static_cast<unsigned __int128>(gen_()) * n) >> 64);
     }
-    int Z(int od, int doWlacznie) { return od + static_cast<int>(Liczba(static_cast<std::uint32_t>(doWlacznie - od + 1))); }
+    int Z(int od, int doWlacznie) {
+        return od + static_cast<int>(Liczba(static_cast<std::uint32_t>(doWlacznie - od + 1)));
+    }
     bool Szansa(int promile) { return Liczba(1000) < static_cast<std::uint32_t>(promile); }
     template <typename T, std::size_t N> const T& Wybierz(const std::array<T, N>& a) {
         return a[Liczba(static_cast<std::uint32_t>(N))];
@@ -105,14 +107,20 @@ struct TDzienBilansu {
 
 constexpr std::array<std::string_view, 5> kKomentarzeKP = {"Zasilenie kasy z banku.", "Wpłata własna.",
                                                            "Nadwyżka kasowa.", "", ""};
-constexpr std::array<std::string_view, 4> kKomentarzeKW = {"Odprowadzenie gotówki do banku.",
-                                                           "Zakup materiałów biurowych.", "Opłata za sprzątanie.",
-                                                           "Drobne naprawy w lokalu."};
+constexpr std::array<std::string_view, 4> kKomentarzeKW = {
+    "Odprowadzenie gotówki do banku.", "Zakup materiałów biurowych.", "Opłata za sprzątanie.",
+    "Drobne naprawy w lokalu."};
 
-int Kod(TRodzajZdarzenia r) { return RodzajZdarzeniaDoBazy(r); }
+int Kod(TRodzajZdarzenia r) {
+    return RodzajZdarzeniaDoBazy(r);
+}
 
-bool Niedziela(int dzien) { return DzienTygodnia(dzien) == 6; }
-int DzienRoboczy(int dzien) { return Niedziela(dzien) ? dzien + 1 : dzien; }
+bool Niedziela(int dzien) {
+    return DzienTygodnia(dzien) == 6;
+}
+int DzienRoboczy(int dzien) {
+    return Niedziela(dzien) ? dzien + 1 : dzien;
+}
 
 TKwota Oplata(TKwota kwota, TKwota stawka, int dni) {
     dni = std::max(dni, kMinimalnaIloscDni);
@@ -160,7 +168,8 @@ TKlientGen NowyKlient(TLosowanie& los) {
     }
     // Most clients live in the branch's own city.
     const auto& miasto = los.Szansa(650) ? slowniki::kMiasta[0] : los.Wybierz(slowniki::kMiasta);
-    k.Miasto = std::to_string(100 + miasto.Kod).substr(1) + "-" + los.Cyfry(3) + " " + std::string(miasto.Nazwa);
+    k.Miasto =
+        std::to_string(100 + miasto.Kod).substr(1) + "-" + los.Cyfry(3) + " " + std::string(miasto.Nazwa);
     for (int i = 0; i < 3; ++i) {
         k.NrDowodu += static_cast<char>('A' + los.Liczba(26));
     }
@@ -246,7 +255,9 @@ void NowyPrzedmiot(TLosowanie& los, TUmowaGen& u, int rokOdPoczatku) {
         u.Kwota = std::max(kwota, 20 * kJednostkaKwoty);
         druga += (druga.empty() ? "" : ", ") + std::string("masa ") + FormatujMase(u.Masa);
     } else {
-        const int gorna = rodzaj == TRodzajPrzedmiotu::Laptop ? 3000 : rodzaj == TRodzajPrzedmiotu::Telefon ? 1500 : 800;
+        const int gorna = rodzaj == TRodzajPrzedmiotu::Laptop    ? 3000
+                          : rodzaj == TRodzajPrzedmiotu::Telefon ? 1500
+                                                                 : 800;
         u.Kwota = static_cast<TKwota>(los.Z(50, gorna)) * kJednostkaKwoty;
     }
     u.Paragon = nazwa;
@@ -339,9 +350,11 @@ void HistoriaUmowy(TLosowanie& los, TDane& d, std::int32_t indeks) {
         u.DataZamkniecia = dzien;
     };
     if (los.Szansa(800)) {
-        const int dzien = DzienRoboczy(los.Szansa(900) ? ostatni + 1 + static_cast<int>(los.Liczba(
-                                                                        static_cast<std::uint32_t>(std::max(termin - ostatni, 1))))
-                                                       : termin + los.Z(1, 10));
+        const int dzien = DzienRoboczy(
+            los.Szansa(900)
+                ? ostatni + 1 +
+                      static_cast<int>(los.Liczba(static_cast<std::uint32_t>(std::max(termin - ostatni, 1))))
+                : termin + los.Z(1, 10));
         if (dzien > d.Ostatni) {
             return;
         }
@@ -432,15 +445,17 @@ void GenerujDane(TDane& d, const TRozmiarGeneratora& rozmiar, std::uint64_t ziar
         }
         u.Rok = rok;
         u.Numer = ++numer;
-        u.Klient = static_cast<std::int32_t>(los.Szansa(500) ? los.Liczba(staliKlienci)
-                                                             : los.Liczba(static_cast<std::uint32_t>(rozmiar.Klienci)));
-        u.Typ = static_cast<std::uint8_t>(TypUmowyDoBazy(los.Szansa(150) ? TTypUmowy::Przechowanie : TTypUmowy::KupnoOdkup));
+        u.Klient = static_cast<std::int32_t>(los.Szansa(500)
+                                                 ? los.Liczba(staliKlienci)
+                                                 : los.Liczba(static_cast<std::uint32_t>(rozmiar.Klienci)));
+        u.Typ = static_cast<std::uint8_t>(
+            TypUmowyDoBazy(los.Szansa(150) ? TTypUmowy::Przechowanie : TTypUmowy::KupnoOdkup));
         u.Kasjer = static_cast<std::uint8_t>(los.Liczba(static_cast<std::uint32_t>(kNazwyKasjerow.size())));
         u.Sekunda = 9 * 3600 + static_cast<int>(los.Liczba(9 * 3600));
         const int latOdPoczatku = (u.Data - d.Pierwszy) / 365;
         NowyPrzedmiot(los, u, latOdPoczatku);
         const TKwota stawkaKlienta = d.Klienci[static_cast<std::size_t>(u.Klient)].Stawka;
-        u.Stawka = stawkaKlienta > 0             ? stawkaKlienta
+        u.Stawka = stawkaKlienta > 0                  ? stawkaKlienta
                    : latOdPoczatku < rozmiar.Lata / 2 ? kStawkaPoczatkowa
                                                       : kStawkaPozniejsza;
         u.DataZwrotu = u.Data + (los.Szansa(300) ? 7 : los.Szansa(430) ? 14 : 30);
@@ -448,9 +463,10 @@ void GenerujDane(TDane& d, const TRozmiarGeneratora& rozmiar, std::uint64_t ziar
     }
     // Events in the order they happened; a stable sort keeps the order of
     // generation for equal times, so the result is the same everywhere.
-    std::stable_sort(d.Zdarzenia.begin(), d.Zdarzenia.end(), [](const TZdarzenieGen& a, const TZdarzenieGen& b) {
-        return a.Data != b.Data ? a.Data < b.Data : a.Sekunda < b.Sekunda;
-    });
+    std::stable_sort(d.Zdarzenia.begin(), d.Zdarzenia.end(),
+                     [](const TZdarzenieGen& a, const TZdarzenieGen& b) {
+                         return a.Data != b.Data ? a.Data < b.Data : a.Sekunda < b.Sekunda;
+                     });
 }
 
 // "INSERT INTO tabela", the columns and their ":par_" parameters, line by line.
@@ -487,7 +503,8 @@ void UstawKlucz(TZapytanie& z, std::string_view nazwa, std::string_view tekst) {
     }
 }
 // The text and its raw code-page-1250 copy in the ...ANSI column.
-void UstawTekstIANSI(TZapytanie& z, std::string_view nazwa, std::string_view nazwaANSI, std::string_view tekst) {
+void UstawTekstIANSI(TZapytanie& z, std::string_view nazwa, std::string_view nazwaANSI,
+                     std::string_view tekst) {
     UstawTekst(z, nazwa, tekst);
     UstawTekst(z, nazwaANSI, NaCP1250(tekst));
 }
@@ -510,7 +527,8 @@ std::int64_t Nip2(std::string_view t) {
 void ZapiszUstawienia(TZapytanie& z) {
     z.Wyczysc();
     z.Dodaj("UPDATE Stale").Dodaj("SET").Dodaj("MinimalnaOplata=:par_MinimalnaOplata,");
-    z.Dodaj("MinimalnaIloscDni=:par_MinimalnaIloscDni,").Dodaj("OprocentowanieZa1Dzien=:par_OprocentowanieZa1Dzien,");
+    z.Dodaj("MinimalnaIloscDni=:par_MinimalnaIloscDni,")
+        .Dodaj("OprocentowanieZa1Dzien=:par_OprocentowanieZa1Dzien,");
     z.Dodaj("WydrukPotwierdzeniaOdbioru=:par_WydrukPotwierdzeniaOdbioru,");
     z.Dodaj("FakturaWystawil=:par_FakturaWystawil");
     z.Ustaw(":par_MinimalnaOplata", kMinimalnaOplata);
@@ -526,7 +544,8 @@ void ZapiszUstawienia(TZapytanie& z) {
     z.Wykonaj();
 
     // The interest table: three amount bands by three day bands.
-    for (std::string_view tabela : {"OprocentowanieProcent", "OprocentowanieKwotaUmowy", "OprocentowanieIloscDni"}) {
+    for (std::string_view tabela :
+         {"OprocentowanieProcent", "OprocentowanieKwotaUmowy", "OprocentowanieIloscDni"}) {
         z.Wyczysc();
         z.Dodaj("DELETE FROM " + std::string(tabela));
         z.Wykonaj();
@@ -575,11 +594,41 @@ void ZapiszKasjerow(TZapytanie& z) {
 
 void ZapiszKlientow(TZapytanie& z, const std::vector<TKlientGen>& klienci) {
     Wstawianie(z, "Klienci",
-               {"Nazwisko", "NazwiskoANSI", "Imie", "ImieANSI", "Ulica", "UlicaANSI", "Miasto", "MiastoANSI",
-                "NrDowodu", "NrDowoduANSI", "NrDowodu2", "PESEL", "PESELANSI", "PESEL2", "NIP", "NIPANSI", "NIP2",
-                "Telefon", "TelefonANSI", "Upowazniony", "UpowaznionyANSI", "OprocentowanieZa1Dzien", "Komentarz",
-                "KomentarzOpis", "KomentarzOpisANSI", "NieZawieracUmow", "Nazwisko00", "Imie00", "Ulica00",
-                "Miasto00", "NrDowodu00", "NIP00", "Telefon00", "Upowazniony00", "KomentarzOpis00"});
+               {"Nazwisko",
+                "NazwiskoANSI",
+                "Imie",
+                "ImieANSI",
+                "Ulica",
+                "UlicaANSI",
+                "Miasto",
+                "MiastoANSI",
+                "NrDowodu",
+                "NrDowoduANSI",
+                "NrDowodu2",
+                "PESEL",
+                "PESELANSI",
+                "PESEL2",
+                "NIP",
+                "NIPANSI",
+                "NIP2",
+                "Telefon",
+                "TelefonANSI",
+                "Upowazniony",
+                "UpowaznionyANSI",
+                "OprocentowanieZa1Dzien",
+                "Komentarz",
+                "KomentarzOpis",
+                "KomentarzOpisANSI",
+                "NieZawieracUmow",
+                "Nazwisko00",
+                "Imie00",
+                "Ulica00",
+                "Miasto00",
+                "NrDowodu00",
+                "NIP00",
+                "Telefon00",
+                "Upowazniony00",
+                "KomentarzOpis00"});
     for (const auto& k : klienci) {
         UstawTekstIANSI(z, ":par_Nazwisko", ":par_NazwiskoANSI", k.Nazwisko);
         UstawTekstIANSI(z, ":par_Imie", ":par_ImieANSI", k.Imie);
@@ -612,12 +661,50 @@ void ZapiszKlientow(TZapytanie& z, const std::vector<TKlientGen>& klienci) {
 
 void ZapiszUmowy(TZapytanie& z, const TDane& d, const std::vector<std::string>& kasjerzy) {
     Wstawianie(z, "Umowy",
-               {"ID_Klienta", "TypUmowy", "RodzajPrzedmiotu", "Numer", "Rok", "Nazwisko", "Imie", "Ulica", "Miasto",
-                "NrDowodu", "NrDowodu2", "PESEL", "PESEL2", "NIP", "NIP2", "DataCzasUdzielenia", "DataUdzielenia",
-                "DataZwrotu", "DataOdroczenia", "DataZamkniecia", "Kwota", "MinimalnaOplata", "MinimalnaIloscDni",
-                "OprocentowanieZa1Dzien", "Upowazniony", "Opis", "Status", "PrzedmiotParagonFiskalny", "Uwaga",
-                "ID_Kasjera", "Kasjer", "Masa", "Odbior", "SprzedazVATMarza", "Konfiskata", "Zwroty", "Nazwisko00",
-                "Imie00", "Ulica00", "Miasto00", "NrDowodu00", "NIP00", "Upowazniony00", "Opis00"});
+               {"ID_Klienta",
+                "TypUmowy",
+                "RodzajPrzedmiotu",
+                "Numer",
+                "Rok",
+                "Nazwisko",
+                "Imie",
+                "Ulica",
+                "Miasto",
+                "NrDowodu",
+                "NrDowodu2",
+                "PESEL",
+                "PESEL2",
+                "NIP",
+                "NIP2",
+                "DataCzasUdzielenia",
+                "DataUdzielenia",
+                "DataZwrotu",
+                "DataOdroczenia",
+                "DataZamkniecia",
+                "Kwota",
+                "MinimalnaOplata",
+                "MinimalnaIloscDni",
+                "OprocentowanieZa1Dzien",
+                "Upowazniony",
+                "Opis",
+                "Status",
+                "PrzedmiotParagonFiskalny",
+                "Uwaga",
+                "ID_Kasjera",
+                "Kasjer",
+                "Masa",
+                "Odbior",
+                "SprzedazVATMarza",
+                "Konfiskata",
+                "Zwroty",
+                "Nazwisko00",
+                "Imie00",
+                "Ulica00",
+                "Miasto00",
+                "NrDowodu00",
+                "NIP00",
+                "Upowazniony00",
+                "Opis00"});
     for (std::size_t i = 0; i < d.Umowy.size(); ++i) {
         const TUmowaGen& u = d.Umowy[i];
         const TKlientGen& k = d.Klienci[static_cast<std::size_t>(u.Klient)];
@@ -647,7 +734,8 @@ void ZapiszUmowy(TZapytanie& z, const TDane& d, const std::vector<std::string>& 
         z.Ustaw(":par_OprocentowanieZa1Dzien", u.Stawka);
         UstawTekst(z, ":par_Upowazniony", k.Upowazniony);
         z.Ustaw(":par_Opis", u.Opis);
-        z.Ustaw(":par_Status", StatusUmowyDoBazy(u.Otwarta ? TStatusUmowy::Otwarta : TStatusUmowy::Zamknieta));
+        z.Ustaw(":par_Status",
+                StatusUmowyDoBazy(u.Otwarta ? TStatusUmowy::Otwarta : TStatusUmowy::Zamknieta));
         z.Ustaw(":par_PrzedmiotParagonFiskalny", u.Paragon);
         z.Ustaw(":par_Uwaga", u.Uwaga ? 1 : 0);
         z.Ustaw(":par_ID_Kasjera", u.Kasjer + 1);
@@ -679,10 +767,31 @@ public:
             kasjerzy_.push_back(ZakodujDoBazy(nazwa));
         }
         Wstawianie(zdarzenie_, "Zdarzenia",
-                   {"ID_Umowy", "DataCzas", "Data", "Kolejny", "DataOdroczenia", "DataPoprzedniegoTerminu",
-                    "DataSprzedazy", "KPKW", "NumerKPKW", "RodzajZdarzenia", "Wartosc", "KwotaPobrana",
-                    "RodzajPrzedmiotu", "Masa", "Oplaty", "OplatyKolejnyTermin", "Rabat", "RabatOpis",
-                    "NrParagonuZwrot", "ID_Kasjera", "Kasjer", "Komentarz", "Opis", "Powod", "VATProcent"});
+                   {"ID_Umowy",
+                    "DataCzas",
+                    "Data",
+                    "Kolejny",
+                    "DataOdroczenia",
+                    "DataPoprzedniegoTerminu",
+                    "DataSprzedazy",
+                    "KPKW",
+                    "NumerKPKW",
+                    "RodzajZdarzenia",
+                    "Wartosc",
+                    "KwotaPobrana",
+                    "RodzajPrzedmiotu",
+                    "Masa",
+                    "Oplaty",
+                    "OplatyKolejnyTermin",
+                    "Rabat",
+                    "RabatOpis",
+                    "NrParagonuZwrot",
+                    "ID_Kasjera",
+                    "Kasjer",
+                    "Komentarz",
+                    "Opis",
+                    "Powod",
+                    "VATProcent"});
         Wstawianie(bilans_, "Bilans",
                    {"Data", "KwotaOtwarcia", "KwotaUmow", "IloscUmow", "KwotaOdebranychUmow",
                     "IloscOdebranychUmow", "Oplaty", "KwotaSprzedazyVATMarza", "IloscSprzedazyVATMarza",
@@ -700,10 +809,11 @@ public:
             numerKW_ = 0;
             const bool otwarte = !Niedziela(dzien);
             if (otwarte && gotowka < kGotowkaMinimalna) {
-                Dowod(dzien, kSekundaOtwarcia, TKPKW::KP, (kGotowkaDocelowa - gotowka) / kTysiac * kTysiac + kTysiac,
-                      0, b);
+                Dowod(dzien, kSekundaOtwarcia, TKPKW::KP,
+                      (kGotowkaDocelowa - gotowka) / kTysiac * kTysiac + kTysiac, 0, b);
             } else if (otwarte && gotowka > kGotowkaMaksymalna) {
-                Dowod(dzien, kSekundaOtwarcia, TKPKW::KW, (gotowka - kGotowkaDocelowa) / kTysiac * kTysiac, 0, b);
+                Dowod(dzien, kSekundaOtwarcia, TKPKW::KW, (gotowka - kGotowkaDocelowa) / kTysiac * kTysiac, 0,
+                      b);
             }
             for (; nast < d_.Zdarzenia.size() && d_.Zdarzenia[nast].Data == dzien; ++nast) {
                 ZapiszZdarzenie(d_.Zdarzenia[nast], b);
@@ -887,7 +997,9 @@ private:
 
 } // namespace
 
-int OstatniDzienGeneratora() { return NumerDnia(2025, 6, 30); }
+int OstatniDzienGeneratora() {
+    return NumerDnia(2025, 6, 30);
+}
 
 TWynikGeneratora GenerujBaze(const std::filesystem::path& folder, const TRozmiarGeneratora& rozmiar,
                              std::uint64_t ziarno) {

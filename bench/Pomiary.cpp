@@ -46,10 +46,16 @@ bool DodajOperacje(std::string nazwa, TFunkcjaPomiaru program, TFunkcjaPomiaru s
     return true;
 }
 
-const std::vector<TOperacja>& Operacje() { return OperacjeZmienne(); }
+const std::vector<TOperacja>& Operacje() {
+    return OperacjeZmienne();
+}
 
-const TSrodowisko& Srodowisko() { return SrodowiskoZmienne(); }
-void UstawSrodowisko(TSrodowisko srodowisko) { SrodowiskoZmienne() = std::move(srodowisko); }
+const TSrodowisko& Srodowisko() {
+    return SrodowiskoZmienne();
+}
+void UstawSrodowisko(TSrodowisko srodowisko) {
+    SrodowiskoZmienne() = std::move(srodowisko);
+}
 
 TSurowaBaza::TSurowaBaza(const std::filesystem::path& plik, bool utworz) {
     const int flagi = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (utworz ? SQLITE_OPEN_CREATE : 0);
@@ -62,7 +68,9 @@ TSurowaBaza::TSurowaBaza(const std::filesystem::path& plik, bool utworz) {
     Wykonaj("PRAGMA synchronous=FULL");
 }
 
-TSurowaBaza::~TSurowaBaza() { sqlite3_close_v2(db_); }
+TSurowaBaza::~TSurowaBaza() {
+    sqlite3_close_v2(db_);
+}
 
 void TSurowaBaza::Wykonaj(const std::string& sql) {
     if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -76,7 +84,9 @@ TSurowePolecenie::TSurowePolecenie(TSurowaBaza& baza, const std::string& sql) : 
     }
 }
 
-TSurowePolecenie::~TSurowePolecenie() { sqlite3_finalize(stmt_); }
+TSurowePolecenie::~TSurowePolecenie() {
+    sqlite3_finalize(stmt_);
+}
 
 void TSurowePolecenie::Reset() {
     sqlite3_reset(stmt_);
@@ -140,15 +150,16 @@ void TRaportPorownawczy::ReportRuns(const std::vector<Run>& przebiegi) {
 
 void TRaportPorownawczy::Finalize() {
     ConsoleReporter::Finalize();
-    std::printf("\n%-32s %12s %12s %8s\n", "Operacja", "program", "sql", "program/sql");
+    std::printf("\n%-32s %12s %12s %12s\n", "Operacja", "program", "sql", "program/sql");
     for (const auto& nazwa : kolejnosc_) {
         const TCzasy& c = czasy_[nazwa];
         const std::string program = c.Program >= 0 ? Czas(c.Program) : "-";
         const std::string sql = c.Sql >= 0 ? Czas(c.Sql) : "-";
         if (c.Program > 0 && c.Sql > 0) {
-            std::printf("%-32s %12s %12s %8.2f\n", nazwa.c_str(), program.c_str(), sql.c_str(), c.Program / c.Sql);
+            std::printf("%-32s %12s %12s %12.2f\n", nazwa.c_str(), program.c_str(), sql.c_str(),
+                        c.Program / c.Sql);
         } else {
-            std::printf("%-32s %12s %12s %8s\n", nazwa.c_str(), program.c_str(), sql.c_str(), "-");
+            std::printf("%-32s %12s %12s %12s\n", nazwa.c_str(), program.c_str(), sql.c_str(), "-");
         }
     }
     std::fflush(stdout);

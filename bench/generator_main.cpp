@@ -43,15 +43,14 @@ int main(int argc, char** argv) {
     }
     const auto start = std::chrono::steady_clock::now();
     const auto wynik = kredana::GenerujBaze(folder, rozmiar, ziarno);
-    const auto sekundy =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto sekundy = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (wynik.wynik != 0) {
         std::fprintf(stderr, "Błąd: %s\n", wynik.komunikat.c_str());
         return 1;
     }
     std::printf("%s: %lld klientów, %lld umów, %lld zdarzeń, %lld dni, %.1f s\n",
-                (folder / kredana::kPlikBazyGeneratora).string().c_str(), static_cast<long long>(wynik.Klienci),
-                static_cast<long long>(wynik.Umowy), static_cast<long long>(wynik.Zdarzenia),
-                static_cast<long long>(wynik.Dni), sekundy);
+                (folder / kredana::kPlikBazyGeneratora).string().c_str(),
+                static_cast<long long>(wynik.Klienci), static_cast<long long>(wynik.Umowy),
+                static_cast<long long>(wynik.Zdarzenia), static_cast<long long>(wynik.Dni), sekundy);
     return 0;
 }

@@ -1,0 +1,131 @@
+#include "bench/Generator.h"
+#include "core/Baza.h"
+#include "core/Kody.h"
+#include "core/SprawdzenieBazy.h"
+#include "tests/support/BazaTestowa.h"
+#include "tests/support/FolderTymczasowy.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace kredana;
+
+constexpr TRozmiarGeneratora kMaly{50, 200, 10, 4};
+
+class TestGenerator : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new testy::TFolderTymczasowy();
+        wynik_ = GenerujBaze(folder_->Sciezka() / "a", kMaly, 7);
+    }
+    static void TearDownTestSuite() {
+        delete folder_;
+        folder_ = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_EQ(wynik_.wynik, 0) << wynik_.komunikat;
+        polaczenie.Otworz(folder_->Sciezka() / "a" / kPlikBazyGeneratora);
+    }
+    std::int64_t Liczba(const std::string& sql) { return testy::Liczba(polaczenie, sql); }
+
+    static testy::TFolderTymczasowy* folder_;
+    static TWynikGeneratora wynik_;
+    TPolaczenie polaczenie;
+};
+
+testy::TFolderTymczasowy* TestGenerator::folder_ = nullptr;
+TWynikGeneratora TestGenerator::wynik_;
+
+std::string Plik(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+TEST_F(TestGenerator, WritesAValidDatabaseOfTheRequestedSize) {
+    EXPECT_EQ(SprawdzBazeDanych(polaczenie), 0);
+    EXPECT_EQ(testy::Tekst(polaczenie, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Klienci"), 50);
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Umowy"), 200);
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Zdarzenia"), wynik_.Zdarzenia);
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Kasjerzy"), 4);
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM OprocentowanieProcent"), 9);
+    // Every kind a branch writes over the years is there.
+    for (auto r : {TRodzajZdarzenia::NowaUmowa, TRodzajZdarzenia::Odbior, TRodzajZdarzenia::Przedluzenie,
+                   TRodzajZdarzenia::SprzedazVATMarza, TRodzajZdarzenia::KP, TRodzajZdarzenia::KW}) {
+        EXPECT_GT(Liczba("SELECT COUNT(*) FROM Zdarzenia WHERE RodzajZdarzenia=" +
+                         std::to_string(RodzajZdarzeniaDoBazy(r))),
+                  0)
+            << RodzajZdarzeniaDoBazy(r);
+    }
+}
+
+TEST_F(TestGenerator, CashBookDaysFollowEachOtherAndAddUp) {
+    EXPECT_EQ(Liczba("SELECT MIN(Data) FROM Bilans"), wynik_.PierwszyDzien);
+    EXPECT_EQ(Liczba("SELECT MAX(Data) FROM Bilans"), OstatniDzienGeneratora());
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Bilans"), wynik_.Dni);
+    EXPECT_EQ(Liczba("SELECT KwotaOtwarcia FROM Bilans ORDER BY Data LIMIT 1"), 0);
+    // Opening = the previous closing.
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Bilans b JOIN Bilans p ON p.Data=b.Data-1 "
+                     "WHERE b.KwotaOtwarcia<>p.KwotaZamkniecia"),
+              0);
+    // Closing = opening + the day's movement.
+    EXPECT_EQ(
+        Liczba("SELECT COUNT(*) FROM Bilans WHERE KwotaZamkniecia<>KwotaOtwarcia+KwotaOdebranychUmow+Oplaty"
+               "+KwotaSprzedazyVATMarza+KP-KwotaUmow-KwotaZwrotowSprzedazy-KW"),
+        0);
+    // The day's totals are the sums of its events.
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Bilans b WHERE "
+                     "KwotaUmow<>(SELECT IFNULL(SUM(Wartosc),0) FROM Zdarzenia z WHERE z.Data=b.Data AND "
+                     "RodzajZdarzenia=1) OR "
+                     "IloscOdebranychUmow<>(SELECT COUNT(*) FROM Zdarzenia z WHERE z.Data=b.Data AND "
+                     "RodzajZdarzenia=2) OR "
+                     "KwotaOdebranychUmow+Oplaty<>(SELECT IFNULL(SUM(KwotaPobrana),0) FROM Zdarzenia z WHERE "
+                     "z.Data=b.Data AND RodzajZdarzenia IN (2,3)) OR "
+                     "KwotaSprzedazyVATMarza<>(SELECT IFNULL(SUM(KwotaPobrana),0) FROM Zdarzenia z WHERE "
+                     "z.Data=b.Data AND RodzajZdarzenia=5) OR "
+                     "KP<>(SELECT IFNULL(SUM(Wartosc),0) FROM Zdarzenia z WHERE z.Data=b.Data AND "
+                     "RodzajZdarzenia=21) OR "
+                     "KW<>(SELECT IFNULL(SUM(Wartosc),0) FROM Zdarzenia z WHERE z.Data=b.Data AND "
+                     "RodzajZdarzenia=22)"),
+              0);
+}
+
+TEST_F(TestGenerator, ContractsAgreeWithTheirEvents) {
+    // Every contract has its new-contract event on its day.
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Umowy u WHERE NOT EXISTS (SELECT 1 FROM Zdarzenia z WHERE "
+                     "z.ID_Umowy=u.ID_Umowy AND z.RodzajZdarzenia=1 AND z.Data=u.DataUdzielenia)"),
+              0);
+    // Closed contracts have a closing day, open ones none.
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Umowy WHERE (Status=2 AND DataZamkniecia<DataUdzielenia) OR "
+                     "(Status=1 AND DataZamkniecia<>-1) OR Status NOT IN (1,2)"),
+              0);
+    // A redeemed contract is closed on the day of its redemption.
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Umowy u WHERE Odbior=1 AND (Status<>2 OR DataZamkniecia<>(SELECT "
+                     "MAX(Data) FROM Zdarzenia z WHERE z.ID_Umowy=u.ID_Umowy AND z.RodzajZdarzenia=2))"),
+              0);
+    EXPECT_GT(Liczba("SELECT COUNT(*) FROM Umowy WHERE Status=2"), 0);
+    // Events never precede their contract and no event lies on a Sunday.
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Zdarzenia z JOIN Umowy u ON u.ID_Umowy=z.ID_Umowy "
+                     "WHERE z.Data<u.DataUdzielenia"),
+              0);
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Zdarzenia WHERE (Data+6)%7=0"), 0);
+    // Sort keys are filled.
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Klienci WHERE Nazwisko00 IS NULL OR Nazwisko00=''"), 0);
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Umowy WHERE Opis00 IS NULL OR Opis00=''"), 0);
+}
+
+TEST_F(TestGenerator, SameSeedGivesTheSameFileAnotherSeedAnother) {
+    const auto a = folder_->Sciezka() / "a" / kPlikBazyGeneratora;
+    ASSERT_EQ(GenerujBaze(folder_->Sciezka() / "b", kMaly, 7).wynik, 0);
+    ASSERT_EQ(GenerujBaze(folder_->Sciezka() / "c", kMaly, 8).wynik, 0);
+    EXPECT_EQ(Plik(a), Plik(folder_->Sciezka() / "b" / kPlikBazyGeneratora));
+    EXPECT_NE(Plik(a), Plik(folder_->Sciezka() / "c" / kPlikBazyGeneratora));
+}
+
+} // namespace
