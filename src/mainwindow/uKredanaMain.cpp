@@ -1,38 +1,138 @@
 #include "mainwindow/uKredanaMain.h"
 
+#include "contracts/OtwarcieNowejUmowy.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
+#include "core/KopiaBazy.h"
 #include "core/StartBazy.h"
+#include "core/TrybAdministratora.h"
 #include "core/Wersja.h"
 #include "core/ZaladowanieBazy.h"
-#include "core/KopiaBazy.h"
 #include "core/ui/KopiaBazyDanych.h"
+#include "core/ui/MyIntEdit.h"
 #include "mainwindow/IloscUmow.h"
+#include "mainwindow/NumeracjaUmow.h"
+#include "mainwindow/OknoGlowneDane.h"
+#include "mainwindow/PanelUmowy.h"
+#include "mainwindow/SiatkaZdarzen.h"
+#include "people/uKlienci.h"
+#include "people/uKlientZnajdz.h"
+#include "platform/JedynaInstancja.h"
 #include "platform/Klawisze.h"
 #include "platform/Komunikaty.h"
+#include "platform/Modalne.h"
+#include "platform/Restart.h"
 #include "platform/Zakonczenie.h"
 
 #include <QCloseEvent>
-#include <QDate>
+#include <QGroupBox>
+#include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace kredana {
+
+namespace {
+
+QString Q(const std::string& tekst) { return QString::fromStdString(tekst); }
+
+// The grey circle beside the browse edits while the administrator mode is on.
+class TZnacznikTrybu : public QWidget {
+public:
+    explicit TZnacznikTrybu(QWidget* rodzic) : QWidget(rodzic) { setGeometry(160, 16, 20, 20); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::gray);
+        p.setPen(Qt::gray);
+        p.drawEllipse(rect().adjusted(1, 1, -1, -1));
+    }
+};
+
+} // namespace
 
 TKredanaMainForm::TKredanaMainForm(TBaza& baza_, platforma::TJedynaInstancja& instancja_, QWidget* rodzic)
     : QMainWindow(rodzic), baza(baza_), instancja(instancja_) {
     setObjectName("TKredanaMainForm");
     setWindowTitle(kTytulAplikacji);
-    resize(1024, 700);
+    TrybAdministratora = false;
+    WyczyscUmowe(BiezacaUmowa);
+    UruchomPonownie = [this]() { return platforma::UruchomNowaInstancje(instancja); };
+    UtworzKontrolki();
+
+    // New contracts: the client register and the client search open the
+    // new-contract window for the chosen client through this hook.
+    OtworzNowaUmowe = [this](QWidget* okno, std::int32_t ID_Klienta) {
+        TKontekstNowejUmowy kontekst;
+        kontekst.Baza = &baza;
+        kontekst.Dane = &Dane;
+        kontekst.Konfiguracja = &KonfiguracjaPunktu;
+        kontekst.Dyrektywy = Dyrektywy;
+        kontekst.UstawieniaLokalne = UstawieniaLokalne;
+        kontekst.TrybAdministratora = TrybAdministratora;
+        kontekst.Dzisiaj = [this] { return Dzis(); };
+        kontekst.OdswiezIloscUmow = [this] { return OdswiezIloscUmow(); };
+        return OtworzOknoNowejUmowy(okno, kontekst, ID_Klienta).UmowaZapisana;
+    };
+}
+
+TKredanaMainForm::~TKredanaMainForm() = default;
+
+void TKredanaMainForm::UtworzKontrolki() {
+    QFont tahoma("Tahoma");
+    tahoma.setPointSize(8);
+    setFont(tahoma);
     auto* srodek = new QWidget(this);
     setCentralWidget(srodek);
-    auto* kopia = new QPushButton("[CTRL + K] Kopia bazy danych", srodek);
-    kopia->setObjectName("ButtonKopiaBazyDanych");
-    kopia->setGeometry(8, 8, 220, 28);
+
+    GroupBoxPrzegladaj = new QGroupBox(QString::fromUtf8("  Przeglądanie umów  "), srodek);
+    GroupBoxPrzegladaj->setObjectName("GroupBoxPrzegladaj");
+    GroupBoxPrzegladaj->setGeometry(8, 4, 262, 80);
+    auto* etykietaNumer = new QLabel("[F1] Numer:", GroupBoxPrzegladaj);
+    etykietaNumer->setGeometry(8, 22, 100, 18);
+    auto* ukosnik = new QLabel("/", GroupBoxPrzegladaj);
+    ukosnik->setGeometry(100, 46, 12, 20);
+    auto* etykietaRok = new QLabel("Rok:", GroupBoxPrzegladaj);
+    etykietaRok->setGeometry(120, 22, 40, 18);
+    MyIntEditNumer = new TMyIntEdit(GroupBoxPrzegladaj, "MyIntEditNumer", true, false, true, 1, 999999, 6, 11, 24,
+                                    8, 44, 81, 0);
+    MyIntEditRok =
+        new TMyIntEdit(GroupBoxPrzegladaj, "MyIntEditRok", false, true, true, 1000, 9999, 4, 11, 24, 120, 44, 65, 1);
+    connect(MyIntEditNumer, &QLineEdit::textChanged, this, [this]() { ZmianaNumeruRoku(); });
+    connect(MyIntEditRok, &QLineEdit::textChanged, this, [this]() { ZmianaNumeruRoku(); });
+    GroupBoxPrzegladaj->setEnabled(false);
+
+    GroupBoxOperacje = new QGroupBox(QString::fromUtf8("  Operacje  "), srodek);
+    GroupBoxOperacje->setObjectName("GroupBoxOperacje");
+    GroupBoxOperacje->setGeometry(278, 4, 723, 80);
+    auto* uklad = new QGridLayout(GroupBoxOperacje);
+    uklad->setContentsMargins(8, 18, 8, 6);
+    auto* klienci = new QPushButton("[F7] Nowa umowa / Klienci", GroupBoxOperacje);
+    klienci->setObjectName("SpeedButtonNowaUmowaKlienci");
+    connect(klienci, &QPushButton::clicked, this, &TKredanaMainForm::NowaUmowaKlienci);
+    auto* kopia = new QPushButton("[CTRL + K] Kopia bazy danych", GroupBoxOperacje);
+    kopia->setObjectName("SpeedButtonKopiaBazyDanych");
     connect(kopia, &QPushButton::clicked, this, &TKredanaMainForm::KopiaBazyDanych);
-    platforma::PowiazKlawiszePrzyciskow(this);
+    SpeedButtonWylogujKasjera = new QPushButton(QString::fromUtf8("[CTRL + W] Zmień kasjera"), GroupBoxOperacje);
+    SpeedButtonWylogujKasjera->setObjectName("SpeedButtonWylogujKasjera");
+    SpeedButtonWylogujKasjera->setEnabled(false);
+    connect(SpeedButtonWylogujKasjera, &QPushButton::clicked, this, &TKredanaMainForm::WylogujKasjera);
+    uklad->addWidget(klienci, 0, 0);
+    uklad->addWidget(kopia, 0, 1);
+    uklad->addWidget(SpeedButtonWylogujKasjera, 0, 2);
+    for (auto* p : GroupBoxOperacje->findChildren<QPushButton*>()) {
+        p->setFocusPolicy(Qt::NoFocus);
+    }
+
+    panel = new TPanelUmowy(false, srodek);
+    panel->move(8, 92);
+
     const int szerokosci[4] = {200, 200, 200, 50};
     const char* teksty[4] = {"Umowy: 0", "Otwarte: 0", "Zamknięte: 0", ""};
     for (int i = 0; i < 4; ++i) {
@@ -40,14 +140,33 @@ TKredanaMainForm::TKredanaMainForm(TBaza& baza_, platforma::TJedynaInstancja& in
         panele[i]->setFixedWidth(szerokosci[i]);
         statusBar()->addWidget(panele[i]);
     }
-}
+    setFixedSize(1009, 673 + statusBar()->sizeHint().height());
 
-TKredanaMainForm::~TKredanaMainForm() = default;
+    platforma::PowiazKlawiszePrzyciskow(this);
+    platforma::DodajKlawisz(this, "[F1]", [this]() { F1(); });
+    platforma::DodajKlawisz(this, "[F8]", [this]() { ZmienRok(-1); });
+    platforma::DodajKlawisz(this, "[F9]", [this]() { ZmienRok(1); });
+    platforma::DodajKlawisz(this, "[ESC]", [this]() { Esc(); });
+    platforma::DodajKlawisz(this, "[CTRL + ALT + H]", [this]() { PrzelaczTrybAdministratora(); });
+}
 
 bool TKredanaMainForm::CzyBazaDostepna() const { return baza.CzyBazaDostepna(); }
 
 QString TKredanaMainForm::TekstPanelu(int indeks) const {
     return indeks >= 0 && indeks < 4 ? panele[indeks]->text() : QString();
+}
+
+int TKredanaMainForm::Dzis() const {
+    const QDate d = Dzisiaj();
+    return NumerDnia(d.year(), d.month(), d.day());
+}
+
+bool TKredanaMainForm::Zakoncz(const std::string& komunikat) {
+    if (!komunikat.empty()) {
+        platforma::PokazBlad(this, Q(komunikat));
+    }
+    platforma::ZakonczProgram(1);
+    return false;
 }
 
 bool TKredanaMainForm::OdswiezIloscUmow() {
@@ -64,8 +183,8 @@ bool TKredanaMainForm::OdswiezIloscUmow() {
 
 bool TKredanaMainForm::event(QEvent* zdarzenie) {
     const bool wynik = QMainWindow::event(zdarzenie);
-    if ((zdarzenie->type() == QEvent::WindowActivate || zdarzenie->type() == QEvent::Show) && !wczytano) {
-        wczytano = true;
+    if ((zdarzenie->type() == QEvent::WindowActivate || zdarzenie->type() == QEvent::Show) && PierwszaAktywacja) {
+        PierwszaAktywacja = false;
         QTimer::singleShot(0, this, [this]() { Wczytaj(); });
     }
     return wynik;
@@ -73,57 +192,331 @@ bool TKredanaMainForm::event(QEvent* zdarzenie) {
 
 void TKredanaMainForm::Wczytaj() {
     if (WczytajUstawieniaLokalne(UstawieniaLokalne) == TWynikUstawien::Blad) {
-        platforma::PokazBlad(this, kKomunikatBleduUstawien);
-        platforma::ZakonczProgram(1);
+        Zakoncz(kKomunikatBleduUstawien);
         return;
     }
     std::string opis;
     if (!WczytajKonfiguracjePunktu(KonfiguracjaPunktu, &opis)) {
-        platforma::PokazBlad(this, QString::fromStdString("Nie można odczytać pliku Kredana.ini.\r\n" + opis +
-                                                          "\r\nProgram zostanie wyłączony."));
-        platforma::ZakonczProgram(1);
+        Zakoncz("Nie można odczytać pliku Kredana.ini.\r\n" + opis + "\r\nProgram zostanie wyłączony.");
         return;
     }
-    const QDate dzis = QDate::currentDate();
-    const TWynikProby wynik = ZaladujBaze(baza, NumerDnia(dzis.year(), dzis.month(), dzis.day()), [this](std::string_view tekst) {
+    const TWynikProby wynik = ZaladujBaze(baza, Dzis(), [this](std::string_view tekst) {
         platforma::PokazInformacje(this, QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())));
     });
     if (wynik.wynik != 0) {
         if (!wynik.komunikat.empty()) {
             const bool ostrzezenie = wynik.tytul == "Ostrzeżenie";
-            platforma::PokazKomunikat(this, QString::fromStdString(wynik.komunikat),
-                                      ostrzezenie ? "Ostrzeżenie" : "Błąd",
+            platforma::PokazKomunikat(this, Q(wynik.komunikat), ostrzezenie ? "Ostrzeżenie" : "Błąd",
                                       ostrzezenie ? platforma::Ikona::Ostrzezenie : platforma::Ikona::Blad);
         }
         platforma::ZakonczProgram(1);
         return;
     }
+
+    GroupBoxPrzegladaj->setEnabled(true);
+    MyIntEditNumer->setFocus();
+
+    std::string komunikat;
     if (!OdswiezIloscUmow()) {
         platforma::ZakonczProgram(1);
         return;
     }
+    std::string linia1;
+    std::string linia2;
+    if (PobierzDanePunktu(baza, KonfiguracjaPunktu, linia1, linia2, komunikat) == -1) {
+        Zakoncz(komunikat);
+        return;
+    }
+    setWindowTitle(Q(TytulZPunktem(kTytulAplikacji, linia1, linia2)));
+    if (!UstawNastepnyNumer()) {
+        return;
+    }
+    bool wylogowanie = false;
+    if (SprawdzWylogujZaloguj(baza, wylogowanie, komunikat) != 0) {
+        Zakoncz(komunikat);
+        return;
+    }
+    SpeedButtonWylogujKasjera->setEnabled(wylogowanie);
+    if (WczytajExtraDyrektywy(baza, KonfiguracjaPunktu, Dyrektywy, komunikat) != 0 ||
+        !WczytajKlientow(baza, Dane, komunikat) || !WczytajNazwiskaImiona(baza, Dane, komunikat) ||
+        !WczytajMiasta(baza, Dane, komunikat)) {
+        Zakoncz(komunikat);
+        return;
+    }
+    std::string kasjer;
+    if (WczytajZalogowanegoKasjera(baza, UstawieniaLokalne, kasjer, komunikat) != 0) {
+        Zakoncz(komunikat);
+        return;
+    }
+    if (!kasjer.empty()) {
+        GroupBoxOperacje->setTitle(Q("  Operacje - [Kasjer: " + kasjer + "]  "));
+    }
+    if (!SprawdzKasjera(baza, UstawieniaLokalne.ZalogowanyKasjer, Uprawnienia, komunikat)) {
+        Zakoncz(komunikat);
+        return;
+    }
+    ZastosujRegulyEdycji();
+    Wczytano = true;
+}
+
+void TKredanaMainForm::ZastosujRegulyEdycji() {
+    const bool edycjaUmow = !Uprawnienia.HasloGlowneUstawione || Uprawnienia.KasjerAdministrator ||
+                            TrybAdministratora ||
+                            (Uprawnienia.PrawaKasjera & BitPrawa(TPrawoKasjera::EdycjaUmow)) != 0;
+    panel->UstawEdycjeUmowy(edycjaUmow);
+}
+
+bool TKredanaMainForm::PokazUmowe() {
+    int numer = 0;
+    int rok = 0;
+    if (!MyIntEditNumer->PobierzWartosc(numer) || !MyIntEditRok->PobierzWartosc(rok) ||
+        !PoprawnyNumerRok(numer, rok)) {
+        numer = 0;
+        rok = 0;
+    }
+    std::string komunikat;
+    const int wynik = WczytajUmoweZdarzenia(baza, true, true, 0, numer, rok, Dzis(), Dyrektywy, BiezacaUmowa,
+                                            ListaZdarzen, komunikat);
+    if (wynik == -1) {
+        return Zakoncz(komunikat);
+    }
+    if (wynik == -2) {
+        return true;
+    }
+    const auto zaznaczenie =
+        ZaznaczenieZdarzen(ListaZdarzen, ZaznaczOstatnieZdarzenie, ZdarzenieDoZaznaczenia, GornyWierszZdarzen,
+                           panel->SiatkaZdarzen()->WidoczneWiersze());
+    ZaznaczOstatnieZdarzenie = false;
+    panel->PokazUmowe(BiezacaUmowa, ListaZdarzen, zaznaczenie);
+    ZastosujRegulyEdycji();
+    return true;
+}
+
+bool TKredanaMainForm::UstawNastepnyNumer() {
+    int numer = 0;
+    int rok = 0;
+    std::string komunikat;
+    const int wynik = PobierzNastepnyNumer(baza, Dzis(), numer, rok, komunikat);
+    if (wynik == -1) {
+        return Zakoncz(komunikat);
+    }
+    if (wynik == -2) {
+        return false;
+    }
+    ZdarzenieDoZaznaczenia = 0;
+    GornyWierszZdarzen = -1;
+    {
+        const QSignalBlocker blokada(MyIntEditNumer);
+        MyIntEditNumer->UstawWartosc(numer);
+    }
+    MyIntEditRok->UstawWartosc(rok);
+    if (Wczytano) {
+        ZmianaNumeruRoku();
+    } else {
+        return PokazUmowe();
+    }
+    return !platforma::CzyProgramKonczy();
+}
+
+int TKredanaMainForm::SprawdzZapiszKomentarz() {
+    if (BiezacaUmowa.ID_Umowy <= 0) {
+        return baza.CzyBazaDostepna() ? 0 : -2;
+    }
+    std::string komunikat;
+    const int wynik = kredana::SprawdzZapiszKomentarz(baza, BiezacaUmowa.ID_Umowy, panel->Komentarz(),
+                                                     panel->TekstKomentarza(), komunikat);
+    if (wynik == -1) {
+        Zakoncz(komunikat);
+    }
+    if (wynik == 1) {
+        BiezacaUmowa.Komentarz = panel->Komentarz();
+        BiezacaUmowa.KomentarzOpis = std::string(panel->TekstKomentarza());
+    }
+    return wynik;
+}
+
+void TKredanaMainForm::ZmianaNumeruRoku() {
+    if (!Wczytano) {
+        return;
+    }
+    const int komentarz = SprawdzZapiszKomentarz();
+    if (komentarz == -1 || komentarz == -2) {
+        return;
+    }
+    ZdarzenieDoZaznaczenia = 0;
+    GornyWierszZdarzen = -1;
+    PokazUmowe();
+}
+
+void TKredanaMainForm::ZmienRok(int krok) {
+    int rok = 0;
+    if (!MyIntEditRok->PobierzWartosc(rok)) {
+        return;
+    }
+    const int pozycja = MyIntEditRok->cursorPosition();
+    MyIntEditRok->UstawWartosc(std::clamp(rok + krok, 1000, 9999));
+    if (MyIntEditRok->hasFocus()) {
+        MyIntEditRok->setCursorPosition(pozycja);
+    }
+}
+
+void TKredanaMainForm::F1() {
+    if (!MyIntEditNumer->isEnabled() || !MyIntEditNumer->isVisible()) {
+        return;
+    }
+    MyIntEditNumer->OczekujeCzyszczenia = true;
+    MyIntEditNumer->setFocus();
+    MyIntEditNumer->OczekujeCzyszczenia = false;
+    MyIntEditNumer->clear();
+}
+
+void TKredanaMainForm::Esc() {
+    if (Wczytano) {
+        UstawNastepnyNumer();
+    }
+}
+
+void TKredanaMainForm::wheelEvent(QWheelEvent* zdarzenie) {
+    TMyIntEdit* edit = MyIntEditNumer->hasFocus() ? MyIntEditNumer : MyIntEditRok->hasFocus() ? MyIntEditRok : nullptr;
+    if (edit == nullptr) {
+        QMainWindow::wheelEvent(zdarzenie);
+        return;
+    }
+    if (zdarzenie->angleDelta().y() < 0) {
+        edit->Zmniejsz();
+    } else if (zdarzenie->angleDelta().y() > 0) {
+        edit->Zwieksz();
+    }
+    zdarzenie->accept();
+}
+
+void TKredanaMainForm::NowaUmowaKlienci() {
+    if (!baza.CzyBazaDostepna()) {
+        return;
+    }
+    const int komentarz = SprawdzZapiszKomentarz();
+    if (komentarz == -1 || komentarz == -2) {
+        return;
+    }
+    if (!UstawNastepnyNumer()) {
+        return;
+    }
+    std::int32_t klient = 0;
+    int gornyWiersz = -1;
+    bool pierwsze = true;
+    while (!platforma::CzyProgramKonczy()) {
+        TKlienciForm rejestr(baza, Dane, UstawieniaLokalne.ZalogowanyKasjer, TrybAdministratora);
+        rejestr.NowyKlientNaStart = pierwsze;
+        pierwsze = false;
+        rejestr.WybranyKlient = klient;
+        rejestr.GornyWiersz = gornyWiersz;
+        rejestr.OtworzNowaUmowe = OtworzNowaUmowe;
+        rejestr.ZapytajOHasloGlowne = [this](QWidget*) { return ZapytajOHasloGlowne && ZapytajOHasloGlowne(); };
+        platforma::PokazModalnie(&rejestr);
+        if (!rejestr.SzukanieKlienta) {
+            break;
+        }
+        klient = rejestr.WybranyKlient;
+        gornyWiersz = rejestr.GornyWiersz;
+        TKlientZnajdzForm szukanie(baza);
+        szukanie.OtworzNowaUmowe = OtworzNowaUmowe;
+        platforma::PokazModalnie(&szukanie);
+        if (szukanie.WyborZakonczony) {
+            break;
+        }
+        if (szukanie.WybranyKlient > 0 && szukanie.WybranyKlient != klient) {
+            klient = szukanie.WybranyKlient;
+            gornyWiersz = -1;
+        }
+    }
+    if (!platforma::CzyProgramKonczy()) {
+        UstawNastepnyNumer();
+    }
+    Dane.WyczyscDaneKalkulatora();
 }
 
 void TKredanaMainForm::KopiaBazyDanych() {
-    WykonajKopieBazyDanych(this, baza, UstawieniaLokalne, false);
+    if (!baza.CzyBazaDostepna()) {
+        return;
+    }
+    const int komentarz = SprawdzZapiszKomentarz();
+    if (komentarz == -1 || komentarz == -2) {
+        return;
+    }
+    WykonajKopieBazyDanych(this, baza, UstawieniaLokalne, Dyrektywy.WariantNazwaKopiiZData);
+}
+
+void TKredanaMainForm::PrzelaczTrybAdministratora() {
+    if (!baza.CzyBazaDostepna()) {
+        return;
+    }
+    if (TrybAdministratora) {
+        delete ZnacznikTrybuAdministratora;
+        ZnacznikTrybuAdministratora = nullptr;
+        TrybAdministratora = false;
+        ZastosujRegulyEdycji();
+        return;
+    }
+    bool pytac = true;
+    std::string komunikat;
+    if (CzyPytacOHasloGlowne(baza, UstawieniaLokalne.ZalogowanyKasjer, pytac, komunikat) != 0) {
+        Zakoncz(komunikat);
+        return;
+    }
+    if (pytac && !(ZapytajOHasloGlowne && ZapytajOHasloGlowne())) {
+        return;
+    }
+    if (ZnacznikTrybuAdministratora == nullptr) {
+        ZnacznikTrybuAdministratora = new TZnacznikTrybu(GroupBoxPrzegladaj);
+        ZnacznikTrybuAdministratora->show();
+    }
+    TrybAdministratora = true;
+    ZastosujRegulyEdycji();
+}
+
+void TKredanaMainForm::WylogujKasjera() {
+    if (!baza.CzyBazaDostepna()) {
+        return;
+    }
+    const int komentarz = SprawdzZapiszKomentarz();
+    if (komentarz == -1 || komentarz == -2) {
+        return;
+    }
+    if (UstawieniaLokalne.ZalogowanyKasjer >= 1 &&
+        platforma::ZadajPytanie(this, "Czy wylogować kasjera ?") != platforma::Odpowiedz::Tak) {
+        return;
+    }
+    Wylogowanie = true;
+    if (UruchomPonownie) {
+        UruchomPonownie();
+    }
+    platforma::ZakonczProgram(0);
 }
 
 void TKredanaMainForm::closeEvent(QCloseEvent* zdarzenie) {
-    if (zamykanie || platforma::CzyProgramKonczy()) {
+    if (zamykanie || platforma::CzyProgramKonczy() || !baza.CzyBazaDostepna()) {
         baza.Zamknij();
         zdarzenie->accept();
         return;
     }
-    const auto odpowiedz =
-        platforma::ZadajPytanie(this, kPytanieOKopie, platforma::Przyciski::TakNieAnuluj);
-    if (odpowiedz != platforma::Odpowiedz::Tak && odpowiedz != platforma::Odpowiedz::Nie) {
-        zdarzenie->ignore();
+    const int komentarz = SprawdzZapiszKomentarz();
+    if (komentarz == -1) {
+        zdarzenie->accept();
         return;
+    }
+    if (komentarz != -2) {
+        const auto odpowiedz =
+            platforma::ZadajPytanie(this, kPytanieOKopie, platforma::Przyciski::TakNieAnuluj);
+        if (odpowiedz != platforma::Odpowiedz::Tak && odpowiedz != platforma::Odpowiedz::Nie) {
+            zdarzenie->ignore();
+            return;
+        }
+        KopiaPrzyZamknieciu = odpowiedz == platforma::Odpowiedz::Tak;
     }
     zamykanie = true;
     baza.Zamknij();
-    if (odpowiedz == platforma::Odpowiedz::Tak) {
-        WykonajKopieBazyDanych(this, baza, UstawieniaLokalne, false);
+    if (KopiaPrzyZamknieciu) {
+        WykonajKopieBazyDanych(this, baza, UstawieniaLokalne, Dyrektywy.WariantNazwaKopiiZData);
     }
     zdarzenie->accept();
 }

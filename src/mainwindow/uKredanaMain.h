@@ -1,10 +1,19 @@
 #pragma once
 #include "core/KonfiguracjaPunktu.h"
+#include "core/Ladowanie.h"
+#include "core/Umowa.h"
+#include "core/Uprawnienia.h"
 #include "core/UstawieniaLokalne.h"
+#include "core/ZdarzeniaUmowy.h"
 
+#include <QDate>
 #include <QMainWindow>
 
+#include <functional>
+
+class QGroupBox;
 class QLabel;
+class QPushButton;
 
 namespace platforma {
 class TJedynaInstancja;
@@ -13,9 +22,12 @@ class TJedynaInstancja;
 namespace kredana {
 
 class TBaza;
+class TMyIntEdit;
+class TPanelUmowy;
 
-// The main window: it owns no database of its own but works through the
-// program's one connection and query, handed to it at creation.
+// The main window: it browses contracts by number and year, shows one with
+// its events, and reaches the other windows by keys and buttons. It works
+// through the program's one connection and query, handed to it at creation.
 class TKredanaMainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -29,29 +41,86 @@ public:
     // ends the program). Called by every writer of contracts inside its
     // transaction, just before the commit.
     bool OdswiezIloscUmow();
-
     QString TekstPanelu(int indeks) const;
 
-    // The workstation record the whole program reads its options from.
-    TUstawieniaLokalne UstawieniaLokalne;
+    // Shows the contract named by the browse edits (or empties the view).
+    // False after a reported failure (the program is being ended).
+    bool PokazUmowe();
+    // The next free number of this year into the browse edits (no contract
+    // shown). False after a reported failure.
+    bool UstawNastepnyNumer();
+    // Saves the shown contract's comment: 1 written, 0 nothing to write, -1 a
+    // reported failure (the program ends), -2 no database.
+    int SprawdzZapiszKomentarz();
 
-    // The point's configuration ("Kredana.ini"), read once at the load.
-    TKonfiguracjaPunktu KonfiguracjaPunktu;
+    // "[F7] Nowa umowa / Klienci": the client register loop.
+    void NowaUmowaKlienci();
+    // Opens the new-contract window for a client; true when a contract was
+    // saved. Set by the contract-writing code.
+    std::function<bool(QWidget* okno, std::int32_t ID_Klienta)> OtworzNowaUmowe;
 
-    // "[CTRL + K] Kopia bazy danych": a copy on demand, reconnecting after it.
+    // "[CTRL + K] Kopia bazy danych".
     void KopiaBazyDanych();
+    // CTRL+ALT+H.
+    void PrzelaczTrybAdministratora();
+    // "[CTRL + W] Zmień kasjera".
+    void WylogujKasjera();
+
+    bool CzyWczytano() const { return Wczytano; }
+    TPanelUmowy* Panel() const { return panel; }
+    TMyIntEdit* EditNumer() const { return MyIntEditNumer; }
+    TMyIntEdit* EditRok() const { return MyIntEditRok; }
+
+    // Today, for the status lines and numbering; tests set a fixed day.
+    std::function<QDate()> Dzisiaj = [] { return QDate::currentDate(); };
+    // Starts the new instance after a log-out; tests replace it.
+    std::function<bool()> UruchomPonownie;
+    // Asks the main password (the prompt window); true when it was right.
+    std::function<bool()> ZapytajOHasloGlowne;
+
+    TUstawieniaLokalne UstawieniaLokalne;
+    TKonfiguracjaPunktu KonfiguracjaPunktu;
+    TDyrektywyPunktu Dyrektywy;
+    TDaneProgramu Dane;
+    TUprawnienia Uprawnienia;
+    TUmowa BiezacaUmowa;
+    TListaZdarzen ListaZdarzen;
+    std::int32_t ZdarzenieDoZaznaczenia = 0;
+    int GornyWierszZdarzen = -1;
+    bool ZaznaczOstatnieZdarzenie = false;
 
 protected:
     // The load sequence, run once on the first activation.
     virtual void Wczytaj();
     bool event(QEvent* zdarzenie) override;
     void closeEvent(QCloseEvent* zdarzenie) override;
+    void wheelEvent(QWheelEvent* zdarzenie) override;
 
 private:
+    int Dzis() const;
+    void ZmianaNumeruRoku();
+    void ZmienRok(int krok);
+    void F1();
+    void Esc();
+    void ZastosujRegulyEdycji();
+    bool Zakoncz(const std::string& komunikat);
+    void ZapamietajZaznaczenie();
+    void UtworzKontrolki();
+
     TBaza& baza;
     platforma::TJedynaInstancja& instancja;
     QLabel* panele[4] = {};
-    bool wczytano = false;
+    QGroupBox* GroupBoxPrzegladaj = nullptr;
+    QGroupBox* GroupBoxOperacje = nullptr;
+    TMyIntEdit* MyIntEditNumer = nullptr;
+    TMyIntEdit* MyIntEditRok = nullptr;
+    QPushButton* SpeedButtonWylogujKasjera = nullptr;
+    QWidget* ZnacznikTrybuAdministratora = nullptr;
+    TPanelUmowy* panel = nullptr;
+    bool PierwszaAktywacja = true;
+    bool Wczytano = false;
+    bool KopiaPrzyZamknieciu = false;
+    bool Wylogowanie = false;
     bool zamykanie = false;
 };
 

@@ -92,13 +92,47 @@ namespace platforma {
 
 namespace {
 const char* const kWlasciwoscPowiazania = "kredanaKlawiszePowiazane";
+const char* const kAkcjaPrzycisku = "kredanaAkcjaPrzycisku";
+
+// A key bound twice in one window fires neither binding (Qt reports it as
+// ambiguous), so a key bound explicitly by the window wins over the same key
+// read from a button's caption.
+bool CzyKlawiszZajety(QWidget* okno, const QList<QKeySequence>& klawisze) {
+    for (QAction* a : okno->actions()) {
+        if (a->property(kAkcjaPrzycisku).toBool()) {
+            continue;
+        }
+        for (const auto& k : klawisze) {
+            if (a->shortcuts().contains(k)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
+
+void UsunAkcjePrzyciskow(QWidget* okno, const QList<QKeySequence>& klawisze) {
+    for (QAction* a : okno->actions()) {
+        if (!a->property(kAkcjaPrzycisku).toBool()) {
+            continue;
+        }
+        for (const auto& k : klawisze) {
+            if (a->shortcuts().contains(k)) {
+                okno->removeAction(a);
+                a->deleteLater();
+                break;
+            }
+        }
+    }
+}
+} // namespace
 
 void DodajKlawisz(QWidget* okno, const QString& opis, std::function<void()> akcja) {
     const auto klawisze = KlawiszeZOpisu(opis);
     if (klawisze.isEmpty() || okno == nullptr) {
         return;
     }
+    UsunAkcjePrzyciskow(okno, klawisze);
     auto* a = new QAction(okno);
     a->setShortcuts(klawisze);
     a->setShortcutContext(Qt::WindowShortcut);
@@ -120,11 +154,12 @@ void PowiazKlawiszePrzyciskow(QWidget* okno) {
             continue;
         }
         const auto klawisze = KlawiszeZOpisu(przycisk->text());
-        if (klawisze.isEmpty()) {
+        if (klawisze.isEmpty() || CzyKlawiszZajety(okno, klawisze)) {
             continue;
         }
         przycisk->setProperty(kWlasciwoscPowiazania, true);
         auto* a = new QAction(przycisk);
+        a->setProperty(kAkcjaPrzycisku, true);
         a->setShortcuts(klawisze);
         a->setShortcutContext(Qt::WindowShortcut);
         QObject::connect(a, &QAction::triggered, przycisk, [przycisk]() {

@@ -9,7 +9,7 @@ namespace platforma {
 
 void UstawStylAplikacji(QApplication& aplikacja) {
     QFont::insertSubstitutions("Courier New", {"Liberation Mono", "DejaVu Sans Mono"});
-    QFont::insertSubstitutions("Tahoma", {"DejaVu Sans", "Liberation Sans"});
+    QFont::insertSubstitutions("Tahoma", {"Liberation Sans", "DejaVu Sans"});
     aplikacja.setStyle("Fusion");
     QPalette paleta = aplikacja.palette();
     paleta.setColor(QPalette::Active, QPalette::Highlight, QColor::fromRgb(kKolorFokusu));

@@ -91,6 +91,21 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(okno.wczytania, 1);
     }
+
+    void klawiszOknaWygrywaZPodpisemPrzycisku() {
+        platforma::TForma okno;
+        auto* anuluj = new QPushButton("[ESC] Anuluj", &okno);
+        int przycisk = 0;
+        int okna = 0;
+        connect(anuluj, &QPushButton::clicked, &okno, [&] { ++przycisk; });
+        okno.DodajKlawisz("[ESC]", [&] { ++okna; });
+        okno.show();
+        okno.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QTest::keyClick(&okno, Qt::Key_Escape);
+        QCOMPARE(okna, 1);
+        QCOMPARE(przycisk, 0);
+    }
 };
 
 KREDANA_TEST_QT(TestKlawisze);

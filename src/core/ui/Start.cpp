@@ -4,9 +4,11 @@
 #include "core/StartBazy.h"
 #include "core/UstawieniaLokalne.h"
 #include "core/Wersja.h"
+#include "core/ui/uLogowanie.h"
 #include "platform/FolderProgramu.h"
 #include "platform/JedynaInstancja.h"
 #include "platform/Komunikaty.h"
+#include "platform/Modalne.h"
 #include "platform/Styl.h"
 #include "platform/Zakonczenie.h"
 
@@ -87,6 +89,27 @@ int Start(int argc, char** argv, const TFabrykaOknaGlownego& utworzOknoGlowne) {
     if (kasjerzy.wynik != 0 && kasjerzy.wynik != 1) {
         PokazJesliJest(kasjerzy.komunikat);
         return 1;
+    }
+
+    if (kasjerzy.wynik == 1) {
+        // The login's own connection is closed (with the window) before the
+        // main window opens the shared one.
+        bool zalogowano = false;
+        {
+            TLogowanieForm logowanie;
+            const auto polaczenie =
+                QObject::connect(&instancja, &platforma::TJedynaInstancja::PrzywrocNaWierzch, &logowanie,
+                                 [&logowanie]() { PrzywrocOkno(&logowanie); });
+            platforma::PokazModalnie(&logowanie);
+            QObject::disconnect(polaczenie);
+            zalogowano = logowanie.Zalogowano;
+        }
+        if (platforma::CzyProgramKonczy()) {
+            return platforma::KodZakonczenia();
+        }
+        if (!zalogowano) {
+            return 0;
+        }
     }
 
     TBaza baza;

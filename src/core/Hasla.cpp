@@ -1,0 +1,163 @@
+#include "core/Hasla.h"
+
+#include "core/Baza.h"
+#include "core/KodujTekst.h"
+#include "core/Teksty.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <stdexcept>
+
+namespace kredana {
+
+namespace {
+
+std::atomic<unsigned long long> limitOperacji{crypto_pwhash_OPSLIMIT_INTERACTIVE};
+std::atomic<std::size_t> limitPamieci{crypto_pwhash_MEMLIMIT_INTERACTIVE};
+
+void PrzygotujSodium() {
+    static std::once_flag raz;
+    std::call_once(raz, [] {
+        if (sodium_init() < 0) {
+            throw std::runtime_error("Nie można uruchomić biblioteki libsodium.");
+        }
+    });
+}
+
+std::function<int(int)>& FunkcjaOpoznienia() {
+    static std::function<int(int)> funkcja;
+    return funkcja;
+}
+
+// A match with an older scrambled value stores the hash in its place. The old
+// value is part of the condition, so a change made meanwhile elsewhere wins.
+void ZamienNaHasz(TZapytanie& z, std::string_view tabela, std::string_view kolumna, std::string_view warunek,
+                  std::int64_t id, std::string_view doSprawdzenia, const std::string& stary) {
+    const std::string nowy = ZapisHasla(doSprawdzenia);
+    TTransakcja transakcja(z.Polaczenie());
+    z.Wyczysc();
+    z.Dodaj("UPDATE " + std::string(tabela) + " SET");
+    z.Dodaj(std::string(kolumna) + "=:par_Haslo");
+    z.Dodaj("WHERE");
+    z.Dodaj("(");
+    if (!warunek.empty()) {
+        z.Dodaj(std::string(warunek) + " AND");
+        z.Ustaw(":par_ID", id);
+    }
+    z.Dodaj("(" + std::string(kolumna) + "=:par_StareHaslo)");
+    z.Dodaj(")");
+    z.Ustaw(":par_Haslo", nowy);
+    z.Ustaw(":par_StareHaslo", stary);
+    z.Wykonaj();
+    transakcja.Zatwierdz();
+}
+
+} // namespace
+
+void UstawLimityHasel(unsigned long long opslimit, std::size_t memlimit) {
+    limitOperacji = opslimit;
+    limitPamieci = memlimit;
+}
+
+void UstawDomyslneLimityHasel() {
+    UstawLimityHasel(crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE);
+}
+
+void UstawNajmniejszeLimityHasel() {
+    UstawLimityHasel(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+}
+
+std::string ZapisHasla(std::string_view haslo) {
+    if (haslo.empty()) {
+        return ZakodujDoBazy(kPustaWartosc);
+    }
+    PrzygotujSodium();
+    char hasz[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hasz, haslo.data(), haslo.size(), limitOperacji, limitPamieci) != 0) {
+        throw std::runtime_error("Nie można utworzyć skrótu hasła.");
+    }
+    return ZakodujDoBazy(hasz);
+}
+
+bool CzyBrakHasla(std::string_view zapisane) {
+    return Przytnij(zapisane).empty() || OdkodujZBazy(zapisane) == kPustaWartosc;
+}
+
+bool CzyZapisHaszem(std::string_view zapisane) {
+    return OdkodujZBazy(zapisane).starts_with(kZnacznikHasza);
+}
+
+bool HasloZgodne(std::string_view doSprawdzenia, std::string_view zapisane) {
+    const std::string jawne = OdkodujZBazy(zapisane);
+    if (!jawne.starts_with(kZnacznikHasza)) {
+        return ZakodujDoBazy(doSprawdzenia) == zapisane;
+    }
+    if (doSprawdzenia == kPustaWartosc) {
+        // A hash always stands for a password that was typed.
+        return false;
+    }
+    PrzygotujSodium();
+    return crypto_pwhash_str_verify(jawne.c_str(), doSprawdzenia.data(), doSprawdzenia.size()) == 0;
+}
+
+TWynikHasla PorownajHasloKasjera(TZapytanie& z, std::int64_t ID_Kasjera, std::string_view doSprawdzenia) {
+    z.Wyczysc();
+    z.Dodaj("SELECT").Dodaj("Haslo").Dodaj("FROM Kasjerzy").Dodaj("WHERE").Dodaj("(");
+    z.Dodaj("(ID_Kasjera=:par_ID_Kasjera)").Dodaj(")").Dodaj("LIMIT 1");
+    z.Ustaw(":par_ID_Kasjera", ID_Kasjera);
+    z.Otworz();
+    if (z.Eof()) {
+        z.Wyczysc();
+        return TWynikHasla::BrakWiersza;
+    }
+    const std::string zapisane = z.Pole("Haslo").JakoTekst();
+    z.Wyczysc();
+    if (!HasloZgodne(doSprawdzenia, zapisane)) {
+        return TWynikHasla::Niezgodne;
+    }
+    if (!CzyZapisHaszem(zapisane) && !CzyBrakHasla(zapisane)) {
+        ZamienNaHasz(z, "Kasjerzy", "Haslo", "(ID_Kasjera=:par_ID)", ID_Kasjera, doSprawdzenia, zapisane);
+        z.Wyczysc();
+    }
+    return TWynikHasla::Zgodne;
+}
+
+TWynikHasla PorownajHasloGlowne(TZapytanie& z, std::string_view doSprawdzenia) {
+    z.Wyczysc();
+    z.Dodaj("SELECT").Dodaj("SET4").Dodaj("FROM MAINSQLSETTINGS").Dodaj("LIMIT 1");
+    z.Otworz();
+    if (z.Eof()) {
+        z.Wyczysc();
+        return TWynikHasla::BrakWiersza;
+    }
+    const std::string zapisane = z.Pole("SET4").JakoTekst();
+    z.Wyczysc();
+    if (!HasloZgodne(doSprawdzenia, zapisane)) {
+        return TWynikHasla::Niezgodne;
+    }
+    if (!CzyZapisHaszem(zapisane) && !CzyBrakHasla(zapisane)) {
+        ZamienNaHasz(z, "MAINSQLSETTINGS", "SET4", {}, 0, doSprawdzenia, zapisane);
+        z.Wyczysc();
+    }
+    return TWynikHasla::Zgodne;
+}
+
+int OpoznienieHasla(int iloscBledow) {
+    if (const auto& funkcja = FunkcjaOpoznienia()) {
+        return funkcja(iloscBledow);
+    }
+    if (iloscBledow <= 0) {
+        return 0;
+    }
+    const int wykladnik = std::min(iloscBledow - 1, 5);
+    return std::min(1000 << wykladnik, 30000);
+}
+
+void UstawOpoznienieHasla(std::function<int(int)> funkcja) {
+    FunkcjaOpoznienia() = std::move(funkcja);
+}
+
+} // namespace kredana

@@ -1,0 +1,180 @@
+#include "core/Baza.h"
+#include "core/KodujTekst.h"
+#include "core/StartBazy.h"
+#include "core/Teksty.h"
+#include "core/ZapiszBlad.h"
+#include "core/ZdarzeniaUmowy.h"
+
+namespace kredana {
+
+namespace {
+
+// A settings row that is missing is reported without a log entry.
+struct TBrakUstawien {};
+
+bool CzytajPokazujGodzine(TZapytanie& q) {
+    q.Wyczysc();
+    q.Dodaj("SELECT").Dodaj("PokazujGodzine").Dodaj("FROM Stale").Dodaj("LIMIT 1");
+    q.Otworz();
+    if (q.Eof()) {
+        throw TBrakUstawien{};
+    }
+    const bool pokazujGodzine = q.Pole("PokazujGodzine").JakoInt() == 1;
+    q.Wyczysc();
+    return pokazujGodzine;
+}
+
+void CzytajUmowe(TZapytanie& q, std::int32_t ID_Umowy, int Numer, int Rok, bool pokazujGodzine, int dzis,
+                 const TDyrektywyPunktu& dyrektywy, TUmowa& umowa) {
+    q.Wyczysc();
+    q.Dodaj("SELECT");
+    for (const std::string& kolumna : KolumnyUmowy()) {
+        q.Dodaj(kolumna);
+    }
+    q.Dodaj("FROM Umowy").Dodaj("WHERE").Dodaj("(");
+    if (ID_Umowy > 0) {
+        q.Dodaj("(ID_Umowy=:par_ID_Umowy)");
+        q.Ustaw(":par_ID_Umowy", ID_Umowy);
+    } else {
+        q.Dodaj("(Rok=:par_Rok)").Dodaj("AND (Numer=:par_Numer)");
+        q.Ustaw(":par_Rok", Rok);
+        q.Ustaw(":par_Numer", Numer);
+    }
+    q.Dodaj(")").Dodaj("LIMIT 1");
+    q.Otworz();
+    WczytajUmoweZZapytania(q, umowa, pokazujGodzine, dzis, dyrektywy);
+    q.Wyczysc();
+}
+
+void CzytajZdarzenia(TZapytanie& q, std::int32_t ID_Umowy, bool pokazujGodzine, TListaZdarzen& zdarzenia) {
+    q.Wyczysc();
+    for (std::string_view linia : {"SELECT",
+                                   "ID_Zdarzenia,",
+                                   "ID_Umowy,",
+                                   "UmowyTypUmowy,",
+                                   "ID_Faktury,",
+                                   "ID_Pozycji_Faktury,",
+                                   "DataCzas,",
+                                   "Data,",
+                                   "DataOdroczenia,",
+                                   "RodzajZdarzenia,",
+                                   "Wartosc,",
+                                   "KwotaPobrana,",
+                                   "Oplaty,",
+                                   "Rabat,",
+                                   "RabatOpis,",
+                                   "Niedoplata,",
+                                   "PlatnoscKarta,",
+                                   "ID_Kasjera,",
+                                   "Kasjer,",
+                                   "VATProcent,",
+                                   "FakturyTypFaktury,",
+                                   "FakturyDataWystawienia,",
+                                   "FakturyNumer,",
+                                   "FakturyNumeracjaRodzaj,",
+                                   "FakturySymbol,",
+                                   "FakturySymbolRodzaj",
+                                   "FROM ZdarzeniaUmowy",
+                                   "WHERE",
+                                   "(",
+                                   "(ID_Umowy=:par_ID_Umowy)",
+                                   ")"}) {
+        q.Dodaj(linia);
+    }
+    q.Ustaw(":par_ID_Umowy", ID_Umowy);
+    q.Otworz();
+    while (!q.Eof()) {
+        TZdarzenieUmowa z;
+        z.ID_Zdarzenia = static_cast<std::int32_t>(q.Pole("ID_Zdarzenia").JakoInt());
+        z.ID_Umowy = static_cast<std::int32_t>(q.Pole("ID_Umowy").JakoInt());
+        z.ID_Faktury = static_cast<std::int32_t>(q.Pole("ID_Faktury").JakoInt());
+        z.ID_Pozycji_Faktury = static_cast<std::int32_t>(q.Pole("ID_Pozycji_Faktury").JakoInt());
+        z.DataCzas = q.Pole("DataCzas").JakoDouble();
+        z.Data = static_cast<int>(q.Pole("Data").JakoInt());
+        z.DataOdroczenia = static_cast<int>(q.Pole("DataOdroczenia").JakoInt());
+        z.RodzajZdarzenia = RodzajZdarzeniaZBazy(q.Pole("RodzajZdarzenia").JakoInt());
+        z.Wartosc = q.Pole("Wartosc").JakoInt();
+        z.KwotaPobrana = q.Pole("KwotaPobrana").JakoInt();
+        z.Oplaty = q.Pole("Oplaty").JakoInt();
+        z.Rabat = q.Pole("Rabat").JakoInt();
+        z.RabatOpis = std::string(Przytnij(q.Pole("RabatOpis").JakoTekst()));
+        z.Niedoplata = q.Pole("Niedoplata").JakoInt();
+        z.PlatnoscKarta = q.Pole("PlatnoscKarta").JakoInt() == 1;
+        z.ID_Kasjera = static_cast<std::int32_t>(q.Pole("ID_Kasjera").JakoInt());
+        if (z.ID_Kasjera > 0) {
+            const std::string kasjer = q.Pole("Kasjer").JakoTekst();
+            if (!Przytnij(kasjer).empty()) {
+                z.Kasjer = std::string(Przytnij(OdkodujZBazy(kasjer)));
+            }
+        }
+        // The invoice number; none when the invoice row is missing.
+        std::string numerFaktury;
+        const TPole numer = q.Pole("FakturyNumer");
+        const TPole data = q.Pole("FakturyDataWystawienia");
+        const TPole numeracja = q.Pole("FakturyNumeracjaRodzaj");
+        if (!numer.CzyNull() && !data.CzyNull() && !numeracja.CzyNull() && numer.JakoInt() >= 1) {
+            numerFaktury = NumerFakturyTekst(numer.JakoInt(), NumeracjaRodzajZBazy(numeracja.JakoInt()),
+                                             static_cast<int>(data.JakoInt()));
+        }
+        UzupelnijTekstyZdarzenia(z, TypUmowyZBazy(q.Pole("UmowyTypUmowy").JakoInt()), numerFaktury,
+                                 pokazujGodzine);
+        zdarzenia.push_back(std::move(z));
+        q.Nastepny();
+    }
+    q.Wyczysc();
+}
+
+} // namespace
+
+int WczytajUmoweZdarzenia(TBaza& baza, bool wczytajUmowe, bool wczytajZdarzenia, std::int32_t ID_Umowy,
+                          int Numer, int Rok, int dzis, const TDyrektywyPunktu& dyrektywy, TUmowa& umowa,
+                          TListaZdarzen& zdarzenia, std::string& komunikat) {
+    komunikat.clear();
+    switch (RodzajKluczaUmowy(ID_Umowy, Numer, Rok)) {
+    case TKluczUmowy::Nic:
+        return 0;
+    case TKluczUmowy::Wyczysc:
+        if (wczytajUmowe) {
+            WyczyscUmowe(umowa);
+        }
+        if (wczytajZdarzenia) {
+            WyczyscZdarzenia(zdarzenia);
+        }
+        return 0;
+    case TKluczUmowy::Wczytaj:
+        break;
+    }
+    if (!baza.CzyBazaDostepna()) {
+        return -2;
+    }
+    TZapytanie& q = baza.Zapytanie;
+    const char* tag = "TKredanaMainForm.WczytajUmoweZdarzenia 1";
+    try {
+        const bool pokazujGodzine = CzytajPokazujGodzine(q);
+        if (wczytajUmowe) {
+            tag = "TKredanaMainForm.WczytajUmoweZdarzenia 2";
+            CzytajUmowe(q, ID_Umowy, Numer, Rok, pokazujGodzine, dzis, dyrektywy, umowa);
+        }
+        if (wczytajZdarzenia) {
+            tag = "TKredanaMainForm.WczytajUmoweZdarzenia 3";
+            WyczyscZdarzenia(zdarzenia);
+            // Without the contract's identifier (not found, or not looked up
+            // by number and year) there are no events.
+            const std::int32_t id = wczytajUmowe ? umowa.ID_Umowy : ID_Umowy;
+            if (id > 0) {
+                CzytajZdarzenia(q, id, pokazujGodzine, zdarzenia);
+            }
+        }
+        return 0;
+    } catch (const TBrakUstawien&) {
+        // No log entry: the statement itself did not fail.
+    } catch (const std::exception& e) {
+        ZapiszBlad(e.what(), q.Tekst(), tag);
+    }
+    q.Wyczysc();
+    baza.Polaczenie.Wycofaj();
+    komunikat = kKomunikatBladOdczytu;
+    return -1;
+}
+
+} // namespace kredana

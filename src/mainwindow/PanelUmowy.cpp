@@ -1,0 +1,204 @@
+#include "mainwindow/PanelUmowy.h"
+
+#include "mainwindow/SiatkaUmowy.h"
+#include "mainwindow/SiatkaZdarzen.h"
+#include "platform/Styl.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace kredana {
+
+namespace {
+
+// The comment edit: Up and Down, Enter and Esc are not typed into it, and it
+// has no context menu; entering it puts the caret after the text.
+class TEditKomentarza : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* z) override {
+        switch (z->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            z->accept();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            z->ignore();
+            return;
+        default:
+            QLineEdit::keyPressEvent(z);
+        }
+    }
+    void focusInEvent(QFocusEvent* z) override {
+        QLineEdit::focusInEvent(z);
+        deselect();
+        setCursorPosition(static_cast<int>(text().size()));
+    }
+    void focusOutEvent(QFocusEvent* z) override {
+        QLineEdit::focusOutEvent(z);
+        setCursorPosition(0);
+    }
+};
+
+constexpr int kSzerokoscDanych = 262;
+constexpr int kSzerokoscZdarzen = 723;
+
+} // namespace
+
+TPanelUmowy::TPanelUmowy(bool tylkoZdarzenia, QWidget* rodzic) : QWidget(rodzic) {
+    const int lewoZdarzen = tylkoZdarzenia ? 0 : kSzerokoscDanych + 8;
+    if (!tylkoZdarzenia) {
+        groupDane = new QGroupBox(QString::fromUtf8("  Dane umowy  "), this);
+        groupDane->setObjectName("GroupBoxDaneUmowy");
+        groupDane->setGeometry(0, 0, kSzerokoscDanych, 500);
+        siatkaUmowy = new TSiatkaUmowy(groupDane);
+        siatkaUmowy->move(8, 20);
+        memoOpis = new QPlainTextEdit(groupDane);
+        memoOpis->setObjectName("MemoOpis");
+        memoOpis->setReadOnly(true);
+        memoOpis->setFocusPolicy(Qt::NoFocus);
+        memoOpis->setGeometry(8, 20 + TSiatkaUmowy::kIloscWierszy * TSiatkaUmowy::kWysokoscWiersza + 6, 246, 78);
+        groupDane->setEnabled(false);
+
+        checkBoxKomentarz = new QCheckBox("Komentarz:", this);
+        checkBoxKomentarz->setObjectName("CheckBoxKomentarz");
+        checkBoxKomentarz->setGeometry(0, 508, 100, 24);
+        checkBoxKomentarz->setEnabled(false);
+        editKomentarz = new TEditKomentarza(this);
+        editKomentarz->setObjectName("EditKomentarzOpis");
+        editKomentarz->setMaxLength(127);
+        QFont pogrubiona("Tahoma");
+        pogrubiona.setPixelSize(13);
+        pogrubiona.setBold(true);
+        editKomentarz->setFont(pogrubiona);
+        editKomentarz->setGeometry(0, 534, kSzerokoscDanych, 26);
+        editKomentarz->setEnabled(false);
+        connect(checkBoxKomentarz, &QCheckBox::clicked, this, [this](bool zaznaczony) { UstawKomentarz(zaznaczony); });
+
+        labelStatus = new QLabel(this);
+        labelStatus->setObjectName("LabelStatus");
+        QFont statusu("Tahoma");
+        statusu.setPixelSize(19);
+        statusu.setBold(true);
+        labelStatus->setFont(statusu);
+        labelStatus->setAlignment(Qt::AlignCenter);
+        labelStatus->setGeometry(lewoZdarzen, 0, kSzerokoscZdarzen, 30);
+    }
+
+    auto* groupRaport = new QGroupBox(QString::fromUtf8("  Historia umowy  "), this);
+    groupRaport->setObjectName("GroupBoxRaport");
+    const int goraRaportu = tylkoZdarzenia ? 0 : 34;
+    groupRaport->setGeometry(lewoZdarzen, goraRaportu, kSzerokoscZdarzen, 526);
+    wydrukPotwierdzenia = new QPushButton("[CTRL + F3]  Wydruk potwierdzenia", groupRaport);
+    wydrukHistorii = new QPushButton("[F10]  Wydruk historii umowy", groupRaport);
+    faktura = new QPushButton("[CTRL + F]  Faktura", groupRaport);
+    wydrukPotwierdzenia->setGeometry(8, 20, 230, 28);
+    wydrukHistorii->setGeometry(246, 20, 230, 28);
+    faktura->setGeometry(484, 20, 230, 28);
+    for (auto* p : {wydrukPotwierdzenia, wydrukHistorii, faktura}) {
+        p->setEnabled(false);
+        p->setFocusPolicy(Qt::NoFocus);
+        p->setVisible(false);
+    }
+    panelZdarzen = new QWidget(groupRaport);
+    panelZdarzen->setObjectName("PanelZdarzenia");
+    panelZdarzen->setGeometry(8, 54, kSzerokoscZdarzen - 16, 464);
+    siatkaZdarzen = new TSiatkaZdarzen(panelZdarzen);
+    siatkaZdarzen->setObjectName("DrawGridZdarzenia");
+    siatkaZdarzen->setGeometry(0, 0, kSzerokoscZdarzen - 16, 464);
+    panelZdarzen->setEnabled(false);
+    connect(siatkaZdarzen, &TSiatkaZdarzen::PokazZdarzenieZadane, this, &TPanelUmowy::PokazZdarzenieZadane);
+    connect(siatkaZdarzen, &TSiatkaZdarzen::ZaznaczenieZmienione, this, [this]() { OdswiezPrzyciski(); });
+
+    resize(tylkoZdarzenia ? kSzerokoscZdarzen : kSzerokoscDanych + 8 + kSzerokoscZdarzen, 560);
+}
+
+void TPanelUmowy::PokazUmowe(const TUmowa& nowa, const TListaZdarzen& zdarzenia,
+                             const TZaznaczenieZdarzen& zaznaczenie) {
+    umowa = nowa;
+    const bool pokazana = umowa.ID_Umowy > 0;
+    if (siatkaUmowy != nullptr) {
+        siatkaUmowy->Pokaz(umowa);
+        labelStatus->setText(pokazana ? QString::fromStdString(umowa.StatusTekst) : QString());
+        QPalette p = labelStatus->palette();
+        p.setColor(QPalette::WindowText, pokazana ? QColor::fromRgb(umowa.Kolor) : QColor(Qt::black));
+        labelStatus->setPalette(p);
+        QStringList linie;
+        for (const auto* l : {&umowa.OpisLinia1, &umowa.OpisLinia2, &umowa.OpisLinia3, &umowa.OpisLinia4}) {
+            linie << QString::fromStdString(*l);
+        }
+        memoOpis->setPlainText(pokazana ? linie.join('\n') : QString());
+        checkBoxKomentarz->setEnabled(pokazana);
+        checkBoxKomentarz->setChecked(pokazana && umowa.Komentarz);
+        UstawKomentarz(pokazana && umowa.Komentarz);
+        groupDane->setEnabled(pokazana && edycjaUmowy);
+    }
+    PokazZdarzenia(zdarzenia, zaznaczenie);
+}
+
+void TPanelUmowy::PokazZdarzenia(const TListaZdarzen& zdarzenia, const TZaznaczenieZdarzen& zaznaczenie) {
+    siatkaZdarzen->Pokaz(zdarzenia, zaznaczenie);
+    panelZdarzen->setEnabled(!zdarzenia.empty());
+    OdswiezPrzyciski();
+}
+
+bool TPanelUmowy::Komentarz() const { return checkBoxKomentarz != nullptr && checkBoxKomentarz->isChecked(); }
+
+std::string TPanelUmowy::TekstKomentarza() const {
+    return editKomentarz != nullptr ? editKomentarz->text().toStdString() : std::string();
+}
+
+void TPanelUmowy::UstawEdycjeUmowy(bool dozwolona) {
+    edycjaUmowy = dozwolona;
+    if (groupDane != nullptr) {
+        groupDane->setEnabled(dozwolona && umowa.ID_Umowy > 0);
+    }
+}
+
+void TPanelUmowy::UstawKomentarz(bool zaznaczony) {
+    QFont f = checkBoxKomentarz->font();
+    f.setBold(zaznaczony);
+    checkBoxKomentarz->setFont(f);
+    QPalette p = editKomentarz->palette();
+    if (zaznaczony) {
+        p.setColor(QPalette::Base, palette().color(QPalette::Base));
+        editKomentarz->setPalette(p);
+        editKomentarz->setEnabled(true);
+        editKomentarz->setText(QString::fromStdString(umowa.KomentarzOpis));
+        if (checkBoxKomentarz->hasFocus()) {
+            editKomentarz->setFocus();
+        }
+    } else {
+        editKomentarz->clear();
+        p.setColor(QPalette::Base, palette().color(QPalette::Button));
+        editKomentarz->setPalette(p);
+        editKomentarz->setEnabled(false);
+    }
+}
+
+void TPanelUmowy::UdostepnijPrzycisk(QPushButton* przycisk) {
+    dostepnePotwierdzenie = dostepnePotwierdzenie || przycisk == wydrukPotwierdzenia;
+    dostepnaHistoria = dostepnaHistoria || przycisk == wydrukHistorii;
+    dostepnaFaktura = dostepnaFaktura || przycisk == faktura;
+    przycisk->setVisible(true);
+    OdswiezPrzyciski();
+}
+
+void TPanelUmowy::OdswiezPrzyciski() {
+    const bool sa = !siatkaZdarzen->Lista().empty() && panelZdarzen->isEnabled();
+    wydrukHistorii->setEnabled(dostepnaHistoria && sa);
+    wydrukPotwierdzenia->setEnabled(dostepnePotwierdzenie && sa);
+    faktura->setEnabled(dostepnaFaktura && CzyMoznaWystawicFakture(panelZdarzen->isEnabled(), siatkaZdarzen->Lista(),
+                                                                   siatkaZdarzen->BiezacyIndeks()));
+}
+
+} // namespace kredana

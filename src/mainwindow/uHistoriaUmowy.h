@@ -1,0 +1,38 @@
+#pragma once
+#include "core/ZdarzeniaUmowy.h"
+#include "platform/Forma.h"
+
+namespace kredana {
+
+class TBaza;
+class TPanelUmowy;
+struct TDyrektywyPunktu;
+
+// The contract history: the events of one contract, opened by the contract
+// list and the cost and income reports.
+class THistoriaUmowyForm : public platforma::TForma {
+    Q_OBJECT
+public:
+    THistoriaUmowyForm(TBaza& baza, const TDyrektywyPunktu& dyrektywy, int dzis, QWidget* rodzic = nullptr);
+
+    std::int32_t ID_Umowy = 0;
+    std::int32_t ZdarzenieDoZaznaczenia = 0;
+    int GornyWierszZdarzen = -1;
+    bool Zmieniono = false;
+
+    TPanelUmowy* Panel() const { return panel; }
+
+protected:
+    void Wczytaj() override;
+
+private:
+    void OdswiezHistorie();
+
+    TBaza& baza;
+    const TDyrektywyPunktu& dyrektywy;
+    int dzis;
+    TListaZdarzen zdarzenia;
+    TPanelUmowy* panel;
+};
+
+} // namespace kredana

@@ -1,0 +1,66 @@
+#include "mainwindow/uUmowa.h"
+
+#include "core/Baza.h"
+#include "core/Wersja.h"
+#include "mainwindow/OknoGlowneDane.h"
+#include "mainwindow/PanelUmowy.h"
+#include "mainwindow/SiatkaZdarzen.h"
+#include "platform/Komunikaty.h"
+#include "platform/Zakonczenie.h"
+
+#include <QPushButton>
+
+namespace kredana {
+
+TUmowaForm::TUmowaForm(TBaza& baza_, const TDyrektywyPunktu& dyrektywy_, int dzis_, QWidget* rodzic)
+    : TForma(rodzic), baza(baza_), dyrektywy(dyrektywy_), dzis(dzis_) {
+    setObjectName("TUmowaForm");
+    setWindowTitle(QString("Kredana - Umowa v") + kWersjaProgramu);
+    WyczyscUmowe(umowa);
+    panel = new TPanelUmowy(false, this);
+    panel->move(8, 8);
+    auto* zamknij = new QPushButton("[ESC] Zamknij", this);
+    zamknij->setGeometry(panel->width() - 150, panel->height() + 16, 150 + 8, 28);
+    zamknij->setFocusPolicy(Qt::NoFocus);
+    connect(zamknij, &QPushButton::clicked, this, [this]() { Zakoncz(Zmieniono ? 1 : 0); });
+    setFixedSize(panel->width() + 16, panel->height() + 52);
+}
+
+void TUmowaForm::Wczytaj() { OdswiezUmowe(); }
+
+void TUmowaForm::OdswiezUmowe() {
+    std::string komunikat;
+    const int wynik =
+        WczytajUmoweZdarzenia(baza, true, true, ID_Umowy, 0, 0, dzis, dyrektywy, umowa, zdarzenia, komunikat);
+    if (wynik == -1) {
+        platforma::PokazBlad(this, QString::fromStdString(komunikat));
+        platforma::ZakonczProgram(1);
+        return;
+    }
+    const auto zaznaczenie = ZaznaczenieZdarzen(zdarzenia, false, ZdarzenieDoZaznaczenia, GornyWierszZdarzen,
+                                                panel->SiatkaZdarzen()->WidoczneWiersze());
+    panel->PokazUmowe(umowa, zdarzenia, zaznaczenie);
+    panel->UstawEdycjeUmowy(false);
+    if (!zdarzenia.empty()) {
+        panel->SiatkaZdarzen()->setFocus();
+    }
+}
+
+void TUmowaForm::done(int wynik) {
+    if (!zamykanie && umowa.ID_Umowy > 0 && !platforma::CzyProgramKonczy()) {
+        zamykanie = true;
+        std::string komunikat;
+        const int zapis =
+            SprawdzZapiszKomentarz(baza, umowa.ID_Umowy, panel->Komentarz(), panel->TekstKomentarza(), komunikat);
+        if (zapis == 1) {
+            Zmieniono = true;
+        } else if (zapis == -1) {
+            platforma::PokazBlad(this, QString::fromStdString(komunikat));
+            platforma::ZakonczProgram(1);
+        }
+    }
+    UstawWynik(Zmieniono ? 1 : 0);
+    TForma::done(wynik);
+}
+
+} // namespace kredana

@@ -1,0 +1,43 @@
+#pragma once
+#include "core/Umowa.h"
+#include "core/ZdarzeniaUmowy.h"
+#include "platform/Forma.h"
+
+namespace kredana {
+
+class TBaza;
+class TPanelUmowy;
+struct TDyrektywyPunktu;
+
+// The contract card: one contract with its events, opened by the reports and
+// the day balance. It saves the comment when it closes; Zmieniono tells the
+// caller that something of the contract was saved through it.
+class TUmowaForm : public platforma::TForma {
+    Q_OBJECT
+public:
+    TUmowaForm(TBaza& baza, const TDyrektywyPunktu& dyrektywy, int dzis, QWidget* rodzic = nullptr);
+
+    std::int32_t ID_Umowy = 0;
+    std::int32_t ZdarzenieDoZaznaczenia = 0;
+    int GornyWierszZdarzen = -1;
+    bool Zmieniono = false;
+
+    TPanelUmowy* Panel() const { return panel; }
+
+protected:
+    void Wczytaj() override;
+    void done(int wynik) override;
+
+private:
+    void OdswiezUmowe();
+
+    TBaza& baza;
+    const TDyrektywyPunktu& dyrektywy;
+    int dzis;
+    TUmowa umowa;
+    TListaZdarzen zdarzenia;
+    TPanelUmowy* panel;
+    bool zamykanie = false;
+};
+
+} // namespace kredana

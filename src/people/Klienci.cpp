@@ -1,0 +1,371 @@
+#include "people/Klienci.h"
+
+#include "core/Baza.h"
+#include "core/Ladowanie.h"
+#include "core/StartBazy.h"
+#include "core/StronaKodowa.h"
+#include "core/Teksty.h"
+#include "core/ZapiszBlad.h"
+#include "people/KlienciListy.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kredana {
+
+namespace {
+
+// A failure found without an exception: nothing to log, only the rollback.
+struct TNiepowodzenie {};
+
+const char* const kKolumny[] = {"Nazwisko",
+                                "NazwiskoANSI",
+                                "Imie",
+                                "ImieANSI",
+                                "Ulica",
+                                "UlicaANSI",
+                                "Miasto",
+                                "MiastoANSI",
+                                "NrDowodu",
+                                "NrDowoduANSI",
+                                "NrDowodu2",
+                                "PESEL",
+                                "PESELANSI",
+                                "PESEL2",
+                                "NIP",
+                                "NIPANSI",
+                                "NIP2",
+                                "InnyDokument",
+                                "InnyDokumentANSI",
+                                "Telefon",
+                                "TelefonANSI",
+                                "Upowazniony",
+                                "UpowaznionyANSI",
+                                "OprocentowanieZa1Dzien",
+                                "Komentarz",
+                                "KomentarzOpis",
+                                "KomentarzOpisANSI",
+                                "NieZawieracUmow",
+                                "Nazwisko00",
+                                "Imie00",
+                                "Ulica00",
+                                "Miasto00",
+                                "NrDowodu00",
+                                "NIP00",
+                                "InnyDokument00",
+                                "Telefon00",
+                                "Upowazniony00",
+                                "KomentarzOpis00"};
+
+std::string Par(std::string_view kolumna) {
+    return ":par_" + std::string(kolumna);
+}
+
+// The text, its code-page copy in the …ANSI column (the loaders read those
+// bytes back), and its key where it has one.
+void UstawTekst(TZapytanie& q, std::string_view kolumna, const std::string& tekst) {
+    q.Ustaw(Par(kolumna), tekst);
+    q.Ustaw(Par(std::string(kolumna) + "ANSI"), NaCP1250(tekst));
+}
+
+void UstawParametry(TZapytanie& q, const TZapisKlienta& z) {
+    UstawTekst(q, "Nazwisko", z.Nazwisko);
+    UstawTekst(q, "Imie", z.Imie);
+    UstawTekst(q, "Ulica", z.Ulica);
+    UstawTekst(q, "Miasto", z.Miasto);
+    UstawTekst(q, "NrDowodu", z.NrDowodu);
+    q.Ustaw(":par_NrDowodu2", z.NrDowodu2);
+    UstawTekst(q, "PESEL", z.PESEL);
+    q.Ustaw(":par_PESEL2", z.PESEL2);
+    UstawTekst(q, "NIP", z.NIP);
+    q.Ustaw(":par_NIP2", z.NIP2);
+    UstawTekst(q, "InnyDokument", z.InnyDokument);
+    UstawTekst(q, "Telefon", z.Telefon);
+    UstawTekst(q, "Upowazniony", z.Upowazniony);
+    q.Ustaw(":par_OprocentowanieZa1Dzien", z.OprocentowanieZa1Dzien);
+    q.Ustaw(":par_Komentarz", z.Komentarz ? 1 : 0);
+    UstawTekst(q, "KomentarzOpis", z.KomentarzOpis);
+    q.Ustaw(":par_NieZawieracUmow", z.NieZawieracUmow ? 1 : 0);
+    q.Ustaw(":par_Nazwisko00", z.Nazwisko00);
+    q.Ustaw(":par_Imie00", z.Imie00);
+    q.Ustaw(":par_Ulica00", z.Ulica00);
+    q.Ustaw(":par_Miasto00", z.Miasto00);
+    q.Ustaw(":par_NrDowodu00", z.NrDowodu00);
+    q.Ustaw(":par_NIP00", z.NIP00);
+    q.Ustaw(":par_InnyDokument00", z.InnyDokument00);
+    q.Ustaw(":par_Telefon00", z.Telefon00);
+    q.Ustaw(":par_Upowazniony00", z.Upowazniony00);
+    q.Ustaw(":par_KomentarzOpis00", z.KomentarzOpis00);
+}
+
+void DodajZapis(TZapytanie& q, bool nowy) {
+    constexpr std::size_t n = std::size(kKolumny);
+    if (nowy) {
+        q.Dodaj("INSERT INTO Klienci").Dodaj("(");
+        for (std::size_t i = 0; i < n; ++i) {
+            q.Dodaj(std::string(kKolumny[i]) + (i + 1 < n ? "," : ""));
+        }
+        q.Dodaj(")").Dodaj("VALUES").Dodaj("(");
+        for (std::size_t i = 0; i < n; ++i) {
+            q.Dodaj(Par(kKolumny[i]) + (i + 1 < n ? "," : ""));
+        }
+        q.Dodaj(")");
+    } else {
+        q.Dodaj("UPDATE Klienci SET");
+        for (std::size_t i = 0; i < n; ++i) {
+            q.Dodaj(std::string(kKolumny[i]) + "=" + Par(kKolumny[i]) + (i + 1 < n ? "," : ""));
+        }
+        q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Klienta=:par_ID_Klienta)").Dodaj(")");
+    }
+}
+
+std::string ANSI(const TZapytanie& q, std::string_view kolumna) {
+    return ZCP1250(q.Pole(kolumna).JakoTekst());
+}
+
+// The written row read back as the client list holds it.
+TKlient OdczytajKlienta(TZapytanie& q, std::int32_t id) {
+    q.Wyczysc();
+    for (const char* l : {"SELECT",
+                          "ID_Klienta,",
+                          "NazwiskoANSI,",
+                          "ImieANSI,",
+                          "UlicaANSI,",
+                          "MiastoANSI,",
+                          "NrDowoduANSI,",
+                          "NrDowodu2,",
+                          "PESELANSI,",
+                          "PESEL2,",
+                          "NIPANSI,",
+                          "NIP2,",
+                          "InnyDokumentANSI,",
+                          "TelefonANSI,",
+                          "UpowaznionyANSI,",
+                          "OprocentowanieZa1Dzien,",
+                          "Komentarz,",
+                          "KomentarzOpisANSI,",
+                          "NieZawieracUmow,",
+                          "Nazwisko00,",
+                          "Imie00,",
+                          "Ulica00,",
+                          "Miasto00",
+                          "FROM Klienci",
+                          "WHERE",
+                          "(",
+                          "(ID_Klienta=:par_ID_Klienta)",
+                          ")"}) {
+        q.Dodaj(l);
+    }
+    q.Ustaw(":par_ID_Klienta", static_cast<std::int64_t>(id));
+    q.Otworz();
+    if (q.Eof()) {
+        throw TNiepowodzenie{};
+    }
+    TKlient k;
+    k.ID_Klienta = static_cast<std::int32_t>(q.Pole("ID_Klienta").JakoInt());
+    k.Nazwisko = k.NazwiskoSiatka = ANSI(q, "NazwiskoANSI");
+    k.Imie = k.ImieSiatka = ANSI(q, "ImieANSI");
+    k.Ulica = k.UlicaSiatka = ANSI(q, "UlicaANSI");
+    k.Miasto = k.MiastoSiatka = ANSI(q, "MiastoANSI");
+    k.NrDowodu = k.NrDowoduSiatka = ANSI(q, "NrDowoduANSI");
+    k.NrDowodu2 = std::max<std::int64_t>(q.Pole("NrDowodu2").JakoInt(), 0);
+    k.PESEL = k.PESELSiatka = ANSI(q, "PESELANSI");
+    k.PESEL2 = std::max<std::int64_t>(q.Pole("PESEL2").JakoInt(), 0);
+    k.NIP = k.NIPSiatka = ANSI(q, "NIPANSI");
+    k.NIP2 = std::max<std::int64_t>(q.Pole("NIP2").JakoInt(), 0);
+    k.InnyDokument = k.InnyDokumentSiatka = ANSI(q, "InnyDokumentANSI");
+    k.Telefon = k.TelefonSiatka = ANSI(q, "TelefonANSI");
+    k.Upowazniony = k.UpowaznionySiatka = ANSI(q, "UpowaznionyANSI");
+    const TKwota stawka = q.Pole("OprocentowanieZa1Dzien").JakoInt();
+    k.OprocentowanieZa1Dzien = stawka >= 0 ? stawka : -1;
+    k.OprocentowanieZa1DzienTekst = TekstOprocentowania(k.OprocentowanieZa1Dzien);
+    k.Komentarz = q.Pole("Komentarz").JakoInt() == 1;
+    k.KomentarzOpis = k.KomentarzOpisSiatka = ANSI(q, "KomentarzOpisANSI");
+    k.NieZawieracUmow = q.Pole("NieZawieracUmow").JakoInt() == 1;
+    k.Nazwisko00 = q.Pole("Nazwisko00").JakoTekst();
+    k.Imie00 = q.Pole("Imie00").JakoTekst();
+    k.Ulica00 = q.Pole("Ulica00").JakoTekst();
+    k.Miasto00 = q.Pole("Miasto00").JakoTekst();
+    q.Nastepny();
+    if (!q.Eof()) {
+        throw TNiepowodzenie{};
+    }
+    q.Wyczysc();
+    return k;
+}
+
+} // namespace
+
+int SprawdzDuplikatKlienta(TBaza& baza, const TZapisKlienta& z, std::int32_t ID_Edytowanego, bool& duplikat,
+                           std::string& komunikat) {
+    duplikat = false;
+    komunikat.clear();
+    if (!baza.CzyBazaDostepna()) {
+        return -2;
+    }
+    std::vector<const char*> warunki;
+    if (z.NrDowodu2 > 0) {
+        warunki.push_back("(NrDowodu2=:par_NrDowodu2)");
+    }
+    if (z.PESEL2 > 0) {
+        warunki.push_back("(PESEL2=:par_PESEL2)");
+    }
+    if (z.NIP2 > 0) {
+        warunki.push_back("(NIP2=:par_NIP2)");
+    }
+    if (!z.InnyDokument00.empty()) {
+        warunki.push_back("(InnyDokument00 LIKE :par_InnyDokument00)");
+    }
+    if (warunki.empty()) {
+        return 0;
+    }
+    TZapytanie& q = baza.Zapytanie;
+    int wynik = 0;
+    try {
+        q.Wyczysc();
+        q.Dodaj("SELECT").Dodaj("COUNT(1) AS Ilosc").Dodaj("FROM Klienci").Dodaj("WHERE").Dodaj("(");
+        const bool edycja = ID_Edytowanego >= 1;
+        if (edycja) {
+            q.Dodaj("(ID_Klienta<>:par_ID_Klienta)").Dodaj("AND").Dodaj("(");
+            q.Ustaw(":par_ID_Klienta", static_cast<std::int64_t>(ID_Edytowanego));
+        }
+        for (std::size_t i = 0; i < warunki.size(); ++i) {
+            if (i > 0) {
+                q.Dodaj("OR");
+            }
+            q.Dodaj(warunki[i]);
+        }
+        if (edycja) {
+            q.Dodaj(")");
+        }
+        q.Dodaj(")");
+        if (z.NrDowodu2 > 0) {
+            q.Ustaw(":par_NrDowodu2", z.NrDowodu2);
+        }
+        if (z.PESEL2 > 0) {
+            q.Ustaw(":par_PESEL2", z.PESEL2);
+        }
+        if (z.NIP2 > 0) {
+            q.Ustaw(":par_NIP2", z.NIP2);
+        }
+        if (!z.InnyDokument00.empty()) {
+            q.Ustaw(":par_InnyDokument00", z.InnyDokument00);
+        }
+        q.Otworz();
+        const auto ilosc = q.Eof() ? std::nullopt : TPole(q.Pole("Ilosc").JakoTekst()).JakoLiczba();
+        if (!ilosc) {
+            komunikat = kKomunikatBladOdczytu;
+            wynik = -1;
+        } else {
+            duplikat = *ilosc > 0;
+        }
+    } catch (const std::exception& e) {
+        ZapiszBlad(e.what(), q.Tekst(), "TKlienciForm.Zapisz 1");
+        komunikat = kKomunikatBladOdczytu;
+        wynik = -1;
+    }
+    q.Wyczysc();
+    return wynik;
+}
+
+int ZapiszKlienta(TBaza& baza, TDaneProgramu& dane, const TZapisKlienta& z, bool nowy, std::size_t pozycja,
+                  std::int32_t& ID_Zapisanego, const std::function<void(TKlient&)>& kopieSiatki,
+                  std::string& komunikat) {
+    komunikat.clear();
+    ID_Zapisanego = 0;
+    if (!baza.CzyBazaDostepna()) {
+        return -2;
+    }
+    if (!nowy && (pozycja >= dane.ListaKlientow.size() || dane.ListaKlientow[pozycja].ID_Klienta < 1)) {
+        throw std::logic_error("ZapiszKlienta: no client at the position");
+    }
+    TZapytanie& q = baza.Zapytanie;
+    int wynik = 0;
+    TTransakcja transakcja(baza.Polaczenie);
+    try {
+        const std::int32_t id = nowy ? 0 : dane.ListaKlientow[pozycja].ID_Klienta;
+        q.Wyczysc();
+        DodajZapis(q, nowy);
+        UstawParametry(q, z);
+        if (!nowy) {
+            q.Ustaw(":par_ID_Klienta", static_cast<std::int64_t>(id));
+        }
+        q.Wykonaj();
+        std::int32_t zapisany = id;
+        if (nowy) {
+            q.Wyczysc();
+            q.Dodaj("SELECT").Dodaj("IFNULL(MAX(ID_Klienta), 0) AS MAX_ID_Klienta").Dodaj("FROM Klienci");
+            q.Otworz();
+            const auto maks = q.Eof() ? std::nullopt : q.Pole("MAX_ID_Klienta").JakoLiczba();
+            if (!maks || *maks < 1 || *maks > INT32_MAX) {
+                throw TNiepowodzenie{};
+            }
+            zapisany = static_cast<std::int32_t>(*maks);
+        } else if (pozycja >= dane.ListaKlientow.size()) {
+            throw TNiepowodzenie{};
+        }
+        TKlient klient = OdczytajKlienta(q, zapisany);
+        if (kopieSiatki) {
+            kopieSiatki(klient);
+        }
+        if (nowy) {
+            AktualizujListyPoDodaniu(dane, klient);
+        } else {
+            const TKlient stary = dane.ListaKlientow[pozycja];
+            dane.ListaKlientow.erase(dane.ListaKlientow.begin() + static_cast<std::ptrdiff_t>(pozycja));
+            AktualizujListyPoZmianie(dane, stary, klient);
+        }
+        const std::size_t miejsce = MiejsceKlienta(dane.ListaKlientow, klient);
+        dane.ListaKlientow.insert(dane.ListaKlientow.begin() + static_cast<std::ptrdiff_t>(miejsce),
+                                  std::move(klient));
+        transakcja.Zatwierdz();
+        ID_Zapisanego = zapisany;
+    } catch (const TNiepowodzenie&) {
+        transakcja.Wycofaj();
+        komunikat = kKomunikatBladZapisu;
+        wynik = -1;
+    } catch (const std::exception& e) {
+        ZapiszBlad(e.what(), q.Tekst(), "TKlienciForm.Zapisz 2");
+        transakcja.Wycofaj();
+        komunikat = kKomunikatBladZapisu;
+        wynik = -1;
+    }
+    q.Wyczysc();
+    return wynik;
+}
+
+int UsunKlienta(TBaza& baza, TDaneProgramu& dane, std::size_t pozycja, std::string& komunikat) {
+    komunikat.clear();
+    if (!baza.CzyBazaDostepna()) {
+        return -2;
+    }
+    if (pozycja >= dane.ListaKlientow.size()) {
+        throw std::logic_error("UsunKlienta: no client at the position");
+    }
+    TZapytanie& q = baza.Zapytanie;
+    int wynik = 0;
+    TTransakcja transakcja(baza.Polaczenie);
+    try {
+        q.Wyczysc();
+        q.Dodaj("DELETE FROM Klienci")
+            .Dodaj("WHERE")
+            .Dodaj("(")
+            .Dodaj("(ID_Klienta=:par_ID_Klienta)")
+            .Dodaj(")");
+        q.Ustaw(":par_ID_Klienta", static_cast<std::int64_t>(dane.ListaKlientow[pozycja].ID_Klienta));
+        q.Wykonaj();
+        const TKlient usuniety = dane.ListaKlientow[pozycja];
+        dane.ListaKlientow.erase(dane.ListaKlientow.begin() + static_cast<std::ptrdiff_t>(pozycja));
+        AktualizujListyPoUsunieciu(dane, usuniety);
+        transakcja.Zatwierdz();
+    } catch (const std::exception& e) {
+        ZapiszBlad(e.what(), q.Tekst(), "TKlienciForm.SpeedButtonUsuniecieKlientaClick 1");
+        transakcja.Wycofaj();
+        komunikat = kKomunikatBladZapisu;
+        wynik = -1;
+    }
+    q.Wyczysc();
+    return wynik;
+}
+
+} // namespace kredana

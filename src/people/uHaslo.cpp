@@ -1,0 +1,143 @@
+#include "people/uHaslo.h"
+
+#include "core/Baza.h"
+#include "core/Hasla.h"
+#include "core/StartBazy.h"
+#include "core/Wersja.h"
+#include "core/ZapiszBlad.h"
+#include "platform/Komunikaty.h"
+#include "platform/Modalne.h"
+#include "platform/Zakonczenie.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace kredana {
+
+namespace {
+bool oknoOtwarte = false;
+}
+
+THasloForm::THasloForm(TBaza& baza, QWidget* rodzic) : TForma(rodzic), baza(baza) {
+    setObjectName("HasloForm");
+    setWindowTitle(QString("Kredana - Hasło v") + kWersjaProgramu);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(QFont("Tahoma", 8));
+    setFixedSize(457, 113);
+
+    QFont gruba("Tahoma", 10);
+    gruba.setBold(true);
+
+    auto* grupa = new QGroupBox("  Hasło  ", this);
+    grupa->setObjectName("GroupBoxHaslo");
+    QFont tytulGrupy = font();
+    tytulGrupy.setBold(true);
+    grupa->setFont(tytulGrupy);
+    grupa->setGeometry(8, 4, 441, 62);
+
+    auto* etykieta = new QLabel("Hasło:", grupa);
+    etykieta->setObjectName("LabelHasloInfo");
+    etykieta->setFont(gruba);
+    etykieta->setGeometry(12, 26, 56, 24);
+
+    EditHaslo = new QLineEdit(grupa);
+    EditHaslo->setObjectName("EditHaslo");
+    EditHaslo->setFont(gruba);
+    EditHaslo->setEchoMode(QLineEdit::Password);
+    EditHaslo->setFrame(false);
+    EditHaslo->setContextMenuPolicy(Qt::NoContextMenu);
+    EditHaslo->setGeometry(72, 24, 357, 26);
+    EditHaslo->installEventFilter(this);
+
+    SpeedButtonZaloguj = new QPushButton("[ENTER] Zaloguj", this);
+    SpeedButtonZaloguj->setObjectName("SpeedButtonZaloguj");
+    SpeedButtonZaloguj->setGeometry(8, 74, 217, 31);
+    SpeedButtonZaloguj->setFocusPolicy(Qt::NoFocus);
+    SpeedButtonZamknij = new QPushButton("[ESC] Zamknij", this);
+    SpeedButtonZamknij->setObjectName("SpeedButtonZamknij");
+    SpeedButtonZamknij->setGeometry(232, 74, 217, 31);
+    SpeedButtonZamknij->setFocusPolicy(Qt::NoFocus);
+
+    connect(SpeedButtonZaloguj, &QPushButton::clicked, this, [this] { SpeedButtonZalogujClick(); });
+    connect(SpeedButtonZamknij, &QPushButton::clicked, this, [this] { Zakoncz(0); });
+}
+
+void THasloForm::Wczytaj() {
+    EditHaslo->setFocus();
+}
+
+bool THasloForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    if (obiekt == EditHaslo && zdarzenie->type() == QEvent::KeyPress) {
+        const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();
+        if (klawisz == Qt::Key_Up || klawisz == Qt::Key_Down) {
+            return true;
+        }
+    }
+    return TForma::eventFilter(obiekt, zdarzenie);
+}
+
+void THasloForm::SpeedButtonZalogujClick() {
+    if (!baza.CzyBazaDostepna() || !SpeedButtonZaloguj->isEnabled()) {
+        return;
+    }
+    const std::string haslo = EditHaslo->text().toStdString();
+    if (haslo.empty()) {
+        platforma::PokazOstrzezenie(this, kKomunikatPusteHaslo);
+        EditHaslo->clear();
+        EditHaslo->setFocus();
+        return;
+    }
+    TWynikHasla wynik = TWynikHasla::BrakWiersza;
+    try {
+        wynik = PorownajHasloGlowne(baza.Zapytanie, haslo);
+    } catch (const std::exception& e) {
+        ZapiszBlad(e.what(), baza.Zapytanie.Tekst(), "THasloForm.SpeedButtonZalogujClick 1");
+        baza.Zapytanie.Wyczysc();
+        platforma::PokazBlad(this, kKomunikatBladOdczytu);
+        platforma::ZakonczProgram();
+        return;
+    }
+    switch (wynik) {
+    case TWynikHasla::Zgodne:
+        HasloPoprawne = true;
+        Zakoncz(1);
+        return;
+    case TWynikHasla::Niezgodne:
+        EditHaslo->clear();
+        platforma::PokazOstrzezenie(this, kKomunikatZleHaslo);
+        EditHaslo->setFocus();
+        Odczekaj();
+        return;
+    case TWynikHasla::BrakWiersza:
+        platforma::PokazBlad(this, kKomunikatBladOdczytu);
+        platforma::ZakonczProgram();
+        return;
+    }
+}
+
+void THasloForm::Odczekaj() {
+    const int ms = OpoznienieHasla(++iloscBledow);
+    if (ms <= 0) {
+        return;
+    }
+    SpeedButtonZaloguj->setEnabled(false);
+    QTimer::singleShot(ms, SpeedButtonZaloguj, [this] { SpeedButtonZaloguj->setEnabled(true); });
+}
+
+bool SprawdzHasloGlowne(QWidget* okno, TBaza& baza) {
+    if (oknoOtwarte || platforma::CzyProgramKonczy()) {
+        return false;
+    }
+    oknoOtwarte = true;
+    THasloForm forma(baza, okno);
+    platforma::PokazModalnie(&forma);
+    oknoOtwarte = false;
+    return forma.HasloPoprawne && !platforma::CzyProgramKonczy();
+}
+
+} // namespace kredana

@@ -1,0 +1,148 @@
+#pragma once
+#include "core/Uprawnienia.h"
+#include "platform/Forma.h"
+
+#include <cstdint>
+#include <functional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+class QWidget;
+
+namespace platforma {
+class TSiatka;
+}
+
+namespace kredana {
+
+class TBaza;
+struct TDaneProgramu;
+struct TKlient;
+
+// The client register: every client in a grid, a details panel in which a
+// client is entered, changed or looked at, and the way to a new contract.
+// The caller sets the input members, shows it with PokazModalnie, reads the
+// result members and frees it.
+class TKlienciForm : public platforma::TForma {
+    Q_OBJECT
+public:
+    TKlienciForm(TBaza& baza, TDaneProgramu& dane, int ZalogowanyKasjer, bool TrybAdministratora,
+                 QWidget* rodzic = nullptr);
+    ~TKlienciForm() override;
+
+    // Input, set before showing.
+    bool NowyKlientNaStart = false; // open on a new client entry
+    bool TrybZmianyKlienta = false; // only pick a client for an existing contract
+    // In: the client to select (0 the first row) and the top row (-1 none).
+    // Out: the selected client and top row when SzukanieKlienta is set; the
+    // chosen client when WybranoKlienta or NowaUmowaKlienta is set.
+    std::int32_t WybranyKlient = 0;
+    int GornyWiersz = -1;
+
+    // Output.
+    bool SzukanieKlienta = false; // closed to open the client search
+    bool WybranoKlienta = false;  // TrybZmianyKlienta: WybranyKlient was chosen
+    bool WyborZakonczony = false; // a contract was written, or a client chosen
+    // Closed with "NOWA UMOWA" for WybranyKlient when no OtworzNowaUmowe is set:
+    // the caller opens the new-contract window for that client.
+    bool NowaUmowaKlienta = false;
+
+    // Hooks of the windows this one opens. OtworzNowaUmowe shows the
+    // new-contract window for a client and returns whether it saved a contract.
+    std::function<bool(QWidget* okno, std::int32_t ID_Klienta)> OtworzNowaUmowe;
+    std::function<void(QWidget* okno, std::int32_t ID_Klienta)> PokazUmowyKlienta;
+    // The main-password prompt; true when the password was accepted.
+    std::function<bool(QWidget* okno)> ZapytajOHasloGlowne;
+
+    // The window's state, for its callers and tests.
+    bool TrybNowegoKlienta = false;
+    bool TrybEdycjiKlienta = false;
+    int StanPanelu = 3;
+    bool OprocentowanieOdblokowane() const;
+
+    // "Zapisz", F2: validates the panel and writes the client (see the rules).
+    bool Zapisz();
+
+protected:
+    void Wczytaj() override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+private:
+    void Utworz();
+    bool WczytajSiatke();
+    void UstawStanPanelu(int stan);
+    void UstawPodpisy();
+    void RozpocznijEdycjeKlienta();
+    void WejscieDoSiatki();
+    void PokazKlienta(int wiersz);
+    void UstawKomentarz(bool zaznaczony);
+    void UstawNieZawierac(bool zaznaczony);
+    void WyczyscPanel(bool zMiastem);
+    void PolozenieNowegoKlienta(bool zNazwiska);
+    void UstawKopieSiatki(TKlient& klient) const;
+    void UstawBlokadeOprocentowania();
+    void Zakonczenie(const std::string& komunikat);
+    int Wybrany() const;
+
+    void SpeedButtonNowyKlientClick();
+    void SpeedButtonEdycjaKlientaClick();
+    void SpeedButtonAnulujClick();
+    void SpeedButtonUsuniecieKlientaClick();
+    void SpeedButtonZnajdzKlientaClick();
+    void SpeedButtonPokazUmowyKlientaClick();
+    void SpeedButtonNowaUmowaClick();
+    void ActionCTRLALTHExecute();
+
+    bool KluczPola(QWidget* pole, int klawisz);
+    bool ZnakPola(QWidget* pole, QKeyEvent* zdarzenie);
+
+    TBaza& baza;
+    TDaneProgramu& dane;
+    int zalogowanyKasjer;
+    bool trybAdministratora;
+    TUprawnienia prawa;
+    bool pierwszaAktywacja = true;
+    bool odblokowane = false;
+
+public:
+    // Controls, named as the cashier-facing form names them.
+    platforma::TSiatka* DrawGridKlienci = nullptr;
+    QWidget* PanelKlienci = nullptr;
+    QGroupBox* GroupBoxSzczegoly = nullptr;
+    QLineEdit* ComboBoxKlientNazwisko = nullptr;
+    QLineEdit* ComboBoxKlientImie = nullptr;
+    QLineEdit* EditKlientUlica = nullptr;
+    QLineEdit* ComboBoxKlientMiasto = nullptr;
+    QLineEdit* EditKlientNrDowodu = nullptr;
+    QLineEdit* EditKlientPESEL = nullptr;
+    QLineEdit* EditKlientNIP = nullptr;
+    QLineEdit* EditKlientInnyDokument = nullptr;
+    QLineEdit* EditKlientTelefon = nullptr;
+    QLineEdit* EditKlientUpowazniony = nullptr;
+    QWidget* PanelOprocentowanieZa1Dzien = nullptr;
+    QLineEdit* EditKlientOprocentowanieZa1Dzien = nullptr;
+    QCheckBox* CheckBoxKlientKomentarz = nullptr;
+    QLineEdit* EditKlientKomentarzOpis = nullptr;
+    QCheckBox* CheckBoxKlientNieZawieracUmow = nullptr;
+    QLabel* LabelKlientInfo = nullptr;
+    QPushButton* SpeedButtonZapisz = nullptr;
+    QPushButton* SpeedButtonAnuluj = nullptr;
+    QPushButton* SpeedButtonNowyKlient = nullptr;
+    QPushButton* SpeedButtonEdycjaKlienta = nullptr;
+    QPushButton* SpeedButtonUsuniecieKlienta = nullptr;
+    QPushButton* SpeedButtonZnajdzKlienta = nullptr;
+    QPushButton* SpeedButtonPokazUmowyKlienta = nullptr;
+    QPushButton* SpeedButtonNowaUmowa = nullptr;
+    QLabel* StatusBarKlienci = nullptr;
+};
+
+// The two pictures of the client grids, 16 x 16: a comment and "do not
+// contract".
+QPixmap ObrazekOstrzezenie();
+QPixmap ObrazekStop();
+
+} // namespace kredana

@@ -1,0 +1,204 @@
+#include "core/Baza.h"
+#include "core/Hasla.h"
+#include "core/KodujTekst.h"
+#include "core/Teksty.h"
+#include "core/TworzenieBazy.h"
+#include "core/UstawieniaLokalne.h"
+#include "core/ui/MyComboBox.h"
+#include "core/ui/uLogowanie.h"
+#include "platform/Komunikaty.h"
+#include "platform/Modalne.h"
+#include "platform/Zakonczenie.h"
+#include "tests/support/BazaTestowa.h"
+#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/TestyQt.h"
+#include "tests/support/Zrzut.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace kredana;
+namespace skrypt = platforma::skrypt;
+
+namespace {
+
+// A database with cashier login on and the given cashiers (name, stored Haslo).
+struct TBazaLogowania {
+    testy::TFolderTymczasowy folder;
+    TPolaczenie polaczenie;
+
+    TBazaLogowania() {
+        std::string komunikat;
+        UtworzBazeDanych(polaczenie, komunikat);
+        polaczenie.Wykonaj("UPDATE Stale SET LogowanieKasjerow=1");
+    }
+    std::int32_t Dodaj(const std::string& nazwa, const std::string& haslo) {
+        TZapytanie z(polaczenie);
+        z.Dodaj("INSERT INTO Kasjerzy (Kasjer, Kasjer00, Haslo, Inne, Inne1, Inne2)");
+        z.Dodaj("VALUES (:par_K, :par_K00, :par_H, :par_I, :par_I, :par_I)");
+        z.Ustaw(":par_K", ZakodujDoBazy(nazwa));
+        z.Ustaw(":par_K00", KluczSortowania(nazwa));
+        z.Ustaw(":par_H", haslo);
+        z.Ustaw(":par_I", ZakodujDoBazy("0"));
+        z.Wykonaj();
+        return static_cast<std::int32_t>(polaczenie.OstatniId());
+    }
+    std::string Haslo(std::int32_t id) {
+        return testy::Tekst(polaczenie, "SELECT Haslo FROM Kasjerzy WHERE ID_Kasjera=" + std::to_string(id));
+    }
+};
+
+TLogowanieForm* Forma(QDialog* okno) {
+    return qobject_cast<TLogowanieForm*>(okno);
+}
+
+// Waits until the window is active and its list loaded.
+void Gotowe(TLogowanieForm* f, int ilosc) {
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    QTRY_COMPARE(f->MyComboBoxKasjer->count(), ilosc);
+}
+
+// A key as the cashier presses it: to whatever has the focus.
+void Klawisz(Qt::Key klawisz, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), klawisz, mod);
+}
+
+void Wpisz(const QString& tekst) {
+    QTest::keyClicks(QApplication::focusWidget(), tekst);
+}
+
+} // namespace
+
+// The cashier login driven by keys, on its own connection.
+class TestLogowanie : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        skrypt::Wylacz();
+        skrypt::Wlacz();
+        UstawNajmniejszeLimityHasel();
+        UstawOpoznienieHasla([](int) { return 0; });
+    }
+    void cleanup() {
+        QVERIFY2(skrypt::Bledy().isEmpty(), qPrintable(skrypt::Bledy().join('\n')));
+        platforma::WyczyscOczekiwaneOkna();
+        platforma::ZresetujZakonczenie();
+        UstawOpoznienieHasla({});
+        UstawDomyslneLimityHasel();
+    }
+
+    // One cashier: preselected, the focus in the password; a wrong password
+    // is refused, the old scrambled one accepted and turned into a hash, and
+    // the missing "Kredana.dat" created with the cashier's id.
+    void jedenKasjerStareHasloZamienioneNaHasz() {
+        TBazaLogowania b;
+        const auto id = b.Dodaj("Anna Nowak", ZakodujDoBazy("Tajne1"));
+        skrypt::DodajOdpowiedz(kKomunikatZleHasloKasjera);
+        TLogowanieForm forma;
+        QCOMPARE(forma.windowTitle(), QString("Kredana - Logowanie v2.08"));
+        QCOMPARE(forma.size(), QSize(569, 169));
+        platforma::OczekujOkna([&](QDialog* okno) {
+            auto* f = Forma(okno);
+            Gotowe(f, 1);
+            QCOMPARE(f->MyComboBoxKasjer->currentIndex(), 0);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->EditHaslo));
+            QCOMPARE(f->EditHaslo->echoMode(), QLineEdit::Password);
+            Wpisz("tajne1");
+            testy::ZapiszZrzut(f, "logowanie");
+            Klawisz(Qt::Key_Return);
+            QVERIFY(!f->Zalogowano);
+            QVERIFY(f->EditHaslo->text().isEmpty());
+            QCOMPARE(b.Haslo(id), ZakodujDoBazy("Tajne1"));
+            Wpisz("Tajne1");
+            Klawisz(Qt::Key_Return);
+        });
+        platforma::PokazModalnie(&forma);
+        QVERIFY(forma.Zalogowano);
+        QVERIFY(CzyZapisHaszem(b.Haslo(id)));
+        QVERIFY(HasloZgodne("Tajne1", b.Haslo(id)));
+        TUstawieniaLokalne u;
+        QCOMPARE(WczytajUstawieniaLokalne(u), TWynikUstawien::Ok);
+        QCOMPARE(u.ZalogowanyKasjer, id);
+        QCOMPARE(u.Wciagnac, TUstawieniaLokalne{}.Wciagnac);
+    }
+
+    // Several cashiers, the stored one gone: nothing selected, the list has
+    // the focus; Enter there moves on, a login without a cashier is refused;
+    // CTRL+Down picks a cashier, a plain arrow goes to the password. A cashier
+    // without a password logs in with an empty edit only; the file keeps its
+    // other fields.
+    void kilkuKasjerowWyborKlawiszamiIBezHasla() {
+        TBazaLogowania b;
+        const auto idA = b.Dodaj("Adam", ZapisHasla("a"));
+        const auto idB = b.Dodaj("Beata", ZapisHasla(""));
+        TUstawieniaLokalne zapisane;
+        zapisane.ZalogowanyKasjer = 999;
+        zapisane.Wciagnac = 17;
+        QVERIFY(ZapiszUstawieniaLokalne(zapisane));
+        skrypt::DodajOdpowiedz(kKomunikatNieWybranoKasjera);
+        skrypt::DodajOdpowiedz(kKomunikatZleHasloKasjera);
+        TLogowanieForm forma;
+        platforma::OczekujOkna([&](QDialog* okno) {
+            auto* f = Forma(okno);
+            Gotowe(f, 2);
+            QCOMPARE(f->MyComboBoxKasjer->currentIndex(), -1);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->MyComboBoxKasjer));
+            QCOMPARE(f->MyComboBoxKasjer->itemText(0), QString("Adam"));
+            Klawisz(Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->EditHaslo));
+            Klawisz(Qt::Key_Return); // "Nie wybrano kasjera", back to the list
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->MyComboBoxKasjer));
+            Klawisz(Qt::Key_Down, Qt::ControlModifier);
+            Klawisz(Qt::Key_Down, Qt::ControlModifier);
+            QCOMPARE(f->MyComboBoxKasjer->currentIndex(), 1);
+            Klawisz(Qt::Key_Down);
+            QCOMPARE(f->MyComboBoxKasjer->currentIndex(), 1);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->EditHaslo));
+            Wpisz("x");
+            Klawisz(Qt::Key_Return); // refused: Beata has no password
+            Klawisz(Qt::Key_Return);
+        });
+        platforma::PokazModalnie(&forma);
+        QVERIFY(forma.Zalogowano);
+        QCOMPARE(skrypt::IloscPozostalych(), 0);
+        TUstawieniaLokalne u;
+        QCOMPARE(WczytajUstawieniaLokalne(u), TWynikUstawien::Ok);
+        QCOMPARE(u.ZalogowanyKasjer, idB);
+        QCOMPARE(u.Wciagnac, 17);
+        Q_UNUSED(idA);
+    }
+
+    // After a wrong password the button waits (the event loop runs on), and
+    // Enter does nothing meanwhile; Escape closes without a login.
+    void opoznienieIZamkniecie() {
+        TBazaLogowania b;
+        const auto id = b.Dodaj("Adam", ZapisHasla("a"));
+        TUstawieniaLokalne zapisane;
+        zapisane.ZalogowanyKasjer = id;
+        QVERIFY(ZapiszUstawieniaLokalne(zapisane));
+        UstawOpoznienieHasla([](int n) { return 150 * n; });
+        skrypt::DodajOdpowiedz(kKomunikatZleHasloKasjera);
+        TLogowanieForm forma;
+        platforma::OczekujOkna([&](QDialog* okno) {
+            auto* f = Forma(okno);
+            Gotowe(f, 1);
+            Wpisz("b");
+            Klawisz(Qt::Key_Return);
+            QVERIFY(!f->SpeedButtonZaloguj->isEnabled());
+            Wpisz("a");
+            Klawisz(Qt::Key_Return); // ignored while waiting
+            QVERIFY(!f->Zalogowano);
+            QTRY_VERIFY(f->SpeedButtonZaloguj->isEnabled());
+            Klawisz(Qt::Key_Escape);
+        });
+        platforma::PokazModalnie(&forma);
+        QVERIFY(!forma.Zalogowano);
+        QCOMPARE(skrypt::IloscPozostalych(), 0);
+    }
+};
+
+KREDANA_TEST_QT(TestLogowanie);
+#include "TestLogowanie.moc"

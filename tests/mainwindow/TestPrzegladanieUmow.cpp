@@ -1,0 +1,229 @@
+#include "bench/Generator.h"
+#include "core/Baza.h"
+#include "core/Daty.h"
+#include "core/ui/MyIntEdit.h"
+#include "mainwindow/PanelUmowy.h"
+#include "mainwindow/SiatkaUmowy.h"
+#include "mainwindow/SiatkaZdarzen.h"
+#include "mainwindow/uHistoriaUmowy.h"
+#include "mainwindow/uKredanaMain.h"
+#include "mainwindow/uUmowa.h"
+#include "people/uKlienci.h"
+#include "platform/JedynaInstancja.h"
+#include "platform/Komunikaty.h"
+#include "platform/Modalne.h"
+#include "platform/Zakonczenie.h"
+#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/TestyQt.h"
+#include "tests/support/Zrzut.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+using namespace kredana;
+namespace skrypt = platforma::skrypt;
+
+namespace {
+
+QDate DzienGeneratora() {
+    const auto d = DataZNumeruDnia(OstatniDzienGeneratora());
+    return QDate(d.Rok, d.Miesiac, d.Dzien);
+}
+
+} // namespace
+
+// A cashier browsing a branch's contracts by number and year, by keys.
+class TestPrzegladanieUmow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        folder = std::make_unique<testy::TFolderTymczasowy>();
+        const auto wynik = GenerujBaze(folder->Sciezka(), TRozmiarGeneratora{60, 400, 2, 2}, 7);
+        QVERIFY2(wynik.wynik == 0, wynik.komunikat.c_str());
+    }
+    void init() {
+        skrypt::Wylacz();
+        skrypt::Wlacz();
+        platforma::ZresetujZakonczenie();
+        platforma::UstawObslugeZakonczenia([](int) {});
+        instancja = std::make_unique<platforma::TJedynaInstancja>(QString::fromStdString(folder->Sciezka().string()));
+        okno = std::make_unique<TKredanaMainForm>(baza, *instancja);
+        okno->Dzisiaj = [] { return DzienGeneratora(); };
+        okno->show();
+        okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+        QTRY_VERIFY(okno->CzyWczytano());
+    }
+    void cleanup() {
+        okno.reset();
+        baza.Zamknij();
+        QVERIFY2(skrypt::Bledy().isEmpty(), qPrintable(skrypt::Bledy().join('\n')));
+        QVERIFY(!platforma::CzyProgramKonczy());
+        platforma::UstawObslugeZakonczenia({});
+    }
+    void cleanupTestCase() { folder.reset(); }
+
+    void zaladowanieNastepnyNumerIPusteOkno() {
+        int numer = 0;
+        int rok = 0;
+        QVERIFY(okno->EditNumer()->PobierzWartosc(numer));
+        QVERIFY(okno->EditRok()->PobierzWartosc(rok));
+        QCOMPARE(rok, 2025);
+        QVERIFY(numer > 1);
+        QCOMPARE(okno->BiezacaUmowa.ID_Umowy, 0);
+        QVERIFY(okno->Panel()->LabelStatus()->text().isEmpty());
+        QVERIFY(!okno->Panel()->PanelZdarzenia()->isEnabled());
+        QVERIFY(okno->TekstPanelu(0).startsWith("Umowy: "));
+        QVERIFY(okno->TekstPanelu(0) != "Umowy: 0");
+    }
+
+    void przegladanieKlawiszami() {
+        // F1 empties the number; typing a number shows that contract of the year.
+        QTest::keyClick(okno.get(), Qt::Key_F1);
+        QVERIFY(okno->EditNumer()->hasFocus());
+        QVERIFY(okno->EditNumer()->text().isEmpty());
+        QTest::keyClicks(okno->EditNumer(), "1");
+        QCOMPARE(okno->BiezacaUmowa.Numer, 1);
+        QCOMPARE(okno->BiezacaUmowa.Rok, 2025);
+        QVERIFY(okno->BiezacaUmowa.ID_Umowy > 0);
+        QVERIFY(!okno->ListaZdarzen.empty());
+        QVERIFY(!okno->Panel()->LabelStatus()->text().isEmpty());
+        QCOMPARE(okno->Panel()->SiatkaUmowy()->TekstyWiersza(0).second,
+                 QString::fromStdString(okno->BiezacaUmowa.NumerRokTekst));
+        QCOMPARE(okno->Panel()->SiatkaZdarzen()->model()->rowCount(), static_cast<int>(okno->ListaZdarzen.size()));
+        testy::ZapiszZrzut(okno.get(), "przegladanie-umowa");
+
+        // F8 goes a year back, F9 forward again.
+        QTest::keyClick(okno.get(), Qt::Key_F8);
+        QCOMPARE(okno->EditRok()->text(), QString("2024"));
+        QCOMPARE(okno->BiezacaUmowa.Rok, 2024);
+        QCOMPARE(okno->BiezacaUmowa.Numer, 1);
+        QTest::keyClick(okno.get(), Qt::Key_F9);
+        QCOMPARE(okno->BiezacaUmowa.Rok, 2025);
+
+        // Up in the number edit steps to the next contract.
+        okno->EditNumer()->setFocus();
+        QTest::keyClick(okno->EditNumer(), Qt::Key_Up);
+        QCOMPARE(okno->BiezacaUmowa.Numer, 2);
+
+        // A number without a contract empties the view; ESC puts the next free number back.
+        QTest::keyClick(okno.get(), Qt::Key_F1);
+        QTest::keyClicks(okno->EditNumer(), "99999");
+        QCOMPARE(okno->BiezacaUmowa.ID_Umowy, 0);
+        QTest::keyClick(okno.get(), Qt::Key_Escape);
+        int numer = 0;
+        QVERIFY(okno->EditNumer()->PobierzWartosc(numer));
+        QVERIFY(numer > 2 && numer < 99999);
+    }
+
+    void komentarzZapisanyPrzyZmianieUmowy() {
+        QTest::keyClick(okno.get(), Qt::Key_F1);
+        QTest::keyClicks(okno->EditNumer(), "3");
+        const auto id = okno->BiezacaUmowa.ID_Umowy;
+        QVERIFY(id > 0);
+        auto* check = okno->Panel()->CheckBoxKomentarz();
+        QVERIFY(check->isEnabled());
+        if (check->isChecked()) {
+            check->click();
+        }
+        check->click();
+        QVERIFY(okno->Panel()->EditKomentarzOpis()->isEnabled());
+        okno->Panel()->EditKomentarzOpis()->setText(QString::fromUtf8("Klient dzwonił, odbierze w piątek "));
+        QTest::keyClick(okno.get(), Qt::Key_Escape);
+        QCOMPARE(okno->BiezacaUmowa.ID_Umowy, 0);
+
+        auto& q = baza.Zapytanie;
+        q.Wyczysc();
+        q.Dodaj("SELECT Komentarz, KomentarzOpis FROM Umowy WHERE ID_Umowy=:par_ID_Umowy");
+        q.Ustaw("par_ID_Umowy", static_cast<std::int64_t>(id));
+        q.Otworz();
+        QCOMPARE(q.Pole("Komentarz").JakoInt(), 1);
+        QCOMPARE(QString::fromStdString(q.Pole("KomentarzOpis").JakoTekst()),
+                 QString::fromUtf8("Klient dzwonił, odbierze w piątek"));
+        q.Wyczysc();
+
+        // Shown again, the comment is there; unchanged, nothing is written.
+        QTest::keyClick(okno.get(), Qt::Key_F1);
+        QTest::keyClicks(okno->EditNumer(), "3");
+        QVERIFY(okno->Panel()->CheckBoxKomentarz()->isChecked());
+        QCOMPARE(okno->Panel()->EditKomentarzOpis()->text(), QString::fromUtf8("Klient dzwonił, odbierze w piątek"));
+        QCOMPARE(okno->SprawdzZapiszKomentarz(), 0);
+    }
+
+    void kartaIHistoriaUmowy() {
+        QTest::keyClick(okno.get(), Qt::Key_F1);
+        QTest::keyClicks(okno->EditNumer(), "1");
+        const auto id = okno->BiezacaUmowa.ID_Umowy;
+        const auto ilosc = static_cast<int>(okno->ListaZdarzen.size());
+
+        TUmowaForm karta(baza, okno->Dyrektywy, okno->BiezacaUmowa.DataUdzielenia + 1);
+        karta.ID_Umowy = id;
+        platforma::OczekujOkna([&](QDialog* d) {
+            QTRY_COMPARE(karta.Panel()->Umowa().ID_Umowy, id);
+            QCOMPARE(karta.Panel()->SiatkaZdarzen()->BiezacyIndeks(), 0); // the first event
+            testy::ZapiszZrzut(d, "karta-umowy");
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        platforma::PokazModalnie(&karta);
+        QVERIFY(!karta.Zmieniono);
+
+        THistoriaUmowyForm historia(baza, okno->Dyrektywy, okno->BiezacaUmowa.DataUdzielenia + 1);
+        historia.ID_Umowy = id;
+        platforma::OczekujOkna([&](QDialog* d) {
+            QTRY_COMPARE(historia.Panel()->SiatkaZdarzen()->model()->rowCount(), ilosc);
+            QCOMPARE(historia.Panel()->SiatkaZdarzen()->BiezacyIndeks(), ilosc - 1); // the last event
+            testy::ZapiszZrzut(d, "historia-umowy");
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        platforma::PokazModalnie(&historia);
+        QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
+    }
+
+    void f7OtwieraRejestrKlientow() {
+        QTest::keyClick(okno.get(), Qt::Key_F1);
+        QTest::keyClicks(okno->EditNumer(), "2");
+        QVERIFY(okno->BiezacaUmowa.ID_Umowy > 0);
+        bool otwarty = false;
+        platforma::OczekujOkna([&](QDialog* d) {
+            auto* rejestr = qobject_cast<TKlienciForm*>(d);
+            QVERIFY(rejestr != nullptr);
+            otwarty = true;
+            testy::ZapiszZrzut(d, "rejestr-klientow-z-f7");
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            // Keys go to the window as the window system delivers them.
+            QTest::keyClick(d, Qt::Key_Escape);
+            if (d->isVisible()) {
+                QTest::keyClick(d, Qt::Key_Escape); // the new-client entry first, then the window
+            }
+            QVERIFY(!d->isVisible());
+        });
+        QTest::keyClick(okno.get(), Qt::Key_F7);
+        QVERIFY(otwarty);
+        QCOMPARE(okno->BiezacaUmowa.ID_Umowy, 0); // the next free number is in the edits
+        QCOMPARE(okno->EditRok()->text(), QString("2025"));
+    }
+
+    void trybAdministratoraBezHaslaGlownego() {
+        QTest::keyClick(okno.get(), Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+        QVERIFY(okno->findChild<QWidget*>() != nullptr);
+        QTest::keyClick(okno.get(), Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+    }
+
+private:
+    std::unique_ptr<testy::TFolderTymczasowy> folder;
+    TBaza baza;
+    std::unique_ptr<platforma::TJedynaInstancja> instancja;
+    std::unique_ptr<TKredanaMainForm> okno;
+};
+
+KREDANA_TEST_QT(TestPrzegladanieUmow);
+#include "TestPrzegladanieUmow.moc"

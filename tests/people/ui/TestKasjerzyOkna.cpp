@@ -1,0 +1,281 @@
+#include "core/Baza.h"
+#include "core/Hasla.h"
+#include "core/KodujTekst.h"
+#include "core/TworzenieBazy.h"
+#include "core/UstawieniaLokalne.h"
+#include "people/Kasjerzy.h"
+#include "people/uHaslo.h"
+#include "people/uKasjer.h"
+#include "people/uKasjerzy.h"
+#include "platform/Komunikaty.h"
+#include "platform/Modalne.h"
+#include "platform/Zakonczenie.h"
+#include "tests/support/BazaTestowa.h"
+#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/TestyQt.h"
+#include "tests/support/Zrzut.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace kredana;
+using platforma::Odpowiedz;
+namespace skrypt = platforma::skrypt;
+
+namespace {
+
+void Aktywuj(QWidget* okno) {
+    okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(okno));
+    QTRY_COMPARE(QApplication::activeWindow(), okno);
+}
+
+// A key as the cashier presses it: to whatever has the focus, else to the
+// active window. A window that a nested one has just left becomes active
+// again first, as on a desktop.
+void Klawisz(Qt::Key klawisz, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    if (QApplication::activeWindow() == nullptr) {
+        const auto okna = QApplication::topLevelWidgets();
+        for (QWidget* okno : okna) {
+            if (okno->isVisible() && qobject_cast<QDialog*>(okno) != nullptr) {
+                okno->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(okno));
+            }
+        }
+    }
+    QWidget* cel = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QVERIFY(cel != nullptr);
+    QTest::keyClick(cel, klawisz, mod);
+}
+
+void Wpisz(const QString& tekst) {
+    QTest::keyClicks(QApplication::focusWidget(), tekst);
+}
+
+struct TBazaTestu {
+    testy::TFolderTymczasowy folder;
+    TBaza baza;
+    TBazaTestu() {
+        std::string komunikat;
+        UtworzBazeDanych(baza.Polaczenie, komunikat);
+    }
+    std::string Pole(const std::string& kolumna, const std::string& warunek = "1=1") {
+        return testy::Tekst(baza.Polaczenie, "SELECT " + kolumna + " FROM Kasjerzy WHERE " + warunek);
+    }
+};
+
+} // namespace
+
+// The main-password prompt and the cashier register with its editor, driven
+// by keys as a cashier would.
+class TestKasjerzyOkna : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        skrypt::Wylacz();
+        skrypt::Wlacz();
+        UstawNajmniejszeLimityHasel();
+        UstawOpoznienieHasla([](int) { return 0; });
+    }
+    void cleanup() {
+        QVERIFY2(skrypt::Bledy().isEmpty(), qPrintable(skrypt::Bledy().join('\n')));
+        platforma::WyczyscOczekiwaneOkna();
+        platforma::ZresetujZakonczenie();
+        UstawOpoznienieHasla({});
+        UstawDomyslneLimityHasel();
+    }
+
+    // Empty refused without a comparison, other letter case refused, the old
+    // scrambled password accepted and turned into a hash; Escape gives false.
+    void hasloGlowne() {
+        TBazaTestu t;
+        t.baza.Polaczenie.Wykonaj("UPDATE MAINSQLSETTINGS SET SET4='" + ZakodujDoBazy("Szef") + "'");
+        skrypt::DodajOdpowiedz(kKomunikatPusteHaslo);
+        skrypt::DodajOdpowiedz(kKomunikatZleHaslo);
+        platforma::OczekujOkna([&](QDialog* okno) {
+            auto* f = qobject_cast<THasloForm*>(okno);
+            QCOMPARE(f->windowTitle(), QString("Kredana - Hasło v2.08"));
+            QCOMPARE(f->size(), QSize(457, 113));
+            Aktywuj(f);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->EditHaslo));
+            Klawisz(Qt::Key_Return);
+            Wpisz("szef");
+            Klawisz(Qt::Key_Return);
+            QVERIFY(f->EditHaslo->text().isEmpty());
+            Wpisz("Szef");
+            testy::ZapiszZrzut(f, "haslo-glowne");
+            Klawisz(Qt::Key_Return);
+        });
+        QVERIFY(SprawdzHasloGlowne(nullptr, t.baza));
+        QCOMPARE(skrypt::IloscPozostalych(), 0);
+        const std::string set4 = testy::Tekst(t.baza.Polaczenie, "SELECT SET4 FROM MAINSQLSETTINGS");
+        QVERIFY(CzyZapisHaszem(set4));
+
+        skrypt::DodajOdpowiedz(kKomunikatZleHaslo);
+        platforma::OczekujOkna([&](QDialog* okno) {
+            Aktywuj(okno);
+            QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+            Wpisz("x");
+            Klawisz(Qt::Key_Return);
+            Klawisz(Qt::Key_Escape);
+        });
+        QVERIFY(!SprawdzHasloGlowne(nullptr, t.baza));
+        QCOMPARE(skrypt::IloscPozostalych(), 0);
+    }
+
+    // Add a cashier with a password, a role off and one right; edit it into
+    // an Administrator (the close question saves); start one more and drop
+    // it; delete the logged-in cashier.
+    void rejestrKlawiszami() {
+        TBazaTestu t;
+        TUstawieniaLokalne ustawienia;
+        QStringList opisy;
+        TKasjerzyForm rejestr(t.baza, ustawienia, [&](const QString& opis) { opisy << opis; });
+        QCOMPARE(rejestr.windowTitle(), QString("Kredana - Kasjerzy v2.08"));
+
+        skrypt::DodajOdpowiedz(kKomunikatZmianyZapisane);
+        skrypt::DodajOdpowiedz(kPytanieZapisacZmiany, Odpowiedz::Tak);
+        skrypt::DodajOdpowiedz(kKomunikatZmianyZapisane);
+        skrypt::DodajOdpowiedz(kPytanieZapisacZmiany, Odpowiedz::Nie);
+        skrypt::DodajOdpowiedz("Czy usunąć kasjera: Jan Kowalski ?", Odpowiedz::Tak);
+
+        platforma::OczekujOkna([&](QDialog* okno) {
+            auto* r = qobject_cast<TKasjerzyForm*>(okno);
+            Aktywuj(r);
+            QTRY_VERIFY(r->CzyWczytano());
+            QCOMPARE(r->StatusBar->text(), QString("Ilość kasjerów: 0"));
+            QVERIFY(!r->SpeedButtonEdycjaKasjera->isEnabled());
+            Klawisz(Qt::Key_F7);
+            QCOMPARE(r->StatusBar->text(), QString("Ilość kasjerów: 1"));
+            QCOMPARE(r->DrawGridKasjerzy->item(0, 0)->text(), QString("Jan Kowalski"));
+            QCOMPARE(r->DrawGridKasjerzy->item(0, 1)->text(), QString("**********"));
+            QCOMPARE(r->DrawGridKasjerzy->currentRow(), 0);
+            QVERIFY(r->SpeedButtonEdycjaKasjera->isEnabled());
+            testy::ZapiszZrzut(r, "kasjerzy");
+            // F1 on the grid shows nothing new.
+            QTest::keyPress(r->DrawGridKasjerzy, Qt::Key_F1);
+            QCOMPARE(r->DrawGridKasjerzy->item(0, 1)->text(), QString("**********"));
+            QTest::keyRelease(r->DrawGridKasjerzy, Qt::Key_F1);
+            Klawisz(Qt::Key_F4);
+            QCOMPARE(OdkodujZBazy(t.Pole("Inne")), std::string("0000005"));
+            QCOMPARE(OdkodujZBazy(t.Pole("Inne1")), std::string("000000000000000000000"));
+            QVERIFY(HasloZgodne("tajne", t.Pole("Haslo")));
+            Klawisz(Qt::Key_F7);
+            QCOMPARE(r->StatusBar->text(), QString("Ilość kasjerów: 1"));
+            ustawienia.ZalogowanyKasjer = static_cast<std::int32_t>(std::stoll(t.Pole("ID_Kasjera")));
+            Klawisz(Qt::Key_Delete);
+            QCOMPARE(r->StatusBar->text(), QString("Ilość kasjerów: 0"));
+            Klawisz(Qt::Key_Escape);
+        });
+        // The new cashier.
+        platforma::OczekujOkna([&](QDialog* okno) {
+            auto* e = qobject_cast<TKasjerForm*>(okno);
+            QCOMPARE(e->windowTitle(), QString("Kredana - Kasjer v2.08"));
+            Aktywuj(e);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(e->EditKasjer));
+            QVERIFY(e->CheckBoxKP->isChecked() && e->CheckBoxKW->isChecked());
+            QVERIFY(e->GroupBoxPrawaKredana->isEnabled());
+            QCOMPARE(e->PrawaKredana.size(), std::size_t(40));
+            QVERIFY(!e->CheckBoxUsunHaslo->isEnabled());
+            Wpisz(" Jan Kowalski");
+            Klawisz(Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(e->EditHaslo));
+            QCOMPARE(e->EditHaslo->echoMode(), QLineEdit::Password);
+            Wpisz("tajne");
+            Klawisz(Qt::Key_F6);
+            QVERIFY(!e->CheckBoxKW->isChecked());
+            Klawisz(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(e->findChild<QCheckBox*>(
+                                                      "CheckBoxKredanaWejscieDoBilansuKasowego")));
+            Klawisz(Qt::Key_Space);
+            testy::ZapiszZrzut(e, "kasjer-nowy");
+            Klawisz(Qt::Key_F2);
+            QVERIFY(e->Zapisano);
+            QVERIFY(e->EditHaslo->text().isEmpty());
+            Klawisz(Qt::Key_Escape); // nothing differs: no question
+        });
+        // The edit: the password is not shown, an Administrator keeps no rights.
+        platforma::OczekujOkna([&](QDialog* okno) {
+            auto* e = qobject_cast<TKasjerForm*>(okno);
+            Aktywuj(e);
+            QTRY_COMPARE(e->EditKasjer->text(), QString("Jan Kowalski"));
+            QVERIFY(e->EditHaslo->text().isEmpty());
+            QVERIFY(e->CheckBoxUsunHaslo->isEnabled());
+            QVERIFY(e->findChild<QCheckBox*>("CheckBoxKredanaWejscieDoBilansuKasowego")->isChecked());
+            QVERIFY(!e->CheckBoxKW->isChecked());
+            Klawisz(Qt::Key_F9);
+            QVERIFY(!e->GroupBoxPrawaKredana->isEnabled());
+            QVERIFY(!e->findChild<QCheckBox*>("CheckBoxKredanaWejscieDoBilansuKasowego")->isChecked());
+            testy::ZapiszZrzut(e, "kasjer-edycja");
+            Klawisz(Qt::Key_Escape); // "Czy zapisać zmiany ?" Tak
+        });
+        // One more, dropped at the close question.
+        platforma::OczekujOkna([&](QDialog* okno) {
+            Aktywuj(okno);
+            QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+            Wpisz("Anna");
+            Klawisz(Qt::Key_Escape); // "Czy zapisać zmiany ?" Nie
+        });
+
+        platforma::PokazModalnie(&rejestr);
+        QCOMPARE(skrypt::IloscPozostalych(), 0);
+        QCOMPARE(testy::Liczba(t.baza.Polaczenie, "SELECT COUNT(*) FROM Kasjerzy"), 0);
+        QCOMPARE(opisy, QStringList({"  Operacje  "}));
+        TUstawieniaLokalne zapisane;
+        QCOMPARE(WczytajUstawieniaLokalne(zapisane), TWynikUstawien::Ok);
+        QCOMPARE(zapisane.ZalogowanyKasjer, 0);
+    }
+
+    // Enter on the grid edits, Enter in the password saves; "[F1] Usuń hasło"
+    // removes the stored password.
+    void enterZapisujeIUsuniecieHasla() {
+        TBazaTestu t;
+        TUstawieniaLokalne ustawienia;
+        skrypt::DodajOdpowiedz(kKomunikatZmianyZapisane);
+        skrypt::DodajOdpowiedz(kKomunikatZmianyZapisane);
+        TKasjerzyForm rejestr(t.baza, ustawienia);
+        platforma::OczekujOkna([&](QDialog* okno) {
+            Aktywuj(okno);
+            QTRY_VERIFY(qobject_cast<TKasjerzyForm*>(okno)->CzyWczytano());
+            Klawisz(Qt::Key_F7);
+            Klawisz(Qt::Key_Return); // Enter on the grid edits
+            Klawisz(Qt::Key_Escape);
+        });
+        platforma::OczekujOkna([&](QDialog* okno) {
+            Aktywuj(okno);
+            QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+            Wpisz("Jan");
+            Klawisz(Qt::Key_Return);
+            Wpisz("tajne");
+            Klawisz(Qt::Key_F5);
+            Klawisz(Qt::Key_Return); // Enter in the password saves
+            const std::string haslo = t.Pole("Haslo");
+            QVERIFY(HasloZgodne("tajne", haslo));
+            QCOMPARE(OdkodujZBazy(t.Pole("Inne")), std::string("0000002"));
+            QCOMPARE(OdkodujZBazy(t.Pole("Inne1")), std::string("000000000000000000000"));
+            Klawisz(Qt::Key_Escape);
+        });
+        platforma::OczekujOkna([&](QDialog* okno) {
+            auto* e = qobject_cast<TKasjerForm*>(okno);
+            QTRY_COMPARE(e->EditKasjer->text(), QString("Jan"));
+            Aktywuj(e);
+            Klawisz(Qt::Key_F1); // remove the password
+            QVERIFY(!e->EditHaslo->isEnabled());
+            Klawisz(Qt::Key_F2);
+            QCOMPARE(t.Pole("Haslo"), ZakodujDoBazy(kPustaWartosc));
+            QVERIFY(!e->CheckBoxUsunHaslo->isEnabled());
+            Klawisz(Qt::Key_Escape);
+        });
+        platforma::PokazModalnie(&rejestr);
+        QCOMPARE(skrypt::IloscPozostalych(), 0);
+    }
+};
+
+KREDANA_TEST_QT(TestKasjerzyOkna);
+#include "TestKasjerzyOkna.moc"

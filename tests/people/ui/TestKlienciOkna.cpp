@@ -1,0 +1,187 @@
+#include "core/Baza.h"
+#include "core/Ladowanie.h"
+#include "core/TworzenieBazy.h"
+#include "people/uKlienci.h"
+#include "people/uKlientZnajdz.h"
+#include "platform/Komunikaty.h"
+#include "platform/Modalne.h"
+#include "platform/Siatka.h"
+#include "platform/Zakonczenie.h"
+#include "tests/support/BazaTestowa.h"
+#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/TestyQt.h"
+#include "tests/support/Zrzut.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace kredana;
+namespace skrypt = platforma::skrypt;
+
+namespace {
+// Types a text as keys, Polish letters included.
+void Pisz(QWidget* w, const QString& tekst) {
+    for (QChar c : tekst) {
+        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+} // namespace
+
+// The register and the search as a cashier uses them, by keys only.
+class TestKlienciOkna : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        skrypt::Wylacz();
+        skrypt::Wlacz();
+        platforma::ZresetujZakonczenie();
+        platforma::UstawObslugeZakonczenia([](int) {});
+    }
+    void cleanup() {
+        QVERIFY2(skrypt::Bledy().isEmpty(), qPrintable(skrypt::Bledy().join('\n')));
+        QVERIFY(!platforma::CzyProgramKonczy());
+    }
+
+    void dodajZnajdzZmien() {
+        testy::TFolderTymczasowy folder;
+        TBaza baza;
+        std::string komunikat;
+        QVERIFY(UtworzBazeDanych(baza.Polaczenie, komunikat, SciezkaBazy()) == 0);
+        TDaneProgramu dane;
+        dane.DomyslneMiasto = "Kraków";
+        dane.ListaMiast = {"Kraków"};
+
+        // 1. An empty register opens on a new client with the city preset.
+        TKlienciForm rejestr(baza, dane, 0, false);
+        platforma::OczekujOkna([&](QDialog* okno) {
+            QVERIFY(QTest::qWaitForWindowActive(okno));
+            QTRY_VERIFY(rejestr.TrybNowegoKlienta);
+            QTRY_VERIFY(rejestr.ComboBoxKlientNazwisko->hasFocus());
+            QCOMPARE(rejestr.ComboBoxKlientMiasto->text(), QString("Kraków"));
+            QCOMPARE(rejestr.SpeedButtonZapisz->text(), QString("[F2] Zapisz"));
+            Pisz(okno->focusWidget(), "żółkiewski");
+            QTest::keyClick(okno->focusWidget(), Qt::Key_Return);
+            Pisz(okno->focusWidget(), "stanisław");
+            QTest::keyClick(okno->focusWidget(), Qt::Key_Down);
+            QTest::keyClick(okno->focusWidget(), Qt::Key_Down);
+            QTest::keyClick(okno->focusWidget(), Qt::Key_Down);
+            QCOMPARE(okno->focusWidget(), rejestr.EditKlientNrDowodu);
+            QTest::keyClicks(okno->focusWidget(), "abc 123456");
+            QCOMPARE(rejestr.EditKlientNrDowodu->text(), QString("ABC 123456"));
+            QTest::keyClick(okno->focusWidget(), Qt::Key_Return);
+            QTest::keyClicks(okno->focusWidget(), "8a0010112345"); // the letter is refused
+            QCOMPARE(rejestr.EditKlientPESEL->text(), QString("80010112345"));
+            testy::ZapiszZrzut(okno, "rejestr-nowy-klient");
+            QTest::keyClick(okno, Qt::Key_F2);
+            QCOMPARE(dane.ListaKlientow.size(), std::size_t(1));
+            QVERIFY(!rejestr.TrybNowegoKlienta);
+            QTRY_VERIFY(rejestr.DrawGridKlienci->hasFocus());
+            QCOMPARE(rejestr.StatusBarKlienci->text(), QString("Klienci: 1"));
+            testy::ZapiszZrzut(okno, "rejestr-po-zapisie");
+            QTest::keyClick(okno, Qt::Key_F9);
+        });
+        platforma::PokazModalnie(&rejestr);
+        QVERIFY(rejestr.SzukanieKlienta);
+        const std::int32_t id = dane.ListaKlientow[0].ID_Klienta;
+        QCOMPARE(rejestr.WybranyKlient, id);
+        QCOMPARE(
+            QString::fromStdString(testy::Tekst(baza.Polaczenie, "SELECT Nazwisko || '|' || Imie || '|' || "
+                                                                 "Miasto || '|' || PESEL2 FROM Klienci")),
+            QString("Żółkiewski|Stanisław|Kraków|80010112345"));
+
+        // 2. The search finds him by the start of the surname, typed in capitals.
+        TKlientZnajdzForm szukanie(baza);
+        platforma::OczekujOkna([&](QDialog* okno) {
+            QVERIFY(QTest::qWaitForWindowActive(okno));
+            QTRY_VERIFY(szukanie.EditNazwisko->hasFocus());
+            Pisz(szukanie.EditNazwisko, "ŻÓŁ");
+            QTest::keyClick(szukanie.EditNazwisko, Qt::Key_Return, Qt::ControlModifier);
+            QCOMPARE(szukanie.ZnalezieniKlienci.size(), std::size_t(1));
+            QCOMPARE(szukanie.StatusBar->text(), QString("Znalezionych klientów: 1"));
+            QVERIFY(szukanie.DrawGridKlienci->hasFocus());
+            QCOMPARE(szukanie.SpeedButtonNowaUmowa->text(), QString("[ENTER] NOWA UMOWA"));
+            testy::ZapiszZrzut(okno, "szukanie-wynik");
+            // Nothing found: the message, both buttons off.
+            QTest::keyClick(okno, Qt::Key_F5);
+            QTest::keyClicks(szukanie.EditNazwisko, "X");
+            skrypt::DodajOdpowiedz("Nie znaleziono klientów");
+            QTest::keyClick(szukanie.EditNazwisko, Qt::Key_Return, Qt::ControlModifier);
+            QVERIFY(!szukanie.SpeedButtonNowaUmowa->isEnabled());
+            QTest::keyClick(okno, Qt::Key_F5);
+            QTest::keyClicks(szukanie.EditPESEL, "8001");
+            QTest::keyClick(szukanie.EditPESEL, Qt::Key_Return, Qt::ControlModifier);
+            QCOMPARE(szukanie.ZnalezieniKlienci.size(), std::size_t(1));
+            QTest::keyClick(okno, Qt::Key_Escape);
+        });
+        platforma::PokazModalnie(&szukanie);
+        QCOMPARE(szukanie.WybranyKlient, id);
+        QVERIFY(!szukanie.WyborZakonczony);
+
+        // 3. The register reopens on him; the right arrow starts a change.
+        TKlienciForm zmiana(baza, dane, 0, false);
+        zmiana.WybranyKlient = szukanie.WybranyKlient;
+        platforma::OczekujOkna([&](QDialog* okno) {
+            QVERIFY(QTest::qWaitForWindowActive(okno));
+            QTRY_VERIFY(zmiana.DrawGridKlienci->hasFocus());
+            QCOMPARE(zmiana.ComboBoxKlientNazwisko->text(), QString("Żółkiewski"));
+            QTest::keyClick(zmiana.DrawGridKlienci, Qt::Key_Right);
+            QVERIFY(zmiana.TrybEdycjiKlienta);
+            QTRY_VERIFY(zmiana.ComboBoxKlientNazwisko->hasFocus());
+            QTest::keyClick(okno->focusWidget(), Qt::Key_Down);
+            zmiana.ComboBoxKlientImie->clear();
+            QTest::keyClicks(okno->focusWidget(), "jan");
+            QTest::keyClick(okno->focusWidget(), Qt::Key_Down);
+            QTest::keyClicks(okno->focusWidget(), "ul. polna 2");
+            testy::ZapiszZrzut(okno, "rejestr-zmiana");
+            QTest::keyClick(okno, Qt::Key_F2);
+            QVERIFY(!zmiana.TrybEdycjiKlienta);
+            QTest::keyClick(okno, Qt::Key_Escape);
+        });
+        platforma::PokazModalnie(&zmiana);
+        QVERIFY(!zmiana.SzukanieKlienta);
+        QCOMPARE(QString::fromStdString(testy::Tekst(
+                     baza.Polaczenie, "SELECT Imie || '|' || Ulica || '|' || ImieANSI FROM Klienci")),
+                 QString("Jan|ul. polna 2|Jan"));
+        QCOMPARE(dane.ListaImion, std::vector<std::string>{"Jan"});
+        QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Klienci"), std::int64_t(1));
+    }
+
+    void odmowyIZmianaKlienta() {
+        testy::TFolderTymczasowy folder;
+        TBaza baza;
+        std::string komunikat;
+        QVERIFY(UtworzBazeDanych(baza.Polaczenie, komunikat, SciezkaBazy()) == 0);
+        TDaneProgramu dane;
+        TKlienciForm rejestr(baza, dane, 0, false);
+        rejestr.TrybZmianyKlienta = true;
+        platforma::OczekujOkna([&](QDialog* okno) {
+            QVERIFY(QTest::qWaitForWindowActive(okno));
+            QTRY_VERIFY(rejestr.ComboBoxKlientNazwisko->hasFocus());
+            QTest::keyClicks(okno->focusWidget(), "   ");
+            skrypt::DodajOdpowiedz("Nazwisko nie może być puste.");
+            QTest::keyClick(okno, Qt::Key_F2);
+            QCOMPARE(rejestr.ComboBoxKlientNazwisko->text(), QString());
+            QTest::keyClicks(rejestr.ComboBoxKlientNazwisko, "Lis");
+            rejestr.ComboBoxKlientImie->setText("Ewa");
+            skrypt::DodajOdpowiedz("żadne z tych pól", platforma::Odpowiedz::Nie);
+            QTest::keyClick(okno, Qt::Key_F2);
+            QVERIFY(rejestr.TrybNowegoKlienta);
+            skrypt::DodajOdpowiedz("żadne z tych pól", platforma::Odpowiedz::Tak);
+            QTest::keyClick(okno, Qt::Key_F2);
+            QCOMPARE(dane.ListaKlientow.size(), std::size_t(1));
+            QTRY_VERIFY(rejestr.DrawGridKlienci->hasFocus());
+            QCOMPARE(rejestr.SpeedButtonPokazUmowyKlienta->isEnabled(), false);
+            QTest::keyClick(rejestr.DrawGridKlienci, Qt::Key_Return);
+        });
+        platforma::PokazModalnie(&rejestr);
+        QVERIFY(rejestr.WybranoKlienta);
+        QVERIFY(rejestr.WyborZakonczony);
+        QCOMPARE(rejestr.WybranyKlient, dane.ListaKlientow[0].ID_Klienta);
+    }
+};
+
+KREDANA_TEST_QT(TestKlienciOkna);
+#include "TestKlienciOkna.moc"
