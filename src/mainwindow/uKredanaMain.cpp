@@ -15,6 +15,7 @@
 #include "mainwindow/OknoGlowneDane.h"
 #include "mainwindow/PanelUmowy.h"
 #include "mainwindow/SiatkaZdarzen.h"
+#include "people/uHaslo.h"
 #include "people/uKlienci.h"
 #include "people/uKlientZnajdz.h"
 #include "platform/JedynaInstancja.h"
@@ -64,6 +65,7 @@ TKredanaMainForm::TKredanaMainForm(TBaza& baza_, platforma::TJedynaInstancja& in
     TrybAdministratora = false;
     WyczyscUmowe(BiezacaUmowa);
     UruchomPonownie = [this]() { return platforma::UruchomNowaInstancje(instancja); };
+    ZapytajOHasloGlowne = [this]() { return SprawdzHasloGlowne(this, baza); };
     UtworzKontrolki();
 
     // New contracts: the client register and the client search open the
@@ -405,7 +407,7 @@ void TKredanaMainForm::NowaUmowaKlienci() {
     int gornyWiersz = -1;
     bool pierwsze = true;
     while (!platforma::CzyProgramKonczy()) {
-        TKlienciForm rejestr(baza, Dane, UstawieniaLokalne.ZalogowanyKasjer, TrybAdministratora);
+        TKlienciForm rejestr(baza, Dane, UstawieniaLokalne.ZalogowanyKasjer, TrybAdministratora, this);
         rejestr.NowyKlientNaStart = pierwsze;
         pierwsze = false;
         rejestr.WybranyKlient = klient;
@@ -418,7 +420,7 @@ void TKredanaMainForm::NowaUmowaKlienci() {
         }
         klient = rejestr.WybranyKlient;
         gornyWiersz = rejestr.GornyWiersz;
-        TKlientZnajdzForm szukanie(baza);
+        TKlientZnajdzForm szukanie(baza, this);
         szukanie.OtworzNowaUmowe = OtworzNowaUmowe;
         platforma::PokazModalnie(&szukanie);
         if (szukanie.WyborZakonczony) {

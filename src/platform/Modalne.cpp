@@ -2,6 +2,7 @@
 
 #include "platform/Zakonczenie.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
 #include <QPointer>
@@ -22,6 +23,7 @@ int PokazModalnie(QDialog* okno) {
         return QDialog::Rejected;
     }
     QPointer<QDialog> straz(okno);
+    QPointer<QWidget> poprzednie(QApplication::activeWindow());
     QEventLoop petla;
     petle.emplace_back(&petla);
     QObject::connect(okno, &QDialog::finished, &petla, &QEventLoop::quit);
@@ -31,6 +33,11 @@ int PokazModalnie(QDialog* okno) {
     okno->show();
     okno->raise();
     okno->activateWindow();
+    // Some window systems (the offscreen one among them) leave a window with
+    // a parent inactive; a modal window must take the keys at once.
+    if (QApplication::activeWindow() != okno) {
+        QApplication::setActiveWindow(okno);
+    }
     if (!oczekiwane.empty()) {
         auto obsluga = std::move(oczekiwane.front());
         oczekiwane.pop_front();
@@ -49,6 +56,13 @@ int PokazModalnie(QDialog* okno) {
     }
     if (straz->isVisible()) {
         straz->hide();
+    }
+    // The window that opened this one takes the keys again.
+    if (poprzednie && poprzednie->isVisible() && !CzyProgramKonczy()) {
+        poprzednie->activateWindow();
+        if (QApplication::activeWindow() != poprzednie) {
+            QApplication::setActiveWindow(poprzednie);
+        }
     }
     return straz->result();
 }

@@ -8,6 +8,9 @@
 #include "mainwindow/uHistoriaUmowy.h"
 #include "mainwindow/uKredanaMain.h"
 #include "mainwindow/uUmowa.h"
+#include "core/Hasla.h"
+#include "core/TrybAdministratora.h"
+#include "people/uHaslo.h"
 #include "people/uKlienci.h"
 #include "platform/JedynaInstancja.h"
 #include "platform/Komunikaty.h"
@@ -20,6 +23,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -212,13 +216,53 @@ private slots:
         QCOMPARE(okno->EditRok()->text(), QString("2025"));
     }
 
-    void trybAdministratoraBezHaslaGlownego() {
+    void trybAdministratora() {
+        // Without a main password the mode comes on without a question.
+        QVERIFY(!TrybAdministratora);
         QTest::keyClick(okno.get(), Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
-        QVERIFY(okno->findChild<QWidget*>() != nullptr);
+        QVERIFY(TrybAdministratora);
         QTest::keyClick(okno.get(), Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+        QVERIFY(!TrybAdministratora);
+
+        // With one, the prompt asks; a wrong password leaves the mode off.
+        UstawHasloGlowne("tajne");
+        platforma::OczekujOkna([&](QDialog* d) {
+            auto* haslo = qobject_cast<THasloForm*>(d);
+            QVERIFY(haslo != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            skrypt::DodajOdpowiedz("Podane hasło jest nieprawidłowe.");
+            QTest::keyClicks(haslo->EditHaslo, "zle");
+            QTest::keyClick(haslo->EditHaslo, Qt::Key_Return);
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        QTest::keyClick(okno.get(), Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+        QVERIFY(!TrybAdministratora);
+        platforma::OczekujOkna([&](QDialog* d) {
+            auto* haslo = qobject_cast<THasloForm*>(d);
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            QTRY_VERIFY(haslo->SpeedButtonZaloguj->isEnabled());
+            QTRY_VERIFY(haslo->EditHaslo->hasFocus());
+            QTest::keyClicks(haslo->EditHaslo, "tajne");
+            QTest::keyClick(haslo->EditHaslo, Qt::Key_Return);
+        });
+        QTest::keyClick(okno.get(), Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+        QVERIFY2(TrybAdministratora, qPrintable(skrypt::Pokazane().join(" | ")));
+        QTest::keyClick(okno.get(), Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+        UstawHasloGlowne("");
     }
 
 private:
+    void UstawHasloGlowne(const char* haslo) {
+        UstawNajmniejszeLimityHasel();
+        UstawOpoznienieHasla([](int) { return 0; });
+        auto& q = baza.Zapytanie;
+        q.Wyczysc();
+        q.Dodaj("UPDATE MAINSQLSETTINGS SET SET4=:par_SET4");
+        q.Ustaw("par_SET4", ZapisHasla(haslo));
+        q.Wykonaj();
+        q.Wyczysc();
+    }
+
     std::unique_ptr<testy::TFolderTymczasowy> folder;
     TBaza baza;
     std::unique_ptr<platforma::TJedynaInstancja> instancja;

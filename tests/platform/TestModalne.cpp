@@ -5,6 +5,7 @@
 #include "tests/support/TestyQt.h"
 
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
 
 using namespace platforma;
@@ -67,6 +68,22 @@ private slots:
         QCOMPARE(zewnetrzne.wynikWewnetrznego, int(QDialog::Accepted));
         QCOMPARE(kolejnosc, QStringList({"1", "2", "1 po"}));
         QCOMPARE(IloscOtwartychModalnych(), 0);
+    }
+
+    void oknoZRodzicemDostajeKlawisze() {
+        QWidget glowne;
+        glowne.resize(400, 300);
+        glowne.show();
+        glowne.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&glowne));
+        TOknoZagniezdzone dziecko(1);
+        dziecko.setParent(&glowne, dziecko.windowFlags());
+        OczekujOkna([&](QDialog* okno) {
+            QVERIFY(QTest::qWaitForWindowActive(okno));
+            QCOMPARE(QApplication::activeWindow(), okno);
+            QTest::keyClick(okno, Qt::Key_Escape);
+        });
+        QCOMPARE(PokazModalnie(&dziecko), int(QDialog::Accepted));
     }
 
     void zakonczenieProgramuZamykaWszystkieOkna() {
