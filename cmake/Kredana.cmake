@@ -1,7 +1,12 @@
 # Our own code compiles with warnings as errors; system and Qt headers come in as
 # system includes through their imported targets, so they do not trip this.
+# GCC 12 reports std::string concatenation at -O3 as overlapping memcpy
+# (-Wrestrict, a known false positive of that compiler), so that one is off.
 function(kredana_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # Ninja does not re-run moc for a file added to a globbed folder unless the

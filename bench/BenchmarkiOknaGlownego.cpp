@@ -1,0 +1,151 @@
+// The main window's own operations: browsing from one contract to the next
+// (the contract and its events read as the panel needs them) and the whole
+// load sequence of its first activation with the branch's 50,000 clients.
+#include "bench/Pomiary.h"
+#include "core/Baza.h"
+#include "core/KonfiguracjaPunktu.h"
+#include "core/Ladowanie.h"
+#include "core/NumeracjaUmow.h"
+#include "core/Umowa.h"
+#include "core/Uprawnienia.h"
+#include "core/ZaladowanieBazy.h"
+#include "core/ZdarzeniaUmowy.h"
+#include "mainwindow/IloscUmow.h"
+#include "mainwindow/OknoGlowneDane.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace kredana::pomiary {
+
+namespace {
+
+std::string SqlUmowy() {
+    std::string sql = "SELECT ";
+    for (const auto& l : KolumnyUmowy()) {
+        sql += l + " ";
+    }
+    return sql + "FROM Umowy WHERE ((Rok=?1) AND (Numer=?2)) LIMIT 1";
+}
+
+void CzytajWszystko(sqlite3_stmt* stmt) {
+    int rc = 0;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const int kolumny = sqlite3_column_count(stmt);
+        for (int k = 0; k < kolumny; ++k) {
+            benchmark::DoNotOptimize(sqlite3_column_text(stmt, k));
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(stmt)));
+    }
+}
+
+void PrzegladanieProgram(benchmark::State& stan) {
+    TBaza baza;
+    baza.Polaczenie.Otworz(Srodowisko().PlikBazy);
+    const auto probka = ProbkaUmow(200);
+    const TDyrektywyPunktu dyrektywy;
+    TUmowa umowa;
+    TListaZdarzen zdarzenia;
+    std::string komunikat;
+    std::size_t i = 0;
+    for (auto _ : stan) {
+        const auto& [rok, numer] = probka[i++ % probka.size()];
+        if (WczytajUmoweZdarzenia(baza, true, true, 0, numer, rok, Srodowisko().OstatniDzien, dyrektywy, umowa,
+                                  zdarzenia, komunikat) != 0) {
+            stan.SkipWithError(komunikat.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(zdarzenia.size());
+    }
+}
+
+void PrzegladanieSql(benchmark::State& stan) {
+    TSurowaBaza baza(Srodowisko().PlikBazy);
+    TSurowePolecenie stale(baza, "SELECT PokazujGodzine FROM Stale LIMIT 1");
+    TSurowePolecenie umowa(baza, SqlUmowy());
+    TSurowePolecenie zdarzenia(baza, "SELECT * FROM ZdarzeniaUmowy WHERE (ID_Umowy=?1)");
+    const auto probka = ProbkaUmow(200);
+    std::size_t i = 0;
+    for (auto _ : stan) {
+        const auto& [rok, numer] = probka[i++ % probka.size()];
+        stale.Reset();
+        CzytajWszystko(*stale);
+        umowa.Reset();
+        sqlite3_bind_int(*umowa, 1, rok);
+        sqlite3_bind_int(*umowa, 2, numer);
+        std::int64_t id = 0;
+        if (sqlite3_step(*umowa) == SQLITE_ROW) {
+            id = sqlite3_column_int64(*umowa, 0);
+            for (int k = 0; k < sqlite3_column_count(*umowa); ++k) {
+                benchmark::DoNotOptimize(sqlite3_column_text(*umowa, k));
+            }
+        }
+        zdarzenia.Reset();
+        sqlite3_bind_int64(*zdarzenia, 1, id);
+        CzytajWszystko(*zdarzenia);
+    }
+}
+
+void SekwencjaProgram(benchmark::State& stan) {
+    TKonfiguracjaPunktu konfiguracja;
+    WczytajKonfiguracjePunktu(konfiguracja);
+    for (auto _ : stan) {
+        TBaza baza;
+        TDaneProgramu dane;
+        TUprawnienia uprawnienia;
+        TDyrektywyPunktu dyrektywy;
+        TIloscUmow ilosci;
+        std::string komunikat;
+        std::string linia1;
+        std::string linia2;
+        int numer = 0;
+        int rok = 0;
+        bool wylogowanie = false;
+        const bool ok = ZaladujBaze(baza, Srodowisko().OstatniDzien, {}).wynik == 0 && PoliczUmowy(baza, ilosci) &&
+                        PobierzDanePunktu(baza, konfiguracja, linia1, linia2, komunikat) == 0 &&
+                        PobierzNastepnyNumer(baza, Srodowisko().OstatniDzien, numer, rok, komunikat) == 0 &&
+                        SprawdzWylogujZaloguj(baza, wylogowanie, komunikat) == 0 &&
+                        WczytajExtraDyrektywy(baza, konfiguracja, dyrektywy, komunikat) == 0 &&
+                        WczytajKlientow(baza, dane, komunikat) && WczytajNazwiskaImiona(baza, dane, komunikat) &&
+                        WczytajMiasta(baza, dane, komunikat) && SprawdzKasjera(baza, 0, uprawnienia, komunikat);
+        if (!ok) {
+            stan.SkipWithError(komunikat.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(dane.ListaKlientow.size());
+    }
+}
+
+void SekwencjaSql(benchmark::State& stan) {
+    for (auto _ : stan) {
+        TSurowaBaza baza(Srodowisko().PlikBazy);
+        const char* polecenia[] = {
+            "SELECT UPPER(name) FROM sqlite_master WHERE type IN ('table','view')",
+            "SELECT SET2, SET4, SET5, SET6, SET7 FROM MAINSQLSETTINGS LIMIT 1",
+            "SELECT MAX(Data) FROM Bilans",
+            "SELECT (SELECT COUNT(1) FROM Umowy) AS Wszystkie, (SELECT COUNT(1) FROM Umowy WHERE Status=1), "
+            "(SELECT COUNT(1) FROM Umowy WHERE Status=2)",
+            "SELECT MAX(Numer) FROM Umowy WHERE Rok=2025",
+            "SELECT COUNT(1) FROM Kasjerzy",
+            "SELECT * FROM Stale LIMIT 1",
+            "SELECT * FROM Klienci ORDER BY Nazwisko00 ASC, Imie00 ASC, Ulica00 ASC, Miasto00 ASC",
+            "SELECT DISTINCT(Nazwisko00), NazwiskoANSI FROM Klienci",
+            "SELECT DISTINCT(Imie00), ImieANSI FROM Klienci",
+            "SELECT DISTINCT(Miasto00), MiastoANSI FROM Klienci",
+        };
+        for (const char* sql : polecenia) {
+            TSurowePolecenie p(baza, sql);
+            CzytajWszystko(*p);
+        }
+    }
+}
+
+const bool dodanePrzegladanie = DodajOperacje("PrzegladanieUmowy", PrzegladanieProgram, PrzegladanieSql);
+const bool dodanaSekwencja = DodajOperacje("SekwencjaWczytania", SekwencjaProgram, SekwencjaSql);
+
+} // namespace
+
+} // namespace kredana::pomiary
