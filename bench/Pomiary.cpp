@@ -66,6 +66,7 @@ TSurowaBaza::TSurowaBaza(const std::filesystem::path& plik, bool utworz) {
     }
     Wykonaj("PRAGMA journal_mode=DELETE");
     Wykonaj("PRAGMA synchronous=FULL");
+    Wykonaj("PRAGMA cache_size=-32768");
 }
 
 TSurowaBaza::~TSurowaBaza() {

@@ -103,6 +103,9 @@ void TPolaczenie::Otworz(const std::filesystem::path& plik, Tryb tryb) {
             Wykonaj("PRAGMA journal_mode=DELETE");
         }
         Wykonaj("PRAGMA synchronous=FULL");
+        // A branch's file grows to hundreds of megabytes: a page cache of
+        // 32 MB keeps the client list and the browsing out of the disk.
+        Wykonaj("PRAGMA cache_size=-32768");
         if (sqlite3_create_function_v2(db_, "ZawieraKlucz", 2,
                                        SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr,
                                        FunkcjaZawieraKlucz, nullptr, nullptr, nullptr) != SQLITE_OK) {
