@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -42,17 +43,21 @@ std::string NazwaParametru(std::string_view nazwa) {
     return n;
 }
 
-std::string Male(std::string_view tekst) {
-    std::string wynik(tekst);
-    for (char& c : wynik) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return wynik;
-}
+char Mala(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 } // namespace
+
+bool TPorownanieNazw::operator()(std::string_view a, std::string_view b) const {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const char x = Mala(a[i]);
+        const char y = Mala(b[i]);
+        if (x != y) {
+            return x < y;
+        }
+    }
+    return a.size() < b.size();
+}
 
 bool ZawieraKlucz(std::string_view klucz, std::string_view wzorzec) {
     if (wzorzec.empty()) {
@@ -391,7 +396,7 @@ void TZapytanie::Otworz() {
     Przygotuj();
     const int ile = sqlite3_column_count(stmt_);
     for (int i = 0; i < ile; ++i) {
-        kolumny_.emplace(Male(sqlite3_column_name(stmt_, i)), i);
+        kolumny_.emplace(sqlite3_column_name(stmt_, i), i);
     }
     Krok();
 }
@@ -422,10 +427,10 @@ int TZapytanie::Wykonaj() {
     return zmienione_;
 }
 
-bool TZapytanie::CzyJestPole(std::string_view nazwa) const { return kolumny_.count(Male(nazwa)) > 0; }
+bool TZapytanie::CzyJestPole(std::string_view nazwa) const { return kolumny_.find(nazwa) != kolumny_.end(); }
 
 TPole TZapytanie::Pole(std::string_view nazwa) const {
-    auto it = kolumny_.find(Male(nazwa));
+    auto it = kolumny_.find(nazwa);
     if (it == kolumny_.end()) {
         throw BladBazy("Nie znaleziono pola " + std::string(nazwa));
     }

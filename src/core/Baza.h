@@ -103,6 +103,13 @@ private:
     TWartosc wartosc_;
 };
 
+// Column names compare without regard to letter case, as the fields are read
+// by name ("ID_Umowy", "id_umowy"), and without building a new string.
+struct TPorownanieNazw {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+};
+
 // The query: SQL composed line by line, parameters ":par_..." bound by name,
 // fields read by name. Its text (lines joined by CR LF) goes into the error log.
 class TZapytanie {
@@ -150,7 +157,7 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
     bool eof_ = true;
     int zmienione_ = 0;
-    std::map<std::string, int> kolumny_;
+    std::map<std::string, int, TPorownanieNazw> kolumny_;
 };
 
 // The program's one connection and one query, owned by the application and

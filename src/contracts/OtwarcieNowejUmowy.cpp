@@ -1,0 +1,133 @@
+#include "contracts/OtwarcieNowejUmowy.h"
+
+#include "contracts/NowaUmowaReguly.h"
+#include "contracts/OpisPrzedmiotu.h"
+#include "contracts/uNowaUmowa.h"
+#include "contracts/uOpisPrzedmiotow.h"
+#include "core/Baza.h"
+#include "core/Daty.h"
+#include "core/Kody.h"
+#include "core/Teksty.h"
+#include "core/ui/MyComboBox.h"
+#include "core/ui/Pomocnicze.h"
+#include "platform/Komunikaty.h"
+#include "platform/Modalne.h"
+#include "platform/Zakonczenie.h"
+#include "printing/SinkWydruku.h"
+#include "printing/WydrukUmowy.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <memory>
+
+namespace kredana {
+
+namespace {
+
+bool otwarte = false;
+
+TOpcjeWydrukuUmowy Opcje(const TKontekstNowejUmowy& k) {
+    TOpcjeWydrukuUmowy o;
+    o.Dyrektywy = k.Dyrektywy;
+    o.UstawieniaLokalne = k.UstawieniaLokalne;
+    if (k.Konfiguracja != nullptr) {
+        o.UrzadzenieLPT = k.Konfiguracja->UrzadzenieLPT;
+    }
+    // The print sink, when one is installed, stands for the system's printers.
+    o.CzySaDrukarki = [] {
+        if (const TSinkWydruku* sink = SinkWydruku()) {
+            return sink->SaDrukarki;
+        }
+        return CzySaDrukarkiWSystemie();
+    };
+    return o;
+}
+
+// The unsaved contract as the window holds it, for the preview.
+TUmowa UmowaZOkna(const TNowaUmowaForm& f) {
+    TUmowa u;
+    WyczyscUmowe(u);
+    u.ID_Umowy = -1;
+    u.ID_Klienta = f.ID_Klienta;
+    u.Numer = f.Numer();
+    u.Rok = f.Rok();
+    u.TypUmowy = TypUmowyZListy(f.MyComboBoxTypUmowy->currentIndex());
+    u.RodzajPrzedmiotu = RodzajPrzedmiotuZListy(f.MyComboBoxRodzajPrzedmiotu->currentIndex());
+    u.DataUdzielenia = f.DataUdzielenia();
+    u.DataZwrotu = -1;
+    DataZTekstu(f.MyComboBoxDataZwrotu->currentText().left(10).toStdString(), u.DataZwrotu);
+    KwotaPieniezna(f.EditKwota->text().toStdString(), u.Kwota);
+    if (f.CheckBoxRecznaKwotaZwrotu->isChecked()) {
+        KwotaPieniezna(f.EditKwotaDoZwrotu->text().toStdString(), u.KwotaZwrotuReczna);
+        u.OprocentowanieZa1Dzien = -1;
+    } else {
+        KwotaZTekstu(f.EditOprocentowanieZa1Dzien->text().toStdString(), u.OprocentowanieZa1Dzien);
+    }
+    const TUstawienia& w = f.Warunki();
+    u.MinimalnaOplata = w.MinimalnaOplata;
+    u.MinimalnaIloscDni = w.MinimalnaIloscDni;
+    u.StalaOplataProcent = w.StalaOplataProcent;
+    u.StalaOplataKwota = w.StalaOplataKwota;
+    u.Zaokraglanie = w.Zaokraglanie;
+    u.Bez1Dnia = w.Bez1Dnia;
+    u.DoliczPCC = w.DoliczPCC;
+    u.Upowazniony = f.EditUpowazniony->text().trimmed().toStdString();
+    u.Opis = ZlaczOpis(f.Edytor->Linie());
+    PodzielOpisPrzedmiotu(u.Opis, u.OpisLinia1, u.OpisLinia2, u.OpisLinia3, u.OpisLinia4);
+    KwotaZTekstu(f.EditMasa->text().toStdString(), u.Masa);
+    u.Status = TStatusUmowy::Otwarta;
+    return u;
+}
+
+} // namespace
+
+TWynikNowejUmowy OtworzOknoNowejUmowy(QWidget* okno, const TKontekstNowejUmowy& k, std::int32_t ID_Klienta,
+                                      std::int32_t ID_PodobnejUmowy, TKwota NowaKwotaUmowy) {
+    TWynikNowejUmowy wynik;
+    if (otwarte || k.Baza == nullptr || k.Dane == nullptr || !k.Baza->CzyBazaDostepna()) {
+        return wynik;
+    }
+    otwarte = true;
+    TBaza& baza = *k.Baza;
+    TNowaUmowaForm f(baza, *k.Dane, k.Dyrektywy, k.UstawieniaLokalne.ZalogowanyKasjer, k.TrybAdministratora,
+                     okno);
+    f.ID_Klienta = ID_Klienta;
+    f.ID_PodobnejUmowy = ID_PodobnejUmowy;
+    f.NowaKwotaUmowy = NowaKwotaUmowy;
+    if (k.Dzisiaj) {
+        f.Dzisiaj = k.Dzisiaj;
+    }
+    f.PrzedZatwierdzeniem = k.OdswiezIloscUmow;
+    // The point's data of the printout is read while the contract is still
+    // uncommitted: a failure there leaves no contract without its printout.
+    auto punkt = std::make_shared<TDanePunktuWydruku>();
+    f.PrzygotujWydruk = [&baza, &k, &f, punkt](std::string& komunikat) {
+        static const TKonfiguracjaPunktu pusta;
+        return WczytajDanePunktuWydruku(baza, k.Konfiguracja ? *k.Konfiguracja : pusta,
+                                        f.Warunki().WydrukNIPu, *punkt, komunikat) == 0;
+    };
+    f.DrukujUmowe = [&k, &f, punkt](QWidget* o, const TUmowa& umowa) {
+        WydrukTresciUmowy(o, *punkt, umowa, f.Warunki().WydrukDanychKlienta ? 1 : 0, false, false, Opcje(k));
+    };
+    f.PodgladUmowy = [&baza, &k, &f](QWidget* o) {
+        static const TKonfiguracjaPunktu pusta;
+        TDanePunktuWydruku p;
+        std::string komunikat;
+        if (WczytajDanePunktuWydruku(baza, k.Konfiguracja ? *k.Konfiguracja : pusta, false, p, komunikat) !=
+            0) {
+            if (!komunikat.empty()) {
+                platforma::PokazBlad(o, QString::fromStdString(komunikat));
+                platforma::ZakonczProgram(1);
+            }
+            return;
+        }
+        PokazPodgladUmowy(o, UmowaZOkna(f), p, f.Warunki().WydrukDanychKlienta ? 1 : 0, Opcje(k));
+    };
+    platforma::PokazModalnie(&f);
+    otwarte = false;
+    wynik.UmowaZapisana = f.UmowaZapisana;
+    wynik.ID_NowejUmowy = f.ID_NowejUmowy;
+    return wynik;
+}
+
+} // namespace kredana

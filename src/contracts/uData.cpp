@@ -1,0 +1,167 @@
+#include "contracts/uData.h"
+
+#include "core/Daty.h"
+#include "core/Wersja.h"
+#include "platform/Komunikaty.h"
+#include "platform/Modalne.h"
+#include "platform/Styl.h"
+
+#include <QDate>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kredana {
+
+namespace {
+
+bool otwarte = false;
+
+int DzisNumer() {
+    const QDate d = QDate::currentDate();
+    return NumerDnia(d.year(), d.month(), d.day());
+}
+
+QString Tekst(int dzien) {
+    return QString::fromStdString(DataNaTekst(dzien));
+}
+
+void Kolor(QLineEdit* pole, bool fokus) {
+    QPalette p = pole->palette();
+    p.setColor(QPalette::Base, fokus ? QColor::fromRgb(platforma::kKolorFokusu) : QColor(Qt::white));
+    pole->setPalette(p);
+}
+
+} // namespace
+
+int PobierzDate(const QString& tekst) {
+    const QString t = tekst.trimmed();
+    if (t.size() != 10 || t[4] != '-' || t[7] != '-') {
+        return 0;
+    }
+    bool ok1 = false, ok2 = false, ok3 = false;
+    const int rok = t.mid(0, 4).toInt(&ok1);
+    const int miesiac = t.mid(5, 2).toInt(&ok2);
+    const int dzien = t.mid(8, 2).toInt(&ok3);
+    if (!ok1 || !ok2 || !ok3 || !PoprawnaData(rok, miesiac, dzien)) {
+        return 0;
+    }
+    const int numer = NumerDnia(rok, miesiac, dzien);
+    return numer > 0 ? numer : 0;
+}
+
+TDataForm::TDataForm(QWidget* rodzic) : TForma(rodzic) {
+    setObjectName("DataForm");
+    setWindowTitle(QString("Kredana - Data v") + kWersjaProgramu);
+    setFixedSize(300, 130);
+    Dzien = DzienOd = DzienDo = DzisNumer();
+    GroupBoxData = new QGroupBox(QString::fromUtf8("  Podaj datę zdarzenia  "), this);
+    GroupBoxData->setObjectName("GroupBoxData");
+    GroupBoxData->setGeometry(8, 4, 284, 80);
+    auto* etykieta = new QLabel("Data (RRRR-MM-DD):", GroupBoxData);
+    etykieta->setGeometry(12, 34, 130, 20);
+    EditData = new QLineEdit(GroupBoxData);
+    EditData->setObjectName("EditData");
+    EditData->setGeometry(146, 30, 124, 26);
+    EditData->setMaxLength(10);
+    QFont f = EditData->font();
+    f.setFamily("Tahoma");
+    f.setBold(true);
+    EditData->setFont(f);
+    EditData->setText(Tekst(Dzien));
+    EditData->installEventFilter(this);
+    EditData->setContextMenuPolicy(Qt::NoContextMenu);
+    SpeedButtonZatwierdz = new QPushButton(QString::fromUtf8("[ENTER] Zatwierdź"), this);
+    SpeedButtonZatwierdz->setObjectName("SpeedButtonZatwierdz");
+    SpeedButtonZatwierdz->setGeometry(8, 92, 140, 30);
+    SpeedButtonPowrot = new QPushButton("[ESC] Anuluj", this);
+    SpeedButtonPowrot->setObjectName("SpeedButtonPowrot");
+    SpeedButtonPowrot->setGeometry(152, 92, 140, 30);
+    connect(SpeedButtonZatwierdz, &QPushButton::clicked, this, &TDataForm::Zatwierdz);
+    connect(SpeedButtonPowrot, &QPushButton::clicked, this, [this] { Zakoncz(0); });
+}
+
+void TDataForm::UstawPodpis(const QString& podpis) {
+    if (!podpis.trimmed().isEmpty()) {
+        GroupBoxData->setTitle("  " + podpis + "  ");
+    }
+}
+
+void TDataForm::Wczytaj() {
+    if (EditData->isEnabled()) {
+        EditData->setText(Tekst(Dzien));
+        EditData->setFocus();
+        Kolor(EditData, true);
+        EditData->setCursorPosition(EditData->text().size());
+    }
+}
+
+bool TDataForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    if (obiekt == EditData) {
+        if (zdarzenie->type() == QEvent::FocusIn) {
+            Kolor(EditData, true);
+            EditData->setCursorPosition(EditData->text().size());
+        } else if (zdarzenie->type() == QEvent::FocusOut && EditData->isEnabled()) {
+            Kolor(EditData, false);
+        } else if (zdarzenie->type() == QEvent::KeyPress) {
+            auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
+            if (klawisz->key() == Qt::Key_Up || klawisz->key() == Qt::Key_Down) {
+                const int dzien = PobierzDate(EditData->text());
+                if (dzien > 0) {
+                    const int kursor = EditData->cursorPosition();
+                    EditData->setText(Tekst(dzien + (klawisz->key() == Qt::Key_Up ? 1 : -1)));
+                    EditData->setCursorPosition(kursor);
+                }
+                return true;
+            }
+            const QString znak = klawisz->text();
+            if (!znak.isEmpty() && znak[0].isPrint() && !(znak[0].isDigit() || znak == "-")) {
+                return true;
+            }
+        }
+    }
+    return TForma::eventFilter(obiekt, zdarzenie);
+}
+
+void TDataForm::Zatwierdz() {
+    const int d = PobierzDate(EditData->text());
+    if (d <= 0) {
+        platforma::PokazOstrzezenie(this, QString::fromUtf8("Data wpisana jest nieprawidłowo."));
+        EditData->setFocus();
+        return;
+    }
+    if (d < DzienOd) {
+        platforma::PokazInformacje(this, QString::fromUtf8("Data nie może być wcześniejsza niż: ") +
+                                             Tekst(DzienOd) + ".");
+        EditData->setFocus();
+        return;
+    }
+    if (d > DzienDo) {
+        platforma::PokazInformacje(this, QString::fromUtf8("Data nie może przekroczyć dnia: ") +
+                                             Tekst(DzienDo) + ".");
+        EditData->setFocus();
+        return;
+    }
+    Dzien = d;
+    Zatwierdzono = true;
+    Zakoncz(1);
+}
+
+int PobierzDateZdarzenia(QWidget* rodzic, int poczatkowy, int od, int do_, const QString& podpis) {
+    if (otwarte) {
+        return 0;
+    }
+    otwarte = true;
+    TDataForm okno(rodzic);
+    okno.Dzien = poczatkowy;
+    okno.DzienOd = od;
+    okno.DzienDo = do_;
+    okno.UstawPodpis(podpis);
+    platforma::PokazModalnie(&okno);
+    otwarte = false;
+    return okno.Zatwierdzono ? okno.Dzien : 0;
+}
+
+} // namespace kredana

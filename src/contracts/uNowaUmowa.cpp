@@ -1,0 +1,1215 @@
+#include "contracts/uNowaUmowa.h"
+
+#include "contracts/OpisPrzedmiotu.h"
+#include "contracts/ZapisUmowy.h"
+#include "contracts/uData.h"
+#include "contracts/uOpisPrzedmiotow.h"
+#include "core/Baza.h"
+#include "core/Bilans.h"
+#include "core/Daty.h"
+#include "core/NumeracjaUmow.h"
+#include "core/Teksty.h"
+#include "core/Wersja.h"
+#include "core/ZapiszBlad.h"
+#include "core/ui/MyComboBox.h"
+#include "platform/Komunikaty.h"
+#include "platform/Styl.h"
+#include "platform/Zakonczenie.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QWheelEvent>
+#include <random>
+
+namespace kredana {
+
+namespace {
+
+constexpr const char* kBladOdczytu = "Nie można odczytać danych z bazy.\r\nProgram zostanie wyłączony.";
+
+QString Q(const std::string& t) {
+    return QString::fromStdString(t);
+}
+
+std::string S(const QString& t) {
+    return t.toStdString();
+}
+
+void Kolor(QWidget* pole, bool fokus, bool szare = false) {
+    QPalette p = pole->palette();
+    p.setColor(QPalette::Base, fokus   ? QColor::fromRgb(platforma::kKolorFokusu)
+                               : szare ? p.color(QPalette::Button)
+                                       : QColor(Qt::white));
+    pole->setPalette(p);
+}
+
+int DzisSystemowy() {
+    const QDate d = QDate::currentDate();
+    return NumerDnia(d.year(), d.month(), d.day());
+}
+
+double TerazSystemowe() {
+    const QDateTime t = QDateTime::currentDateTime();
+    const QDate d = t.date();
+    return NumerDnia(d.year(), d.month(), d.day()) + t.time().msecsSinceStartOfDay() / 86'400'000.0;
+}
+
+void Pogrubienie(QWidget* w, bool pogrubione) {
+    QFont f = w->font();
+    f.setBold(pogrubione);
+    w->setFont(f);
+}
+
+enum WierszSiatki {
+    kNumer = 0,
+    kNazwisko = 2,
+    kImie,
+    kUlica,
+    kMiasto,
+    kDowod,
+    kPESEL,
+    kNIP,
+    kInny,
+    kMinimalna = 11,
+    kOplaty = 12
+};
+
+} // namespace
+
+TNowaUmowaForm::TNowaUmowaForm(TBaza& baza, TDaneProgramu& dane, const TDyrektywyPunktu& dyrektywy,
+                               int ZalogowanyKasjer, bool TrybAdministratora, QWidget* rodzic)
+    : TForma(rodzic), baza(baza), dane(dane), dyrektywy(dyrektywy), zalogowanyKasjer(ZalogowanyKasjer),
+      trybAdministratora(TrybAdministratora) {
+    Dzisiaj = DzisSystemowy;
+    Teraz = TerazSystemowe;
+    auto generator = std::make_shared<std::mt19937>(std::random_device{}());
+    Losuj = [generator](int zakres) {
+        return zakres <= 0 ? 0 : std::uniform_int_distribution<int>(0, zakres - 1)(*generator);
+    };
+    setObjectName("NowaUmowaForm");
+    setWindowTitle(QString("Kredana - Nowa umowa v") + kWersjaProgramu);
+    G = -1;
+    warunki.MinimalnaOplata = 0;
+    warunki.OprocentowanieZa1DzienPoTerminie = -1;
+    warunki.StalaOplataProcent = -1;
+    warunki.StalaOplataKwota = -1;
+    warunki.MinimalnaIloscDni = -1;
+    warunki.IloscDniWDatach = 61;
+    Utworz();
+}
+
+TNowaUmowaForm::~TNowaUmowaForm() = default;
+
+void TNowaUmowaForm::Utworz() {
+    setFixedSize(816, 600);
+    GroupBoxNowaUmowa = new QGroupBox("  Nowa umowa  ", this);
+    GroupBoxNowaUmowa->setObjectName("GroupBoxNowaUmowa");
+    GroupBoxNowaUmowa->setGeometry(4, 4, 808, 548);
+    QWidget* gb = GroupBoxNowaUmowa;
+    auto etykieta = [gb](const QString& tekst, int x, int y, int w = 150, bool prawa = true) {
+        auto* l = new QLabel(tekst, gb);
+        l->setGeometry(x, y, w, 24);
+        if (prawa) {
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        return l;
+    };
+    auto pole = [this](QWidget* rodzic, const char* nazwa, int x, int y, int w, int h = 24) {
+        auto* e = new QLineEdit(rodzic);
+        e->setObjectName(nazwa);
+        e->setGeometry(x, y, w, h);
+        e->setContextMenuPolicy(Qt::NoContextMenu);
+        e->installEventFilter(this);
+        return e;
+    };
+    DrawGridUmowa = new QTableWidget(13, 2, gb);
+    DrawGridUmowa->setObjectName("DrawGridUmowa");
+    DrawGridUmowa->setGeometry(8, 20, 305, 13 * 20 + 4);
+    DrawGridUmowa->horizontalHeader()->hide();
+    DrawGridUmowa->verticalHeader()->hide();
+    DrawGridUmowa->setColumnWidth(0, 138);
+    DrawGridUmowa->setColumnWidth(1, 163);
+    for (int r = 0; r < 13; ++r) {
+        DrawGridUmowa->setRowHeight(r, 20);
+    }
+    DrawGridUmowa->setEnabled(false);
+    {
+        // Disabled only against the cashier's keys: the texts stay readable.
+        QPalette p = DrawGridUmowa->palette();
+        p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
+        p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Base));
+        DrawGridUmowa->setPalette(p);
+    }
+    const char* naglowki[13] = {
+        "Numer",         "", "Nazwisko",         "Imię",  "Ulica", "Miasto", "Nr dowodu", "PESEL", "NIP",
+        "Inny dokument", "", "Minimalna opłata", "Opłaty"};
+    for (int r = 0; r < 13; ++r) {
+        auto* k = new QTableWidgetItem(QString::fromUtf8(naglowki[r]));
+        if (r == kNumer || r == kNazwisko || r == kOplaty) {
+            QFont f = k->font();
+            f.setBold(true);
+            k->setFont(f);
+        }
+        DrawGridUmowa->setItem(r, 0, k);
+        UstawKomorke(r, QString());
+    }
+
+    etykieta("Data zwrotu:", 356, 18);
+    etykieta("KWOTA UMOWY:", 356, 52);
+    EditKwota = pole(gb, "EditKwota", 512, 52, 281, 26);
+    PanelOprocentowanieZa1Dzien = new QWidget(gb);
+    PanelOprocentowanieZa1Dzien->setObjectName("PanelOprocentowanieZa1Dzien");
+    PanelOprocentowanieZa1Dzien->setGeometry(320, 84, 480, 60);
+    etykieta(QString::fromUtf8("Oprocentowanie za 1 dzień:"), 0, 2, 186)
+        ->setParent(PanelOprocentowanieZa1Dzien);
+    EditOprocentowanieZa1Dzien = pole(PanelOprocentowanieZa1Dzien, "EditOprocentowanieZa1Dzien", 192, 2, 281);
+    auto* powod = new QLabel(QString::fromUtf8("Powód zmiany oproc.:"), PanelOprocentowanieZa1Dzien);
+    powod->setGeometry(0, 32, 186, 24);
+    powod->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    EditPowodZmianyOprocentowania =
+        pole(PanelOprocentowanieZa1Dzien, "EditPowodZmianyOprocentowania", 192, 32, 281);
+    PanelOprocentowanieZa1Dzien->setEnabled(false);
+    etykieta("Typ umowy:", 356, 150);
+    PanelTypUmowy = new QWidget(gb);
+    PanelTypUmowy->setObjectName("PanelTypUmowy");
+    PanelTypUmowy->setGeometry(512, 150, 281, 24);
+    PanelTypUmowy->setEnabled(false);
+    PanelKwotaRazemDoZwrotu = new QWidget(gb);
+    PanelKwotaRazemDoZwrotu->setObjectName("PanelKwotaRazemDoZwrotu");
+    PanelKwotaRazemDoZwrotu->setGeometry(320, 180, 480, 60);
+    CheckBoxRecznaKwotaZwrotu =
+        new QCheckBox(QString::fromUtf8("[F1] Kwota zwrotu wpisana ręcznie"), PanelKwotaRazemDoZwrotu);
+    CheckBoxRecznaKwotaZwrotu->setObjectName("CheckBoxRecznaKwotaZwrotu");
+    CheckBoxRecznaKwotaZwrotu->setGeometry(192, 0, 281, 24);
+    auto* zwrot = new QLabel("KWOTA ZWROTU:", PanelKwotaRazemDoZwrotu);
+    zwrot->setGeometry(0, 30, 186, 24);
+    zwrot->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PanelKwotaRazemDoZwrotu2 = new QWidget(PanelKwotaRazemDoZwrotu);
+    PanelKwotaRazemDoZwrotu2->setObjectName("PanelKwotaRazemDoZwrotu2");
+    PanelKwotaRazemDoZwrotu2->setGeometry(192, 28, 281, 28);
+    EditKwotaDoZwrotu = pole(PanelKwotaRazemDoZwrotu2, "EditKwotaDoZwrotu", 0, 0, 281, 26);
+    PanelKwotaRazemDoZwrotu2->setEnabled(false);
+    PanelKwotaRazemDoZwrotu->setEnabled(false);
+    LabelPCCTytul = etykieta("PCC:", 356, 250);
+    LabelPCC = etykieta("0,00 zł", 512, 250, 120, false);
+    LabelPCC->setObjectName("LabelPCC");
+    etykieta("Rodzaj przedmiotu:", 356, 284);
+    etykieta("MASA:", 356, 316);
+    EditMasa = pole(gb, "EditMasa", 512, 316, 281);
+    etykieta(QString::fromUtf8("Upoważniony:"), 8, 348, 100);
+    EditUpowazniony = pole(gb, "EditUpowazniony", 112, 348, 681);
+    EditUpowazniony->setMaxLength(255);
+    CheckBoxKomentarz = new QCheckBox("Komentarz:", gb);
+    CheckBoxKomentarz->setObjectName("CheckBoxKomentarz");
+    CheckBoxKomentarz->setGeometry(12, 380, 96, 24);
+    EditKomentarzOpis = pole(gb, "EditKomentarzOpis", 112, 380, 681);
+    EditKomentarzOpis->setMaxLength(127);
+    EditKomentarzOpis->setEnabled(false);
+    Kolor(EditKomentarzOpis, false, true);
+    etykieta("PRZEDMIOTY:", 8, 412, 100);
+    std::array<QLineEdit*, 4> linie{};
+    std::array<QLabel*, 4> liczniki{};
+    for (int i = 0; i < 4; ++i) {
+        EditOpis[i] = new QLineEdit(gb);
+        EditOpis[i]->setObjectName(QString("EditOpis%1").arg(i + 1));
+        EditOpis[i]->setGeometry(112, 412 + i * 30, 420, 26);
+        QFont f("Courier New");
+        f.setPointSize(12);
+        f.setBold(true);
+        EditOpis[i]->setFont(f);
+        LabelOpis[i] = new QLabel("35", gb);
+        LabelOpis[i]->setObjectName(QString("LabelOpis%1").arg(i + 1));
+        LabelOpis[i]->setGeometry(540, 412 + i * 30, 30, 26);
+        linie[i] = EditOpis[i];
+        liczniki[i] = LabelOpis[i];
+    }
+    UtworzListy();
+    Edytor = new TEdytorOpisu(
+        this, linie, liczniki, EditMasa,
+        [this] { return RodzajPrzedmiotuZListy(MyComboBoxRodzajPrzedmiotu->currentIndex()); }, false);
+    Edytor->PrzedPierwsza = [this]() -> QWidget* {
+        return EditKomentarzOpis->isEnabled() ? EditKomentarzOpis : EditUpowazniony;
+    };
+    Edytor->ZaOstatnia = [this]() -> QWidget* { return ListyAktywne() ? MyComboBoxDataZwrotu : nullptr; };
+
+    auto przycisk = [this](const QString& tekst, const char* nazwa, int x) {
+        auto* p = new QPushButton(tekst, this);
+        p->setObjectName(nazwa);
+        p->setGeometry(x, 558, 199, 36);
+        p->setFocusPolicy(Qt::NoFocus);
+        return p;
+    };
+    SpeedButtonZapiszDrukuj =
+        przycisk(QString::fromUtf8("[F3] Zapis i wydruk umowy"), "SpeedButtonZapiszDrukuj", 4);
+    SpeedButtonZapisz = przycisk("[F2] Zapis umowy", "SpeedButtonZapisz", 207);
+    SpeedButtonPodglad = przycisk(QString::fromUtf8("[F9] Podgląd umowy"), "SpeedButtonPodglad", 410);
+    SpeedButtonZamknij = przycisk("[ESC] Zamknij", "SpeedButtonZamknij", 613);
+    Pogrubienie(SpeedButtonZapiszDrukuj, true);
+    connect(SpeedButtonZapiszDrukuj, &QPushButton::clicked, this, [this] {
+        if (Zapisz(true)) {
+            UmowaZapisana = true;
+            Zakoncz(1);
+        }
+    });
+    connect(SpeedButtonZapisz, &QPushButton::clicked, this, [this] {
+        if (Zapisz(false)) {
+            UmowaZapisana = true;
+            Zakoncz(1);
+        }
+    });
+    connect(SpeedButtonPodglad, &QPushButton::clicked, this, [this] {
+        if (PodgladUmowy) {
+            PodgladUmowy(this);
+        }
+    });
+    connect(SpeedButtonZamknij, &QPushButton::clicked, this, [this] { Zakoncz(UmowaZapisana ? 1 : 0); });
+    connect(CheckBoxRecznaKwotaZwrotu, &QCheckBox::clicked, this, [this] { KliknietoReczna(); });
+    connect(CheckBoxKomentarz, &QCheckBox::clicked, this, [this] { KliknietoKomentarz(); });
+    for (QLineEdit* e : {EditKwota, EditOprocentowanieZa1Dzien, EditKwotaDoZwrotu}) {
+        connect(e, &QLineEdit::textEdited, this, [this, e] {
+            if (e->hasFocus()) {
+                Przelicz();
+            }
+        });
+    }
+    DodajKlawisz("[F1]", [this] {
+        if (f1Wlaczone && GroupBoxNowaUmowa->isEnabled() && MozeZmienicOprocentowanie()) {
+            CheckBoxRecznaKwotaZwrotu->setChecked(!CheckBoxRecznaKwotaZwrotu->isChecked());
+            KliknietoReczna();
+        }
+    });
+    DodajKlawisz("[CTRL + D]", [this] { ZmienDateUdzielenia(); });
+    DodajKlawisz("[INSERT]", [this] {
+        for (TMyComboBox* l : {MyComboBoxDataZwrotu, MyComboBoxTypUmowy, MyComboBoxRodzajPrzedmiotu}) {
+            if (l->hasFocus()) {
+                l->showPopup();
+            }
+        }
+    });
+}
+
+void TNowaUmowaForm::UtworzListy() {
+    MyComboBoxDataZwrotu =
+        new TMyComboBox(GroupBoxNowaUmowa, "MyComboBoxDataZwrotu", 14, true, 22, 28, 512, 16, 281, 1);
+    QFont f = MyComboBoxDataZwrotu->font();
+    f.setFamily("Courier New");
+    MyComboBoxDataZwrotu->setFont(f);
+    MyComboBoxTypUmowy = new TMyComboBox(PanelTypUmowy, "MyComboBoxTypUmowy", 10, true, 18, 24, 0, 0, 281, 0);
+    MyComboBoxTypUmowy->addItems({"Kupno-Odkup", "Przechowanie"});
+    MyComboBoxRodzajPrzedmiotu =
+        new TMyComboBox(GroupBoxNowaUmowa, "MyComboBoxRodzajPrzedmiotu", 10, true, 18, 24, 512, 284, 281, 6);
+    for (int i = 0; i < static_cast<int>(TRodzajPrzedmiotu::Nieznany); ++i) {
+        MyComboBoxRodzajPrzedmiotu->addItem(Q(RodzajPrzedmiotuNazwa(static_cast<TRodzajPrzedmiotu>(i))));
+    }
+    for (TMyComboBox* l : {MyComboBoxDataZwrotu, MyComboBoxTypUmowy, MyComboBoxRodzajPrzedmiotu}) {
+        l->setCurrentIndex(-1);
+        l->installEventFilter(this);
+        connect(l, &QComboBox::currentIndexChanged, this, [this, l] { ZmianaListy(l); });
+        connect(l, &QComboBox::activated, this, [this, l] {
+            // Close-up of the drop-down: the change takes effect now.
+            if (l == MyComboBoxRodzajPrzedmiotu) {
+                Edytor->ZmianaRodzaju(RodzajPrzedmiotuZListy(l->currentIndex()));
+            } else {
+                Przelicz();
+            }
+        });
+    }
+}
+
+bool TNowaUmowaForm::ListyAktywne() const {
+    // The lists' own switch, whatever their panels say: the type list sits
+    // on a panel that the rights may disable.
+    for (const QWidget* l : {MyComboBoxDataZwrotu, MyComboBoxTypUmowy, MyComboBoxRodzajPrzedmiotu}) {
+        if (l == nullptr || l->testAttribute(Qt::WA_ForceDisabled)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TNowaUmowaForm::UstawKomorke(int wiersz, const QString& tekst) {
+    siatka[wiersz] = tekst;
+    auto* k = new QTableWidgetItem(tekst);
+    if (wiersz == kNumer || wiersz == kNazwisko || wiersz == kOplaty) {
+        QFont f = k->font();
+        f.setBold(true);
+        k->setFont(f);
+    }
+    if (wiersz == kNumer) {
+        k->setTextAlignment(Qt::AlignCenter);
+    } else if (wiersz == kMinimalna || wiersz == kOplaty) {
+        k->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    DrawGridUmowa->setItem(wiersz, 1, k);
+}
+
+void TNowaUmowaForm::Zakonczenie(const std::string& komunikat) {
+    if (!komunikat.empty()) {
+        platforma::PokazBlad(this, Q(komunikat));
+    }
+    platforma::ZakonczProgram(1);
+}
+
+bool TNowaUmowaForm::PelneUprawnienia() const {
+    return kredana::PelneUprawnienia(prawa, trybAdministratora);
+}
+
+bool TNowaUmowaForm::MozeZmienicOprocentowanie() const {
+    return CzyDozwolone(prawa, trybAdministratora, TPrawoKasjera::ZmianaOprocentowania);
+}
+
+void TNowaUmowaForm::Numeruj() {
+    UstawKomorke(kNumer, QString::number(numer) + " / " + QString::number(rok));
+}
+
+int TNowaUmowaForm::WybranaDataZwrotu() const {
+    int dzien = -1;
+    if (MyComboBoxDataZwrotu->currentIndex() < 0 ||
+        !DataZTekstu(S(MyComboBoxDataZwrotu->currentText().left(10)), dzien)) {
+        return -1;
+    }
+    return dzien;
+}
+
+void TNowaUmowaForm::BudujDatyZwrotu(bool przyWczytaniu) {
+    ustawieniaDat.IloscDniWDatach = warunki.IloscDniWDatach;
+    ustawieniaDat.PokazujNiedzieleWDatach = warunki.PokazujNiedzieleWDatach;
+    ustawieniaDat.Bez1Dnia = warunki.Bez1Dnia;
+    ustawieniaDat.DataOdbioru = warunki.DataOdbioru;
+    const bool przekazana = przyWczytaniu && dane.DaneKalkulatora.Aktywne && ID_PodobnejUmowy == 0;
+    const TListaDatZwrotu lista =
+        ListaDatZwrotu(G, ustawieniaDat, przekazana ? dane.DaneKalkulatora.DataZwrotu : -1);
+    const bool stan = wczytano;
+    wczytano = false;
+    MyComboBoxDataZwrotu->clear();
+    for (const auto& p : lista.Pozycje) {
+        MyComboBoxDataZwrotu->addItem(Q(p.Tekst));
+    }
+    MyComboBoxDataZwrotu->setCurrentIndex(lista.Wybrana);
+    indeksEnd = lista.IndeksEnd;
+    wczytano = stan;
+}
+
+void TNowaUmowaForm::Wczytaj() {
+    if (!ListyAktywne() || !baza.CzyBazaDostepna()) {
+        return;
+    }
+    std::string komunikat;
+    if (WczytajUstawienia(baza, warunki, komunikat) != 1) {
+        if (!komunikat.empty()) {
+            Zakonczenie(komunikat);
+        }
+        return;
+    }
+    if (!WczytajOprocentowanieProcent(baza, dane, zaawansowane, autoZaawansowane, komunikat)) {
+        Zakonczenie(komunikat);
+        return;
+    }
+    if (!zaawansowane) {
+        autoZaawansowane = false;
+    }
+    const int T = Dzisiaj();
+    G = T;
+    const int nr = PobierzNumerRok(baza, -1, T, numer, rok, komunikat);
+    if (nr == -1) {
+        Zakonczenie(komunikat);
+        return;
+    }
+    if (nr == -2) {
+        return;
+    }
+    if (!SprawdzKasjera(baza, zalogowanyKasjer, prawa, komunikat)) {
+        Zakonczenie(komunikat);
+        return;
+    }
+    Numeruj();
+
+    TTerminyNowejUmowy terminy;
+    terminy.Oprocentowanie = warunki.OprocentowanieZa1Dzien;
+    terminy.ZaawansowaneOprocentowanie = zaawansowane;
+    terminy.AutoZaawansowaneOprocentowanie = autoZaawansowane;
+    TPodobnaUmowa podobna;
+    bool jestPodobna = false;
+    std::string upowazniony;
+    TKwota stawkaKlienta = -1;
+    TZapytanie& q = baza.Zapytanie;
+    try {
+        q.Wyczysc();
+        for (const char* l : {"SELECT",
+                              "Nazwisko,",
+                              "Imie,",
+                              "Ulica,",
+                              "Miasto,",
+                              "NrDowodu,",
+                              "NrDowodu2,",
+                              "PESEL,",
+                              "PESEL2,",
+                              "NIP,",
+                              "NIP2,",
+                              "InnyDokument,",
+                              "Upowazniony,",
+                              "OprocentowanieZa1Dzien",
+                              "FROM Klienci",
+                              "WHERE",
+                              "(",
+                              "(ID_Klienta=:par_ID_Klienta)",
+                              ")",
+                              "LIMIT 1"}) {
+            q.Dodaj(l);
+        }
+        q.Ustaw("par_ID_Klienta", ID_Klienta);
+        q.Otworz();
+        if (q.Eof()) {
+            q.Wyczysc();
+            platforma::PokazOstrzezenie(this, QString::fromUtf8(kKomunikatBrakKlienta));
+            QTimer::singleShot(0, this, [this] { Zakoncz(0); });
+            return;
+        }
+        auto tekst = [&q](const char* nazwa) { return Q(std::string(Przytnij(q.Pole(nazwa).JakoTekst()))); };
+        UstawKomorke(kNazwisko, tekst("Nazwisko"));
+        UstawKomorke(kImie, tekst("Imie"));
+        UstawKomorke(kUlica, tekst("Ulica"));
+        UstawKomorke(kMiasto, tekst("Miasto"));
+        UstawKomorke(kInny, tekst("InnyDokument"));
+        UstawKomorke(kDowod, q.Pole("NrDowodu2").JakoInt() > 0 ? tekst("NrDowodu") : QString());
+        UstawKomorke(kPESEL, q.Pole("PESEL2").JakoInt() > 0 ? tekst("PESEL") : QString());
+        UstawKomorke(kNIP, q.Pole("NIP2").JakoInt() > 0 ? tekst("NIP") : QString());
+        upowazniony = S(tekst("Upowazniony"));
+        if (!q.Pole("OprocentowanieZa1Dzien").CzyNull() && q.Pole("OprocentowanieZa1Dzien").JakoInt() >= 0) {
+            stawkaKlienta = q.Pole("OprocentowanieZa1Dzien").JakoInt();
+        }
+        q.Wyczysc();
+        if (ID_PodobnejUmowy > 0) {
+            for (const char* l : {"SELECT",
+                                  "TypUmowy,",
+                                  "RodzajPrzedmiotu,",
+                                  "Kwota,",
+                                  "KwotaZwrotuReczna,",
+                                  "MinimalnaOplata,",
+                                  "OprocentowanieZa1Dzien,",
+                                  "AutoZaawansowaneOprocentowanie,",
+                                  "StalaOplataProcent,",
+                                  "StalaOplataKwota,",
+                                  "ZawszeDoliczajStaleOplaty,",
+                                  "Upowazniony,",
+                                  "Opis,",
+                                  "Komentarz,",
+                                  "KomentarzOpis,",
+                                  "Masa",
+                                  "FROM Umowy",
+                                  "WHERE",
+                                  "(",
+                                  "(ID_Umowy=:par_ID_Umowy)",
+                                  ")",
+                                  "LIMIT 1"}) {
+                q.Dodaj(l);
+            }
+            q.Ustaw("par_ID_Umowy", ID_PodobnejUmowy);
+            q.Otworz();
+            if (!q.Eof()) {
+                jestPodobna = true;
+                podobna.TypUmowy = TypUmowyZBazy(q.Pole("TypUmowy").JakoInt());
+                podobna.RodzajPrzedmiotu = RodzajPrzedmiotuZBazy(q.Pole("RodzajPrzedmiotu").JakoInt());
+                podobna.Kwota = q.Pole("Kwota").JakoInt();
+                podobna.KwotaZwrotuReczna = q.Pole("KwotaZwrotuReczna").JakoInt();
+                podobna.MinimalnaOplata = q.Pole("MinimalnaOplata").JakoInt();
+                podobna.OprocentowanieZa1Dzien = q.Pole("OprocentowanieZa1Dzien").JakoInt();
+                podobna.AutoZaawansowaneOprocentowanie =
+                    q.Pole("AutoZaawansowaneOprocentowanie").JakoInt() == 1;
+                podobna.StalaOplataProcent = q.Pole("StalaOplataProcent").JakoInt();
+                podobna.StalaOplataKwota = q.Pole("StalaOplataKwota").JakoInt();
+                podobna.ZawszeDoliczajStaleOplaty = q.Pole("ZawszeDoliczajStaleOplaty").JakoInt() == 1;
+                podobna.Upowazniony = Przytnij(q.Pole("Upowazniony").JakoTekst());
+                podobna.Opis = q.Pole("Opis").JakoTekst();
+                podobna.Komentarz = q.Pole("Komentarz").JakoInt() == 1;
+                podobna.KomentarzOpis = Przytnij(q.Pole("KomentarzOpis").JakoTekst());
+                podobna.Masa = q.Pole("Masa").CzyNull() ? -1 : q.Pole("Masa").JakoInt();
+            }
+            q.Wyczysc();
+        }
+    } catch (const std::exception& e) {
+        ZapiszBlad(e.what(), q.Tekst(), "TNowaUmowaForm.Wczytaj 1");
+        q.Wyczysc();
+        Zakonczenie(kBladOdczytu);
+        return;
+    }
+
+    bool zPodobnej = false;
+    if (ID_PodobnejUmowy > 0) {
+        zPodobnej =
+            jestPodobna && TerminyZPodobnejUmowy(terminy, warunki, podobna, NowaKwotaUmowy, stawkaKlienta);
+    } else {
+        StawkaBezPodobnejUmowy(terminy, stawkaKlienta, dane.DaneKalkulatora);
+    }
+    zaawansowane = terminy.ZaawansowaneOprocentowanie;
+    autoZaawansowane = terminy.AutoZaawansowaneOprocentowanie;
+    const bool przekazanie = ID_PodobnejUmowy == 0 && dane.DaneKalkulatora.Aktywne;
+    BudujDatyZwrotu(true);
+
+    TKwota kwota = zPodobnej ? terminy.Kwota : -1;
+    if (!zPodobnej && przekazanie && dane.DaneKalkulatora.Kwota >= 0) {
+        kwota = dane.DaneKalkulatora.Kwota;
+    }
+    if (kwota >= 0) {
+        EditKwota->setText(Q(FormatujKwoteZl(kwota)));
+    }
+    const bool prawoStawki = MozeZmienicOprocentowanie();
+    PanelOprocentowanieZa1Dzien->setEnabled(prawoStawki);
+    PanelKwotaRazemDoZwrotu->setEnabled(prawoStawki);
+    f1Wlaczone = prawoStawki;
+    PanelTypUmowy->setEnabled(CzyDozwolone(prawa, trybAdministratora, TPrawoKasjera::ZmianaTypuUmowy));
+    ctrlDWlaczone = dyrektywy.WariantZmianaDatyUmowy &&
+                    CzyDozwoloneBezLogowania(prawa, trybAdministratora, TPrawoKasjera::EdycjaUmow);
+    TKwota reczna = zPodobnej ? terminy.KwotaZwrotuReczna : -1;
+    if (!zPodobnej && przekazanie && dane.DaneKalkulatora.KwotaZwrotuReczna >= 0) {
+        reczna = dane.DaneKalkulatora.KwotaZwrotuReczna;
+    }
+    if (terminy.Oprocentowanie >= 0 && reczna < 0) {
+        EditOprocentowanieZa1Dzien->setText(Q(FormatujProcent(terminy.Oprocentowanie)));
+    }
+    TTypUmowy typ = warunki.TypUmowy;
+    if (zPodobnej) {
+        typ = podobna.TypUmowy;
+    } else if (przekazanie) {
+        typ = dane.DaneKalkulatora.TypUmowy;
+    }
+    MyComboBoxTypUmowy->setCurrentIndex(TypUmowyNaListe(typ));
+    if (reczna >= 0) {
+        EditKwotaDoZwrotu->setText(Q(FormatujKwoteZl(reczna)));
+        CheckBoxRecznaKwotaZwrotu->setChecked(true);
+        KliknietoReczna();
+    }
+    const TRodzajPrzedmiotu rodzaj = zPodobnej ? podobna.RodzajPrzedmiotu : warunki.RodzajPrzedmiotu;
+    MyComboBoxRodzajPrzedmiotu->setCurrentIndex(RodzajPrzedmiotuNaListe(rodzaj));
+    if (zPodobnej && podobna.Masa >= 0) {
+        EditMasa->setText(Q(FormatujMase(podobna.Masa)));
+    }
+    EditUpowazniony->setText(
+        Q(zPodobnej && !podobna.Upowazniony.empty() ? podobna.Upowazniony : upowazniony));
+    CheckBoxKomentarz->setChecked(zPodobnej && podobna.Komentarz);
+    KliknietoKomentarz();
+    if (zPodobnej && podobna.Komentarz && EditKomentarzOpis->isEnabled()) {
+        EditKomentarzOpis->setText(Q(podobna.KomentarzOpis));
+    }
+    if (zPodobnej && !Przytnij(podobna.Opis).empty()) {
+        TLinieOpisu l;
+        PodzielOpisPrzedmiotu(podobna.Opis, l[0], l[1], l[2], l[3]);
+        Edytor->UstawLinie(l);
+    } else if (ID_PodobnejUmowy == 0 && warunki.NowaUmowaPrzedmiotUzywany) {
+        EditOpis[0]->setText(Q(PrefiksPrzedmiotuUzywanego(rodzaj)));
+    }
+    Edytor->UstawPodpisUzywanego(rodzaj);
+
+    const bool domyslna = warunki.DataOdbioru == TDataDomyslna::JedenTydzien ||
+                          warunki.DataOdbioru == TDataDomyslna::DwaTygodnie ||
+                          warunki.DataOdbioru == TDataDomyslna::JedenMiesiac;
+    if (warunki.DataOdbioru != TDataDomyslna::JedenDzien || przekazanie) {
+        if (kwota >= 0 || !domyslna || przekazanie) {
+            if (kwota >= 0) {
+                Fokus(MyComboBoxRodzajPrzedmiotu);
+            }
+        } else {
+            Fokus(EditKwota);
+        }
+    } else {
+        Fokus(MyComboBoxDataZwrotu);
+    }
+    UstawKomorke(kMinimalna, Q(FormatujKwoteZl(warunki.MinimalnaOplata)));
+    wczytano = true;
+    Przelicz();
+}
+
+void TNowaUmowaForm::Fokus(QWidget* pole) {
+    if (pole != nullptr && pole->isEnabled() && pole->isVisible() && !pole->hasFocus()) {
+        pole->setFocus();
+    }
+}
+
+void TNowaUmowaForm::Przelicz() {
+    if (!wczytano) {
+        return;
+    }
+    TDanePrzeliczenia d;
+    d.G = G;
+    d.R = WybranaDataZwrotu();
+    if (!KwotaPieniezna(S(EditKwota->text()), d.K)) {
+        d.K = -1;
+    }
+    d.TypUmowy = TypUmowyZListy(MyComboBoxTypUmowy->currentIndex());
+    if (!KwotaZTekstu(S(EditOprocentowanieZa1Dzien->text()), d.Oprocentowanie)) {
+        d.Oprocentowanie = -1;
+    }
+    d.RecznaKwota = CheckBoxRecznaKwotaZwrotu->isChecked();
+    if (!KwotaPieniezna(S(EditKwotaDoZwrotu->text()), d.KwotaZwrotuReczna)) {
+        d.KwotaZwrotuReczna = -1;
+    }
+    d.Fokus = EditOprocentowanieZa1Dzien->hasFocus() ? TEdytowanePole::Oprocentowanie
+              : EditKwotaDoZwrotu->hasFocus()        ? TEdytowanePole::KwotaDoZwrotu
+                                                     : TEdytowanePole::Inne;
+    d.ZaawansowaneOprocentowanie = zaawansowane;
+    const TWynikPrzeliczenia w = PrzeliczUmowe(d, warunki, dane.ListaOprocentowania);
+    zaawansowane = w.ZaawansowaneOprocentowanie;
+    wczytano = false;
+    if (w.OprocentowanieDoPokazania >= 0) {
+        if (!EditOprocentowanieZa1Dzien->hasFocus()) {
+            EditOprocentowanieZa1Dzien->setText(Q(FormatujProcent(w.OprocentowanieDoPokazania)));
+        }
+    } else if (!PanelOprocentowanieZa1Dzien->isEnabled() && CheckBoxRecznaKwotaZwrotu->isChecked()) {
+        EditOprocentowanieZa1Dzien->clear();
+    }
+    QPalette p = LabelPCC->palette();
+    p.setColor(QPalette::WindowText, w.PCC > 0 ? QColor(255, 0, 0) : QColor(Qt::black));
+    LabelPCC->setPalette(p);
+    LabelPCCTytul->setPalette(p);
+    LabelPCC->setText(w.PCC > 0 ? Q(FormatujKwoteZl(w.PCC)) : QString::fromUtf8("0,00 zł"));
+    UstawKomorke(kOplaty, w.Oplata >= 0 ? Q(FormatujKwoteZl(w.Oplata)) : QString());
+    if (w.KwotaDoZwrotu >= 0) {
+        if (!EditKwotaDoZwrotu->hasFocus()) {
+            EditKwotaDoZwrotu->setText(Q(FormatujKwoteZl(w.KwotaDoZwrotu)));
+        }
+    } else if (!PanelKwotaRazemDoZwrotu2->isEnabled()) {
+        EditKwotaDoZwrotu->clear();
+    }
+    wczytano = true;
+}
+
+void TNowaUmowaForm::KliknietoReczna() {
+    const bool zaznaczone = CheckBoxRecznaKwotaZwrotu->isChecked();
+    Pogrubienie(CheckBoxRecznaKwotaZwrotu, zaznaczone);
+    const bool prawo = MozeZmienicOprocentowanie();
+    if (zaznaczone) {
+        PanelKwotaRazemDoZwrotu2->setEnabled(prawo);
+        PanelOprocentowanieZa1Dzien->setEnabled(false);
+        QWidget* f = focusWidget();
+        const bool gdzieIndziej = f == MyComboBoxDataZwrotu || f == EditKwota || f == MyComboBoxTypUmowy ||
+                                  f == EditKwotaDoZwrotu || f == MyComboBoxRodzajPrzedmiotu ||
+                                  f == EditMasa || f == EditUpowazniony || f == EditKomentarzOpis ||
+                                  f == EditOpis[0] || f == EditOpis[1] || f == EditOpis[2] ||
+                                  f == EditOpis[3];
+        if (f == CheckBoxRecznaKwotaZwrotu || !gdzieIndziej) {
+            Fokus(EditKwotaDoZwrotu);
+        }
+    } else {
+        PanelOprocentowanieZa1Dzien->setEnabled(prawo);
+        PanelKwotaRazemDoZwrotu2->setEnabled(false);
+        QWidget* f = focusWidget();
+        const bool gdzieIndziej = f == MyComboBoxDataZwrotu || f == EditKwota ||
+                                  f == EditOprocentowanieZa1Dzien || f == EditPowodZmianyOprocentowania ||
+                                  f == MyComboBoxTypUmowy || f == CheckBoxRecznaKwotaZwrotu ||
+                                  f == MyComboBoxRodzajPrzedmiotu || f == EditMasa || f == EditUpowazniony ||
+                                  f == EditKomentarzOpis || f == EditOpis[0] || f == EditOpis[1] ||
+                                  f == EditOpis[2] || f == EditOpis[3];
+        if (!gdzieIndziej) {
+            Fokus(PanelOprocentowanieZa1Dzien->isEnabled() ? EditOprocentowanieZa1Dzien : EditKwota);
+        }
+        Przelicz();
+    }
+}
+
+void TNowaUmowaForm::KliknietoKomentarz() {
+    const bool zaznaczone = CheckBoxKomentarz->isChecked();
+    Pogrubienie(CheckBoxKomentarz, zaznaczone);
+    EditKomentarzOpis->setEnabled(zaznaczone);
+    Kolor(EditKomentarzOpis, false, !zaznaczone);
+    if (zaznaczone) {
+        if (CheckBoxKomentarz->hasFocus()) {
+            EditKomentarzOpis->setFocus();
+        }
+    } else {
+        EditKomentarzOpis->clear();
+    }
+}
+
+void TNowaUmowaForm::WejscieKwoty(QLineEdit* pole) {
+    const bool stan = wczytano;
+    wczytano = false;
+    Kolor(pole, true);
+    TKwota w = 0;
+    const bool stawka = pole == EditOprocentowanieZa1Dzien;
+    if (!KwotaZTekstu(S(pole->text()), w)) {
+        pole->clear();
+    } else if (w > 0) {
+        pole->setText(Q(FormatujLiczbe(w, 0, stawka ? 5 : 2)));
+    } else if (pole == EditMasa && w == 0) {
+        pole->setText("0");
+    } else {
+        pole->clear();
+    }
+    pole->setCursorPosition(pole->text().size());
+    if (pole == EditMasa) {
+        Edytor->FokusMasy(true);
+    }
+    wczytano = stan;
+}
+
+void TNowaUmowaForm::WyjscieKwoty(QLineEdit* pole) {
+    const bool stan = wczytano;
+    wczytano = false;
+    Kolor(pole, false);
+    TKwota w = 0;
+    if (!KwotaZTekstu(S(pole->text()), w) || w < 0) {
+        pole->clear();
+    } else if (pole == EditOprocentowanieZa1Dzien) {
+        pole->setText(Q(FormatujProcent(w)));
+    } else if (pole == EditMasa) {
+        pole->setText(Q(FormatujMase(ZaokraglijKwote(w, 2))));
+    } else {
+        pole->setText(Q(FormatujKwoteZl(ZaokraglijKwote(w, 2))));
+    }
+    pole->setCursorPosition(0);
+    if (pole == EditMasa) {
+        Edytor->FokusMasy(false);
+    }
+    wczytano = stan;
+}
+
+bool TNowaUmowaForm::ZnakKwoty(QLineEdit* pole, QKeyEvent* k) {
+    const QString t = k->text();
+    if (t.isEmpty() || !t[0].isPrint()) {
+        return false;
+    }
+    if (t == "." || t == ",") {
+        if (pole->text().contains(',') && pole->selectedText() != pole->text()) {
+            return true;
+        }
+        pole->insert(",");
+        emit pole->textEdited(pole->text());
+        return true;
+    }
+    return !t[0].isDigit();
+}
+
+bool TNowaUmowaForm::KlawiszPola(QWidget* pole, QKeyEvent* k) {
+    const bool wGore = k->key() == Qt::Key_Up;
+    const bool wDol = k->key() == Qt::Key_Down || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (!wGore && !wDol) {
+        return false;
+    }
+    const bool oproc = PanelOprocentowanieZa1Dzien->isEnabled();
+    const bool typ = PanelTypUmowy->isEnabled();
+    const bool zwrot = PanelKwotaRazemDoZwrotu->isEnabled() && PanelKwotaRazemDoZwrotu2->isEnabled();
+    QWidget* cel = nullptr;
+    if (pole == EditKwota) {
+        if (!ListyAktywne()) {
+            return true;
+        }
+        cel = wGore   ? static_cast<QWidget*>(MyComboBoxDataZwrotu)
+              : oproc ? EditOprocentowanieZa1Dzien
+              : typ   ? static_cast<QWidget*>(MyComboBoxTypUmowy)
+              : zwrot ? static_cast<QWidget*>(EditKwotaDoZwrotu)
+                      : MyComboBoxRodzajPrzedmiotu;
+    } else if (pole == EditOprocentowanieZa1Dzien) {
+        cel = wGore ? EditKwota : (oproc ? EditPowodZmianyOprocentowania : nullptr);
+    } else if (pole == EditPowodZmianyOprocentowania) {
+        if (!ListyAktywne()) {
+            return true;
+        }
+        cel = wGore   ? (oproc ? EditOprocentowanieZa1Dzien : nullptr)
+              : typ   ? static_cast<QWidget*>(MyComboBoxTypUmowy)
+              : zwrot ? static_cast<QWidget*>(EditKwotaDoZwrotu)
+                      : MyComboBoxRodzajPrzedmiotu;
+    } else if (pole == EditKwotaDoZwrotu) {
+        if (!ListyAktywne()) {
+            return true;
+        }
+        cel = !wGore  ? static_cast<QWidget*>(MyComboBoxRodzajPrzedmiotu)
+              : typ   ? static_cast<QWidget*>(MyComboBoxTypUmowy)
+              : oproc ? EditPowodZmianyOprocentowania
+                      : EditKwota;
+    } else if (pole == EditMasa) {
+        if (!ListyAktywne()) {
+            return true;
+        }
+        cel = wGore ? static_cast<QWidget*>(MyComboBoxRodzajPrzedmiotu) : EditUpowazniony;
+    } else if (pole == EditUpowazniony) {
+        cel = wGore ? EditMasa : (EditKomentarzOpis->isEnabled() ? EditKomentarzOpis : EditOpis[0]);
+    } else if (pole == EditKomentarzOpis) {
+        cel = wGore ? EditUpowazniony : EditOpis[0];
+    }
+    Fokus(cel);
+    return true;
+}
+
+void TNowaUmowaForm::PrzejdzZListy(TMyComboBox* lista, bool wGore) {
+    const bool oproc = PanelOprocentowanieZa1Dzien->isEnabled();
+    const bool typ = PanelTypUmowy->isEnabled();
+    const bool zwrot = PanelKwotaRazemDoZwrotu->isEnabled() && PanelKwotaRazemDoZwrotu2->isEnabled();
+    QWidget* cel = nullptr;
+    if (lista == MyComboBoxDataZwrotu) {
+        cel = wGore ? EditOpis[3] : EditKwota;
+    } else if (lista == MyComboBoxTypUmowy) {
+        cel = wGore ? (oproc ? EditPowodZmianyOprocentowania : EditKwota)
+                    : (zwrot ? EditKwotaDoZwrotu : static_cast<QWidget*>(MyComboBoxRodzajPrzedmiotu));
+    } else {
+        cel = !wGore  ? EditMasa
+              : zwrot ? static_cast<QWidget*>(EditKwotaDoZwrotu)
+              : typ   ? static_cast<QWidget*>(MyComboBoxTypUmowy)
+              : oproc ? EditPowodZmianyOprocentowania
+                      : EditKwota;
+    }
+    Fokus(cel);
+}
+
+bool TNowaUmowaForm::KlawiszListy(TMyComboBox* lista, QKeyEvent* k) {
+    const int klawisz = k->key();
+    if (klawisz == Qt::Key_Left || klawisz == Qt::Key_Right) {
+        return true;
+    }
+    if (!ListyAktywne()) {
+        return false;
+    }
+    if (klawisz == Qt::Key_Up || klawisz == Qt::Key_Down) {
+        if (stanListy == 2) {
+            stanListy = 1;
+            return false;
+        }
+        const bool ctrl = (k->modifiers() & Qt::ControlModifier) != 0;
+        if (stanListy == 1 && ctrl == warunki.PrzewijanieBezCTRL) {
+            PrzejdzZListy(lista, klawisz == Qt::Key_Up);
+            return true;
+        }
+        // The list changes its entry.
+        const int nowy = lista->currentIndex() + (klawisz == Qt::Key_Up ? -1 : 1);
+        if (nowy >= 0 && nowy < lista->count()) {
+            lista->setCurrentIndex(nowy);
+        }
+        return true;
+    }
+    if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
+        PrzejdzZListy(lista, false);
+        return true;
+    }
+    if (klawisz == Qt::Key_Escape) {
+        return false;
+    }
+    if (klawisz == Qt::Key_End && lista == MyComboBoxDataZwrotu && indeksEnd >= 0 &&
+        indeksEnd < lista->count()) {
+        if (lista->currentIndex() != indeksEnd) {
+            lista->setCurrentIndex(indeksEnd);
+            Przelicz();
+        }
+        return true;
+    }
+    if (klawisz == Qt::Key_End || klawisz == Qt::Key_PageDown) {
+        lista->setCurrentIndex(lista->count() - 1);
+        return true;
+    }
+    if (klawisz == Qt::Key_Home || klawisz == Qt::Key_PageUp) {
+        lista->setCurrentIndex(lista->count() > 0 ? 0 : -1);
+        return true;
+    }
+    return false;
+}
+
+void TNowaUmowaForm::ZmianaListy(TMyComboBox* lista) {
+    if (lista->view()->isVisible()) {
+        return; // a change while the list is dropped down counts at close-up
+    }
+    if ((lista == MyComboBoxDataZwrotu || lista == MyComboBoxTypUmowy) && lista->hasFocus()) {
+        Przelicz();
+    } else if (lista == MyComboBoxRodzajPrzedmiotu && lista->hasFocus() && wczytano) {
+        Edytor->ZmianaRodzaju(RodzajPrzedmiotuZListy(lista->currentIndex()));
+    }
+}
+
+bool TNowaUmowaForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    auto* lista = qobject_cast<TMyComboBox*>(obiekt);
+    if (lista != nullptr && (lista == MyComboBoxDataZwrotu || lista == MyComboBoxTypUmowy ||
+                             lista == MyComboBoxRodzajPrzedmiotu)) {
+        switch (zdarzenie->type()) {
+        case QEvent::FocusIn:
+            stanListy = 1;
+            break;
+        case QEvent::FocusOut:
+            stanListy = 0;
+            break;
+        case QEvent::Wheel:
+            if (stanListy == 1) {
+                stanListy = 2;
+            }
+            break;
+        case QEvent::KeyPress:
+            return KlawiszListy(lista, static_cast<QKeyEvent*>(zdarzenie));
+        default:
+            break;
+        }
+        return TForma::eventFilter(obiekt, zdarzenie);
+    }
+    auto* pole = qobject_cast<QLineEdit*>(obiekt);
+    if (pole == nullptr) {
+        return TForma::eventFilter(obiekt, zdarzenie);
+    }
+    const bool kwotowe = pole == EditKwota || pole == EditOprocentowanieZa1Dzien ||
+                         pole == EditKwotaDoZwrotu || pole == EditMasa;
+    switch (zdarzenie->type()) {
+    case QEvent::FocusIn:
+        if (kwotowe) {
+            WejscieKwoty(pole);
+        } else {
+            Kolor(pole, true);
+            pole->setCursorPosition(pole->text().size());
+        }
+        break;
+    case QEvent::FocusOut:
+        if (kwotowe) {
+            WyjscieKwoty(pole);
+        } else if (pole->isEnabled()) {
+            Kolor(pole, false);
+            pole->setCursorPosition(0);
+        }
+        break;
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(zdarzenie);
+        if (k->key() == Qt::Key_Escape) {
+            return false;
+        }
+        if (KlawiszPola(pole, k)) {
+            return true;
+        }
+        if (kwotowe && ZnakKwoty(pole, k)) {
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return TForma::eventFilter(obiekt, zdarzenie);
+}
+
+void TNowaUmowaForm::keyPressEvent(QKeyEvent* zdarzenie) {
+    if (zdarzenie->key() == Qt::Key_Escape) {
+        zdarzenie->accept();
+        if (GroupBoxNowaUmowa->isEnabled() && SpeedButtonZamknij->isEnabled()) {
+            SpeedButtonZamknij->click();
+        }
+        return;
+    }
+    TForma::keyPressEvent(zdarzenie);
+}
+
+void TNowaUmowaForm::closeEvent(QCloseEvent* zdarzenie) {
+    if (!GroupBoxNowaUmowa->isEnabled() || zapisywanie) {
+        zdarzenie->ignore();
+        return;
+    }
+    TForma::closeEvent(zdarzenie);
+}
+
+void TNowaUmowaForm::ZablokujOkno(bool blokada) {
+    zapisywanie = blokada;
+    GroupBoxNowaUmowa->setEnabled(!blokada);
+    for (QPushButton* p : {SpeedButtonZapiszDrukuj, SpeedButtonZapisz, SpeedButtonPodglad}) {
+        p->setEnabled(!blokada);
+        p->repaint();
+    }
+}
+
+void TNowaUmowaForm::ZmienDateUdzielenia() {
+    if (!ctrlDWlaczone || !GroupBoxNowaUmowa->isEnabled() || !ListyAktywne() || !baza.CzyBazaDostepna()) {
+        return;
+    }
+    std::string komunikat;
+    const int T = Dzisiaj();
+    // Back-dating stops at the first day of the cash book.
+    const int pierwszy = PierwszyDzienBilansu(baza, komunikat);
+    if (pierwszy < 0) {
+        Zakonczenie(komunikat);
+        return;
+    }
+    const int od = std::max(kPierwszyDzienNumeracji, pierwszy);
+    const int dzien = PobierzDateZdarzenia(this, G, od, T, QString::fromUtf8("Podaj datę udzielenia umowy"));
+    if (dzien == 0 || dzien == G) {
+        return;
+    }
+    if (PobierzNumerRok(baza, dzien, T, numer, rok, komunikat) != 0) {
+        Zakonczenie(komunikat);
+        return;
+    }
+    G = dzien;
+    dataZCtrlD = G != T;
+    GroupBoxNowaUmowa->setTitle(G < T ? Q("  Nowa umowa (" + DataNaTekst(G) + ")  ")
+                                      : QString("  Nowa umowa  "));
+    Numeruj();
+    BudujDatyZwrotu(false);
+    Przelicz();
+}
+
+TNowaUmowa TNowaUmowaForm::DaneZapisu(int R, TKwota K) const {
+    TNowaUmowa u;
+    u.ID_Klienta = ID_Klienta;
+    u.TypUmowy = TypUmowyZListy(MyComboBoxTypUmowy->currentIndex());
+    u.RodzajPrzedmiotu = RodzajPrzedmiotuZListy(MyComboBoxRodzajPrzedmiotu->currentIndex());
+    u.DataUdzielenia = G;
+    u.DataZwrotu = R;
+    u.Kwota = K;
+    if (CheckBoxRecznaKwotaZwrotu->isChecked()) {
+        KwotaPieniezna(S(EditKwotaDoZwrotu->text()), u.KwotaZwrotuReczna);
+        u.OprocentowanieZa1Dzien = -1;
+    } else {
+        KwotaZTekstu(S(EditOprocentowanieZa1Dzien->text()), u.OprocentowanieZa1Dzien);
+    }
+    u.AutoZaawansowaneOprocentowanie = zaawansowane && autoZaawansowane;
+    u.Warunki = warunki;
+    u.Upowazniony = S(EditUpowazniony->text());
+    u.Opis = ZlaczOpis(Edytor->Linie());
+    u.Komentarz = CheckBoxKomentarz->isChecked();
+    u.KomentarzOpis = S(EditKomentarzOpis->text());
+    u.RabatPoczatkowyOpis = S(EditPowodZmianyOprocentowania->text());
+    u.ID_Kasjera = zalogowanyKasjer;
+    TKwota masa = -1;
+    if (KwotaZTekstu(S(EditMasa->text()), masa) && masa >= 0) {
+        u.Masa = masa;
+    }
+    return u;
+}
+
+bool TNowaUmowaForm::Zapisz(bool wydruk) {
+    ID_NowejUmowy = 0;
+    if (ID_Klienta <= 0 || !baza.CzyBazaDostepna()) {
+        return false;
+    }
+    auto ostrzezenieKoperty = [this] {
+        if (NowaKwotaUmowy > 0) {
+            platforma::PokazOstrzezenie(
+                this,
+                QString::fromUtf8("NIE WYDAWAĆ PIENIĘDZY !!!\r\n\r\nZMIENIĆ NUMER UMOWY NA KOPERCIE !!!"));
+        }
+    };
+    auto odmowa = [&](const TSprawdzenieUmowy& s) {
+        platforma::PokazOstrzezenie(this, Q(s.Komunikat));
+        switch (s.Pole) {
+        case TPoleUmowy::DataZwrotu:
+            Fokus(MyComboBoxDataZwrotu);
+            break;
+        case TPoleUmowy::Kwota:
+            Fokus(EditKwota);
+            break;
+        case TPoleUmowy::KwotaDoZwrotu:
+            Fokus(EditKwotaDoZwrotu);
+            break;
+        case TPoleUmowy::Oprocentowanie:
+            Fokus(EditOprocentowanieZa1Dzien);
+            break;
+        default:
+            break;
+        }
+        ostrzezenieKoperty();
+        return false;
+    };
+    // A window left open past midnight must not back-date its contract: the
+    // day becomes today and the cashier sees the new dates and fees first.
+    const int T = Dzisiaj();
+    if (!dataZCtrlD && G != T) {
+        G = T;
+        std::string komunikat;
+        if (PobierzNumerRok(baza, -1, T, numer, rok, komunikat) != 0) {
+            Zakonczenie(komunikat);
+            return false;
+        }
+        Numeruj();
+        GroupBoxNowaUmowa->setTitle("  Nowa umowa  ");
+        BudujDatyZwrotu(false);
+        Przelicz();
+        platforma::PokazInformacje(
+            this, Q("Zmieniła się data.\r\nUmowa zostanie udzielona z datą " + DataNaTekst(T) +
+                    ".\r\nProszę sprawdzić datę zwrotu i opłaty, a następnie ponownie zapisać umowę."));
+        ostrzezenieKoperty();
+        return false;
+    }
+    const int R = WybranaDataZwrotu();
+    const TSprawdzenieUmowy data = SprawdzDateZwrotu(G, R, warunki.Bez1Dnia, wydruk);
+    if (data.Odmowa) {
+        return odmowa(data);
+    }
+    if (data.Pytanie && platforma::ZadajPytanie(this, Q(data.Komunikat)) != platforma::Odpowiedz::Tak) {
+        ostrzezenieKoperty();
+        return false;
+    }
+    const TSprawdzenieUmowy kwoty =
+        SprawdzKwotyUmowy(S(EditKwota->text()), CheckBoxRecznaKwotaZwrotu->isChecked(),
+                          S(EditKwotaDoZwrotu->text()), S(EditOprocentowanieZa1Dzien->text()), warunki);
+    if (kwoty.Odmowa) {
+        return odmowa(kwoty);
+    }
+    if (OpisPusty(Edytor->Linie())) {
+        Edytor->UstawLinie({});
+        if (platforma::ZadajPytanie(this, QString::fromUtf8(kPytanieBezOpisu)) != platforma::Odpowiedz::Tak) {
+            Fokus(EditOpis[0]);
+            ostrzezenieKoperty();
+            return false;
+        }
+    }
+    TKwota K = 0;
+    KwotaPieniezna(S(EditKwota->text()), K);
+
+    ZablokujOkno(true);
+    const TWynikBilansu bilans = SprzwdadzBilans(baza, T, false, [this](std::string_view pytanie) {
+        return platforma::ZadajPytanie(this, Q(std::string(pytanie))) == platforma::Odpowiedz::Tak;
+    });
+    if (bilans.wynik == -2) {
+        ZablokujOkno(false);
+        return false;
+    }
+    if (bilans.wynik != 0) {
+        if (!bilans.komunikat.empty()) {
+            platforma::PokazKomunikat(this, Q(bilans.komunikat), Q(bilans.tytul),
+                                      bilans.tytul == "Błąd" ? platforma::Ikona::Blad
+                                                             : platforma::Ikona::Ostrzezenie);
+        }
+        platforma::ZakonczProgram(1);
+        return false;
+    }
+    const TNowaUmowa umowa = DaneZapisu(R, K);
+    const TWynikZapisuUmowy wynik = ZapiszNowaUmowe(
+        baza, umowa, T, Teraz(), Losuj, wydruk, dyrektywy, [this, wydruk](std::string& komunikat) {
+            if (wydruk && PrzygotujWydruk && !PrzygotujWydruk(komunikat)) {
+                return false;
+            }
+            if (PrzedZatwierdzeniem && !PrzedZatwierdzeniem()) {
+                komunikat.clear();
+                return false;
+            }
+            return true;
+        });
+    if (wynik.wynik == -2) {
+        ZablokujOkno(false);
+        return false;
+    }
+    if (wynik.wynik == -1) {
+        Zakonczenie(wynik.komunikat);
+        return false;
+    }
+    if (wynik.wynik == 1 || wynik.wynik == 2) {
+        platforma::PokazOstrzezenie(this, Q(wynik.komunikat));
+        ZablokujOkno(false);
+        if (wynik.wynik == 2) {
+            QTimer::singleShot(0, this, [this] { Zakoncz(0); });
+        }
+        ostrzezenieKoperty();
+        return false;
+    }
+    if (ID_PodobnejUmowy > 0) {
+        ID_NowejUmowy = wynik.ID_Umowy;
+    }
+    numer = wynik.Numer;
+    rok = wynik.Rok;
+    if (wydruk && DrukujUmowe) {
+        DrukujUmowe(this, wynik.Umowa);
+    }
+    ostrzezenieKoperty();
+    ZablokujOkno(false);
+    return true;
+}
+
+} // namespace kredana

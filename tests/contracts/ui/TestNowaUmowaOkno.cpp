@@ -1,0 +1,424 @@
+#include "bench/Generator.h"
+#include "contracts/DatyZwrotu.h"
+#include "contracts/uData.h"
+#include "contracts/uNowaUmowa.h"
+#include "contracts/uOpisPrzedmiotow.h"
+#include "core/Baza.h"
+#include "core/Daty.h"
+#include "core/Kwoty.h"
+#include "core/ui/MyComboBox.h"
+#include "core/ui/MyIntEdit.h"
+#include "mainwindow/uKredanaMain.h"
+#include "people/uKlienci.h"
+#include "platform/JedynaInstancja.h"
+#include "platform/Komunikaty.h"
+#include "platform/Modalne.h"
+#include "platform/Siatka.h"
+#include "platform/Zakonczenie.h"
+#include "tests/support/BazaTestowa.h"
+#include "tests/support/Drukowanie.h"
+#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/TestyQt.h"
+#include "tests/support/Zrzut.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace kredana;
+namespace skrypt = platforma::skrypt;
+
+namespace {
+
+QDate DzienGeneratora() {
+    const auto d = DataZNumeruDnia(OstatniDzienGeneratora());
+    return QDate(d.Rok, d.Miesiac, d.Dzien);
+}
+
+void Pisz(QWidget* pole, const QString& tekst) {
+    for (const QChar znak : tekst) {
+        QTest::keyClick(pole, znak.toLatin1() != 0 ? znak.toLatin1() : ' ');
+    }
+}
+
+// Moves the focus down from wherever it stands until it reaches the field.
+bool DojdzDo(QDialog* okno, QWidget* cel) {
+    for (int i = 0; i < 16 && !cel->hasFocus(); ++i) {
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Down);
+    }
+    return cel->hasFocus();
+}
+
+// Keys go to a nested window once it is the active one.
+void Aktywuj(QDialog* okno) {
+    QTRY_VERIFY(okno->isActiveWindow());
+}
+
+// A window whose handler failed half-way is closed, so the test ends.
+auto Straz(QDialog* okno) {
+    return qScopeGuard([okno] {
+        if (QTest::currentTestFailed()) {
+            QTimer::singleShot(0, okno, [okno] { okno->reject(); });
+        }
+    });
+}
+
+std::string StronaTekst(const TSinkWydruku& sink) {
+    std::string tekst;
+    for (const auto& w : sink.Wydruki) {
+        for (const auto& s : w.Strony) {
+            for (const auto& l : s.Tekst) {
+                tekst += l + "\n";
+            }
+        }
+    }
+    return tekst;
+}
+
+} // namespace
+
+// A cashier writing new contracts by keys, from F7 of the main window to the
+// printed contract, and the window's own checks.
+class TestNowaUmowaOkno : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        folder = std::make_unique<testy::TFolderTymczasowy>();
+        const auto wynik = GenerujBaze(folder->Sciezka(), TRozmiarGeneratora{60, 400, 2, 2}, 11);
+        QVERIFY2(wynik.wynik == 0, wynik.komunikat.c_str());
+    }
+    void init() {
+        skrypt::Wylacz();
+        skrypt::Wlacz();
+        platforma::ZresetujZakonczenie();
+        platforma::UstawObslugeZakonczenia([](int) {});
+        instancja =
+            std::make_unique<platforma::TJedynaInstancja>(QString::fromStdString(folder->Sciezka().string()));
+        okno = std::make_unique<TKredanaMainForm>(baza, *instancja);
+        okno->Dzisiaj = [] { return DzienGeneratora(); };
+        okno->show();
+        okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+        QTRY_VERIFY(okno->CzyWczytano());
+    }
+    void cleanup() {
+        platforma::WyczyscOczekiwaneOkna();
+        okno.reset();
+        baza.Zamknij();
+        QVERIFY2(skrypt::Bledy().isEmpty(), qPrintable(skrypt::Bledy().join('\n')));
+        QVERIFY(!platforma::CzyProgramKonczy());
+        platforma::UstawObslugeZakonczenia({});
+    }
+    void cleanupTestCase() { folder.reset(); }
+
+    void odF7DoWydrukowanejUmowy() {
+        testy::TSinkTestowy sink;
+        const int dzis = OstatniDzienGeneratora();
+        const std::string rok = std::to_string(DataZNumeruDnia(dzis).Rok);
+        const auto ilePrzed = testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Umowy");
+        const auto zamknieciePrzed = testy::Liczba(
+            baza.Polaczenie, "SELECT KwotaZamkniecia FROM Bilans WHERE Data=" + std::to_string(dzis));
+        const auto numerPrzed =
+            testy::Liczba(baza.Polaczenie, "SELECT IFNULL(MAX(Numer), 0) FROM Umowy WHERE Rok=" + rok);
+        TNowaUmowaForm* formularz = nullptr;
+        // 1. The register opens on a new client: the cashier enters one and
+        // presses Enter on the grid for a new contract.
+        platforma::OczekujOkna([&](QDialog* o) {
+            const auto straz = Straz(o);
+            auto* rejestr = qobject_cast<TKlienciForm*>(o);
+            QVERIFY(rejestr != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(o));
+            QTRY_VERIFY(rejestr->TrybNowegoKlienta);
+            QTRY_VERIFY(rejestr->ComboBoxKlientNazwisko->hasFocus());
+            Pisz(o->focusWidget(), "Nowak");
+            QTest::keyClick(o->focusWidget(), Qt::Key_Return);
+            Pisz(o->focusWidget(), "Anna");
+            skrypt::DodajOdpowiedz("Czy mimo to zapisać dane klienta ?", platforma::Odpowiedz::Tak);
+            QTest::keyClick(o, Qt::Key_F2);
+            QTRY_VERIFY(rejestr->DrawGridKlienci->hasFocus());
+            QTest::keyClick(rejestr->DrawGridKlienci, Qt::Key_Return);
+        });
+        // 2. The new-contract window for her.
+        platforma::OczekujOkna([&](QDialog* o) {
+            const auto straz = Straz(o);
+            formularz = qobject_cast<TNowaUmowaForm*>(o);
+            QVERIFY(formularz != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(o));
+            QTRY_VERIFY(formularz->MyComboBoxDataZwrotu->count() > 0);
+            Aktywuj(o);
+            QTRY_VERIFY(o->focusWidget() != nullptr);
+            QCOMPARE(formularz->DrawGridUmowa->item(2, 1)->text(), QString("Nowak"));
+            QCOMPARE(formularz->DrawGridUmowa->item(0, 1)->text(),
+                     QString::number(numerPrzed + 1) + " / " + QString::fromStdString(rok));
+            // A month from today by End in the date list, then the amount.
+            if (!formularz->MyComboBoxDataZwrotu->hasFocus()) {
+                for (int i = 0; i < 8 && !formularz->MyComboBoxDataZwrotu->hasFocus(); ++i) {
+                    QTest::keyClick(o->focusWidget(), Qt::Key_Up);
+                }
+            }
+            QVERIFY(formularz->MyComboBoxDataZwrotu->hasFocus());
+            QTest::keyClick(formularz->MyComboBoxDataZwrotu, Qt::Key_End);
+            QVERIFY(formularz->MyComboBoxDataZwrotu->currentText().startsWith(
+                QString::fromStdString(DataNaTekst(DodajMiesiac(dzis)).substr(0, 8))));
+            QTest::keyClick(formularz->MyComboBoxDataZwrotu, Qt::Key_Down);
+            QVERIFY(formularz->EditKwota->hasFocus());
+            QTest::keyClicks(formularz->EditKwota, "1200.004");
+            QCOMPARE(formularz->EditKwota->text(), QString("1200,004"));
+            formularz->MyComboBoxTypUmowy->setCurrentIndex(0);
+            formularz->Przelicz();
+            // PCC for a buy-back from 1000.50 zł, in red; fees in the grid.
+            QCOMPARE(formularz->LabelPCC->text(), QString::fromUtf8("24,00 zł"));
+            QVERIFY(!formularz->DrawGridUmowa->item(12, 1)->text().isEmpty());
+            // The mass, then the description lines with their phrase keys.
+            QVERIFY(DojdzDo(o, formularz->EditMasa));
+            QTest::keyClicks(formularz->EditMasa, "2,5");
+            QTest::keyClick(formularz->EditMasa, Qt::Key_Down);
+            QTest::keyClick(o->focusWidget(), Qt::Key_Down);
+            QVERIFY(formularz->EditOpis[0]->hasFocus());
+            QTest::keyClick(formularz->EditOpis[0], Qt::Key_G, Qt::ControlModifier); // "Wyczyść"
+            QTest::keyClick(formularz->EditOpis[0], Qt::Key_R, Qt::ControlModifier);
+            QTest::keyClick(formularz->EditOpis[0], Qt::Key_M, Qt::ControlModifier);
+            const TRodzajPrzedmiotu rodzaj =
+                RodzajPrzedmiotuZListy(formularz->MyComboBoxRodzajPrzedmiotu->currentIndex());
+            QCOMPARE(formularz->EditOpis[0]->text(),
+                     QString::fromUtf8("Pierścionek, ") +
+                         QString::fromStdString(TekstMasy(2'500'000, rodzaj)));
+            QCOMPARE(formularz->LabelOpis[0]->text(),
+                     QString::number(35 - formularz->EditOpis[0]->text().size()));
+            testy::ZapiszZrzut(o, "nowa-umowa");
+            QTest::keyClick(o, Qt::Key_F3);
+            QVERIFY(!o->isVisible());
+        });
+        QTest::keyClick(okno.get(), Qt::Key_F7);
+        QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
+
+        // One contract more, its payout out of today's cash, its event.
+        QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Umowy"), ilePrzed + 1);
+        const auto id = testy::Liczba(baza.Polaczenie, "SELECT MAX(ID_Umowy) FROM Umowy");
+        const std::string gdzie = " FROM Umowy WHERE ID_Umowy=" + std::to_string(id);
+        QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT Kwota" + gdzie), 1'200'000'000);
+        QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT Numer" + gdzie), numerPrzed + 1);
+        QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT Masa" + gdzie), 2'500'000);
+        QCOMPARE(testy::Liczba(baza.Polaczenie,
+                               "SELECT KwotaZamkniecia FROM Bilans WHERE Data=" + std::to_string(dzis)),
+                 zamknieciePrzed - 1'200'000'000);
+        QCOMPARE(testy::Liczba(baza.Polaczenie,
+                               "SELECT COUNT(*) FROM Zdarzenia WHERE RodzajZdarzenia=1 AND KPKW=2 "
+                               "AND ID_Umowy=" +
+                                   std::to_string(id)),
+                 1);
+        // The printed contract carries the number and the description.
+        QVERIFY(!sink->Wydruki.empty());
+        testy::ZapiszStronyWydruku(*sink, "nowa-umowa-wydruk");
+        const std::string strona = StronaTekst(*sink);
+        QVERIFY2(strona.find("Pierścionek") != std::string::npos, strona.c_str());
+        QVERIFY2(strona.find(std::to_string(numerPrzed + 1) + "/" + rok) != std::string::npos ||
+                     strona.find(std::to_string(numerPrzed + 1) + " / " + rok) != std::string::npos,
+                 strona.c_str());
+        // The main window shows the next free number.
+        int numer = 0;
+        QVERIFY(okno->EditNumer()->PobierzWartosc(numer));
+        QCOMPARE(numer, static_cast<int>(numerPrzed) + 2);
+    }
+
+    void odmowyZapisuICtrlD() {
+        const int dzis = OstatniDzienGeneratora();
+        const auto idKlienta = testy::Liczba(baza.Polaczenie, "SELECT MIN(ID_Klienta) FROM Klienci");
+        okno->Dyrektywy.WariantZmianaDatyUmowy = true;
+        TNowaUmowaForm f(baza, okno->Dane, okno->Dyrektywy, 0, true, okno.get());
+        f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
+        int dzien = dzis;
+        f.Dzisiaj = [&dzien] { return dzien; };
+        const auto ilePrzed = testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Umowy");
+        platforma::OczekujOkna([&](QDialog* o) {
+            const auto straz = Straz(o);
+            QVERIFY(QTest::qWaitForWindowActive(o));
+            QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
+            Aktywuj(o);
+            // Each refusal names the field and writes nothing.
+            f.MyComboBoxDataZwrotu->setCurrentIndex(5);
+            f.EditKwota->clear();
+            skrypt::DodajOdpowiedz("Kwota jest nieprawidłowa.");
+            QTest::keyClick(o, Qt::Key_F2);
+            QVERIFY(f.EditKwota->hasFocus());
+            QTest::keyClicks(f.EditKwota, "0");
+            skrypt::DodajOdpowiedz("Kwota musi być większa niż 0,00 zł.");
+            QTest::keyClick(o, Qt::Key_F2);
+            QTest::keyClicks(f.EditKwota, "500");
+            f.EditOprocentowanieZa1Dzien->setText("");
+            skrypt::DodajOdpowiedz("Oprocentowanie za 1 dzień jest nieprawidłowe.");
+            QTest::keyClick(o, Qt::Key_F2);
+            QVERIFY(f.EditOprocentowanieZa1Dzien->hasFocus());
+            QTest::keyClicks(f.EditOprocentowanieZa1Dzien, "0,2");
+            QTest::keyClick(f.EditOprocentowanieZa1Dzien, Qt::Key_Up);
+            f.MyComboBoxDataZwrotu->setCurrentIndex(0);
+            skrypt::DodajOdpowiedz("UWAGA: Umowa na 1 dzień.", platforma::Odpowiedz::Nie);
+            QTest::keyClick(o, Qt::Key_F2);
+            f.MyComboBoxDataZwrotu->setCurrentIndex(5);
+            f.Edytor->UstawLinie({" ", "", "", ""});
+            skrypt::DodajOdpowiedz("Czy utworzyć umowę bez opisu przedmiotu ?", platforma::Odpowiedz::Nie);
+            QTest::keyClick(o, Qt::Key_F2);
+            QVERIFY(f.EditOpis[0]->hasFocus());
+            QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Umowy"), ilePrzed);
+
+            // Back-dating stops at the first day of the cash book.
+            const int pierwszy =
+                static_cast<int>(testy::Liczba(baza.Polaczenie, "SELECT MIN(Data) FROM Bilans"));
+            platforma::OczekujOkna([&](QDialog* d) {
+                auto* data = qobject_cast<TDataForm*>(d);
+                QVERIFY(data != nullptr);
+                Aktywuj(d);
+                QTRY_VERIFY(data->EditData->hasFocus());
+                QCOMPARE(data->GroupBoxData->title(), QString::fromUtf8("  Podaj datę udzielenia umowy  "));
+                data->EditData->setText(QString::fromStdString(DataNaTekst(pierwszy - 1)));
+                skrypt::DodajOdpowiedz("Data nie może być wcześniejsza niż: " +
+                                       QString::fromStdString(DataNaTekst(pierwszy)) + ".");
+                QTest::keyClick(d, Qt::Key_Return);
+                data->EditData->setText(QString::fromStdString(DataNaTekst(dzis - 3)));
+                QTest::keyClick(data->EditData, Qt::Key_Down);
+                QCOMPARE(data->EditData->text(), QString::fromStdString(DataNaTekst(dzis - 4)));
+                QTest::keyClick(d, Qt::Key_Return);
+            });
+            QTest::keyClick(o, Qt::Key_D, Qt::ControlModifier);
+            Aktywuj(o);
+            QCOMPARE(f.DataUdzielenia(), dzis - 4);
+            QCOMPARE(f.GroupBoxNowaUmowa->title(),
+                     QString::fromStdString("  Nowa umowa (" + DataNaTekst(dzis - 4) + ")  "));
+            QVERIFY(f.MyComboBoxDataZwrotu->itemText(0).startsWith(
+                        QString::fromStdString(DataNaTekst(dzis - 4))) ||
+                    f.MyComboBoxDataZwrotu->itemText(0).contains("(2)"));
+            f.EditOpis[0]->setText("Telefon komórkowy, Nokia");
+            f.MyComboBoxDataZwrotu->setCurrentIndex(10);
+            testy::ZapiszZrzut(o, "nowa-umowa-wstecz");
+            QTest::keyClick(o, Qt::Key_F2);
+            QVERIFY(!o->isVisible());
+        });
+        platforma::PokazModalnie(&f);
+        QVERIFY(f.UmowaZapisana);
+        QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Umowy"), ilePrzed + 1);
+        const auto id = testy::Liczba(baza.Polaczenie, "SELECT MAX(ID_Umowy) FROM Umowy");
+        QCOMPARE(testy::Liczba(baza.Polaczenie,
+                               "SELECT DataUdzielenia FROM Umowy WHERE ID_Umowy=" + std::to_string(id)),
+                 dzis - 4);
+        QCOMPARE(testy::Liczba(baza.Polaczenie,
+                               "SELECT COUNT(*) FROM (SELECT Rok, Numer FROM Umowy GROUP BY Rok, "
+                               "Numer HAVING COUNT(*) > 1)"),
+                 0);
+    }
+
+    void edytorOpisuKlawiszami() {
+        const auto idKlienta = testy::Liczba(baza.Polaczenie, "SELECT MIN(ID_Klienta) FROM Klienci");
+        TNowaUmowaForm f(baza, okno->Dane, okno->Dyrektywy, 0, true, okno.get());
+        f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
+        f.Dzisiaj = [] { return OstatniDzienGeneratora(); };
+        platforma::OczekujOkna([&](QDialog* o) {
+            const auto straz = Straz(o);
+            QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
+            Aktywuj(o);
+            // F1: the hand-typed total replaces the rate, and back.
+            QTest::keyClick(o, Qt::Key_F1);
+            QVERIFY(f.CheckBoxRecznaKwotaZwrotu->isChecked());
+            QVERIFY(f.EditKwotaDoZwrotu->isEnabled());
+            QVERIFY(!f.EditOprocentowanieZa1Dzien->isEnabled());
+            QTest::keyClick(o, Qt::Key_F1);
+            QVERIFY(!f.CheckBoxRecznaKwotaZwrotu->isChecked());
+            QVERIFY(f.EditOprocentowanieZa1Dzien->isEnabled());
+            f.MyComboBoxRodzajPrzedmiotu->setCurrentIndex(0);
+            f.Edytor->UstawLinie({"Wyrób jubilerski używany: ", "", "", ""});
+            f.MyComboBoxRodzajPrzedmiotu->setFocus();
+            QTRY_VERIFY(f.MyComboBoxRodzajPrzedmiotu->hasFocus());
+            // Ctrl+Down changes the kind; from metal to goods the prefix swaps.
+            QTest::keyClick(f.MyComboBoxRodzajPrzedmiotu, Qt::Key_Down, Qt::ControlModifier);
+            QCOMPARE(f.EditOpis[0]->text(), QString::fromUtf8("Wyrób jubilerski używany: "));
+            QTest::keyClick(f.MyComboBoxRodzajPrzedmiotu, Qt::Key_Down, Qt::ControlModifier);
+            QTest::keyClick(f.MyComboBoxRodzajPrzedmiotu, Qt::Key_Down, Qt::ControlModifier);
+            QCOMPARE(f.MyComboBoxRodzajPrzedmiotu->currentText(), QString("Telefon"));
+            QCOMPARE(f.EditOpis[0]->text(), QString::fromUtf8("Towar używany: "));
+            QCOMPARE(f.Edytor->Akcja("ActionPrzedmiotUzywany")->text(), QString::fromUtf8("Towar używany"));
+            // Down without Ctrl moves on to the mass; Ctrl+M there puts the
+            // mass after the last written line.
+            QTest::keyClick(f.MyComboBoxRodzajPrzedmiotu, Qt::Key_Down);
+            QVERIFY(f.EditMasa->hasFocus());
+            QTest::keyClicks(f.EditMasa, "3");
+            QTest::keyClick(f.EditMasa, Qt::Key_M, Qt::ControlModifier);
+            QVERIFY(f.EditOpis[0]->hasFocus());
+            QCOMPARE(f.EditOpis[0]->text(), QString::fromUtf8("Towar używany: 3.00"));
+            QTest::keyClick(f.EditOpis[0], Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+            QTest::keyClick(f.EditOpis[0], Qt::Key_T, Qt::ControlModifier);
+            QCOMPARE(f.EditOpis[0]->text(), QString::fromUtf8("Towar używany: 3.00Tablet, Telefon "));
+            QCOMPARE(f.EditOpis[1]->text(), QString::fromUtf8("komórkowy, "));
+            QVERIFY(f.EditOpis[1]->hasFocus());
+            QCOMPARE(f.LabelOpis[0]->text(), QString("0"));
+            QCOMPARE(f.LabelOpis[1]->text(), QString("24"));
+            // Enter in line 4 does nothing; Down there goes to the date list.
+            QTest::keyClick(f.EditOpis[1], Qt::Key_Down);
+            QTest::keyClick(f.EditOpis[2], Qt::Key_Down);
+            QTest::keyClick(f.EditOpis[3], Qt::Key_Return);
+            QVERIFY(f.EditOpis[3]->hasFocus());
+            QTest::keyClick(f.EditOpis[3], Qt::Key_Down);
+            QVERIFY(f.MyComboBoxDataZwrotu->hasFocus());
+            QTest::keyClick(o, Qt::Key_Escape);
+            QVERIFY(!o->isVisible());
+        });
+        platforma::PokazModalnie(&f);
+        QVERIFY(!f.UmowaZapisana);
+    }
+
+    void oknoPoPolnocyNieCofaDaty() {
+        const int dzis = OstatniDzienGeneratora();
+        const auto idKlienta = testy::Liczba(baza.Polaczenie, "SELECT MIN(ID_Klienta) FROM Klienci");
+        // The window opens the day before the last day of the cash book; the
+        // clock passes midnight before the cashier saves.
+        int dzien = dzis - 1;
+        TNowaUmowaForm f(baza, okno->Dane, okno->Dyrektywy, 0, true, okno.get());
+        f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
+        f.Dzisiaj = [&dzien] { return dzien; };
+        const auto ilePrzed = testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Umowy");
+        platforma::OczekujOkna([&](QDialog* o) {
+            const auto straz = Straz(o);
+            QVERIFY(QTest::qWaitForWindowActive(o));
+            QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
+            Aktywuj(o);
+            QCOMPARE(f.DataUdzielenia(), dzis - 1);
+            f.EditKwota->setText(QString::fromUtf8("300,00 zł"));
+            f.EditOpis[0]->setText("Rower");
+            dzien = dzis;
+            skrypt::DodajOdpowiedz("Zmieniła się data.");
+            QTest::keyClick(o, Qt::Key_F2);
+            QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Umowy"), ilePrzed);
+            QCOMPARE(f.DataUdzielenia(), dzis);
+            QVERIFY(
+                f.MyComboBoxDataZwrotu->itemText(0).startsWith(QString::fromStdString(DataNaTekst(dzis))) ||
+                f.MyComboBoxDataZwrotu->itemText(0).contains("(2)"));
+            f.MyComboBoxDataZwrotu->setCurrentIndex(3);
+            QTest::keyClick(o, Qt::Key_F2);
+            QVERIFY(!o->isVisible());
+        });
+        platforma::PokazModalnie(&f);
+        QVERIFY(f.UmowaZapisana);
+        const auto id = testy::Liczba(baza.Polaczenie, "SELECT MAX(ID_Umowy) FROM Umowy");
+        QCOMPARE(testy::Liczba(baza.Polaczenie,
+                               "SELECT DataUdzielenia FROM Umowy WHERE ID_Umowy=" + std::to_string(id)),
+                 dzis);
+    }
+
+private:
+    std::unique_ptr<testy::TFolderTymczasowy> folder;
+    TBaza baza;
+    std::unique_ptr<platforma::TJedynaInstancja> instancja;
+    std::unique_ptr<TKredanaMainForm> okno;
+};
+
+KREDANA_TEST_QT(TestNowaUmowaOkno);
+
+#include "TestNowaUmowaOkno.moc"
