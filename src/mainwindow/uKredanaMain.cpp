@@ -19,6 +19,7 @@
 #include "people/uKlienci.h"
 #include "people/uKlientZnajdz.h"
 #include "platform/JedynaInstancja.h"
+#include "printing/WydrukUmowy.h"
 #include "platform/Klawisze.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
@@ -115,6 +116,9 @@ void TKredanaMainForm::UtworzKontrolki() {
     GroupBoxOperacje->setGeometry(278, 4, 723, 80);
     auto* uklad = new QGridLayout(GroupBoxOperacje);
     uklad->setContentsMargins(8, 18, 8, 6);
+    auto* drukuj = new QPushButton("[F3] Drukuj", GroupBoxOperacje);
+    drukuj->setObjectName("SpeedButtonDrukuj");
+    connect(drukuj, &QPushButton::clicked, this, &TKredanaMainForm::DrukujUmowe);
     auto* klienci = new QPushButton("[F7] Nowa umowa / Klienci", GroupBoxOperacje);
     klienci->setObjectName("SpeedButtonNowaUmowaKlienci");
     connect(klienci, &QPushButton::clicked, this, &TKredanaMainForm::NowaUmowaKlienci);
@@ -125,9 +129,10 @@ void TKredanaMainForm::UtworzKontrolki() {
     SpeedButtonWylogujKasjera->setObjectName("SpeedButtonWylogujKasjera");
     SpeedButtonWylogujKasjera->setEnabled(false);
     connect(SpeedButtonWylogujKasjera, &QPushButton::clicked, this, &TKredanaMainForm::WylogujKasjera);
-    uklad->addWidget(klienci, 0, 0);
-    uklad->addWidget(kopia, 0, 1);
-    uklad->addWidget(SpeedButtonWylogujKasjera, 0, 2);
+    uklad->addWidget(drukuj, 0, 0);
+    uklad->addWidget(klienci, 0, 1);
+    uklad->addWidget(kopia, 0, 2);
+    uklad->addWidget(SpeedButtonWylogujKasjera, 0, 3);
     for (auto* p : GroupBoxOperacje->findChildren<QPushButton*>()) {
         p->setFocusPolicy(Qt::NoFocus);
     }
@@ -390,6 +395,27 @@ void TKredanaMainForm::wheelEvent(QWheelEvent* zdarzenie) {
         edit->Zwieksz();
     }
     zdarzenie->accept();
+}
+
+void TKredanaMainForm::DrukujUmowe() {
+    Dane.WyczyscDaneKalkulatora();
+    if (!baza.CzyBazaDostepna()) {
+        return;
+    }
+    const int komentarz = SprawdzZapiszKomentarz();
+    if (komentarz == -1 || komentarz == -2) {
+        return;
+    }
+    if (BiezacaUmowa.ID_Umowy <= 0) {
+        platforma::PokazOstrzezenie(this, QString::fromUtf8("Nie wybrano żadnej umowy."));
+        return;
+    }
+    TOpcjeWydrukuUmowy opcje;
+    opcje.Dyrektywy = Dyrektywy;
+    opcje.UstawieniaLokalne = UstawieniaLokalne;
+    opcje.UrzadzenieLPT = KonfiguracjaPunktu.UrzadzenieLPT;
+    opcje.CzySaDrukarki = CzySaDrukarki;
+    WydrukUmowy(this, baza, KonfiguracjaPunktu, BiezacaUmowa.ID_Umowy, true, opcje);
 }
 
 void TKredanaMainForm::NowaUmowaKlienci() {

@@ -53,6 +53,11 @@ public:
     // reported failure (the program ends), -2 no database.
     int SprawdzZapiszKomentarz();
 
+    // "[F3] Drukuj": the shown contract's document.
+    void DrukujUmowe();
+    // Whether a printer is there; tests answer it with the print sink.
+    std::function<bool()> CzySaDrukarki;
+
     // "[F7] Nowa umowa / Klienci": the client register loop.
     void NowaUmowaKlienci();
     // Opens the new-contract window for a client; true when a contract was

@@ -1,6 +1,7 @@
 #include "printing/RysowanieStrony.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -30,10 +31,16 @@ TMetrykaStrony MetrykaStrony(const QFont& czcionka, QPaintDevice* urzadzenie) {
 
 void NamalujStrone(QPainter& malarz, const TStronaWydruku& strona, const QFont& czcionka) {
     malarz.setPen(Qt::black);
+    // The layout places text in whole-pixel character columns; every style
+    // is spaced to exactly that column width, so bold and plain runs of one
+    // line keep their columns and the frame's bars line up.
+    const int kolumna = std::max(1, QFontMetrics(czcionka, malarz.device()).horizontalAdvance(QLatin1Char('A')));
     for (const auto& e : strona.Elementy) {
         QFont styl = czcionka;
         styl.setBold(e.Pogrubienie);
         styl.setUnderline(e.Podkreslenie);
+        const qreal wlasna = QFontMetricsF(styl, malarz.device()).horizontalAdvance(QLatin1Char('A'));
+        styl.setLetterSpacing(QFont::AbsoluteSpacing, kolumna - wlasna);
         malarz.setFont(styl);
         QString tekst = QString::fromStdString(e.Tekst);
         for (QChar& z : tekst) {

@@ -16,6 +16,7 @@
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
+#include "tests/support/Drukowanie.h"
 #include "tests/support/FolderTymczasowy.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
@@ -189,6 +190,32 @@ private slots:
         });
         platforma::PokazModalnie(&historia);
         QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
+    }
+
+    void f3DrukujeUmowe() {
+        testy::TSinkTestowy sink;
+        okno->CzySaDrukarki = [] { return true; };
+        // Without a contract shown, F3 only warns.
+        skrypt::DodajOdpowiedz("Nie wybrano żadnej umowy.");
+        QTest::keyClick(okno.get(), Qt::Key_F3);
+        QCOMPARE(sink->Wydruki.size(), std::size_t(0));
+
+        QTest::keyClick(okno.get(), Qt::Key_F1);
+        QTest::keyClicks(okno->EditNumer(), "1");
+        const QString nazwisko = QString::fromStdString(okno->BiezacaUmowa.Nazwisko);
+        skrypt::DodajOdpowiedz("Czy wydrukować umowę ?", platforma::Odpowiedz::Tak);
+        QTest::keyClick(okno.get(), Qt::Key_F3);
+        QCOMPARE(skrypt::IloscPozostalych(), 0);
+        QCOMPARE(sink->Wydruki.size(), std::size_t(1));
+        QString tekst;
+        for (const auto& strona : sink->Wydruki[0].Strony) {
+            for (const auto& linia : strona.Tekst) {
+                tekst += QString::fromStdString(linia) + "\n";
+            }
+        }
+        QVERIFY2(tekst.contains(nazwisko), qPrintable(tekst.left(400)));
+        QVERIFY(tekst.contains(QString::fromStdString(okno->BiezacaUmowa.KwotaTekst).remove(" zł")));
+        testy::ZapiszStronyWydruku(*sink, "umowa-z-f3");
     }
 
     void f7OtwieraRejestrKlientow() {
