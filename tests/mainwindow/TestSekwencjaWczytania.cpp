@@ -1,0 +1,122 @@
+#include "bench/Generator.h"
+#include "core/Baza.h"
+#include "core/Daty.h"
+#include "core/SprawdzenieBazy.h"
+#include "mainwindow/uKredanaMain.h"
+#include "platform/JedynaInstancja.h"
+#include "platform/Komunikaty.h"
+#include "platform/Zakonczenie.h"
+#include "tests/support/BazaTestowa.h"
+#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/TestyQt.h"
+
+#include <QGroupBox>
+#include <QTest>
+
+using namespace kredana;
+namespace skrypt = platforma::skrypt;
+
+namespace {
+
+QDate Data(int dzien) {
+    const auto d = DataZNumeruDnia(dzien);
+    return QDate(d.Rok, d.Miesiac, d.Dzien);
+}
+
+} // namespace
+
+// The main window's load sequence on the databases a branch can have.
+class TestSekwencjaWczytania : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        skrypt::Wylacz();
+        skrypt::Wlacz();
+        platforma::ZresetujZakonczenie();
+        platforma::UstawObslugeZakonczenia([this](int kod) { kodZakonczenia = kod; });
+        kodZakonczenia = -1;
+    }
+    void cleanup() {
+        QVERIFY2(skrypt::Bledy().isEmpty(), qPrintable(skrypt::Bledy().join('\n')));
+        platforma::UstawObslugeZakonczenia({});
+        platforma::ZresetujZakonczenie();
+    }
+
+    void lukaWBilansieUzupelnionaBezPytan() {
+        testy::TFolderTymczasowy folder;
+        QCOMPARE(GenerujBaze(folder.Sciezka(), TRozmiarGeneratora{20, 60, 1, 1}, 3).wynik, 0);
+        TBaza baza;
+        platforma::TJedynaInstancja instancja(QString::fromStdString(folder.Sciezka().string()));
+        TKredanaMainForm okno(baza, instancja);
+        okno.Dzisiaj = [] { return Data(OstatniDzienGeneratora() + 3); };
+        okno.show();
+        QTRY_VERIFY(okno.CzyWczytano());
+        QCOMPARE(kodZakonczenia, -1);
+        QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT MAX(Data) FROM Bilans"), OstatniDzienGeneratora() + 3);
+        QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT COUNT(1) FROM Bilans WHERE Data>" +
+                                                    std::to_string(OstatniDzienGeneratora())),
+                 std::int64_t(3));
+        QVERIFY(okno.windowTitle().startsWith("Kredana v2.08"));
+    }
+
+    void ostatniDzienPoDzisiajKonczyProgram() {
+        testy::TFolderTymczasowy folder;
+        QCOMPARE(GenerujBaze(folder.Sciezka(), TRozmiarGeneratora{20, 60, 1, 1}, 3).wynik, 0);
+        TBaza baza;
+        platforma::TJedynaInstancja instancja(QString::fromStdString(folder.Sciezka().string()));
+        TKredanaMainForm okno(baza, instancja);
+        okno.Dzisiaj = [] { return Data(OstatniDzienGeneratora() - 1); };
+        skrypt::DodajOdpowiedz("OCHRONA DATY I CZASU");
+        okno.show();
+        QTRY_COMPARE(kodZakonczenia, 1);
+        QVERIFY(!okno.CzyWczytano());
+        QVERIFY(!baza.CzyBazaDostepna());
+    }
+
+    void starszaWersjaBazyAktualizowana() {
+        testy::TFolderTymczasowy folder;
+        testy::UtworzBazeWersji(folder / "Kredana.dpl", 205);
+        TBaza baza;
+        platforma::TJedynaInstancja instancja(QString::fromStdString(folder.Sciezka().string()));
+        TKredanaMainForm okno(baza, instancja);
+        okno.Dzisiaj = [] { return QDate::currentDate(); };
+        skrypt::DodajOdpowiedz("Za chwilę nastąpi aktualizacja bazy danych.");
+        skrypt::DodajOdpowiedz("Aktualizacja bazy danych została wykonana pomyślnie.");
+        okno.show();
+        QTRY_VERIFY(okno.CzyWczytano());
+        QCOMPARE(kodZakonczenia, -1);
+        TZapytanie q(baza.Polaczenie);
+        QCOMPARE(OdczytajWersjeBazyDanych(q).value_or(0), 208);
+        QCOMPARE(SprawdzBazeDanych(baza.Polaczenie), 0);
+    }
+
+    void zalogowanyKasjerKtoregoJuzNieMa() {
+        testy::TFolderTymczasowy folder;
+        QCOMPARE(GenerujBaze(folder.Sciezka(), TRozmiarGeneratora{20, 60, 1, 1}, 3).wynik, 0);
+        {
+            TPolaczenie p;
+            p.Otworz(folder / "Kredana.dpl");
+            p.Wykonaj("UPDATE Stale SET LogowanieKasjerow=1");
+        }
+        TUstawieniaLokalne zapisane;
+        zapisane.ZalogowanyKasjer = 999;
+        QVERIFY(ZapiszUstawieniaLokalne(zapisane));
+        TBaza baza;
+        platforma::TJedynaInstancja instancja(QString::fromStdString(folder.Sciezka().string()));
+        TKredanaMainForm okno(baza, instancja);
+        okno.Dzisiaj = [] { return Data(OstatniDzienGeneratora()); };
+        okno.show();
+        QTRY_VERIFY(okno.CzyWczytano());
+        QCOMPARE(okno.UstawieniaLokalne.ZalogowanyKasjer, 0);
+        TUstawieniaLokalne zPliku;
+        QCOMPARE(WczytajUstawieniaLokalne(zPliku), TWynikUstawien::Ok);
+        QCOMPARE(zPliku.ZalogowanyKasjer, 0);
+        QCOMPARE(okno.findChild<QGroupBox*>("GroupBoxOperacje")->title(), QString("  Operacje  "));
+    }
+
+private:
+    int kodZakonczenia = -1;
+};
+
+KREDANA_TEST_QT(TestSekwencjaWczytania);
+#include "TestSekwencjaWczytania.moc"
