@@ -227,7 +227,14 @@ void TTransakcja::Wycofaj() noexcept {
 
 // --- TPole -----------------------------------------------------------------
 
-std::string TPole::JakoTekst() const {
+std::string TPole::JakoTekst() && {
+    if (auto* t = std::get_if<std::string>(&wartosc_)) {
+        return std::move(*t);
+    }
+    return static_cast<const TPole&>(*this).JakoTekst();
+}
+
+std::string TPole::JakoTekst() const& {
     if (const auto* t = std::get_if<std::string>(&wartosc_)) {
         return *t;
     }

@@ -92,7 +92,8 @@ class TPole {
 public:
     explicit TPole(TWartosc wartosc) : wartosc_(std::move(wartosc)) {}
     bool CzyNull() const { return std::holds_alternative<std::monostate>(wartosc_); }
-    std::string JakoTekst() const;     // NULL -> ""
+    std::string JakoTekst() const&;    // NULL -> ""
+    std::string JakoTekst() &&;        // the same, moved out of a field read just now
     std::int64_t JakoInt() const;      // NULL or not a number -> 0
     double JakoDouble() const;
     // Whole number read from text or number; nullopt when it does not read.

@@ -137,6 +137,13 @@ bool WczytajKlientow(TBaza& baza, TDaneProgramu& dane, std::string& komunikat) {
     }
     dane.WyczyscListyKlientow(1);
     return Laduj(baza, "TKredanaMainForm.WczytajKlientow 1", true, komunikat, [&](TZapytanie& q) {
+        // A branch holds tens of thousands of clients: the list is sized once
+        // instead of growing (and moving every record) row by row.
+        Zapytaj(q, {"SELECT", "COUNT(1) AS Ilosc", "FROM Klienci"});
+        q.Otworz();
+        if (!q.Eof()) {
+            dane.ListaKlientow.reserve(static_cast<std::size_t>(std::max<std::int64_t>(q.Pole("Ilosc").JakoInt(), 0)));
+        }
         Zapytaj(q, {"SELECT",
                     "ID_Klienta,",
                     "NazwiskoANSI,",
