@@ -72,20 +72,24 @@ TKredanaMainForm::TKredanaMainForm(TBaza& baza_, platforma::TJedynaInstancja& in
     // New contracts: the client register and the client search open the
     // new-contract window for the chosen client through this hook.
     OtworzNowaUmowe = [this](QWidget* okno, std::int32_t ID_Klienta) {
-        TKontekstNowejUmowy kontekst;
-        kontekst.Baza = &baza;
-        kontekst.Dane = &Dane;
-        kontekst.Konfiguracja = &KonfiguracjaPunktu;
-        kontekst.Dyrektywy = Dyrektywy;
-        kontekst.UstawieniaLokalne = UstawieniaLokalne;
-        kontekst.TrybAdministratora = TrybAdministratora;
-        kontekst.Dzisiaj = [this] { return Dzis(); };
-        kontekst.OdswiezIloscUmow = [this] { return OdswiezIloscUmow(); };
-        return OtworzOknoNowejUmowy(okno, kontekst, ID_Klienta).UmowaZapisana;
+        return OtworzOknoNowejUmowy(okno, KontekstNowejUmowy(), ID_Klienta).UmowaZapisana;
     };
 }
 
 TKredanaMainForm::~TKredanaMainForm() = default;
+
+TKontekstNowejUmowy TKredanaMainForm::KontekstNowejUmowy() {
+    TKontekstNowejUmowy kontekst;
+    kontekst.Baza = &baza;
+    kontekst.Dane = &Dane;
+    kontekst.Konfiguracja = &KonfiguracjaPunktu;
+    kontekst.Dyrektywy = Dyrektywy;
+    kontekst.UstawieniaLokalne = UstawieniaLokalne;
+    kontekst.TrybAdministratora = TrybAdministratora;
+    kontekst.Dzisiaj = [this] { return Dzis(); };
+    kontekst.OdswiezIloscUmow = [this] { return OdswiezIloscUmow(); };
+    return kontekst;
+}
 
 void TKredanaMainForm::UtworzKontrolki() {
     QFont tahoma("Tahoma");
@@ -119,6 +123,9 @@ void TKredanaMainForm::UtworzKontrolki() {
     auto* drukuj = new QPushButton("[F3] Drukuj", GroupBoxOperacje);
     drukuj->setObjectName("SpeedButtonDrukuj");
     connect(drukuj, &QPushButton::clicked, this, &TKredanaMainForm::DrukujUmowe);
+    auto* podobna = new QPushButton("[F6] Podobna umowa", GroupBoxOperacje);
+    podobna->setObjectName("SpeedButtonPodobnaUmowa");
+    connect(podobna, &QPushButton::clicked, this, &TKredanaMainForm::PodobnaUmowa);
     auto* klienci = new QPushButton("[F7] Nowa umowa / Klienci", GroupBoxOperacje);
     klienci->setObjectName("SpeedButtonNowaUmowaKlienci");
     connect(klienci, &QPushButton::clicked, this, &TKredanaMainForm::NowaUmowaKlienci);
@@ -130,9 +137,10 @@ void TKredanaMainForm::UtworzKontrolki() {
     SpeedButtonWylogujKasjera->setEnabled(false);
     connect(SpeedButtonWylogujKasjera, &QPushButton::clicked, this, &TKredanaMainForm::WylogujKasjera);
     uklad->addWidget(drukuj, 0, 0);
-    uklad->addWidget(klienci, 0, 1);
-    uklad->addWidget(kopia, 0, 2);
-    uklad->addWidget(SpeedButtonWylogujKasjera, 0, 3);
+    uklad->addWidget(podobna, 0, 1);
+    uklad->addWidget(klienci, 0, 2);
+    uklad->addWidget(kopia, 1, 0);
+    uklad->addWidget(SpeedButtonWylogujKasjera, 1, 1);
     for (auto* p : GroupBoxOperacje->findChildren<QPushButton*>()) {
         p->setFocusPolicy(Qt::NoFocus);
     }
@@ -416,6 +424,49 @@ void TKredanaMainForm::DrukujUmowe() {
     opcje.UrzadzenieLPT = KonfiguracjaPunktu.UrzadzenieLPT;
     opcje.CzySaDrukarki = CzySaDrukarki;
     WydrukUmowy(this, baza, KonfiguracjaPunktu, BiezacaUmowa.ID_Umowy, true, opcje);
+}
+
+void TKredanaMainForm::PodobnaUmowa() {
+    Dane.WyczyscDaneKalkulatora();
+    if (!baza.CzyBazaDostepna()) {
+        return;
+    }
+    const int komentarz = SprawdzZapiszKomentarz();
+    if (komentarz == -1 || komentarz == -2) {
+        return;
+    }
+    if (BiezacaUmowa.ID_Umowy <= 0) {
+        platforma::PokazOstrzezenie(this, QString::fromUtf8("Nie wybrano żadnej umowy."));
+        return;
+    }
+    if (BiezacaUmowa.ID_Klienta <= 0) {
+        return;
+    }
+    std::string komunikat;
+    const int klient = SprawdzKlienta(baza, BiezacaUmowa.ID_Klienta, komunikat);
+    if (klient == -1) {
+        Zakoncz(komunikat);
+        return;
+    }
+    if (klient == 2) {
+        platforma::PokazOstrzezenie(this, kKomunikatNieZawieracUmow);
+        return;
+    }
+    if (klient != 1) {
+        return;
+    }
+    QWidget* zdarzenia = panel->PanelZdarzenia();
+    const bool mialaFokus = panel->SiatkaZdarzen()->hasFocus();
+    zdarzenia->setEnabled(false);
+    const auto wynik =
+        OtworzOknoNowejUmowy(this, KontekstNowejUmowy(), BiezacaUmowa.ID_Klienta, BiezacaUmowa.ID_Umowy);
+    zdarzenia->setEnabled(!ListaZdarzen.empty());
+    if (mialaFokus) {
+        panel->SiatkaZdarzen()->setFocus();
+    }
+    if (wynik.UmowaZapisana && wynik.ID_NowejUmowy > 0 && !platforma::CzyProgramKonczy()) {
+        UstawNastepnyNumer();
+    }
 }
 
 void TKredanaMainForm::NowaUmowaKlienci() {

@@ -5,6 +5,7 @@
 #include "core/Uprawnienia.h"
 #include "core/UstawieniaLokalne.h"
 #include "core/ZdarzeniaUmowy.h"
+#include "contracts/OtwarcieNowejUmowy.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -57,6 +58,10 @@ public:
     void DrukujUmowe();
     // Whether a printer is there; tests answer it with the print sink.
     std::function<bool()> CzySaDrukarki;
+
+    // "[F6] Podobna umowa": a new contract for the shown contract's client,
+    // starting from its terms.
+    void PodobnaUmowa();
 
     // "[F7] Nowa umowa / Klienci": the client register loop.
     void NowaUmowaKlienci();
@@ -111,6 +116,7 @@ private:
     bool Zakoncz(const std::string& komunikat);
     void ZapamietajZaznaczenie();
     void UtworzKontrolki();
+    TKontekstNowejUmowy KontekstNowejUmowy();
 
     TBaza& baza;
     platforma::TJedynaInstancja& instancja;

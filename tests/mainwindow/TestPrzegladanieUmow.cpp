@@ -11,6 +11,7 @@
 #include "core/Hasla.h"
 #include "core/TrybAdministratora.h"
 #include "people/uHaslo.h"
+#include "contracts/uNowaUmowa.h"
 #include "people/uKlienci.h"
 #include "platform/JedynaInstancja.h"
 #include "platform/Komunikaty.h"
@@ -216,6 +217,46 @@ private slots:
         QVERIFY2(tekst.contains(nazwisko), qPrintable(tekst.left(400)));
         QVERIFY(tekst.contains(QString::fromStdString(okno->BiezacaUmowa.KwotaTekst).remove(" zł")));
         testy::ZapiszStronyWydruku(*sink, "umowa-z-f3");
+    }
+
+    void f6PodobnaUmowaZapisanaNaNastepnyNumer() {
+        // No contract shown: only the warning.
+        skrypt::DodajOdpowiedz("Nie wybrano żadnej umowy.");
+        QTest::keyClick(okno.get(), Qt::Key_F6);
+
+        QTest::keyClick(okno.get(), Qt::Key_F1);
+        QTest::keyClicks(okno->EditNumer(), "1");
+        const auto wzor = okno->BiezacaUmowa;
+        QVERIFY(wzor.ID_Klienta > 0);
+        int wolnyNumer = 0;
+        bool otwarte = false;
+        platforma::OczekujOkna([&](QDialog* d) {
+            auto* nowa = qobject_cast<TNowaUmowaForm*>(d);
+            QVERIFY(nowa != nullptr);
+            QCOMPARE(nowa->ID_Klienta, wzor.ID_Klienta);
+            QCOMPARE(nowa->ID_PodobnejUmowy, wzor.ID_Umowy);
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            otwarte = true;
+            wolnyNumer = nowa->Numer();
+            testy::ZapiszZrzut(d, "podobna-umowa");
+            skrypt::DodajOdpowiedz("Umowa na 1 dzień", platforma::Odpowiedz::Tak);
+            QTest::keyClick(d, Qt::Key_F2);
+            if (d->isVisible()) {
+                QTest::keyClick(d, Qt::Key_Escape);
+            }
+        });
+        QTest::keyClick(okno.get(), Qt::Key_F6);
+        QVERIFY(otwarte);
+        QVERIFY2(skrypt::Bledy().isEmpty(), qPrintable(skrypt::Bledy().join('\n')));
+        // Saved: the edits hold the next free number, one past the new contract.
+        int numer = 0;
+        QVERIFY(okno->EditNumer()->PobierzWartosc(numer));
+        QCOMPARE(numer, wolnyNumer + 1);
+        QTest::keyClick(okno.get(), Qt::Key_F1);
+        QTest::keyClicks(okno->EditNumer(), QString::number(wolnyNumer));
+        QCOMPARE(okno->BiezacaUmowa.ID_Klienta, wzor.ID_Klienta);
+        QCOMPARE(okno->BiezacaUmowa.Kwota, wzor.Kwota);
+        QCOMPARE(okno->BiezacaUmowa.TypUmowy, wzor.TypUmowy);
     }
 
     void f7OtwieraRejestrKlientow() {
