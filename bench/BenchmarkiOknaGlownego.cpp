@@ -53,8 +53,8 @@ void PrzegladanieProgram(benchmark::State& stan) {
     std::size_t i = 0;
     for (auto _ : stan) {
         const auto& [rok, numer] = probka[i++ % probka.size()];
-        if (WczytajUmoweZdarzenia(baza, true, true, 0, numer, rok, Srodowisko().OstatniDzien, dyrektywy, umowa,
-                                  zdarzenia, komunikat) != 0) {
+        if (WczytajUmoweZdarzenia(baza, true, true, 0, numer, rok, Srodowisko().OstatniDzien, dyrektywy,
+                                  umowa, zdarzenia, komunikat) != 0) {
             stan.SkipWithError(komunikat.c_str());
             break;
         }
@@ -104,13 +104,14 @@ void SekwencjaProgram(benchmark::State& stan) {
         int numer = 0;
         int rok = 0;
         bool wylogowanie = false;
-        const bool ok = ZaladujBaze(baza, Srodowisko().OstatniDzien, {}).wynik == 0 && PoliczUmowy(baza, ilosci) &&
-                        PobierzDanePunktu(baza, konfiguracja, linia1, linia2, komunikat) == 0 &&
-                        PobierzNastepnyNumer(baza, Srodowisko().OstatniDzien, numer, rok, komunikat) == 0 &&
-                        SprawdzWylogujZaloguj(baza, wylogowanie, komunikat) == 0 &&
-                        WczytajExtraDyrektywy(baza, konfiguracja, dyrektywy, komunikat) == 0 &&
-                        WczytajKlientow(baza, dane, komunikat) && WczytajNazwiskaImiona(baza, dane, komunikat) &&
-                        WczytajMiasta(baza, dane, komunikat) && SprawdzKasjera(baza, 0, uprawnienia, komunikat);
+        const bool ok =
+            ZaladujBaze(baza, Srodowisko().OstatniDzien, {}).wynik == 0 && PoliczUmowy(baza, ilosci) &&
+            PobierzDanePunktu(baza, konfiguracja, linia1, linia2, komunikat) == 0 &&
+            PobierzNastepnyNumer(baza, Srodowisko().OstatniDzien, numer, rok, komunikat) == 0 &&
+            SprawdzWylogujZaloguj(baza, wylogowanie, komunikat) == 0 &&
+            WczytajExtraDyrektywy(baza, konfiguracja, dyrektywy, komunikat) == 0 &&
+            WczytajKlientow(baza, dane, komunikat) && WczytajNazwiskaImiona(baza, dane, komunikat) &&
+            WczytajMiasta(baza, dane, komunikat) && SprawdzKasjera(baza, 0, uprawnienia, komunikat);
         if (!ok) {
             stan.SkipWithError(komunikat.c_str());
             break;

@@ -31,8 +31,9 @@ void FunkcjaZawieraKlucz(sqlite3_context* kontekst, int, sqlite3_value** argumen
     const int kDl = sqlite3_value_bytes(argumenty[0]);
     const auto* w = reinterpret_cast<const char*>(sqlite3_value_text(argumenty[1]));
     const int wDl = sqlite3_value_bytes(argumenty[1]);
-    sqlite3_result_int(kontekst, ZawieraKlucz({k, static_cast<std::size_t>(kDl)},
-                                              {w, static_cast<std::size_t>(wDl)}) ? 1 : 0);
+    sqlite3_result_int(
+        kontekst,
+        ZawieraKlucz({k, static_cast<std::size_t>(kDl)}, {w, static_cast<std::size_t>(wDl)}) ? 1 : 0);
 }
 
 std::string NazwaParametru(std::string_view nazwa) {
@@ -43,7 +44,9 @@ std::string NazwaParametru(std::string_view nazwa) {
     return n;
 }
 
-char Mala(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Mala(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 } // namespace
 
@@ -63,7 +66,8 @@ bool ZawieraKlucz(std::string_view klucz, std::string_view wzorzec) {
     if (wzorzec.empty()) {
         return true;
     }
-    for (std::size_t poz = klucz.find(wzorzec); poz != std::string_view::npos; poz = klucz.find(wzorzec, poz + 1)) {
+    for (std::size_t poz = klucz.find(wzorzec); poz != std::string_view::npos;
+         poz = klucz.find(wzorzec, poz + 1)) {
         if (poz % 2 == 0) {
             return true;
         }
@@ -71,11 +75,15 @@ bool ZawieraKlucz(std::string_view klucz, std::string_view wzorzec) {
     return false;
 }
 
-std::filesystem::path SciezkaBazy() { return platforma::FolderProgramu() / "Kredana.dpl"; }
+std::filesystem::path SciezkaBazy() {
+    return platforma::FolderProgramu() / "Kredana.dpl";
+}
 
 // --- TPolaczenie -----------------------------------------------------------
 
-TPolaczenie::~TPolaczenie() { Zamknij(); }
+TPolaczenie::~TPolaczenie() {
+    Zamknij();
+}
 
 void TPolaczenie::Otworz(const std::filesystem::path& plik, Tryb tryb) {
     Zamknij();
@@ -135,7 +143,9 @@ void TPolaczenie::Zamknij() noexcept {
     db_ = nullptr;
 }
 
-bool TPolaczenie::CzyTransakcja() const { return db_ != nullptr && sqlite3_get_autocommit(db_) == 0; }
+bool TPolaczenie::CzyTransakcja() const {
+    return db_ != nullptr && sqlite3_get_autocommit(db_) == 0;
+}
 
 void TPolaczenie::Wykonaj(std::string_view sql) {
     if (db_ == nullptr) {
@@ -155,7 +165,9 @@ void TPolaczenie::Wycofaj() noexcept {
     }
 }
 
-std::int64_t TPolaczenie::OstatniId() const { return db_ != nullptr ? sqlite3_last_insert_rowid(db_) : 0; }
+std::int64_t TPolaczenie::OstatniId() const {
+    return db_ != nullptr ? sqlite3_last_insert_rowid(db_) : 0;
+}
 
 sqlite3_stmt* TPolaczenie::Przygotuj(const std::string& sql) {
     if (db_ == nullptr) {
@@ -298,7 +310,9 @@ double TPole::JakoDouble() const {
 
 // --- TZapytanie --------------------------------------------------------------
 
-TZapytanie::~TZapytanie() { Zamknij(); }
+TZapytanie::~TZapytanie() {
+    Zamknij();
+}
 
 void TZapytanie::Zamknij() noexcept {
     if (stmt_ != nullptr) {
@@ -334,12 +348,18 @@ std::string TZapytanie::Tekst() const {
     return wynik;
 }
 
-void TZapytanie::Ustaw(std::string_view nazwa, std::int64_t wartosc) { parametry_[NazwaParametru(nazwa)] = wartosc; }
-void TZapytanie::Ustaw(std::string_view nazwa, double wartosc) { parametry_[NazwaParametru(nazwa)] = wartosc; }
+void TZapytanie::Ustaw(std::string_view nazwa, std::int64_t wartosc) {
+    parametry_[NazwaParametru(nazwa)] = wartosc;
+}
+void TZapytanie::Ustaw(std::string_view nazwa, double wartosc) {
+    parametry_[NazwaParametru(nazwa)] = wartosc;
+}
 void TZapytanie::Ustaw(std::string_view nazwa, std::string_view wartosc) {
     parametry_[NazwaParametru(nazwa)] = std::string(wartosc);
 }
-void TZapytanie::UstawNull(std::string_view nazwa) { parametry_[NazwaParametru(nazwa)] = std::monostate{}; }
+void TZapytanie::UstawNull(std::string_view nazwa) {
+    parametry_[NazwaParametru(nazwa)] = std::monostate{};
+}
 
 void TZapytanie::Przygotuj() {
     Zamknij();
@@ -434,7 +454,9 @@ int TZapytanie::Wykonaj() {
     return zmienione_;
 }
 
-bool TZapytanie::CzyJestPole(std::string_view nazwa) const { return kolumny_.find(nazwa) != kolumny_.end(); }
+bool TZapytanie::CzyJestPole(std::string_view nazwa) const {
+    return kolumny_.find(nazwa) != kolumny_.end();
+}
 
 TPole TZapytanie::Pole(std::string_view nazwa) const {
     auto it = kolumny_.find(nazwa);

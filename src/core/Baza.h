@@ -92,9 +92,9 @@ class TPole {
 public:
     explicit TPole(TWartosc wartosc) : wartosc_(std::move(wartosc)) {}
     bool CzyNull() const { return std::holds_alternative<std::monostate>(wartosc_); }
-    std::string JakoTekst() const&;    // NULL -> ""
-    std::string JakoTekst() &&;        // the same, moved out of a field read just now
-    std::int64_t JakoInt() const;      // NULL or not a number -> 0
+    std::string JakoTekst() const&; // NULL -> ""
+    std::string JakoTekst() &&;     // the same, moved out of a field read just now
+    std::int64_t JakoInt() const;   // NULL or not a number -> 0
     double JakoDouble() const;
     // Whole number read from text or number; nullopt when it does not read.
     std::optional<std::int64_t> JakoLiczba() const;
@@ -132,7 +132,9 @@ public:
     void Ustaw(std::string_view nazwa, double wartosc);
     void Ustaw(std::string_view nazwa, std::string_view wartosc);
     void Ustaw(std::string_view nazwa, const char* wartosc) { Ustaw(nazwa, std::string_view(wartosc)); }
-    void Ustaw(std::string_view nazwa, const std::string& wartosc) { Ustaw(nazwa, std::string_view(wartosc)); }
+    void Ustaw(std::string_view nazwa, const std::string& wartosc) {
+        Ustaw(nazwa, std::string_view(wartosc));
+    }
     void UstawNull(std::string_view nazwa);
 
     // Runs a SELECT and stands on its first row (Eof when there is none).

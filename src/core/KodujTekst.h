@@ -7,8 +7,8 @@ namespace kredana {
 
 // The scrambler key and the "unset" value are constants of the file format:
 // every scrambled value in every database depends on them. Never change them.
-extern const std::string_view kKluczKodowania;   // 28 characters
-extern const std::string_view kPustaWartosc;     // 16 characters
+extern const std::string_view kKluczKodowania; // 28 characters
+extern const std::string_view kPustaWartosc;   // 16 characters
 
 // Reversible byte scrambler (modulus 255). Mode 0 scrambles, 1 unscrambles,
 // any other mode gives zero bytes. Works on code-page-1250 bytes.

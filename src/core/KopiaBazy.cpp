@@ -53,8 +53,8 @@ void SprawdzKopie(const fs::path& plik) {
         throw BladBazy(sqlite3_errmsg(db.get()));
     }
     const int rc = sqlite3_step(stmt);
-    const std::string wynik =
-        rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)) : sqlite3_errmsg(db.get());
+    const std::string wynik = rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
+                                               : sqlite3_errmsg(db.get());
     sqlite3_finalize(stmt);
     if (wynik != "ok") {
         throw BladBazy("kopia nie przeszła sprawdzenia: " + wynik);

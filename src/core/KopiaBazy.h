@@ -8,14 +8,17 @@ namespace kredana {
 
 struct TUstawieniaLokalne;
 
-inline constexpr const char* kKomunikatKopiaWykonana = "Kopia bezpieczeństwa bazy danych została wykonana pomyślnie.";
+inline constexpr const char* kKomunikatKopiaWykonana =
+    "Kopia bezpieczeństwa bazy danych została wykonana pomyślnie.";
 inline constexpr const char* kKomunikatKopiaWKataloguProgramu =
     "Kopii bezpieczeństwa bazy danych nie można utworzyć w głównym katalogu programu !!!";
 inline constexpr const char* kKomunikatNieMoznaZastapicKopii =
-    "Nie można wykonać kopii bezpieczeństwa bazy danych,\r\nponieważ nie można usunąć pliku z poprzednią kopią "
+    "Nie można wykonać kopii bezpieczeństwa bazy danych,\r\nponieważ nie można usunąć pliku z poprzednią "
+    "kopią "
     "bazy danych.";
 inline constexpr const char* kKomunikatKopiaNieudana =
-    "Nie można wykonać kopii bezpieczeństwa bazy danych.\r\nPoprzednia kopia (jeśli była) pozostała bez zmian.";
+    "Nie można wykonać kopii bezpieczeństwa bazy danych.\r\nPoprzednia kopia (jeśli była) pozostała bez "
+    "zmian.";
 inline constexpr const char* kKomunikatNieMoznaPolaczycPonownie =
     "Nie można ponownie połączyć się z bazą danych.\r\nProgram zostanie wyłączony.";
 inline constexpr const char* kPytanieOKopie = "Czy wykonać kopie bezpieczeństwa bazy danych ?";

@@ -142,7 +142,8 @@ bool WczytajKlientow(TBaza& baza, TDaneProgramu& dane, std::string& komunikat) {
         Zapytaj(q, {"SELECT", "COUNT(1) AS Ilosc", "FROM Klienci"});
         q.Otworz();
         if (!q.Eof()) {
-            dane.ListaKlientow.reserve(static_cast<std::size_t>(std::max<std::int64_t>(q.Pole("Ilosc").JakoInt(), 0)));
+            dane.ListaKlientow.reserve(
+                static_cast<std::size_t>(std::max<std::int64_t>(q.Pole("Ilosc").JakoInt(), 0)));
         }
         Zapytaj(q, {"SELECT",
                     "ID_Klienta,",

@@ -31,6 +31,7 @@ inline constexpr const char* kKomunikatNieMoznaOdczytacStart =
     "Nie można odczytać danych z bazy\r\nProgram nie zostanie uruchomiony.";
 inline constexpr const char* kKomunikatBladOdczytu =
     "Nie można odczytać danych z bazy.\r\nProgram zostanie wyłączony.";
-inline constexpr const char* kKomunikatBrakSqlite = "Nie można uruchomić programu, ponieważ brak pliku sqlite3.dll";
+inline constexpr const char* kKomunikatBrakSqlite =
+    "Nie można uruchomić programu, ponieważ brak pliku sqlite3.dll";
 
 } // namespace kredana

@@ -8,8 +8,8 @@ namespace kredana {
 // leaves undefined (0x81, 0x83, 0x88, 0x90, 0x98) map to the C1 control
 // characters of the same value, so every byte string survives the trip to
 // UTF-8 and back (scrambled texts hold such bytes).
-std::string ZCP1250(std::string_view bajty);   // code page 1250 -> UTF-8
-std::string NaCP1250(std::string_view utf8);   // UTF-8 -> code page 1250; '?' for what it cannot hold
+std::string ZCP1250(std::string_view bajty); // code page 1250 -> UTF-8
+std::string NaCP1250(std::string_view utf8); // UTF-8 -> code page 1250; '?' for what it cannot hold
 
 // The character of one code-page byte, and the byte of a character (-1 when
 // the code page has none).

@@ -117,7 +117,9 @@ TRekordUstawien KonwertujStaryRekord(const std::array<std::uint8_t, kRozmiarUsta
     return r;
 }
 
-std::filesystem::path SciezkaUstawien() { return platforma::FolderProgramu() / "Kredana.dat"; }
+std::filesystem::path SciezkaUstawien() {
+    return platforma::FolderProgramu() / "Kredana.dat";
+}
 
 TWynikUstawien WczytajUstawieniaLokalne(TUstawieniaLokalne& u, std::string* opisBledu) {
     const auto sciezka = SciezkaUstawien();
@@ -133,7 +135,8 @@ TWynikUstawien WczytajUstawieniaLokalne(TUstawieniaLokalne& u, std::string* opis
     }
     TRekordUstawien r{};
     plik.read(reinterpret_cast<char*>(r.data()), static_cast<std::streamsize>(r.size()));
-    if (plik.gcount() != static_cast<std::streamsize>(r.size()) || plik.peek() != std::ifstream::traits_type::eof()) {
+    if (plik.gcount() != static_cast<std::streamsize>(r.size()) ||
+        plik.peek() != std::ifstream::traits_type::eof()) {
         UstawOpis(opisBledu, "plik nie jest rekordem 310 bajtów");
         return TWynikUstawien::Blad;
     }

@@ -10,9 +10,9 @@ namespace kredana {
 // integers little-endian, the folder text in code page 1250 with a length byte.
 struct TUstawieniaLokalne {
     std::int32_t ZalogowanyKasjer = 0;
-    std::string KatalogKopii;             // UTF-8 in memory; at most 255 code-page characters on disk
-    std::uint8_t RodzajDrukarki = 0;      // 0 page printer, 1 dot-matrix
-    std::uint8_t Papier = 0;              // 0 A4, 1 two contracts per A4, 2 A5
+    std::string KatalogKopii;        // UTF-8 in memory; at most 255 code-page characters on disk
+    std::uint8_t RodzajDrukarki = 0; // 0 page printer, 1 dot-matrix
+    std::uint8_t Papier = 0;         // 0 A4, 1 two contracts per A4, 2 A5
     std::uint8_t RemanentODDO = 0;
     std::int32_t Wciagnac = 0;
     std::int32_t Wysunac = 0;
@@ -20,7 +20,7 @@ struct TUstawieniaLokalne {
     std::uint8_t PortUSB = 0;
     std::uint8_t BezKopii = 0;
     std::uint8_t Pauza = 0;
-    std::uint8_t DrukarkaFiskalna = 3;    // 0 Posnet Thermal, 1 Posnet, 2 ELZAB, 3 none
+    std::uint8_t DrukarkaFiskalna = 3; // 0 Posnet Thermal, 1 Posnet, 2 ELZAB, 3 none
     std::int32_t PortCOM = 1;
     std::int32_t LiteraVAT23 = 'A';
     std::int32_t LiteraVAT8 = 'B';

@@ -9,7 +9,9 @@ namespace {
 constexpr std::int64_t kStatusOtwarta = 1;
 constexpr std::int64_t kStatusZamknieta = 2;
 
-std::int64_t Dodatnia(const std::optional<std::int64_t>& v) { return v && *v > 0 ? *v : 0; }
+std::int64_t Dodatnia(const std::optional<std::int64_t>& v) {
+    return v && *v > 0 ? *v : 0;
+}
 } // namespace
 
 bool PoliczUmowy(TBaza& baza, TIloscUmow& ilosci) {
@@ -33,7 +35,8 @@ bool PoliczUmowy(TBaza& baza, TIloscUmow& ilosci) {
             const auto otwarte = TPole(q.Pole("Otwarte").JakoTekst()).JakoLiczba();
             const auto zamkniete = TPole(q.Pole("Zamkniete").JakoTekst()).JakoLiczba();
             ilosci = {Dodatnia(wszystkie), Dodatnia(otwarte), Dodatnia(zamkniete)};
-            poprawne = wszystkie && otwarte && zamkniete && ilosci.Otwarte + ilosci.Zamkniete == ilosci.Wszystkie;
+            poprawne =
+                wszystkie && otwarte && zamkniete && ilosci.Otwarte + ilosci.Zamkniete == ilosci.Wszystkie;
         }
         q.Wyczysc();
         if (!poprawne) {

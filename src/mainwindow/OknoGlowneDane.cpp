@@ -5,8 +5,8 @@
 #include "core/KonfiguracjaPunktu.h"
 #include "core/StartBazy.h"
 #include "core/Teksty.h"
-#include "core/UstawieniaLokalne.h"
 #include "core/Uprawnienia.h"
+#include "core/UstawieniaLokalne.h"
 #include "core/ZapiszBlad.h"
 #include "printing/ZnacznikiWydruku.h"
 
@@ -255,8 +255,13 @@ int SprawdzZapiszKomentarz(TBaza& baza, std::int32_t ID_Umowy, bool komentarz, c
         }
         const std::string przyciety(Przytnij(tekst));
         q.Wyczysc();
-        q.Dodaj("UPDATE Umowy SET").Dodaj("Komentarz=:par_Komentarz,").Dodaj("KomentarzOpis=:par_KomentarzOpis,");
-        q.Dodaj("KomentarzOpis00=:par_KomentarzOpis00").Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)");
+        q.Dodaj("UPDATE Umowy SET")
+            .Dodaj("Komentarz=:par_Komentarz,")
+            .Dodaj("KomentarzOpis=:par_KomentarzOpis,");
+        q.Dodaj("KomentarzOpis00=:par_KomentarzOpis00")
+            .Dodaj("WHERE")
+            .Dodaj("(")
+            .Dodaj("(ID_Umowy=:par_ID_Umowy)");
         q.Dodaj(")");
         q.Ustaw("par_ID_Umowy", static_cast<std::int64_t>(ID_Umowy));
         q.Ustaw("par_Komentarz", static_cast<std::int64_t>(komentarz ? 1 : 0));

@@ -13,7 +13,8 @@ struct TUstawieniaLokalne;
 inline constexpr const char* kKomunikatNieMoznaZmienic =
     "Nie można zmienić danych w bazie.\r\nProgram zostanie wyłączony.";
 inline constexpr const char* kKomunikatNieznanyPunkt =
-    "W pliku Kredana.ini nie ma danych punktu o numerze zapisanym w bazie danych.\r\nProgram zostanie wyłączony.";
+    "W pliku Kredana.ini nie ma danych punktu o numerze zapisanym w bazie danych.\r\nProgram zostanie "
+    "wyłączony.";
 
 // The point number (MAINSQLSETTINGS.SET5, unscrambled). 0 done; -2 no
 // database; -1 failure with the message (logged under `tag`).

@@ -66,7 +66,8 @@ TPanelUmowy::TPanelUmowy(bool tylkoZdarzenia, QWidget* rodzic) : QWidget(rodzic)
         memoOpis->setObjectName("MemoOpis");
         memoOpis->setReadOnly(true);
         memoOpis->setFocusPolicy(Qt::NoFocus);
-        memoOpis->setGeometry(8, 20 + TSiatkaUmowy::kIloscWierszy * TSiatkaUmowy::kWysokoscWiersza + 6, 246, 78);
+        memoOpis->setGeometry(8, 20 + TSiatkaUmowy::kIloscWierszy * TSiatkaUmowy::kWysokoscWiersza + 6, 246,
+                              78);
         groupDane->setEnabled(false);
 
         checkBoxKomentarz = new QCheckBox("Komentarz:", this);
@@ -82,7 +83,8 @@ TPanelUmowy::TPanelUmowy(bool tylkoZdarzenia, QWidget* rodzic) : QWidget(rodzic)
         editKomentarz->setFont(pogrubiona);
         editKomentarz->setGeometry(0, 534, kSzerokoscDanych, 26);
         editKomentarz->setEnabled(false);
-        connect(checkBoxKomentarz, &QCheckBox::clicked, this, [this](bool zaznaczony) { UstawKomentarz(zaznaczony); });
+        connect(checkBoxKomentarz, &QCheckBox::clicked, this,
+                [this](bool zaznaczony) { UstawKomentarz(zaznaczony); });
 
         labelStatus = new QLabel(this);
         labelStatus->setObjectName("LabelStatus");
@@ -151,7 +153,9 @@ void TPanelUmowy::PokazZdarzenia(const TListaZdarzen& zdarzenia, const TZaznacze
     OdswiezPrzyciski();
 }
 
-bool TPanelUmowy::Komentarz() const { return checkBoxKomentarz != nullptr && checkBoxKomentarz->isChecked(); }
+bool TPanelUmowy::Komentarz() const {
+    return checkBoxKomentarz != nullptr && checkBoxKomentarz->isChecked();
+}
 
 std::string TPanelUmowy::TekstKomentarza() const {
     return editKomentarz != nullptr ? editKomentarz->text().toStdString() : std::string();
@@ -197,8 +201,9 @@ void TPanelUmowy::OdswiezPrzyciski() {
     const bool sa = !siatkaZdarzen->Lista().empty() && panelZdarzen->isEnabled();
     wydrukHistorii->setEnabled(dostepnaHistoria && sa);
     wydrukPotwierdzenia->setEnabled(dostepnePotwierdzenie && sa);
-    faktura->setEnabled(dostepnaFaktura && CzyMoznaWystawicFakture(panelZdarzen->isEnabled(), siatkaZdarzen->Lista(),
-                                                                   siatkaZdarzen->BiezacyIndeks()));
+    faktura->setEnabled(dostepnaFaktura &&
+                        CzyMoznaWystawicFakture(panelZdarzen->isEnabled(), siatkaZdarzen->Lista(),
+                                                siatkaZdarzen->BiezacyIndeks()));
 }
 
 } // namespace kredana

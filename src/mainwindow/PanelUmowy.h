@@ -27,7 +27,8 @@ public:
     explicit TPanelUmowy(bool tylkoZdarzenia, QWidget* rodzic = nullptr);
 
     // Shows a contract (its record) and its events, selecting as given.
-    void PokazUmowe(const TUmowa& umowa, const TListaZdarzen& zdarzenia, const TZaznaczenieZdarzen& zaznaczenie);
+    void PokazUmowe(const TUmowa& umowa, const TListaZdarzen& zdarzenia,
+                    const TZaznaczenieZdarzen& zaznaczenie);
     void PokazZdarzenia(const TListaZdarzen& zdarzenia, const TZaznaczenieZdarzen& zaznaczenie);
 
     const TUmowa& Umowa() const { return umowa; }

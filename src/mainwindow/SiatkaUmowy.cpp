@@ -80,7 +80,8 @@ void TSiatkaUmowy::Pokaz(const TUmowa& nowa) {
     };
     for (const auto& w : kWiersze) {
         if (w.wartosc != nullptr) {
-            UtnijDoSzerokosci(umowa.*w.wartosc, kSzerokosc1 - 8, w.pogrubionaWartosc ? grubaSzer : zwyklaSzer);
+            UtnijDoSzerokosci(umowa.*w.wartosc, kSzerokosc1 - 8,
+                              w.pogrubionaWartosc ? grubaSzer : zwyklaSzer);
         }
     }
     update();
@@ -96,7 +97,8 @@ std::pair<QString, QString> TSiatkaUmowy::TekstyWiersza(int wiersz) const {
     if (wiersz == kWierszRodzaju) {
         etykieta = pokazana ? QString::fromStdString(umowa.RodzajPrzedmiotuTekst) : QString();
     }
-    const QString wartosc = pokazana && w.wartosc != nullptr ? QString::fromStdString(umowa.*w.wartosc) : QString();
+    const QString wartosc =
+        pokazana && w.wartosc != nullptr ? QString::fromStdString(umowa.*w.wartosc) : QString();
     return {etykieta, wartosc};
 }
 

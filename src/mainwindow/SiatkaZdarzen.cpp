@@ -6,8 +6,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyle>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -17,10 +17,13 @@ namespace kredana {
 namespace {
 
 constexpr int kIloscKolumn = 8;
-const char* const kNaglowki[kIloscKolumn] = {"", "Data", "Zdarzenie", "Razem", "Opłaty", "Rabat", "Niedopł.", "Kasjer"};
+const char* const kNaglowki[kIloscKolumn] = {"",       "Data",  "Zdarzenie", "Razem",
+                                             "Opłaty", "Rabat", "Niedopł.",  "Kasjer"};
 constexpr int kSzerokosci[kIloscKolumn] = {20, 94, 158, 57, 57, 57, 57, 180};
 
-bool DoPrawej(int kolumna) { return kolumna == 1 || (kolumna >= 3 && kolumna <= 6); }
+bool DoPrawej(int kolumna) {
+    return kolumna == 1 || (kolumna >= 3 && kolumna <= 6);
+}
 
 // Paints a row by the conventions of the system's grids: the current row in
 // the focus colour, texts 4 pixels in from the cell edge, no text for blanks.
@@ -49,7 +52,8 @@ public:
         p->setPen(Qt::black);
         p->setFont(opcje.font);
         const QRect r = opcje.rect.adjusted(4, 0, -4, 0);
-        p->drawText(r, Qt::AlignVCenter | (DoPrawej(indeks.column()) ? Qt::AlignRight : Qt::AlignLeft), tekst);
+        p->drawText(r, Qt::AlignVCenter | (DoPrawej(indeks.column()) ? Qt::AlignRight : Qt::AlignLeft),
+                    tekst);
     }
 };
 
@@ -65,7 +69,9 @@ int TModelZdarzen::rowCount(const QModelIndex& rodzic) const {
     return rodzic.isValid() ? 0 : static_cast<int>(lista.size());
 }
 
-int TModelZdarzen::columnCount(const QModelIndex& rodzic) const { return rodzic.isValid() ? 0 : kIloscKolumn; }
+int TModelZdarzen::columnCount(const QModelIndex& rodzic) const {
+    return rodzic.isValid() ? 0 : kIloscKolumn;
+}
 
 QVariant TModelZdarzen::data(const QModelIndex& indeks, int rola) const {
     if (!indeks.isValid() || indeks.row() >= static_cast<int>(lista.size())) {
@@ -137,7 +143,9 @@ void TSiatkaZdarzen::Pokaz(const TListaZdarzen& zrodlo, const TZaznaczenieZdarze
     // The long texts lose their last characters until they fit their columns.
     TListaZdarzen lista = zrodlo;
     const QFontMetrics miara(font());
-    const auto szerokosc = [&miara](const std::string& t) { return miara.horizontalAdvance(QString::fromStdString(t)); };
+    const auto szerokosc = [&miara](const std::string& t) {
+        return miara.horizontalAdvance(QString::fromStdString(t));
+    };
     for (auto& z : lista) {
         UtnijDoSzerokosci(z.ZdarzenieTekst, kSzerokosci[2] - 8, szerokosc);
         UtnijDoSzerokosci(z.Kasjer, kSzerokosci[7] - 8, szerokosc);
@@ -169,10 +177,13 @@ const TZdarzenieUmowa* TSiatkaZdarzen::BiezaceZdarzenie() const {
     return i < 0 ? nullptr : &Lista()[static_cast<std::size_t>(i)];
 }
 
-int TSiatkaZdarzen::GornyWiersz() const { return rowAt(0) < 0 ? -1 : rowAt(0) + 1; }
+int TSiatkaZdarzen::GornyWiersz() const {
+    return rowAt(0) < 0 ? -1 : rowAt(0) + 1;
+}
 
 int TSiatkaZdarzen::WidoczneWiersze() const {
-    const int wysokosc = viewport()->height() > 0 ? viewport()->height() : height() - horizontalHeader()->height();
+    const int wysokosc =
+        viewport()->height() > 0 ? viewport()->height() : height() - horizontalHeader()->height();
     return std::max(1, wysokosc / kWysokoscWiersza);
 }
 

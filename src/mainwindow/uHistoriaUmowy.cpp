@@ -11,7 +11,8 @@
 
 namespace kredana {
 
-THistoriaUmowyForm::THistoriaUmowyForm(TBaza& baza_, const TDyrektywyPunktu& dyrektywy_, int dzis_, QWidget* rodzic)
+THistoriaUmowyForm::THistoriaUmowyForm(TBaza& baza_, const TDyrektywyPunktu& dyrektywy_, int dzis_,
+                                       QWidget* rodzic)
     : TForma(rodzic), baza(baza_), dyrektywy(dyrektywy_), dzis(dzis_) {
     setObjectName("THistoriaUmowyForm");
     setWindowTitle(QString("Kredana - Historia umowy v") + kWersjaProgramu);
@@ -24,7 +25,9 @@ THistoriaUmowyForm::THistoriaUmowyForm(TBaza& baza_, const TDyrektywyPunktu& dyr
     setFixedSize(panel->width() + 16, panel->height() + 52);
 }
 
-void THistoriaUmowyForm::Wczytaj() { OdswiezHistorie(); }
+void THistoriaUmowyForm::Wczytaj() {
+    OdswiezHistorie();
+}
 
 void THistoriaUmowyForm::OdswiezHistorie() {
     if (!baza.CzyBazaDostepna() || ID_Umowy <= 0) {
@@ -43,8 +46,9 @@ void THistoriaUmowyForm::OdswiezHistorie() {
         return;
     }
     // Without an event to select, the history selects the last one.
-    const auto zaznaczenie = ZaznaczenieZdarzen(zdarzenia, ZdarzenieDoZaznaczenia <= 0, ZdarzenieDoZaznaczenia,
-                                                GornyWierszZdarzen, panel->SiatkaZdarzen()->WidoczneWiersze());
+    const auto zaznaczenie =
+        ZaznaczenieZdarzen(zdarzenia, ZdarzenieDoZaznaczenia <= 0, ZdarzenieDoZaznaczenia, GornyWierszZdarzen,
+                           panel->SiatkaZdarzen()->WidoczneWiersze());
     ZdarzenieDoZaznaczenia = 0;
     panel->PokazZdarzenia(zdarzenia, zaznaczenie);
     if (!zdarzenia.empty()) {

@@ -19,16 +19,16 @@
 #include "people/uKlienci.h"
 #include "people/uKlientZnajdz.h"
 #include "platform/JedynaInstancja.h"
-#include "printing/WydrukUmowy.h"
 #include "platform/Klawisze.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Restart.h"
 #include "platform/Zakonczenie.h"
+#include "printing/WydrukUmowy.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -40,7 +40,9 @@ namespace kredana {
 
 namespace {
 
-QString Q(const std::string& tekst) { return QString::fromStdString(tekst); }
+QString Q(const std::string& tekst) {
+    return QString::fromStdString(tekst);
+}
 
 // The grey circle beside the browse edits while the administrator mode is on.
 class TZnacznikTrybu : public QWidget {
@@ -107,10 +109,10 @@ void TKredanaMainForm::UtworzKontrolki() {
     ukosnik->setGeometry(100, 46, 12, 20);
     auto* etykietaRok = new QLabel("Rok:", GroupBoxPrzegladaj);
     etykietaRok->setGeometry(120, 22, 40, 18);
-    MyIntEditNumer = new TMyIntEdit(GroupBoxPrzegladaj, "MyIntEditNumer", true, false, true, 1, 999999, 6, 11, 24,
-                                    8, 44, 81, 0);
-    MyIntEditRok =
-        new TMyIntEdit(GroupBoxPrzegladaj, "MyIntEditRok", false, true, true, 1000, 9999, 4, 11, 24, 120, 44, 65, 1);
+    MyIntEditNumer = new TMyIntEdit(GroupBoxPrzegladaj, "MyIntEditNumer", true, false, true, 1, 999999, 6, 11,
+                                    24, 8, 44, 81, 0);
+    MyIntEditRok = new TMyIntEdit(GroupBoxPrzegladaj, "MyIntEditRok", false, true, true, 1000, 9999, 4, 11,
+                                  24, 120, 44, 65, 1);
     connect(MyIntEditNumer, &QLineEdit::textChanged, this, [this]() { ZmianaNumeruRoku(); });
     connect(MyIntEditRok, &QLineEdit::textChanged, this, [this]() { ZmianaNumeruRoku(); });
     GroupBoxPrzegladaj->setEnabled(false);
@@ -132,7 +134,8 @@ void TKredanaMainForm::UtworzKontrolki() {
     auto* kopia = new QPushButton("[CTRL + K] Kopia bazy danych", GroupBoxOperacje);
     kopia->setObjectName("SpeedButtonKopiaBazyDanych");
     connect(kopia, &QPushButton::clicked, this, &TKredanaMainForm::KopiaBazyDanych);
-    SpeedButtonWylogujKasjera = new QPushButton(QString::fromUtf8("[CTRL + W] Zmień kasjera"), GroupBoxOperacje);
+    SpeedButtonWylogujKasjera =
+        new QPushButton(QString::fromUtf8("[CTRL + W] Zmień kasjera"), GroupBoxOperacje);
     SpeedButtonWylogujKasjera->setObjectName("SpeedButtonWylogujKasjera");
     SpeedButtonWylogujKasjera->setEnabled(false);
     connect(SpeedButtonWylogujKasjera, &QPushButton::clicked, this, &TKredanaMainForm::WylogujKasjera);
@@ -165,7 +168,9 @@ void TKredanaMainForm::UtworzKontrolki() {
     platforma::DodajKlawisz(this, "[CTRL + ALT + H]", [this]() { PrzelaczTrybAdministratora(); });
 }
 
-bool TKredanaMainForm::CzyBazaDostepna() const { return baza.CzyBazaDostepna(); }
+bool TKredanaMainForm::CzyBazaDostepna() const {
+    return baza.CzyBazaDostepna();
+}
 
 QString TKredanaMainForm::TekstPanelu(int indeks) const {
     return indeks >= 0 && indeks < 4 ? panele[indeks]->text() : QString();
@@ -198,7 +203,8 @@ bool TKredanaMainForm::OdswiezIloscUmow() {
 
 bool TKredanaMainForm::event(QEvent* zdarzenie) {
     const bool wynik = QMainWindow::event(zdarzenie);
-    if ((zdarzenie->type() == QEvent::WindowActivate || zdarzenie->type() == QEvent::Show) && PierwszaAktywacja) {
+    if ((zdarzenie->type() == QEvent::WindowActivate || zdarzenie->type() == QEvent::Show) &&
+        PierwszaAktywacja) {
         PierwszaAktywacja = false;
         QTimer::singleShot(0, this, [this]() { Wczytaj(); });
     }
@@ -216,7 +222,8 @@ void TKredanaMainForm::Wczytaj() {
         return;
     }
     const TWynikProby wynik = ZaladujBaze(baza, Dzis(), [this](std::string_view tekst) {
-        platforma::PokazInformacje(this, QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())));
+        platforma::PokazInformacje(this,
+                                   QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())));
     });
     if (wynik.wynik != 0) {
         if (!wynik.komunikat.empty()) {
@@ -339,7 +346,7 @@ int TKredanaMainForm::SprawdzZapiszKomentarz() {
     }
     std::string komunikat;
     const int wynik = kredana::SprawdzZapiszKomentarz(baza, BiezacaUmowa.ID_Umowy, panel->Komentarz(),
-                                                     panel->TekstKomentarza(), komunikat);
+                                                      panel->TekstKomentarza(), komunikat);
     if (wynik == -1) {
         Zakoncz(komunikat);
     }
@@ -392,7 +399,9 @@ void TKredanaMainForm::Esc() {
 }
 
 void TKredanaMainForm::wheelEvent(QWheelEvent* zdarzenie) {
-    TMyIntEdit* edit = MyIntEditNumer->hasFocus() ? MyIntEditNumer : MyIntEditRok->hasFocus() ? MyIntEditRok : nullptr;
+    TMyIntEdit* edit = MyIntEditNumer->hasFocus() ? MyIntEditNumer
+                       : MyIntEditRok->hasFocus() ? MyIntEditRok
+                                                  : nullptr;
     if (edit == nullptr) {
         QMainWindow::wheelEvent(zdarzenie);
         return;
@@ -490,7 +499,9 @@ void TKredanaMainForm::NowaUmowaKlienci() {
         rejestr.WybranyKlient = klient;
         rejestr.GornyWiersz = gornyWiersz;
         rejestr.OtworzNowaUmowe = OtworzNowaUmowe;
-        rejestr.ZapytajOHasloGlowne = [this](QWidget*) { return ZapytajOHasloGlowne && ZapytajOHasloGlowne(); };
+        rejestr.ZapytajOHasloGlowne = [this](QWidget*) {
+            return ZapytajOHasloGlowne && ZapytajOHasloGlowne();
+        };
         platforma::PokazModalnie(&rejestr);
         if (!rejestr.SzukanieKlienta) {
             break;

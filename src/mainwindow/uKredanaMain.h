@@ -1,11 +1,11 @@
 #pragma once
+#include "contracts/OtwarcieNowejUmowy.h"
 #include "core/KonfiguracjaPunktu.h"
 #include "core/Ladowanie.h"
 #include "core/Umowa.h"
 #include "core/Uprawnienia.h"
 #include "core/UstawieniaLokalne.h"
 #include "core/ZdarzeniaUmowy.h"
-#include "contracts/OtwarcieNowejUmowy.h"
 
 #include <QDate>
 #include <QMainWindow>

@@ -26,7 +26,9 @@ TUmowaForm::TUmowaForm(TBaza& baza_, const TDyrektywyPunktu& dyrektywy_, int dzi
     setFixedSize(panel->width() + 16, panel->height() + 52);
 }
 
-void TUmowaForm::Wczytaj() { OdswiezUmowe(); }
+void TUmowaForm::Wczytaj() {
+    OdswiezUmowe();
+}
 
 void TUmowaForm::OdswiezUmowe() {
     std::string komunikat;
@@ -50,8 +52,8 @@ void TUmowaForm::done(int wynik) {
     if (!zamykanie && umowa.ID_Umowy > 0 && !platforma::CzyProgramKonczy()) {
         zamykanie = true;
         std::string komunikat;
-        const int zapis =
-            SprawdzZapiszKomentarz(baza, umowa.ID_Umowy, panel->Komentarz(), panel->TekstKomentarza(), komunikat);
+        const int zapis = SprawdzZapiszKomentarz(baza, umowa.ID_Umowy, panel->Komentarz(),
+                                                 panel->TekstKomentarza(), komunikat);
         if (zapis == 1) {
             Zmieniono = true;
         } else if (zapis == -1) {

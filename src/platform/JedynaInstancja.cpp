@@ -12,13 +12,17 @@ namespace platforma {
 TJedynaInstancja::TJedynaInstancja(const QString& folder, QObject* rodzic)
     : QObject(rodzic), nazwa(NazwaGniazda(folder)) {}
 
-TJedynaInstancja::~TJedynaInstancja() { Zamknij(); }
+TJedynaInstancja::~TJedynaInstancja() {
+    Zamknij();
+}
 
 QString TJedynaInstancja::NazwaGniazda(const QString& folder) {
-    const QString kanoniczny = QDir(folder).canonicalPath().isEmpty() ? QDir(folder).absolutePath()
-                                                                       : QDir(folder).canonicalPath();
-    const QByteArray klucz = QByteArray::number(static_cast<qulonglong>(getuid())) + '\n' + kanoniczny.toUtf8();
-    return "kredana-" + QString::fromLatin1(QCryptographicHash::hash(klucz, QCryptographicHash::Sha256).toHex().left(24));
+    const QString kanoniczny =
+        QDir(folder).canonicalPath().isEmpty() ? QDir(folder).absolutePath() : QDir(folder).canonicalPath();
+    const QByteArray klucz =
+        QByteArray::number(static_cast<qulonglong>(getuid())) + '\n' + kanoniczny.toUtf8();
+    return "kredana-" +
+           QString::fromLatin1(QCryptographicHash::hash(klucz, QCryptographicHash::Sha256).toHex().left(24));
 }
 
 bool TJedynaInstancja::WyslijPolecenie(const QString& folder, const QByteArray& polecenie, int limitMs) {
@@ -86,6 +90,8 @@ void TJedynaInstancja::Zamknij() {
     }
 }
 
-bool TJedynaInstancja::CzyNasluchuje() const { return serwer != nullptr && serwer->isListening(); }
+bool TJedynaInstancja::CzyNasluchuje() const {
+    return serwer != nullptr && serwer->isListening();
+}
 
 } // namespace platforma

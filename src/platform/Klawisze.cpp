@@ -9,12 +9,12 @@ namespace {
 
 int KodKlawisza(const QString& nazwa) {
     static const QHash<QString, int> nazwy = {
-        {"ESC", Qt::Key_Escape},   {"ENTER", Qt::Key_Return}, {"DEL", Qt::Key_Delete},
+        {"ESC", Qt::Key_Escape},    {"ENTER", Qt::Key_Return},  {"DEL", Qt::Key_Delete},
         {"DELETE", Qt::Key_Delete}, {"INSERT", Qt::Key_Insert}, {"INS", Qt::Key_Insert},
-        {"<-", Qt::Key_Left},      {"->", Qt::Key_Right},     {"SPACJA", Qt::Key_Space},
-        {"SPACE", Qt::Key_Space},  {"TAB", Qt::Key_Tab},      {"HOME", Qt::Key_Home},
-        {"END", Qt::Key_End},      {"PGUP", Qt::Key_PageUp},  {"PGDN", Qt::Key_PageDown},
-        {"UP", Qt::Key_Up},        {"DOWN", Qt::Key_Down},    {"+", Qt::Key_Plus},
+        {"<-", Qt::Key_Left},       {"->", Qt::Key_Right},      {"SPACJA", Qt::Key_Space},
+        {"SPACE", Qt::Key_Space},   {"TAB", Qt::Key_Tab},       {"HOME", Qt::Key_Home},
+        {"END", Qt::Key_End},       {"PGUP", Qt::Key_PageUp},   {"PGDN", Qt::Key_PageDown},
+        {"UP", Qt::Key_Up},         {"DOWN", Qt::Key_Down},     {"+", Qt::Key_Plus},
         {"-", Qt::Key_Minus},
     };
     const QString duze = nazwa.toUpper();

@@ -173,7 +173,9 @@ Odpowiedz PokazKomunikat(QWidget* okno, const QString& tekst, const QString& tyt
     return Odpowiedz::Anuluj;
 }
 
-void PokazBlad(QWidget* okno, const QString& tekst) { PokazKomunikat(okno, tekst, "Błąd", Ikona::Blad); }
+void PokazBlad(QWidget* okno, const QString& tekst) {
+    PokazKomunikat(okno, tekst, "Błąd", Ikona::Blad);
+}
 
 void PokazOstrzezenie(QWidget* okno, const QString& tekst) {
     PokazKomunikat(okno, tekst, "Ostrzeżenie", Ikona::Ostrzezenie);
@@ -202,7 +204,8 @@ QString WybierzPlikDoZapisu(QWidget* okno, const QString& tytul, const QString& 
     return dialog.selectedFiles().constFirst();
 }
 
-QString WybierzPlikDoOtwarcia(QWidget* okno, const QString& tytul, const QString& folder, const QString& filtr) {
+QString WybierzPlikDoOtwarcia(QWidget* okno, const QString& tytul, const QString& folder,
+                              const QString& filtr) {
     if (skrypt::CzyWlaczony()) {
         return PlikSkryptu(tytul);
     }
@@ -218,7 +221,9 @@ QString WybierzPlikDoOtwarcia(QWidget* okno, const QString& tytul, const QString
 
 namespace skrypt {
 
-void Wlacz() { Stan().wlaczony = true; }
+void Wlacz() {
+    Stan().wlaczony = true;
+}
 
 void Wylacz() {
     auto& s = Stan();
@@ -228,19 +233,29 @@ void Wylacz() {
     s.bledy.clear();
 }
 
-bool CzyWlaczony() { return Stan().wlaczony; }
+bool CzyWlaczony() {
+    return Stan().wlaczony;
+}
 
 void DodajOdpowiedz(const QString& fragmentTekstu, Odpowiedz odpowiedz) {
     Stan().wpisy.push_back({false, fragmentTekstu, odpowiedz});
 }
 
-void DodajPlik(const QString& sciezka) { Stan().wpisy.push_back({true, sciezka, Odpowiedz::Ok}); }
+void DodajPlik(const QString& sciezka) {
+    Stan().wpisy.push_back({true, sciezka, Odpowiedz::Ok});
+}
 
-QStringList Pokazane() { return Stan().pokazane; }
+QStringList Pokazane() {
+    return Stan().pokazane;
+}
 
-QStringList Bledy() { return Stan().bledy; }
+QStringList Bledy() {
+    return Stan().bledy;
+}
 
-int IloscPozostalych() { return static_cast<int>(Stan().wpisy.size()); }
+int IloscPozostalych() {
+    return static_cast<int>(Stan().wpisy.size());
+}
 
 bool WczytajZPliku(const QString& sciezka) {
     QFile plik(sciezka);

@@ -34,7 +34,8 @@ Polozenie WysrodkujKomunikat(int oknoLewo, int oknoGora, int oknoSzer, int oknoW
 // File dialogs (non-native). Empty result = cancelled.
 QString WybierzPlikDoZapisu(QWidget* okno, const QString& tytul, const QString& folder, const QString& nazwa,
                             const QString& filtr);
-QString WybierzPlikDoOtwarcia(QWidget* okno, const QString& tytul, const QString& folder, const QString& filtr);
+QString WybierzPlikDoOtwarcia(QWidget* okno, const QString& tytul, const QString& folder,
+                              const QString& filtr);
 
 // Scripted answers. While a script is on (tests, or a process started with
 // KREDANA_ODPOWIEDZI naming a file of answers), no box or dialog is shown:

@@ -75,12 +75,20 @@ void PrzerwijPetleModalne() {
     }
 }
 
-int IloscOtwartychModalnych() { return static_cast<int>(petle.size()); }
+int IloscOtwartychModalnych() {
+    return static_cast<int>(petle.size());
+}
 
-void OczekujOkna(std::function<void(QDialog*)> obsluga) { oczekiwane.push_back(std::move(obsluga)); }
+void OczekujOkna(std::function<void(QDialog*)> obsluga) {
+    oczekiwane.push_back(std::move(obsluga));
+}
 
-void WyczyscOczekiwaneOkna() { oczekiwane.clear(); }
+void WyczyscOczekiwaneOkna() {
+    oczekiwane.clear();
+}
 
-int IloscOczekiwanychOkien() { return static_cast<int>(oczekiwane.size()); }
+int IloscOczekiwanychOkien() {
+    return static_cast<int>(oczekiwane.size());
+}
 
 } // namespace platforma

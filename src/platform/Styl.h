@@ -9,7 +9,7 @@ namespace platforma {
 // "Tahoma" mapped to installed faces.
 void UstawStylAplikacji(QApplication& aplikacja);
 
-inline constexpr unsigned kKolorFokusu = 0xC4DBF4;       // RGB
-inline constexpr unsigned kKolorBezFokusu = 0xD3D3D3;    // RGB
+inline constexpr unsigned kKolorFokusu = 0xC4DBF4;    // RGB
+inline constexpr unsigned kKolorBezFokusu = 0xD3D3D3; // RGB
 
 } // namespace platforma

@@ -28,11 +28,17 @@ void ZakonczProgram(int kod) {
     }
 }
 
-bool CzyProgramKonczy() { return konczy; }
+bool CzyProgramKonczy() {
+    return konczy;
+}
 
-int KodZakonczenia() { return kodZakonczenia; }
+int KodZakonczenia() {
+    return kodZakonczenia;
+}
 
-void UstawObslugeZakonczenia(std::function<void(int)> obsluga) { obslugaZakonczenia = std::move(obsluga); }
+void UstawObslugeZakonczenia(std::function<void(int)> obsluga) {
+    obslugaZakonczenia = std::move(obsluga);
+}
 
 void ZresetujZakonczenie() {
     konczy = false;

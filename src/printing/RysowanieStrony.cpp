@@ -34,7 +34,8 @@ void NamalujStrone(QPainter& malarz, const TStronaWydruku& strona, const QFont& 
     // The layout places text in whole-pixel character columns; every style
     // is spaced to exactly that column width, so bold and plain runs of one
     // line keep their columns and the frame's bars line up.
-    const int kolumna = std::max(1, QFontMetrics(czcionka, malarz.device()).horizontalAdvance(QLatin1Char('A')));
+    const int kolumna =
+        std::max(1, QFontMetrics(czcionka, malarz.device()).horizontalAdvance(QLatin1Char('A')));
     for (const auto& e : strona.Elementy) {
         QFont styl = czcionka;
         styl.setBold(e.Pogrubienie);

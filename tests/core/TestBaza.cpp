@@ -11,7 +11,8 @@ class Baza : public ::testing::Test {
 protected:
     void SetUp() override {
         baza.Polaczenie.Otworz(folder / "t.dpl", TPolaczenie::Tryb::Utworz);
-        baza.Polaczenie.Wykonaj("CREATE TABLE T (ID INTEGER PRIMARY KEY AUTOINCREMENT, Nazwa TEXT, Kwota INTEGER)");
+        baza.Polaczenie.Wykonaj(
+            "CREATE TABLE T (ID INTEGER PRIMARY KEY AUTOINCREMENT, Nazwa TEXT, Kwota INTEGER)");
     }
     int Ilosc() {
         auto& q = baza.Zapytanie;
@@ -109,8 +110,8 @@ TEST_F(Baza, ZawieraKluczTylkoNaParzystejPozycji) {
         const char* wzorzec;
         bool wynik;
     } przypadki[] = {
-        {"1213", "21", false}, {"1213", "13", true}, {"1213", "12", true}, {"2121", "21", true},
-        {"122122", "21", true}, {"", "", true},     {"12", "", true},    {"1", "12", false},
+        {"1213", "21", false},  {"1213", "13", true}, {"1213", "12", true}, {"2121", "21", true},
+        {"122122", "21", true}, {"", "", true},       {"12", "", true},     {"1", "12", false},
     };
     for (const auto& p : przypadki) {
         EXPECT_EQ(ZawieraKlucz(p.klucz, p.wzorzec), p.wynik) << p.klucz << " " << p.wzorzec;

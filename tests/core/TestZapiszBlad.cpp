@@ -12,11 +12,11 @@ TEST(ZapiszBlad, PierwszyIKolejnyWpis) {
     testy::TFolderTymczasowy folder;
     ZapiszBlad("disk I/O error", "SELECT\r\nSET2\r\nFROM MAINSQLSETTINGS\r\n", "CzySaKasjerzy 1");
     const std::string pierwszy = folder.CzytajPlik("Error.log");
-    const std::regex wzor(
-        "DATA\\.\\.\\.\\.: \\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\r\n"
-        "B\xA3\xA5" "D\\.\\.\\.\\.: disk I/O error\r\n"
-        "SQL\\.\\.\\.\\.\\.: SELECT SET2 FROM MAINSQLSETTINGS \r\n"
-        "FUNKCJA\\.: CzySaKasjerzy 1\r\n");
+    const std::regex wzor("DATA\\.\\.\\.\\.: \\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\r\n"
+                          "B\xA3\xA5"
+                          "D\\.\\.\\.\\.: disk I/O error\r\n"
+                          "SQL\\.\\.\\.\\.\\.: SELECT SET2 FROM MAINSQLSETTINGS \r\n"
+                          "FUNKCJA\\.: CzySaKasjerzy 1\r\n");
     EXPECT_TRUE(std::regex_match(pierwszy, wzor)) << pierwszy;
 
     ZapiszBlad("błąd\r\ndrugi", "UPDATE\rX\nY", "TKredanaMainForm.Wczytaj 1");

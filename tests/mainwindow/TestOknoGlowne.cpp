@@ -43,11 +43,13 @@ private slots:
         QCOMPARE(kodZakonczenia, -1);
         testy::ZapiszZrzut(&okno, "okno-glowne");
         // Leaving asks about the backup copy; Anuluj keeps the program running.
-        platforma::skrypt::DodajOdpowiedz("Czy wykonać kopie bezpieczeństwa bazy danych ?", platforma::Odpowiedz::Anuluj);
+        platforma::skrypt::DodajOdpowiedz("Czy wykonać kopie bezpieczeństwa bazy danych ?",
+                                          platforma::Odpowiedz::Anuluj);
         okno.close();
         QVERIFY(okno.isVisible());
         QVERIFY(baza.CzyBazaDostepna());
-        platforma::skrypt::DodajOdpowiedz("Czy wykonać kopie bezpieczeństwa bazy danych ?", platforma::Odpowiedz::Nie);
+        platforma::skrypt::DodajOdpowiedz("Czy wykonać kopie bezpieczeństwa bazy danych ?",
+                                          platforma::Odpowiedz::Nie);
         okno.close();
         QVERIFY(!okno.isVisible());
         QVERIFY(!baza.CzyBazaDostepna());

@@ -1,6 +1,9 @@
 #include "bench/Generator.h"
+#include "contracts/uNowaUmowa.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
+#include "core/Hasla.h"
+#include "core/TrybAdministratora.h"
 #include "core/ui/MyIntEdit.h"
 #include "mainwindow/PanelUmowy.h"
 #include "mainwindow/SiatkaUmowy.h"
@@ -8,10 +11,7 @@
 #include "mainwindow/uHistoriaUmowy.h"
 #include "mainwindow/uKredanaMain.h"
 #include "mainwindow/uUmowa.h"
-#include "core/Hasla.h"
-#include "core/TrybAdministratora.h"
 #include "people/uHaslo.h"
-#include "contracts/uNowaUmowa.h"
 #include "people/uKlienci.h"
 #include "platform/JedynaInstancja.h"
 #include "platform/Komunikaty.h"
@@ -56,7 +56,8 @@ private slots:
         skrypt::Wlacz();
         platforma::ZresetujZakonczenie();
         platforma::UstawObslugeZakonczenia([](int) {});
-        instancja = std::make_unique<platforma::TJedynaInstancja>(QString::fromStdString(folder->Sciezka().string()));
+        instancja =
+            std::make_unique<platforma::TJedynaInstancja>(QString::fromStdString(folder->Sciezka().string()));
         okno = std::make_unique<TKredanaMainForm>(baza, *instancja);
         okno->Dzisiaj = [] { return DzienGeneratora(); };
         okno->show();
@@ -100,7 +101,8 @@ private slots:
         QVERIFY(!okno->Panel()->LabelStatus()->text().isEmpty());
         QCOMPARE(okno->Panel()->SiatkaUmowy()->TekstyWiersza(0).second,
                  QString::fromStdString(okno->BiezacaUmowa.NumerRokTekst));
-        QCOMPARE(okno->Panel()->SiatkaZdarzen()->model()->rowCount(), static_cast<int>(okno->ListaZdarzen.size()));
+        QCOMPARE(okno->Panel()->SiatkaZdarzen()->model()->rowCount(),
+                 static_cast<int>(okno->ListaZdarzen.size()));
         testy::ZapiszZrzut(okno.get(), "przegladanie-umowa");
 
         // F8 goes a year back, F9 forward again.
@@ -156,7 +158,8 @@ private slots:
         QTest::keyClick(okno.get(), Qt::Key_F1);
         QTest::keyClicks(okno->EditNumer(), "3");
         QVERIFY(okno->Panel()->CheckBoxKomentarz()->isChecked());
-        QCOMPARE(okno->Panel()->EditKomentarzOpis()->text(), QString::fromUtf8("Klient dzwonił, odbierze w piątek"));
+        QCOMPARE(okno->Panel()->EditKomentarzOpis()->text(),
+                 QString::fromUtf8("Klient dzwonił, odbierze w piątek"));
         QCOMPARE(okno->SprawdzZapiszKomentarz(), 0);
     }
 

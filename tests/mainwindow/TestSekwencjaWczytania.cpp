@@ -52,7 +52,8 @@ private slots:
         okno.show();
         QTRY_VERIFY(okno.CzyWczytano());
         QCOMPARE(kodZakonczenia, -1);
-        QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT MAX(Data) FROM Bilans"), OstatniDzienGeneratora() + 3);
+        QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT MAX(Data) FROM Bilans"),
+                 OstatniDzienGeneratora() + 3);
         QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT COUNT(1) FROM Bilans WHERE Data>" +
                                                     std::to_string(OstatniDzienGeneratora())),
                  std::int64_t(3));

@@ -39,8 +39,8 @@ private slots:
 
         // The main window's first activation creates the database.
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.filePath("Kredana.dpl")), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            platforma::TJedynaInstancja::WyslijPolecenie(folder.path(), "PRZYWROC", 500), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(platforma::TJedynaInstancja::WyslijPolecenie(folder.path(), "PRZYWROC", 500),
+                                 20000);
 
         // A second start hands over to the first and ends at once.
         QProcess drugi;
@@ -60,8 +60,8 @@ private slots:
 
         // The database it left behind is a whole one.
         sqlite3* db = nullptr;
-        QCOMPARE(sqlite3_open_v2(folder.filePath("Kredana.dpl").toUtf8().constData(), &db, SQLITE_OPEN_READONLY,
-                                 nullptr),
+        QCOMPARE(sqlite3_open_v2(folder.filePath("Kredana.dpl").toUtf8().constData(), &db,
+                                 SQLITE_OPEN_READONLY, nullptr),
                  SQLITE_OK);
         sqlite3_stmt* stmt = nullptr;
         QCOMPARE(sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr), SQLITE_OK);

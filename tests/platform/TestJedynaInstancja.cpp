@@ -1,13 +1,13 @@
 #include "platform/JedynaInstancja.h"
 #include "tests/support/TestyQt.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QDir>
-#include <QFile>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/socket.h>
 #include <sys/un.h>

@@ -41,21 +41,36 @@ private slots:
     void opisy_data() {
         QTest::addColumn<QString>("opis");
         QTest::addColumn<QString>("klawisze");
-        QTest::newRow("F2") << "[F2] Zapis" << "F2";
-        QTest::newRow("ESC") << "[ESC] Zamknij" << "Esc";
-        QTest::newRow("Esc") << "[Esc] Anuluj" << "Esc";
-        QTest::newRow("CTRL F3") << "[CTRL + F3] Zapis i wydruk" << "Ctrl+F3";
-        QTest::newRow("CTRL ALT H") << "[CTRL + ALT + H]" << "Ctrl+Alt+H";
-        QTest::newRow("ENTER") << "[ENTER] Wybierz" << "Return|Enter";
-        QTest::newRow("CTRL ENTER") << "[CTRL + ENTER] Zatwierdź" << "Ctrl+Return|Ctrl+Enter";
-        QTest::newRow("DEL") << "[DEL] Usuń" << "Del";
-        QTest::newRow("INSERT") << "[INSERT] Dodaj" << "Ins";
-        QTest::newRow("lewo") << "[<-]" << "Left";
-        QTest::newRow("prawo") << "[->]" << "Right";
-        QTest::newRow("F12") << "[F12] Ustawienia" << "F12";
-        QTest::newRow("bez klawisza") << "Zapis" << "";
-        QTest::newRow("znacznik wydruku") << "[[B]] tekst" << "";
-        QTest::newRow("nieznany") << "[XYZ] Coś" << "";
+        QTest::newRow("F2") << "[F2] Zapis"
+                            << "F2";
+        QTest::newRow("ESC") << "[ESC] Zamknij"
+                             << "Esc";
+        QTest::newRow("Esc") << "[Esc] Anuluj"
+                             << "Esc";
+        QTest::newRow("CTRL F3") << "[CTRL + F3] Zapis i wydruk"
+                                 << "Ctrl+F3";
+        QTest::newRow("CTRL ALT H") << "[CTRL + ALT + H]"
+                                    << "Ctrl+Alt+H";
+        QTest::newRow("ENTER") << "[ENTER] Wybierz"
+                               << "Return|Enter";
+        QTest::newRow("CTRL ENTER") << "[CTRL + ENTER] Zatwierdź"
+                                    << "Ctrl+Return|Ctrl+Enter";
+        QTest::newRow("DEL") << "[DEL] Usuń"
+                             << "Del";
+        QTest::newRow("INSERT") << "[INSERT] Dodaj"
+                                << "Ins";
+        QTest::newRow("lewo") << "[<-]"
+                              << "Left";
+        QTest::newRow("prawo") << "[->]"
+                               << "Right";
+        QTest::newRow("F12") << "[F12] Ustawienia"
+                             << "F12";
+        QTest::newRow("bez klawisza") << "Zapis"
+                                      << "";
+        QTest::newRow("znacznik wydruku") << "[[B]] tekst"
+                                          << "";
+        QTest::newRow("nieznany") << "[XYZ] Coś"
+                                  << "";
     }
     void opisy() {
         QFETCH(QString, opis);

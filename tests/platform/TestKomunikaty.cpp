@@ -21,13 +21,14 @@ private slots:
         skrypt::DodajOdpowiedz("kopie bezpieczeństwa", Odpowiedz::Tak);
         skrypt::DodajPlik("/tmp/kopia.dpl");
         skrypt::DodajOdpowiedz("Zapisano");
-        QCOMPARE(ZadajPytanie(nullptr, "Czy wykonać kopie bezpieczeństwa bazy danych ?", Przyciski::TakNieAnuluj),
-                 Odpowiedz::Tak);
-        QCOMPARE(WybierzPlikDoZapisu(nullptr, "Kopia", "/tmp", "Kredana.dpl", "*.dpl"), QString("/tmp/kopia.dpl"));
+        QCOMPARE(
+            ZadajPytanie(nullptr, "Czy wykonać kopie bezpieczeństwa bazy danych ?", Przyciski::TakNieAnuluj),
+            Odpowiedz::Tak);
+        QCOMPARE(WybierzPlikDoZapisu(nullptr, "Kopia", "/tmp", "Kredana.dpl", "*.dpl"),
+                 QString("/tmp/kopia.dpl"));
         PokazInformacje(nullptr, "Zapisano.");
-        QCOMPARE(skrypt::Pokazane(),
-                 QStringList({"Pytanie: Czy wykonać kopie bezpieczeństwa bazy danych ?", "plik: Kopia",
-                              "Informacja: Zapisano."}));
+        QCOMPARE(skrypt::Pokazane(), QStringList({"Pytanie: Czy wykonać kopie bezpieczeństwa bazy danych ?",
+                                                  "plik: Kopia", "Informacja: Zapisano."}));
         QVERIFY(skrypt::Bledy().isEmpty());
     }
 
@@ -42,9 +43,10 @@ private slots:
     }
 
     void wysrodkowanie_data() {
-        QTest::addColumn<QList<int>>("dane");   // window l,t,w,h, dialog w,h, screen w,h
+        QTest::addColumn<QList<int>>("dane"); // window l,t,w,h, dialog w,h, screen w,h
         QTest::addColumn<QList<int>>("wynik");
-        QTest::newRow("środek") << QList<int>{100, 100, 800, 600, 200, 100, 1920, 1080} << QList<int>{400, 350};
+        QTest::newRow("środek") << QList<int>{100, 100, 800, 600, 200, 100, 1920, 1080}
+                                << QList<int>{400, 350};
         QTest::newRow("ujemne") << QList<int>{-500, -400, 300, 200, 200, 100, 1920, 1080} << QList<int>{0, 0};
         QTest::newRow("poza prawym") << QList<int>{1800, 1000, 400, 300, 200, 100, 1920, 1080}
                                      << QList<int>{1720, 980};
@@ -52,7 +54,8 @@ private slots:
     void wysrodkowanie() {
         QFETCH(QList<int>, dane);
         QFETCH(QList<int>, wynik);
-        const auto p = WysrodkujKomunikat(dane[0], dane[1], dane[2], dane[3], dane[4], dane[5], dane[6], dane[7]);
+        const auto p =
+            WysrodkujKomunikat(dane[0], dane[1], dane[2], dane[3], dane[4], dane[5], dane[6], dane[7]);
         QCOMPARE(p.lewo, wynik[0]);
         QCOMPARE(p.gora, wynik[1]);
     }

@@ -4,8 +4,8 @@
 #include "platform/Zakonczenie.h"
 #include "tests/support/TestyQt.h"
 
-#include <QPushButton>
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 using namespace platforma;
@@ -53,7 +53,7 @@ private slots:
         QStringList kolejnosc;
         OczekujOkna([&](QDialog* okno) {
             kolejnosc << "1";
-            Klawisz(okno, Qt::Key_F5);  // opens level 2; returns when it closes
+            Klawisz(okno, Qt::Key_F5); // opens level 2; returns when it closes
             kolejnosc << "1 po";
             Klawisz(okno, Qt::Key_Escape);
         });

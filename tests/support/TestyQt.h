@@ -24,4 +24,5 @@ void PrzygotujAplikacje(QApplication& aplikacja);
 
 // One Qt Test class per file, named like the file.
 #define KREDANA_TEST_QT(Klasa)                                                                               \
-    static const testy::RejestracjaTestuQt rejestracja##Klasa(#Klasa, [] { return std::make_unique<Klasa>(); })
+    static const testy::RejestracjaTestuQt rejestracja##Klasa(#Klasa,                                        \
+                                                              [] { return std::make_unique<Klasa>(); })

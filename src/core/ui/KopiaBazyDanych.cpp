@@ -18,7 +18,9 @@ namespace {
 
 const QString kFiltr = QStringLiteral("Baza danych programu Kredana (Kredana.dpl) (*Kredana*.dpl)");
 
-QString Q(const std::string& tekst) { return QString::fromStdString(tekst); }
+QString Q(const std::string& tekst) {
+    return QString::fromStdString(tekst);
+}
 
 } // namespace
 
@@ -31,8 +33,8 @@ void WykonajKopieBazyDanych(QWidget* okno, TBaza& baza, TUstawieniaLokalne& usta
             const QDate dzis = QDate::currentDate();
             nazwa = Q(DomyslnaNazwaKopii(true, dzis.year(), dzis.month(), dzis.day()));
         }
-        const QString plik =
-            platforma::WybierzPlikDoZapisu(okno, "Kopia bezpieczeństwa bazy danych", Q(folder.string()), nazwa, kFiltr);
+        const QString plik = platforma::WybierzPlikDoZapisu(okno, "Kopia bezpieczeństwa bazy danych",
+                                                            Q(folder.string()), nazwa, kFiltr);
         if (platforma::CzyProgramKonczy()) {
             return;
         }

@@ -14,7 +14,9 @@ using platforma::Odpowiedz;
 namespace skrypt = platforma::skrypt;
 
 namespace {
-QString Q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+QString Q(const std::filesystem::path& p) {
+    return QString::fromStdString(p.string());
+}
 } // namespace
 
 // The backup dialogue as a cashier goes through it (answers scripted).
