@@ -357,6 +357,18 @@ int TKredanaMainForm::SprawdzZapiszKomentarz() {
     return wynik;
 }
 
+bool TKredanaMainForm::KrokiWspolne(bool wyczyscKalkulator) {
+    if (wyczyscKalkulator) {
+        Dane.WyczyscDaneKalkulatora();
+    }
+    if (!baza.CzyBazaDostepna()) {
+        return false;
+    }
+    // -1 has ended the program; -2 (no database) ends the dispatch quietly.
+    const int komentarz = SprawdzZapiszKomentarz();
+    return komentarz != -1 && komentarz != -2;
+}
+
 void TKredanaMainForm::ZmianaNumeruRoku() {
     if (!Wczytano) {
         return;
@@ -415,12 +427,7 @@ void TKredanaMainForm::wheelEvent(QWheelEvent* zdarzenie) {
 }
 
 void TKredanaMainForm::DrukujUmowe() {
-    Dane.WyczyscDaneKalkulatora();
-    if (!baza.CzyBazaDostepna()) {
-        return;
-    }
-    const int komentarz = SprawdzZapiszKomentarz();
-    if (komentarz == -1 || komentarz == -2) {
+    if (!KrokiWspolne(true)) {
         return;
     }
     if (BiezacaUmowa.ID_Umowy <= 0) {
@@ -436,12 +443,7 @@ void TKredanaMainForm::DrukujUmowe() {
 }
 
 void TKredanaMainForm::PodobnaUmowa() {
-    Dane.WyczyscDaneKalkulatora();
-    if (!baza.CzyBazaDostepna()) {
-        return;
-    }
-    const int komentarz = SprawdzZapiszKomentarz();
-    if (komentarz == -1 || komentarz == -2) {
+    if (!KrokiWspolne(true)) {
         return;
     }
     if (BiezacaUmowa.ID_Umowy <= 0) {
@@ -479,11 +481,7 @@ void TKredanaMainForm::PodobnaUmowa() {
 }
 
 void TKredanaMainForm::NowaUmowaKlienci() {
-    if (!baza.CzyBazaDostepna()) {
-        return;
-    }
-    const int komentarz = SprawdzZapiszKomentarz();
-    if (komentarz == -1 || komentarz == -2) {
+    if (!KrokiWspolne(false)) {
         return;
     }
     if (!UstawNastepnyNumer()) {
@@ -526,11 +524,7 @@ void TKredanaMainForm::NowaUmowaKlienci() {
 }
 
 void TKredanaMainForm::KopiaBazyDanych() {
-    if (!baza.CzyBazaDostepna()) {
-        return;
-    }
-    const int komentarz = SprawdzZapiszKomentarz();
-    if (komentarz == -1 || komentarz == -2) {
+    if (!KrokiWspolne(true)) {
         return;
     }
     WykonajKopieBazyDanych(this, baza, UstawieniaLokalne, Dyrektywy.WariantNazwaKopiiZData);
@@ -565,11 +559,7 @@ void TKredanaMainForm::PrzelaczTrybAdministratora() {
 }
 
 void TKredanaMainForm::WylogujKasjera() {
-    if (!baza.CzyBazaDostepna()) {
-        return;
-    }
-    const int komentarz = SprawdzZapiszKomentarz();
-    if (komentarz == -1 || komentarz == -2) {
+    if (!KrokiWspolne(true)) {
         return;
     }
     if (UstawieniaLokalne.ZalogowanyKasjer >= 1 &&

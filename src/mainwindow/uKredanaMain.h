@@ -108,6 +108,9 @@ protected:
 
 private:
     int Dzis() const;
+    // The common first steps of a dispatch: the calculator's hand-over
+    // cleared, a database there, the shown contract's comment saved.
+    bool KrokiWspolne(bool wyczyscKalkulator);
     void ZmianaNumeruRoku();
     void ZmienRok(int krok);
     void F1();
