@@ -130,6 +130,63 @@ std::optional<std::int64_t> Liczba(const TZapytanie& q, std::string_view kolumna
 
 // --- clients -----------------------------------------------------------------
 
+const std::vector<std::string>& KolumnyKlienta() {
+    static const std::vector<std::string> kolumny = {"ID_Klienta,",
+                                                     "NazwiskoANSI,",
+                                                     "ImieANSI,",
+                                                     "UlicaANSI,",
+                                                     "MiastoANSI,",
+                                                     "NrDowoduANSI,",
+                                                     "NrDowodu2,",
+                                                     "PESELANSI,",
+                                                     "PESEL2,",
+                                                     "NIPANSI,",
+                                                     "NIP2,",
+                                                     "InnyDokumentANSI,",
+                                                     "TelefonANSI,",
+                                                     "UpowaznionyANSI,",
+                                                     "OprocentowanieZa1Dzien,",
+                                                     "Komentarz,",
+                                                     "KomentarzOpisANSI,",
+                                                     "NieZawieracUmow,",
+                                                     "Nazwisko00,",
+                                                     "Imie00,",
+                                                     "Ulica00,",
+                                                     "Miasto00"};
+    return kolumny;
+}
+
+TKlient KlientZZapytania(const TZapytanie& q) {
+    TKlient k;
+    k.ID_Klienta = static_cast<std::int32_t>(q.Pole("ID_Klienta").JakoInt());
+    k.Nazwisko = k.NazwiskoSiatka = TekstANSI(q, "NazwiskoANSI");
+    k.Nazwisko00 = q.Pole("Nazwisko00").JakoTekst();
+    k.Imie = k.ImieSiatka = TekstANSI(q, "ImieANSI");
+    k.Imie00 = q.Pole("Imie00").JakoTekst();
+    k.Ulica = k.UlicaSiatka = TekstANSI(q, "UlicaANSI");
+    k.Ulica00 = q.Pole("Ulica00").JakoTekst();
+    k.Miasto = k.MiastoSiatka = TekstANSI(q, "MiastoANSI");
+    k.Miasto00 = q.Pole("Miasto00").JakoTekst();
+    k.NrDowodu = k.NrDowoduSiatka = TekstANSI(q, "NrDowoduANSI");
+    k.NrDowodu2 = std::max<std::int64_t>(q.Pole("NrDowodu2").JakoInt(), 0);
+    k.PESEL = k.PESELSiatka = TekstANSI(q, "PESELANSI");
+    k.PESEL2 = std::max<std::int64_t>(q.Pole("PESEL2").JakoInt(), 0);
+    k.NIP = k.NIPSiatka = TekstANSI(q, "NIPANSI");
+    k.NIP2 = std::max<std::int64_t>(q.Pole("NIP2").JakoInt(), 0);
+    k.InnyDokument = k.InnyDokumentSiatka = TekstANSI(q, "InnyDokumentANSI");
+    k.Telefon = k.TelefonSiatka = TekstANSI(q, "TelefonANSI");
+    k.Upowazniony = k.UpowaznionySiatka = TekstANSI(q, "UpowaznionyANSI");
+    const TKwota stawka = q.Pole("OprocentowanieZa1Dzien").JakoInt();
+    k.OprocentowanieZa1Dzien = stawka >= 0 ? stawka : -1;
+    if (k.OprocentowanieZa1Dzien >= 0) {
+        k.OprocentowanieZa1DzienTekst = FormatujProcent(k.OprocentowanieZa1Dzien);
+    }
+    k.Komentarz = q.Pole("Komentarz").JakoInt() == 1;
+    k.KomentarzOpis = k.KomentarzOpisSiatka = TekstANSI(q, "KomentarzOpisANSI");
+    k.NieZawieracUmow = q.Pole("NieZawieracUmow").JakoInt() == 1;
+    return k;
+}
+
 bool WczytajKlientow(TBaza& baza, TDaneProgramu& dane, std::string& komunikat) {
     komunikat.clear();
     if (!baza.CzyBazaDostepna()) {
@@ -145,60 +202,14 @@ bool WczytajKlientow(TBaza& baza, TDaneProgramu& dane, std::string& komunikat) {
             dane.ListaKlientow.reserve(
                 static_cast<std::size_t>(std::max<std::int64_t>(q.Pole("Ilosc").JakoInt(), 0)));
         }
-        Zapytaj(q, {"SELECT",
-                    "ID_Klienta,",
-                    "NazwiskoANSI,",
-                    "ImieANSI,",
-                    "UlicaANSI,",
-                    "MiastoANSI,",
-                    "NrDowoduANSI,",
-                    "NrDowodu2,",
-                    "PESELANSI,",
-                    "PESEL2,",
-                    "NIPANSI,",
-                    "NIP2,",
-                    "InnyDokumentANSI,",
-                    "TelefonANSI,",
-                    "UpowaznionyANSI,",
-                    "OprocentowanieZa1Dzien,",
-                    "Komentarz,",
-                    "KomentarzOpisANSI,",
-                    "NieZawieracUmow,",
-                    "Nazwisko00,",
-                    "Imie00,",
-                    "Ulica00,",
-                    "Miasto00",
-                    "FROM Klienci",
-                    "ORDER BY Nazwisko00 ASC, Imie00 ASC, Ulica00 ASC, Miasto00 ASC"});
+        q.Wyczysc();
+        q.Dodaj("SELECT");
+        for (const auto& kolumna : KolumnyKlienta()) {
+            q.Dodaj(kolumna);
+        }
+        q.Dodaj("FROM Klienci").Dodaj("ORDER BY Nazwisko00 ASC, Imie00 ASC, Ulica00 ASC, Miasto00 ASC");
         for (q.Otworz(); !q.Eof(); q.Nastepny()) {
-            TKlient k;
-            k.ID_Klienta = static_cast<std::int32_t>(q.Pole("ID_Klienta").JakoInt());
-            k.Nazwisko = k.NazwiskoSiatka = TekstANSI(q, "NazwiskoANSI");
-            k.Nazwisko00 = q.Pole("Nazwisko00").JakoTekst();
-            k.Imie = k.ImieSiatka = TekstANSI(q, "ImieANSI");
-            k.Imie00 = q.Pole("Imie00").JakoTekst();
-            k.Ulica = k.UlicaSiatka = TekstANSI(q, "UlicaANSI");
-            k.Ulica00 = q.Pole("Ulica00").JakoTekst();
-            k.Miasto = k.MiastoSiatka = TekstANSI(q, "MiastoANSI");
-            k.Miasto00 = q.Pole("Miasto00").JakoTekst();
-            k.NrDowodu = k.NrDowoduSiatka = TekstANSI(q, "NrDowoduANSI");
-            k.NrDowodu2 = std::max<std::int64_t>(q.Pole("NrDowodu2").JakoInt(), 0);
-            k.PESEL = k.PESELSiatka = TekstANSI(q, "PESELANSI");
-            k.PESEL2 = std::max<std::int64_t>(q.Pole("PESEL2").JakoInt(), 0);
-            k.NIP = k.NIPSiatka = TekstANSI(q, "NIPANSI");
-            k.NIP2 = std::max<std::int64_t>(q.Pole("NIP2").JakoInt(), 0);
-            k.InnyDokument = k.InnyDokumentSiatka = TekstANSI(q, "InnyDokumentANSI");
-            k.Telefon = k.TelefonSiatka = TekstANSI(q, "TelefonANSI");
-            k.Upowazniony = k.UpowaznionySiatka = TekstANSI(q, "UpowaznionyANSI");
-            const TKwota stawka = q.Pole("OprocentowanieZa1Dzien").JakoInt();
-            k.OprocentowanieZa1Dzien = stawka >= 0 ? stawka : -1;
-            if (k.OprocentowanieZa1Dzien >= 0) {
-                k.OprocentowanieZa1DzienTekst = FormatujProcent(k.OprocentowanieZa1Dzien);
-            }
-            k.Komentarz = q.Pole("Komentarz").JakoInt() == 1;
-            k.KomentarzOpis = k.KomentarzOpisSiatka = TekstANSI(q, "KomentarzOpisANSI");
-            k.NieZawieracUmow = q.Pole("NieZawieracUmow").JakoInt() == 1;
-            dane.ListaKlientow.push_back(std::move(k));
+            dane.ListaKlientow.push_back(KlientZZapytania(q));
         }
     });
 }

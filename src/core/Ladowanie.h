@@ -11,6 +11,7 @@
 namespace kredana {
 
 class TBaza;
+class TZapytanie;
 
 // One client of the in-memory client list. The grid copies start equal to the
 // text; the client register cuts them to its columns.
@@ -140,6 +141,11 @@ struct TFirmaPCC {
 // cleared. After a failure komunikat holds the message to show (caption
 // "Błąd", error icon), the failure is logged, and the caller ends the program.
 // Without a database they succeed and change nothing (but WczytajUstawienia).
+
+// The columns of a client row as the client list holds it (the lines after
+// "SELECT", the last without a comma), and the record made from such a row.
+const std::vector<std::string>& KolumnyKlienta();
+TKlient KlientZZapytania(const TZapytanie& zapytanie);
 
 // The client list, ordered by surname, first name, street and city.
 bool WczytajKlientow(TBaza& baza, TDaneProgramu& dane, std::string& komunikat);

@@ -119,73 +119,20 @@ void DodajZapis(TZapytanie& q, bool nowy) {
     }
 }
 
-std::string ANSI(const TZapytanie& q, std::string_view kolumna) {
-    return ZCP1250(q.Pole(kolumna).JakoTekst());
-}
-
 // The written row read back as the client list holds it.
 TKlient OdczytajKlienta(TZapytanie& q, std::int32_t id) {
     q.Wyczysc();
-    for (const char* l : {"SELECT",
-                          "ID_Klienta,",
-                          "NazwiskoANSI,",
-                          "ImieANSI,",
-                          "UlicaANSI,",
-                          "MiastoANSI,",
-                          "NrDowoduANSI,",
-                          "NrDowodu2,",
-                          "PESELANSI,",
-                          "PESEL2,",
-                          "NIPANSI,",
-                          "NIP2,",
-                          "InnyDokumentANSI,",
-                          "TelefonANSI,",
-                          "UpowaznionyANSI,",
-                          "OprocentowanieZa1Dzien,",
-                          "Komentarz,",
-                          "KomentarzOpisANSI,",
-                          "NieZawieracUmow,",
-                          "Nazwisko00,",
-                          "Imie00,",
-                          "Ulica00,",
-                          "Miasto00",
-                          "FROM Klienci",
-                          "WHERE",
-                          "(",
-                          "(ID_Klienta=:par_ID_Klienta)",
-                          ")"}) {
-        q.Dodaj(l);
+    q.Dodaj("SELECT");
+    for (const auto& kolumna : KolumnyKlienta()) {
+        q.Dodaj(kolumna);
     }
+    q.Dodaj("FROM Klienci").Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Klienta=:par_ID_Klienta)").Dodaj(")");
     q.Ustaw(":par_ID_Klienta", static_cast<std::int64_t>(id));
     q.Otworz();
     if (q.Eof()) {
         throw TNiepowodzenie{};
     }
-    TKlient k;
-    k.ID_Klienta = static_cast<std::int32_t>(q.Pole("ID_Klienta").JakoInt());
-    k.Nazwisko = k.NazwiskoSiatka = ANSI(q, "NazwiskoANSI");
-    k.Imie = k.ImieSiatka = ANSI(q, "ImieANSI");
-    k.Ulica = k.UlicaSiatka = ANSI(q, "UlicaANSI");
-    k.Miasto = k.MiastoSiatka = ANSI(q, "MiastoANSI");
-    k.NrDowodu = k.NrDowoduSiatka = ANSI(q, "NrDowoduANSI");
-    k.NrDowodu2 = std::max<std::int64_t>(q.Pole("NrDowodu2").JakoInt(), 0);
-    k.PESEL = k.PESELSiatka = ANSI(q, "PESELANSI");
-    k.PESEL2 = std::max<std::int64_t>(q.Pole("PESEL2").JakoInt(), 0);
-    k.NIP = k.NIPSiatka = ANSI(q, "NIPANSI");
-    k.NIP2 = std::max<std::int64_t>(q.Pole("NIP2").JakoInt(), 0);
-    k.InnyDokument = k.InnyDokumentSiatka = ANSI(q, "InnyDokumentANSI");
-    k.Telefon = k.TelefonSiatka = ANSI(q, "TelefonANSI");
-    k.Upowazniony = k.UpowaznionySiatka = ANSI(q, "UpowaznionyANSI");
-    const TKwota stawka = q.Pole("OprocentowanieZa1Dzien").JakoInt();
-    k.OprocentowanieZa1Dzien = stawka >= 0 ? stawka : -1;
-    k.OprocentowanieZa1DzienTekst = TekstOprocentowania(k.OprocentowanieZa1Dzien);
-    k.Komentarz = q.Pole("Komentarz").JakoInt() == 1;
-    k.KomentarzOpis = k.KomentarzOpisSiatka = ANSI(q, "KomentarzOpisANSI");
-    k.NieZawieracUmow = q.Pole("NieZawieracUmow").JakoInt() == 1;
-    k.Nazwisko00 = q.Pole("Nazwisko00").JakoTekst();
-    k.Imie00 = q.Pole("Imie00").JakoTekst();
-    k.Ulica00 = q.Pole("Ulica00").JakoTekst();
-    k.Miasto00 = q.Pole("Miasto00").JakoTekst();
+    TKlient k = KlientZZapytania(q);
     q.Nastepny();
     if (!q.Eof()) {
         throw TNiepowodzenie{};
