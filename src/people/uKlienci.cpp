@@ -245,7 +245,7 @@ void TKlienciForm::Utworz() {
     SpeedButtonEdycjaKlienta = przycisk("Edycja klienta", 166, 150);
     SpeedButtonUsuniecieKlienta = przycisk("Usuń klienta", 322, 150);
     SpeedButtonZnajdzKlienta = przycisk("[F9] Znajdź klienta", 478, 160);
-    SpeedButtonPokazUmowyKlienta = przycisk("Pokaz umowy klienta", 644, 170);
+    SpeedButtonPokazUmowyKlienta = przycisk("Pokaż umowy klienta", 644, 170);
     SpeedButtonNowaUmowa = przycisk("NOWA UMOWA", 820, 163);
     Pogrub(SpeedButtonNowaUmowa);
     {
@@ -430,7 +430,7 @@ void TKlienciForm::UstawPodpisy() {
     SpeedButtonAnuluj->setText(panel ? "[ESC] Anuluj" : "Anuluj");
     SpeedButtonEdycjaKlienta->setText(siatka ? "[->] Edycja klienta" : "Edycja klienta");
     SpeedButtonUsuniecieKlienta->setText(siatka ? "[DEL] Usuń klienta" : "Usuń klienta");
-    SpeedButtonPokazUmowyKlienta->setText(siatka ? "[<-] Pokaz umowy klienta" : "Pokaz umowy klienta");
+    SpeedButtonPokazUmowyKlienta->setText(siatka ? "[<-] Pokaż umowy klienta" : "Pokaż umowy klienta");
     const QString nowa = TrybZmianyKlienta ? "Zmień klienta" : "NOWA UMOWA";
     SpeedButtonNowaUmowa->setText(siatka ? "[ENTER] " + nowa : nowa);
 }
