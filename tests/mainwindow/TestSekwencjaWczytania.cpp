@@ -1,16 +1,23 @@
 #include "bench/Generator.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
+#include "core/Hasla.h"
 #include "core/SprawdzenieBazy.h"
+#include "core/TrybAdministratora.h"
+#include "core/ui/MyIntEdit.h"
+#include "mainwindow/PanelUmowy.h"
 #include "mainwindow/uKredanaMain.h"
+#include "people/uHaslo.h"
 #include "platform/JedynaInstancja.h"
 #include "platform/Komunikaty.h"
+#include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/FolderTymczasowy.h"
 #include "tests/support/TestyQt.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace kredana;
@@ -113,6 +120,49 @@ private slots:
         QCOMPARE(WczytajUstawieniaLokalne(zPliku), TWynikUstawien::Ok);
         QCOMPARE(zPliku.ZalogowanyKasjer, 0);
         QCOMPARE(okno.findChild<QGroupBox*>("GroupBoxOperacje")->title(), QString("  Operacje  "));
+    }
+
+    void trybAdministratoraOtwieraEdycjeUmowy() {
+        testy::TFolderTymczasowy folder;
+        QCOMPARE(GenerujBaze(folder.Sciezka(), TRozmiarGeneratora{20, 60, 1, 1}, 3).wynik, 0);
+        UstawNajmniejszeLimityHasel();
+        UstawOpoznienieHasla([](int) { return 0; });
+        {
+            TPolaczenie p;
+            p.Otworz(folder / "Kredana.dpl");
+            TZapytanie q(p);
+            q.Dodaj("UPDATE MAINSQLSETTINGS SET SET4=:par_SET4");
+            q.Ustaw("par_SET4", ZapisHasla("tajne"));
+            q.Wykonaj();
+        }
+        TBaza baza;
+        platforma::TJedynaInstancja instancja(QString::fromStdString(folder.Sciezka().string()));
+        TKredanaMainForm okno(baza, instancja);
+        okno.Dzisiaj = [] { return Data(OstatniDzienGeneratora()); };
+        okno.show();
+        okno.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QTRY_VERIFY(okno.CzyWczytano());
+        QTest::keyClick(&okno, Qt::Key_F1);
+        QTest::keyClicks(okno.EditNumer(), "1");
+        QVERIFY(okno.BiezacaUmowa.ID_Umowy > 0);
+        // A main password is set and nobody with the right is logged in: no contract editing.
+        auto* dane = okno.Panel()->GroupBoxDaneUmowy();
+        QVERIFY(!dane->isEnabled());
+        platforma::OczekujOkna([](QDialog* d) {
+            auto* haslo = qobject_cast<THasloForm*>(d);
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            QTest::keyClicks(haslo->EditHaslo, "tajne");
+            QTest::keyClick(haslo->EditHaslo, Qt::Key_Return);
+        });
+        QTest::keyClick(&okno, Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+        QVERIFY(TrybAdministratora);
+        QVERIFY(dane->isEnabled());
+        QTest::keyClick(&okno, Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+        QVERIFY(!TrybAdministratora);
+        QVERIFY(!dane->isEnabled());
+        UstawDomyslneLimityHasel();
+        UstawOpoznienieHasla({});
     }
 
 private:
