@@ -50,16 +50,24 @@ char Mala(char c) {
 
 } // namespace
 
-bool TPorownanieNazw::operator()(std::string_view a, std::string_view b) const {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const char x = Mala(a[i]);
-        const char y = Mala(b[i]);
-        if (x != y) {
-            return x < y;
+std::size_t TSkrotNazwy::operator()(std::string_view nazwa) const {
+    std::size_t skrot = 1469598103934665603ULL;
+    for (char c : nazwa) {
+        skrot = (skrot ^ static_cast<unsigned char>(Mala(c))) * 1099511628211ULL;
+    }
+    return skrot;
+}
+
+bool TRownoscNazw::operator()(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (Mala(a[i]) != Mala(b[i])) {
+            return false;
         }
     }
-    return a.size() < b.size();
+    return true;
 }
 
 bool ZawieraKlucz(std::string_view klucz, std::string_view wzorzec) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -106,7 +107,11 @@ private:
 
 // Column names compare without regard to letter case, as the fields are read
 // by name ("ID_Umowy", "id_umowy"), and without building a new string.
-struct TPorownanieNazw {
+struct TSkrotNazwy {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view nazwa) const;
+};
+struct TRownoscNazw {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const;
 };
@@ -160,7 +165,7 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
     bool eof_ = true;
     int zmienione_ = 0;
-    std::map<std::string, int, TPorownanieNazw> kolumny_;
+    std::unordered_map<std::string, int, TSkrotNazwy, TRownoscNazw> kolumny_;
 };
 
 // The program's one connection and one query, owned by the application and
