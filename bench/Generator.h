@@ -6,7 +6,7 @@
 namespace kredana {
 
 // How much a generated branch database holds. The ten years end on a fixed
-// day (OstatniDzienGeneratora), never on the machine's clock, so that one seed
+// day (OstatniDzienGeneratora), never on the machine's clock, so that one starting value
 // gives one database everywhere.
 struct TRozmiarGeneratora {
     int Klienci = 50'000;
@@ -41,8 +41,8 @@ struct TWynikGeneratora {
 // Writes a fresh database of the current schema into folder/Kredana.dpl (an
 // older file there is replaced): clients, contracts with their whole event
 // histories, cash slips, one Bilans row per day, cashiers, settings and an
-// interest table. Values come only from a std::mt19937_64 seeded with ziarno
-// and integer arithmetic, so the same seed and size give the same file.
+// interest table. Values come only from a std::mt19937_64 started from ziarno
+// and integer arithmetic, so the same starting value and size give the same file.
 TWynikGeneratora GenerujBaze(const std::filesystem::path& folder, const TRozmiarGeneratora& rozmiar,
                              std::uint64_t ziarno);
 

@@ -1,9 +1,9 @@
 // kredana_benchmarki: every operation of the program beside the bare SQL it
 // needs, on a generated ten-year branch database.
-//   kredana_benchmarki [--maly] [--seed=N] [--generuj] [Google Benchmark flags]
+//   kredana_benchmarki [--maly] [--ziarno=N] [--generuj] [Google Benchmark flags]
 // The database lives in KREDANA_BENCH_FOLDER (default build/bench/dane; the
 // small one in its sub-folder "maly") and is generated when it is missing or
-// was made by another size, seed or schema version.
+// was made by another size, starting value or schema version.
 #include "bench/Generator.h"
 #include "bench/Pomiary.h"
 #include "core/Baza.h"
@@ -70,8 +70,8 @@ int main(int argc, char** argv) {
             rozmiar = TRozmiarGeneratora::Maly();
         } else if (arg == "--generuj") {
             generuj = true;
-        } else if (arg.starts_with("--seed=")) {
-            const auto w = arg.substr(7);
+        } else if (arg.starts_with("--ziarno=")) {
+            const auto w = arg.substr(9);
             if (std::from_chars(w.data(), w.data() + w.size(), ziarno).ec != std::errc{}) {
                 std::fprintf(stderr, "Nieprawidłowe ziarno: %s\n", argv[i]);
                 return 2;

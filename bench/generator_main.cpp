@@ -1,5 +1,5 @@
 // kredana_generator: writes a generated branch database into a folder.
-//   kredana_generator [--folder=DIR] [--maly] [--seed=N]
+//   kredana_generator [--folder=DIR] [--maly] [--ziarno=N]
 #include "bench/Generator.h"
 
 #include <charconv>
@@ -31,13 +31,13 @@ int main(int argc, char** argv) {
             rozmiar = kredana::TRozmiarGeneratora::Maly();
         } else if (Wartosc(arg, "--folder", w)) {
             folder = std::filesystem::path(std::string(w));
-        } else if (Wartosc(arg, "--seed", w)) {
+        } else if (Wartosc(arg, "--ziarno", w)) {
             if (std::from_chars(w.data(), w.data() + w.size(), ziarno).ec != std::errc{}) {
                 std::fprintf(stderr, "Nieprawidłowe ziarno: %s\n", argv[i]);
                 return 2;
             }
         } else {
-            std::fprintf(stderr, "Użycie: %s [--folder=FOLDER] [--maly] [--seed=LICZBA]\n", argv[0]);
+            std::fprintf(stderr, "Użycie: %s [--folder=FOLDER] [--maly] [--ziarno=LICZBA]\n", argv[0]);
             return 2;
         }
     }

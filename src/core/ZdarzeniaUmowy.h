@@ -118,7 +118,7 @@ std::array<int, 4> SzerokosciKolumnZdarzen(int iloscZdarzen, int widoczneWiersze
 void UtnijDoSzerokosci(std::string& tekst, int maks, const std::function<int(const std::string&)>& szerokosc);
 
 // A random whole number from 0 to zakres - 1 (the program's generator,
-// seeded once by the main window).
+// started once by the main window).
 using TLosuj = std::function<int(int zakres)>;
 
 // The date-time (stored form) of a new event. Mode 0: the day dzien at the

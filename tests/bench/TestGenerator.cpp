@@ -120,7 +120,7 @@ TEST_F(TestGenerator, ContractsAgreeWithTheirEvents) {
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Umowy WHERE Opis00 IS NULL OR Opis00=''"), 0);
 }
 
-TEST_F(TestGenerator, SameSeedGivesTheSameFileAnotherSeedAnother) {
+TEST_F(TestGenerator, SameStartGivesTheSameFileAnotherStartAnother) {
     const auto a = folder_->Sciezka() / "a" / kPlikBazyGeneratora;
     ASSERT_EQ(GenerujBaze(folder_->Sciezka() / "b", kMaly, 7).wynik, 0);
     ASSERT_EQ(GenerujBaze(folder_->Sciezka() / "c", kMaly, 8).wynik, 0);
