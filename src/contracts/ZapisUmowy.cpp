@@ -1,4 +1,5 @@
 #include "contracts/ZapisUmowy.h"
+#include "core/StartBazy.h"
 
 #include "core/Baza.h"
 #include "core/Daty.h"
@@ -14,8 +15,6 @@ namespace kredana {
 namespace {
 
 constexpr const char* kTagZapisu = "TNowaUmowaForm.Zapisz 1";
-constexpr const char* kBladOdczytu = "Nie można odczytać danych z bazy.\r\nProgram zostanie wyłączony.";
-constexpr const char* kBladZmiany = "Nie można zmienić danych w bazie.\r\nProgram zostanie wyłączony.";
 
 constexpr const char* kKolumnyUmowy[] = {"ID_Klienta",
                                          "TypUmowy",
@@ -131,7 +130,7 @@ int PierwszyDzienBilansu(TBaza& baza, std::string& komunikat) {
     } catch (const std::exception& e) {
         ZapiszBlad(e.what(), q.Tekst(), "PierwszyDzienBilansu 1");
         q.Wyczysc();
-        komunikat = kBladOdczytu;
+        komunikat = kKomunikatBladOdczytu;
         return -1;
     }
 }
@@ -148,7 +147,7 @@ TWynikZapisuUmowy ZapiszNowaUmowe(TBaza& baza, const TNowaUmowa& u, int dzis, do
     const bool wstecz = G >= kPierwszyDzienNumeracji && G < dzis;
     if (G != dzis && !wstecz) {
         wynik.wynik = -1;
-        wynik.komunikat = kBladZmiany;
+        wynik.komunikat = kKomunikatNieMoznaZmienic;
         ZapiszBlad("Nieprawidłowa data udzielenia umowy.", "", kTagZapisu);
         return wynik;
     }
@@ -167,7 +166,7 @@ TWynikZapisuUmowy ZapiszNowaUmowe(TBaza& baza, const TNowaUmowa& u, int dzis, do
         // can take it between the look-up and the insert.
         std::string komunikat;
         if (PobierzNumerRok(baza, wstecz ? G : -1, dzis, wynik.Numer, wynik.Rok, komunikat) != 0) {
-            return wycofaj(-1, komunikat.empty() ? kBladZmiany : komunikat);
+            return wycofaj(-1, komunikat.empty() ? kKomunikatNieMoznaZmienic : komunikat);
         }
 
         q.Wyczysc();
@@ -319,7 +318,7 @@ TWynikZapisuUmowy ZapiszNowaUmowe(TBaza& baza, const TNowaUmowa& u, int dzis, do
         q.Wyczysc();
         if (wynik.ID_Umowy < 1) {
             ZapiszBlad("Brak nowej umowy po zapisie.", "", kTagZapisu);
-            return wycofaj(-1, kBladZmiany);
+            return wycofaj(-1, kKomunikatNieMoznaZmienic);
         }
 
         // The payout leaves the cash of its day; a day the book lacks refuses
@@ -392,7 +391,7 @@ TWynikZapisuUmowy ZapiszNowaUmowe(TBaza& baza, const TNowaUmowa& u, int dzis, do
             q.Otworz();
             if (q.Eof()) {
                 ZapiszBlad("Brak zapisanej umowy.", q.Tekst(), kTagZapisu);
-                return wycofaj(-1, kBladZmiany);
+                return wycofaj(-1, kKomunikatNieMoznaZmienic);
             }
             WczytajUmoweZZapytania(q, wynik.Umowa, false, dzis, dyrektywy);
             q.Wyczysc();
@@ -400,7 +399,7 @@ TWynikZapisuUmowy ZapiszNowaUmowe(TBaza& baza, const TNowaUmowa& u, int dzis, do
         if (przedZatwierdzeniem) {
             std::string blad;
             if (!przedZatwierdzeniem(blad)) {
-                return wycofaj(-1, blad.empty() ? kBladZmiany : blad);
+                return wycofaj(-1, blad.empty() ? kKomunikatNieMoznaZmienic : blad);
             }
         }
         transakcja.Zatwierdz();
@@ -412,7 +411,7 @@ TWynikZapisuUmowy ZapiszNowaUmowe(TBaza& baza, const TNowaUmowa& u, int dzis, do
         q.Wyczysc();
         wynik = {};
         wynik.wynik = -1;
-        wynik.komunikat = kBladOdczytu;
+        wynik.komunikat = kKomunikatBladOdczytu;
         return wynik;
     }
 }

@@ -1,4 +1,5 @@
 #include "contracts/uNowaUmowa.h"
+#include "core/StartBazy.h"
 
 #include "contracts/OpisPrzedmiotu.h"
 #include "contracts/ZapisUmowy.h"
@@ -34,8 +35,6 @@
 namespace kredana {
 
 namespace {
-
-constexpr const char* kBladOdczytu = "Nie można odczytać danych z bazy.\r\nProgram zostanie wyłączony.";
 
 QString Q(const std::string& t) {
     return QString::fromStdString(t);
@@ -540,7 +539,7 @@ void TNowaUmowaForm::Wczytaj() {
     } catch (const std::exception& e) {
         ZapiszBlad(e.what(), q.Tekst(), "TNowaUmowaForm.Wczytaj 1");
         q.Wyczysc();
-        Zakonczenie(kBladOdczytu);
+        Zakonczenie(kKomunikatBladOdczytu);
         return;
     }
 

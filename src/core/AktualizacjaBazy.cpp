@@ -1,4 +1,5 @@
 #include "core/AktualizacjaBazy.h"
+#include "core/StartBazy.h"
 
 #include "core/KodujTekst.h"
 #include "core/Schemat.h"
@@ -483,7 +484,7 @@ int AktualizujBazeDanych(TPolaczenie& polaczenie, std::string& komunikat,
         wersja = OdczytajWersjeBazyDanych(zapytanie);
     } catch (const std::exception& e) {
         ZapiszBlad(e.what(), zapytanie.Tekst(), kTag);
-        komunikat = kKomunikatNieMoznaOdczytacDanych;
+        komunikat = kKomunikatBladOdczytu;
         return -1;
     }
     if (wersja == kWersjaBazyDanych) {
@@ -491,7 +492,7 @@ int AktualizujBazeDanych(TPolaczenie& polaczenie, std::string& komunikat,
     }
     const std::vector<Krok>* sciezka = wersja ? SciezkaAktualizacji(*wersja) : nullptr;
     if (sciezka == nullptr) {
-        komunikat = kKomunikatNieMoznaOdczytacDanych;
+        komunikat = kKomunikatBladOdczytu;
         return -1;
     }
 

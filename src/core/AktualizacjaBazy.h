@@ -13,8 +13,6 @@ inline constexpr std::string_view kKomunikatPrzedAktualizacjaBazy =
     "następnego\r\nkomunikatu, program zrobi aktualizację w tle.";
 inline constexpr std::string_view kKomunikatAktualizacjaBazyWykonana =
     "Aktualizacja bazy danych została wykonana pomyślnie.";
-inline constexpr std::string_view kKomunikatNieMoznaOdczytacDanych =
-    "Nie można odczytać danych z bazy.\r\nProgram zostanie wyłączony.";
 inline constexpr std::string_view kKomunikatNieMoznaZaktualizowacBazy =
     "Nie można zaktualizować bazy danych.\r\nProgram zostanie wyłączony.";
 

@@ -10,8 +10,6 @@ struct TKonfiguracjaPunktu;
 struct TDyrektywyPunktu;
 struct TUstawieniaLokalne;
 
-inline constexpr const char* kKomunikatNieMoznaZmienic =
-    "Nie można zmienić danych w bazie.\r\nProgram zostanie wyłączony.";
 inline constexpr const char* kKomunikatNieznanyPunkt =
     "W pliku Kredana.ini nie ma danych punktu o numerze zapisanym w bazie danych.\r\nProgram zostanie "
     "wyłączony.";

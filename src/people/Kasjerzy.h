@@ -1,5 +1,6 @@
 #pragma once
 #include "core/ListaKasjerow.h"
+#include "core/StartBazy.h"
 
 #include <cstdint>
 #include <string>
@@ -66,8 +67,6 @@ int UsunKasjera(TBaza& baza, std::int64_t ID_Kasjera, TUstawieniaLokalne& ustawi
 
 inline constexpr const char* kKomunikatPustyKasjer = "Pole Kasjer nie może być puste.";
 inline constexpr const char* kKomunikatZmianyZapisane = "Zmiany zostały zapisane pomyślnie.";
-inline constexpr const char* kKomunikatNieMoznaZmienic =
-    "Nie można zmienić danych w bazie.\r\nProgram zostanie wyłączony.";
 inline constexpr const char* kGwiazdkiHasla = "**********";
 
 } // namespace kredana

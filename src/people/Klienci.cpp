@@ -269,12 +269,12 @@ int ZapiszKlienta(TBaza& baza, TDaneProgramu& dane, const TZapisKlienta& z, bool
         ID_Zapisanego = zapisany;
     } catch (const TNiepowodzenie&) {
         transakcja.Wycofaj();
-        komunikat = kKomunikatBladZapisu;
+        komunikat = kKomunikatNieMoznaZmienic;
         wynik = -1;
     } catch (const std::exception& e) {
         ZapiszBlad(e.what(), q.Tekst(), "TKlienciForm.Zapisz 2");
         transakcja.Wycofaj();
-        komunikat = kKomunikatBladZapisu;
+        komunikat = kKomunikatNieMoznaZmienic;
         wynik = -1;
     }
     q.Wyczysc();
@@ -308,7 +308,7 @@ int UsunKlienta(TBaza& baza, TDaneProgramu& dane, std::size_t pozycja, std::stri
     } catch (const std::exception& e) {
         ZapiszBlad(e.what(), q.Tekst(), "TKlienciForm.SpeedButtonUsuniecieKlientaClick 1");
         transakcja.Wycofaj();
-        komunikat = kKomunikatBladZapisu;
+        komunikat = kKomunikatNieMoznaZmienic;
         wynik = -1;
     }
     q.Wyczysc();

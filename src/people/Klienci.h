@@ -1,4 +1,5 @@
 #pragma once
+#include "core/StartBazy.h"
 #include "people/KlientReguly.h"
 
 #include <cstddef>
@@ -12,9 +13,6 @@ namespace kredana {
 class TBaza;
 struct TDaneProgramu;
 struct TKlient;
-
-inline constexpr const char* kKomunikatBladZapisu =
-    "Nie można zmienić danych w bazie.\r\nProgram zostanie wyłączony.";
 
 // The store operations of the client register, on the program's one query
 // (left closed and cleared). Results: 0 success, -1 a failure already logged
