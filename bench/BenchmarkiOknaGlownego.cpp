@@ -1,6 +1,7 @@
-// The main window's own operations: browsing from one contract to the next
-// (the contract and its events read as the panel needs them) and the whole
-// load sequence of its first activation with the branch's 50,000 clients.
+// The main window's own operations: reading a contract and its events by
+// number and year, as browsing from one contract to the next does (the panel
+// shows what is read), and the whole load sequence of its first activation
+// with the branch's 50,000 clients.
 #include "bench/Pomiary.h"
 #include "core/Baza.h"
 #include "core/KonfiguracjaPunktu.h"

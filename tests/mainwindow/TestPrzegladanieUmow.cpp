@@ -18,7 +18,7 @@
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
 #include "tests/support/Drukowanie.h"
-#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/OddzialTestowy.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -33,46 +33,32 @@
 using namespace kredana;
 namespace skrypt = platforma::skrypt;
 
-namespace {
-
-QDate DzienGeneratora() {
-    const auto d = DataZNumeruDnia(OstatniDzienGeneratora());
-    return QDate(d.Rok, d.Miesiac, d.Dzien);
-}
-
-} // namespace
+namespace {} // namespace
 
 // A cashier browsing a branch's contracts by number and year, by keys.
 class TestPrzegladanieUmow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        folder = std::make_unique<testy::TFolderTymczasowy>();
-        const auto wynik = GenerujBaze(folder->Sciezka(), TRozmiarGeneratora{60, 400, 2, 2}, 7);
-        QVERIFY2(wynik.wynik == 0, wynik.komunikat.c_str());
+        oddzial = std::make_unique<testy::TOddzialTestowy>(TRozmiarGeneratora{60, 400, 2, 2}, 7);
+        QVERIFY2(oddzial->Wynik().wynik == 0, oddzial->Wynik().komunikat.c_str());
     }
     void init() {
         skrypt::Wylacz();
         skrypt::Wlacz();
         platforma::ZresetujZakonczenie();
         platforma::UstawObslugeZakonczenia([](int) {});
-        instancja =
-            std::make_unique<platforma::TJedynaInstancja>(QString::fromStdString(folder->Sciezka().string()));
-        okno = std::make_unique<TKredanaMainForm>(baza, *instancja);
-        okno->Dzisiaj = [] { return DzienGeneratora(); };
-        okno->show();
-        okno->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
-        QTRY_VERIFY(okno->CzyWczytano());
+        okno = oddzial->OtworzOkno(baza);
+        QVERIFY(okno != nullptr);
     }
     void cleanup() {
-        okno.reset();
-        baza.Zamknij();
+        oddzial->ZamknijOkno(baza);
+        okno = nullptr;
         QVERIFY2(skrypt::Bledy().isEmpty(), qPrintable(skrypt::Bledy().join('\n')));
         QVERIFY(!platforma::CzyProgramKonczy());
         platforma::UstawObslugeZakonczenia({});
     }
-    void cleanupTestCase() { folder.reset(); }
+    void cleanupTestCase() { oddzial.reset(); }
 
     void zaladowanieNastepnyNumerIPusteOkno() {
         int numer = 0;
@@ -90,7 +76,7 @@ private slots:
 
     void przegladanieKlawiszami() {
         // F1 empties the number; typing a number shows that contract of the year.
-        QTest::keyClick(okno.get(), Qt::Key_F1);
+        QTest::keyClick(okno, Qt::Key_F1);
         QVERIFY(okno->EditNumer()->hasFocus());
         QVERIFY(okno->EditNumer()->text().isEmpty());
         QTest::keyClicks(okno->EditNumer(), "1");
@@ -103,14 +89,14 @@ private slots:
                  QString::fromStdString(okno->BiezacaUmowa.NumerRokTekst));
         QCOMPARE(okno->Panel()->SiatkaZdarzen()->model()->rowCount(),
                  static_cast<int>(okno->ListaZdarzen.size()));
-        testy::ZapiszZrzut(okno.get(), "przegladanie-umowa");
+        testy::ZapiszZrzut(okno, "przegladanie-umowa");
 
         // F8 goes a year back, F9 forward again.
-        QTest::keyClick(okno.get(), Qt::Key_F8);
+        QTest::keyClick(okno, Qt::Key_F8);
         QCOMPARE(okno->EditRok()->text(), QString("2024"));
         QCOMPARE(okno->BiezacaUmowa.Rok, 2024);
         QCOMPARE(okno->BiezacaUmowa.Numer, 1);
-        QTest::keyClick(okno.get(), Qt::Key_F9);
+        QTest::keyClick(okno, Qt::Key_F9);
         QCOMPARE(okno->BiezacaUmowa.Rok, 2025);
 
         // Up in the number edit steps to the next contract.
@@ -119,17 +105,17 @@ private slots:
         QCOMPARE(okno->BiezacaUmowa.Numer, 2);
 
         // A number without a contract empties the view; ESC puts the next free number back.
-        QTest::keyClick(okno.get(), Qt::Key_F1);
+        QTest::keyClick(okno, Qt::Key_F1);
         QTest::keyClicks(okno->EditNumer(), "99999");
         QCOMPARE(okno->BiezacaUmowa.ID_Umowy, 0);
-        QTest::keyClick(okno.get(), Qt::Key_Escape);
+        QTest::keyClick(okno, Qt::Key_Escape);
         int numer = 0;
         QVERIFY(okno->EditNumer()->PobierzWartosc(numer));
         QVERIFY(numer > 2 && numer < 99999);
     }
 
     void komentarzZapisanyPrzyZmianieUmowy() {
-        QTest::keyClick(okno.get(), Qt::Key_F1);
+        QTest::keyClick(okno, Qt::Key_F1);
         QTest::keyClicks(okno->EditNumer(), "3");
         const auto id = okno->BiezacaUmowa.ID_Umowy;
         QVERIFY(id > 0);
@@ -141,7 +127,7 @@ private slots:
         check->click();
         QVERIFY(okno->Panel()->EditKomentarzOpis()->isEnabled());
         okno->Panel()->EditKomentarzOpis()->setText(QString::fromUtf8("Klient dzwonił, odbierze w piątek "));
-        QTest::keyClick(okno.get(), Qt::Key_Escape);
+        QTest::keyClick(okno, Qt::Key_Escape);
         QCOMPARE(okno->BiezacaUmowa.ID_Umowy, 0);
 
         auto& q = baza.Zapytanie;
@@ -155,7 +141,7 @@ private slots:
         q.Wyczysc();
 
         // Shown again, the comment is there; unchanged, nothing is written.
-        QTest::keyClick(okno.get(), Qt::Key_F1);
+        QTest::keyClick(okno, Qt::Key_F1);
         QTest::keyClicks(okno->EditNumer(), "3");
         QVERIFY(okno->Panel()->CheckBoxKomentarz()->isChecked());
         QCOMPARE(okno->Panel()->EditKomentarzOpis()->text(),
@@ -164,7 +150,7 @@ private slots:
     }
 
     void kartaIHistoriaUmowy() {
-        QTest::keyClick(okno.get(), Qt::Key_F1);
+        QTest::keyClick(okno, Qt::Key_F1);
         QTest::keyClicks(okno->EditNumer(), "1");
         const auto id = okno->BiezacaUmowa.ID_Umowy;
         const auto ilosc = static_cast<int>(okno->ListaZdarzen.size());
@@ -201,14 +187,14 @@ private slots:
         okno->CzySaDrukarki = [] { return true; };
         // Without a contract shown, F3 only warns.
         skrypt::DodajOdpowiedz("Nie wybrano żadnej umowy.");
-        QTest::keyClick(okno.get(), Qt::Key_F3);
+        QTest::keyClick(okno, Qt::Key_F3);
         QCOMPARE(sink->Wydruki.size(), std::size_t(0));
 
-        QTest::keyClick(okno.get(), Qt::Key_F1);
+        QTest::keyClick(okno, Qt::Key_F1);
         QTest::keyClicks(okno->EditNumer(), "1");
         const QString nazwisko = QString::fromStdString(okno->BiezacaUmowa.Nazwisko);
         skrypt::DodajOdpowiedz("Czy wydrukować umowę ?", platforma::Odpowiedz::Tak);
-        QTest::keyClick(okno.get(), Qt::Key_F3);
+        QTest::keyClick(okno, Qt::Key_F3);
         QCOMPARE(skrypt::IloscPozostalych(), 0);
         QCOMPARE(sink->Wydruki.size(), std::size_t(1));
         QString tekst;
@@ -225,9 +211,9 @@ private slots:
     void f6PodobnaUmowaZapisanaNaNastepnyNumer() {
         // No contract shown: only the warning.
         skrypt::DodajOdpowiedz("Nie wybrano żadnej umowy.");
-        QTest::keyClick(okno.get(), Qt::Key_F6);
+        QTest::keyClick(okno, Qt::Key_F6);
 
-        QTest::keyClick(okno.get(), Qt::Key_F1);
+        QTest::keyClick(okno, Qt::Key_F1);
         QTest::keyClicks(okno->EditNumer(), "1");
         const auto wzor = okno->BiezacaUmowa;
         QVERIFY(wzor.ID_Klienta > 0);
@@ -248,14 +234,14 @@ private slots:
                 QTest::keyClick(d, Qt::Key_Escape);
             }
         });
-        QTest::keyClick(okno.get(), Qt::Key_F6);
+        QTest::keyClick(okno, Qt::Key_F6);
         QVERIFY(otwarte);
         QVERIFY2(skrypt::Bledy().isEmpty(), qPrintable(skrypt::Bledy().join('\n')));
         // Saved: the edits hold the next free number, one past the new contract.
         int numer = 0;
         QVERIFY(okno->EditNumer()->PobierzWartosc(numer));
         QCOMPARE(numer, wolnyNumer + 1);
-        QTest::keyClick(okno.get(), Qt::Key_F1);
+        QTest::keyClick(okno, Qt::Key_F1);
         QTest::keyClicks(okno->EditNumer(), QString::number(wolnyNumer));
         QCOMPARE(okno->BiezacaUmowa.ID_Klienta, wzor.ID_Klienta);
         QCOMPARE(okno->BiezacaUmowa.Kwota, wzor.Kwota);
@@ -263,7 +249,7 @@ private slots:
     }
 
     void f7OtwieraRejestrKlientow() {
-        QTest::keyClick(okno.get(), Qt::Key_F1);
+        QTest::keyClick(okno, Qt::Key_F1);
         QTest::keyClicks(okno->EditNumer(), "2");
         QVERIFY(okno->BiezacaUmowa.ID_Umowy > 0);
         bool otwarty = false;
@@ -281,7 +267,7 @@ private slots:
             }
             QVERIFY(!d->isVisible());
         });
-        QTest::keyClick(okno.get(), Qt::Key_F7);
+        QTest::keyClick(okno, Qt::Key_F7);
         QVERIFY(otwarty);
         QCOMPARE(okno->BiezacaUmowa.ID_Umowy, 0); // the next free number is in the edits
         QCOMPARE(okno->EditRok()->text(), QString("2025"));
@@ -290,9 +276,9 @@ private slots:
     void trybAdministratora() {
         // Without a main password the mode comes on without a question.
         QVERIFY(!TrybAdministratora);
-        QTest::keyClick(okno.get(), Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(okno, Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
         QVERIFY(TrybAdministratora);
-        QTest::keyClick(okno.get(), Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(okno, Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
         QVERIFY(!TrybAdministratora);
 
         // With one, the prompt asks; a wrong password leaves the mode off.
@@ -306,7 +292,7 @@ private slots:
             QTest::keyClick(haslo->EditHaslo, Qt::Key_Return);
             QTest::keyClick(d, Qt::Key_Escape);
         });
-        QTest::keyClick(okno.get(), Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(okno, Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
         QVERIFY(!TrybAdministratora);
         platforma::OczekujOkna([&](QDialog* d) {
             auto* haslo = qobject_cast<THasloForm*>(d);
@@ -316,9 +302,9 @@ private slots:
             QTest::keyClicks(haslo->EditHaslo, "tajne");
             QTest::keyClick(haslo->EditHaslo, Qt::Key_Return);
         });
-        QTest::keyClick(okno.get(), Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(okno, Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
         QVERIFY2(TrybAdministratora, qPrintable(skrypt::Pokazane().join(" | ")));
-        QTest::keyClick(okno.get(), Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(okno, Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
         UstawHasloGlowne("");
     }
 
@@ -334,10 +320,9 @@ private:
         q.Wyczysc();
     }
 
-    std::unique_ptr<testy::TFolderTymczasowy> folder;
+    std::unique_ptr<testy::TOddzialTestowy> oddzial;
     TBaza baza;
-    std::unique_ptr<platforma::TJedynaInstancja> instancja;
-    std::unique_ptr<TKredanaMainForm> okno;
+    TKredanaMainForm* okno = nullptr;
 };
 
 KREDANA_TEST_QT(TestPrzegladanieUmow);

@@ -14,6 +14,7 @@
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/FolderTymczasowy.h"
+#include "tests/support/OddzialTestowy.h"
 #include "tests/support/TestyQt.h"
 
 #include <QGroupBox>
@@ -22,15 +23,6 @@
 
 using namespace kredana;
 namespace skrypt = platforma::skrypt;
-
-namespace {
-
-QDate Data(int dzien) {
-    const auto d = DataZNumeruDnia(dzien);
-    return QDate(d.Rok, d.Miesiac, d.Dzien);
-}
-
-} // namespace
 
 // The main window's load sequence on the databases a branch can have.
 class TestSekwencjaWczytania : public QObject {
@@ -55,7 +47,7 @@ private slots:
         TBaza baza;
         platforma::TJedynaInstancja instancja(QString::fromStdString(folder.Sciezka().string()));
         TKredanaMainForm okno(baza, instancja);
-        okno.Dzisiaj = [] { return Data(OstatniDzienGeneratora() + 3); };
+        okno.Dzisiaj = [] { return testy::DzienGeneratora(3); };
         okno.show();
         QTRY_VERIFY(okno.CzyWczytano());
         QCOMPARE(kodZakonczenia, -1);
@@ -73,7 +65,7 @@ private slots:
         TBaza baza;
         platforma::TJedynaInstancja instancja(QString::fromStdString(folder.Sciezka().string()));
         TKredanaMainForm okno(baza, instancja);
-        okno.Dzisiaj = [] { return Data(OstatniDzienGeneratora() - 1); };
+        okno.Dzisiaj = [] { return testy::DzienGeneratora(-1); };
         skrypt::DodajOdpowiedz("OCHRONA DATY I CZASU");
         okno.show();
         QTRY_COMPARE(kodZakonczenia, 1);
@@ -112,7 +104,7 @@ private slots:
         TBaza baza;
         platforma::TJedynaInstancja instancja(QString::fromStdString(folder.Sciezka().string()));
         TKredanaMainForm okno(baza, instancja);
-        okno.Dzisiaj = [] { return Data(OstatniDzienGeneratora()); };
+        okno.Dzisiaj = [] { return testy::DzienGeneratora(); };
         okno.show();
         QTRY_VERIFY(okno.CzyWczytano());
         QCOMPARE(okno.UstawieniaLokalne.ZalogowanyKasjer, 0);
@@ -138,7 +130,7 @@ private slots:
         TBaza baza;
         platforma::TJedynaInstancja instancja(QString::fromStdString(folder.Sciezka().string()));
         TKredanaMainForm okno(baza, instancja);
-        okno.Dzisiaj = [] { return Data(OstatniDzienGeneratora()); };
+        okno.Dzisiaj = [] { return testy::DzienGeneratora(); };
         okno.show();
         okno.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&okno));

@@ -17,7 +17,7 @@
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
-#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/OddzialTestowy.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -39,11 +39,6 @@ using namespace kredana;
 namespace skrypt = platforma::skrypt;
 
 namespace {
-
-QDate DzienGeneratora() {
-    const auto d = DataZNumeruDnia(OstatniDzienGeneratora());
-    return QDate(d.Rok, d.Miesiac, d.Dzien);
-}
 
 void Pisz(QWidget* pole, const QString& tekst) {
     for (const QChar znak : tekst) {
@@ -93,33 +88,26 @@ class TestNowaUmowaOkno : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        folder = std::make_unique<testy::TFolderTymczasowy>();
-        const auto wynik = GenerujBaze(folder->Sciezka(), TRozmiarGeneratora{60, 400, 2, 2}, 11);
-        QVERIFY2(wynik.wynik == 0, wynik.komunikat.c_str());
+        oddzial = std::make_unique<testy::TOddzialTestowy>(TRozmiarGeneratora{60, 400, 2, 2}, 11);
+        QVERIFY2(oddzial->Wynik().wynik == 0, oddzial->Wynik().komunikat.c_str());
     }
     void init() {
         skrypt::Wylacz();
         skrypt::Wlacz();
         platforma::ZresetujZakonczenie();
         platforma::UstawObslugeZakonczenia([](int) {});
-        instancja =
-            std::make_unique<platforma::TJedynaInstancja>(QString::fromStdString(folder->Sciezka().string()));
-        okno = std::make_unique<TKredanaMainForm>(baza, *instancja);
-        okno->Dzisiaj = [] { return DzienGeneratora(); };
-        okno->show();
-        okno->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
-        QTRY_VERIFY(okno->CzyWczytano());
+        okno = oddzial->OtworzOkno(baza);
+        QVERIFY(okno != nullptr);
     }
     void cleanup() {
         platforma::WyczyscOczekiwaneOkna();
-        okno.reset();
-        baza.Zamknij();
+        oddzial->ZamknijOkno(baza);
+        okno = nullptr;
         QVERIFY2(skrypt::Bledy().isEmpty(), qPrintable(skrypt::Bledy().join('\n')));
         QVERIFY(!platforma::CzyProgramKonczy());
         platforma::UstawObslugeZakonczenia({});
     }
-    void cleanupTestCase() { folder.reset(); }
+    void cleanupTestCase() { oddzial.reset(); }
 
     void odF7DoWydrukowanejUmowy() {
         testy::TSinkTestowy sink;
@@ -199,7 +187,7 @@ private slots:
             QTest::keyClick(o, Qt::Key_F3);
             QVERIFY(!o->isVisible());
         });
-        QTest::keyClick(okno.get(), Qt::Key_F7);
+        QTest::keyClick(okno, Qt::Key_F7);
         QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
 
         // One contract more, its payout out of today's cash, its event.
@@ -235,7 +223,7 @@ private slots:
         const int dzis = OstatniDzienGeneratora();
         const auto idKlienta = testy::Liczba(baza.Polaczenie, "SELECT MIN(ID_Klienta) FROM Klienci");
         okno->Dyrektywy.WariantZmianaDatyUmowy = true;
-        TNowaUmowaForm f(baza, okno->Dane, okno->Dyrektywy, 0, true, okno.get());
+        TNowaUmowaForm f(baza, okno->Dane, okno->Dyrektywy, 0, true, okno);
         f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
         int dzien = dzis;
         f.Dzisiaj = [&dzien] { return dzien; };
@@ -318,7 +306,7 @@ private slots:
 
     void edytorOpisuKlawiszami() {
         const auto idKlienta = testy::Liczba(baza.Polaczenie, "SELECT MIN(ID_Klienta) FROM Klienci");
-        TNowaUmowaForm f(baza, okno->Dane, okno->Dyrektywy, 0, true, okno.get());
+        TNowaUmowaForm f(baza, okno->Dane, okno->Dyrektywy, 0, true, okno);
         f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
         f.Dzisiaj = [] { return OstatniDzienGeneratora(); };
         platforma::OczekujOkna([&](QDialog* o) {
@@ -380,7 +368,7 @@ private slots:
         // The window opens the day before the last day of the cash book; the
         // clock passes midnight before the cashier saves.
         int dzien = dzis - 1;
-        TNowaUmowaForm f(baza, okno->Dane, okno->Dyrektywy, 0, true, okno.get());
+        TNowaUmowaForm f(baza, okno->Dane, okno->Dyrektywy, 0, true, okno);
         f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
         f.Dzisiaj = [&dzien] { return dzien; };
         const auto ilePrzed = testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Umowy");
@@ -413,10 +401,9 @@ private slots:
     }
 
 private:
-    std::unique_ptr<testy::TFolderTymczasowy> folder;
+    std::unique_ptr<testy::TOddzialTestowy> oddzial;
     TBaza baza;
-    std::unique_ptr<platforma::TJedynaInstancja> instancja;
-    std::unique_ptr<TKredanaMainForm> okno;
+    TKredanaMainForm* okno = nullptr;
 };
 
 KREDANA_TEST_QT(TestNowaUmowaOkno);

@@ -1,0 +1,41 @@
+#include "tests/support/OddzialTestowy.h"
+
+#include "core/Baza.h"
+#include "core/Daty.h"
+#include "mainwindow/uKredanaMain.h"
+#include "platform/JedynaInstancja.h"
+
+#include <QTest>
+
+namespace testy {
+
+QDate DzienGeneratora(int przesuniecie) {
+    const auto d = kredana::DataZNumeruDnia(kredana::OstatniDzienGeneratora() + przesuniecie);
+    return QDate(d.Rok, d.Miesiac, d.Dzien);
+}
+
+TOddzialTestowy::TOddzialTestowy(const kredana::TRozmiarGeneratora& rozmiar, std::uint64_t ziarno)
+    : wynik(kredana::GenerujBaze(folder.Sciezka(), rozmiar, ziarno)) {}
+
+TOddzialTestowy::~TOddzialTestowy() = default;
+
+kredana::TKredanaMainForm* TOddzialTestowy::OtworzOkno(kredana::TBaza& baza) {
+    instancja =
+        std::make_unique<platforma::TJedynaInstancja>(QString::fromStdString(folder.Sciezka().string()));
+    okno = std::make_unique<kredana::TKredanaMainForm>(baza, *instancja);
+    okno->Dzisiaj = [] { return DzienGeneratora(); };
+    okno->show();
+    okno->activateWindow();
+    if (!QTest::qWaitForWindowActive(okno.get())) {
+        return nullptr;
+    }
+    return QTest::qWaitFor([this] { return okno->CzyWczytano(); }) ? okno.get() : nullptr;
+}
+
+void TOddzialTestowy::ZamknijOkno(kredana::TBaza& baza) {
+    okno.reset();
+    instancja.reset();
+    baza.Zamknij();
+}
+
+} // namespace testy
