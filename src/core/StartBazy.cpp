@@ -25,10 +25,8 @@ TWynikProby Proba(int wynikBezBazy, const std::function<TWynikProby(TZapytanie&)
     try {
         polaczenie.Otworz(SciezkaBazy());
         const int sprawdzenie = SprawdzBazeDanych(polaczenie);
-        if (sprawdzenie == 1) {
-            wynik.komunikat = kKomunikatNieTaBaza;
-        } else if (sprawdzenie == -1) {
-            wynik.komunikat = kKomunikatNieMoznaSprawdzic;
+        if (sprawdzenie != 0) {
+            wynik.komunikat = std::string(KomunikatSprawdzeniaBazy(sprawdzenie, TMiejsceSprawdzenia::Start));
         } else {
             wynik = odczyt(zapytanie);
         }

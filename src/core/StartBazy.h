@@ -23,8 +23,6 @@ TWynikProby WersjaBazyDanych();
 // that is neither 0 nor 1 stops silently).
 TWynikProby CzySaKasjerzy();
 
-inline constexpr const char* kKomunikatNieTaBaza =
-    "Program nie jest przeznaczony dla tej bazy danych.\r\nProgram nie zostanie uruchomiony.";
 inline constexpr const char* kKomunikatNieMoznaSprawdzic =
     "Nie można sprawdzić zgodności bazy danych.\r\nProgram nie zostanie uruchomiony.";
 inline constexpr const char* kKomunikatNieMoznaOdczytacStart =

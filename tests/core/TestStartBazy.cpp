@@ -62,7 +62,8 @@ TEST(StartBazy, BazaNieDlaProgramu) {
     }
     TWynikProby wynik = WersjaBazyDanych();
     EXPECT_EQ(wynik.wynik, -1);
-    EXPECT_EQ(wynik.komunikat, kKomunikatNieTaBaza);
+    EXPECT_EQ(wynik.komunikat,
+              "Program nie jest przeznaczony dla tej bazy danych.\r\nProgram nie zostanie uruchomiony.");
 
     Wykonaj("CREATE TABLE Obca (x)");
     wynik = CzySaKasjerzy();
