@@ -121,7 +121,8 @@ void TKredanaMainForm::UtworzKontrolki() {
     GroupBoxOperacje->setObjectName("GroupBoxOperacje");
     GroupBoxOperacje->setGeometry(278, 4, 723, 80);
     auto* uklad = new QGridLayout(GroupBoxOperacje);
-    uklad->setContentsMargins(8, 18, 8, 6);
+    uklad->setContentsMargins(8, 16, 8, 4);
+    uklad->setVerticalSpacing(2);
     auto* drukuj = new QPushButton("[F3] Drukuj", GroupBoxOperacje);
     drukuj->setObjectName("SpeedButtonDrukuj");
     connect(drukuj, &QPushButton::clicked, this, &TKredanaMainForm::DrukujUmowe);

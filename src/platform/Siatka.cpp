@@ -92,8 +92,8 @@ void TDelegatSiatki::paint(QPainter* malarz, const QStyleOptionViewItem& opcje,
 }
 
 TSiatka::TSiatka(QWidget* rodzic, int wysokoscWiersza, int wysokoscNaglowka)
-    : QTableView(rodzic), model(new TModelSiatki(this)) {
-    setModel(model);
+    : QTableView(rodzic), modelSiatki(new TModelSiatki(this)) {
+    setModel(modelSiatki);
     setItemDelegate(new TDelegatSiatki(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -120,16 +120,16 @@ TSiatka::TSiatka(QWidget* rodzic, int wysokoscWiersza, int wysokoscNaglowka)
 }
 
 void TSiatka::UstawKolumny(std::vector<TKolumnaSiatki> kolumny) {
-    model->Kolumny = std::move(kolumny);
-    model->Odswiez();
-    for (std::size_t i = 0; i < model->Kolumny.size(); ++i) {
-        setColumnWidth(static_cast<int>(i), model->Kolumny[i].Szerokosc);
+    modelSiatki->Kolumny = std::move(kolumny);
+    modelSiatki->Odswiez();
+    for (std::size_t i = 0; i < modelSiatki->Kolumny.size(); ++i) {
+        setColumnWidth(static_cast<int>(i), modelSiatki->Kolumny[i].Szerokosc);
     }
 }
 
 void TSiatka::UstawSzerokosci(const std::vector<int>& szerokosci) {
-    for (std::size_t i = 0; i < szerokosci.size() && i < model->Kolumny.size(); ++i) {
-        model->Kolumny[i].Szerokosc = szerokosci[i];
+    for (std::size_t i = 0; i < szerokosci.size() && i < modelSiatki->Kolumny.size(); ++i) {
+        modelSiatki->Kolumny[i].Szerokosc = szerokosci[i];
         setColumnWidth(static_cast<int>(i), szerokosci[i]);
     }
 }
@@ -140,17 +140,17 @@ int TSiatka::WybranyWiersz() const {
 }
 
 void TSiatka::WybierzWiersz(int wiersz) {
-    if (wiersz < 0 || wiersz >= model->rowCount()) {
+    if (wiersz < 0 || wiersz >= modelSiatki->rowCount()) {
         clearSelection();
         return;
     }
-    const QModelIndex i = model->index(wiersz, 0);
+    const QModelIndex i = modelSiatki->index(wiersz, 0);
     selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(i);
 }
 
 int TSiatka::GornyWiersz() const {
-    return model->rowCount() == 0 ? -1 : rowAt(0);
+    return modelSiatki->rowCount() == 0 ? -1 : rowAt(0);
 }
 
 void TSiatka::UstawGornyWiersz(int wiersz) {

@@ -57,7 +57,7 @@ class TSiatka : public QTableView {
 public:
     explicit TSiatka(QWidget* rodzic = nullptr, int wysokoscWiersza = 19, int wysokoscNaglowka = 25);
 
-    TModelSiatki* Model() const { return model; }
+    TModelSiatki* Model() const { return modelSiatki; }
     void UstawKolumny(std::vector<TKolumnaSiatki> kolumny);
     void UstawSzerokosci(const std::vector<int>& szerokosci);
 
@@ -74,7 +74,7 @@ protected:
     void focusOutEvent(QFocusEvent* zdarzenie) override;
 
 private:
-    TModelSiatki* model;
+    TModelSiatki* modelSiatki;
 };
 
 } // namespace platforma
