@@ -22,6 +22,7 @@ struct Wpis {
     bool plik = false;
     QString tekst;
     Odpowiedz odpowiedz = Odpowiedz::Ok;
+    bool enter = false;
 };
 
 struct Skrypt {
@@ -45,7 +46,16 @@ Odpowiedz DomyslnaOdpowiedz(Przyciski przyciski) {
     return przyciski == Przyciski::Ok ? Odpowiedz::Ok : Odpowiedz::Anuluj;
 }
 
-Odpowiedz OdpowiedzSkryptu(const QString& tekst, const QString& tytul, Przyciski przyciski) {
+// The button Enter presses: the named one, else the first of the box.
+Odpowiedz PrzyciskDomyslny(Przyciski przyciski, std::optional<Odpowiedz> domyslna) {
+    if (domyslna) {
+        return *domyslna;
+    }
+    return przyciski == Przyciski::Ok || przyciski == Przyciski::OkAnuluj ? Odpowiedz::Ok : Odpowiedz::Tak;
+}
+
+Odpowiedz OdpowiedzSkryptu(const QString& tekst, const QString& tytul, Przyciski przyciski,
+                           std::optional<Odpowiedz> domyslna) {
     auto& s = Stan();
     s.pokazane << tytul + ": " + tekst;
     if (s.wpisy.empty() || s.wpisy.front().plik) {
@@ -58,7 +68,7 @@ Odpowiedz OdpowiedzSkryptu(const QString& tekst, const QString& tytul, Przyciski
         ZapiszBladSkryptu("komunikat \"" + tekst + "\" zamiast oczekiwanego \"" + wpis.tekst + "\"");
         return DomyslnaOdpowiedz(przyciski);
     }
-    return wpis.odpowiedz;
+    return wpis.enter ? PrzyciskDomyslny(przyciski, domyslna) : wpis.odpowiedz;
 }
 
 QString PlikSkryptu(const QString& tytul) {
@@ -111,9 +121,9 @@ Polozenie WysrodkujKomunikat(int oknoLewo, int oknoGora, int oknoSzer, int oknoW
 }
 
 Odpowiedz PokazKomunikat(QWidget* okno, const QString& tekst, const QString& tytul, Ikona ikona,
-                         Przyciski przyciski) {
+                         Przyciski przyciski, std::optional<Odpowiedz> domyslna) {
     if (skrypt::CzyWlaczony()) {
-        return OdpowiedzSkryptu(tekst, tytul, przyciski);
+        return OdpowiedzSkryptu(tekst, tytul, przyciski, domyslna);
     }
     if (CzyProgramKonczy()) {
         return DomyslnaOdpowiedz(przyciski);
@@ -140,6 +150,24 @@ Odpowiedz PokazKomunikat(QWidget* okno, const QString& tekst, const QString& tyt
         nie = pudelko.addButton("Nie", QMessageBox::NoRole);
         anuluj = pudelko.addButton("Anuluj", QMessageBox::RejectRole);
         break;
+    }
+    QPushButton* przyciskDomyslny = nullptr;
+    switch (PrzyciskDomyslny(przyciski, domyslna)) {
+    case Odpowiedz::Ok:
+        przyciskDomyslny = ok;
+        break;
+    case Odpowiedz::Tak:
+        przyciskDomyslny = tak;
+        break;
+    case Odpowiedz::Nie:
+        przyciskDomyslny = nie;
+        break;
+    case Odpowiedz::Anuluj:
+        przyciskDomyslny = anuluj;
+        break;
+    }
+    if (przyciskDomyslny != nullptr) {
+        pudelko.setDefaultButton(przyciskDomyslny);
     }
     if (anuluj != nullptr) {
         pudelko.setEscapeButton(anuluj);
@@ -185,8 +213,9 @@ void PokazInformacje(QWidget* okno, const QString& tekst) {
     PokazKomunikat(okno, tekst, "Informacja", Ikona::Informacja);
 }
 
-Odpowiedz ZadajPytanie(QWidget* okno, const QString& tekst, Przyciski przyciski) {
-    return PokazKomunikat(okno, tekst, "Pytanie", Ikona::Pytanie, przyciski);
+Odpowiedz ZadajPytanie(QWidget* okno, const QString& tekst, Przyciski przyciski,
+                       std::optional<Odpowiedz> domyslna) {
+    return PokazKomunikat(okno, tekst, "Pytanie", Ikona::Pytanie, przyciski, domyslna);
 }
 
 QString WybierzPlikDoZapisu(QWidget* okno, const QString& tytul, const QString& folder, const QString& nazwa,
@@ -241,6 +270,10 @@ void DodajOdpowiedz(const QString& fragmentTekstu, Odpowiedz odpowiedz) {
     Stan().wpisy.push_back({false, fragmentTekstu, odpowiedz});
 }
 
+void DodajEnter(const QString& fragmentTekstu) {
+    Stan().wpisy.push_back({false, fragmentTekstu, Odpowiedz::Ok, true});
+}
+
 void DodajPlik(const QString& sciezka) {
     Stan().wpisy.push_back({true, sciezka, Odpowiedz::Ok});
 }
@@ -274,6 +307,10 @@ bool WczytajZPliku(const QString& sciezka) {
         const QString prawa = linia.mid(kreska + 1).trimmed();
         if (lewa == "plik") {
             DodajPlik(prawa);
+            continue;
+        }
+        if (prawa == "Enter") {
+            DodajEnter(lewa);
             continue;
         }
         Odpowiedz odp = Odpowiedz::Ok;

@@ -1,7 +1,10 @@
 #include "platform/Komunikaty.h"
 #include "tests/support/TestyQt.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 using namespace platforma;
 
@@ -40,6 +43,39 @@ private slots:
         QCOMPARE(skrypt::Bledy().size(), 2);
         QCOMPARE(WybierzPlikDoOtwarcia(nullptr, "Plik", "/tmp", "*"), QString());
         QCOMPARE(skrypt::Bledy().size(), 3);
+    }
+
+    // Enter answers with the box's default button, in the script and on a real box alike.
+    void enterNaciskaPrzyciskDomyslny_data() {
+        QTest::addColumn<int>("przyciski");
+        QTest::addColumn<int>("domyslna"); // -1: none named
+        QTest::addColumn<int>("wynik");
+        QTest::newRow("Tak/Nie, domyślne Nie")
+            << int(Przyciski::TakNie) << int(Odpowiedz::Nie) << int(Odpowiedz::Nie);
+        QTest::newRow("Tak/Nie bez domyślnego") << int(Przyciski::TakNie) << -1 << int(Odpowiedz::Tak);
+        QTest::newRow("Tak/Nie/Anuluj, domyślne Anuluj")
+            << int(Przyciski::TakNieAnuluj) << int(Odpowiedz::Anuluj) << int(Odpowiedz::Anuluj);
+        QTest::newRow("Ok") << int(Przyciski::Ok) << -1 << int(Odpowiedz::Ok);
+    }
+    void enterNaciskaPrzyciskDomyslny() {
+        QFETCH(int, przyciski);
+        QFETCH(int, domyslna);
+        QFETCH(int, wynik);
+        const auto przyc = static_cast<Przyciski>(przyciski);
+        const auto dom =
+            domyslna < 0 ? std::nullopt : std::optional<Odpowiedz>(static_cast<Odpowiedz>(domyslna));
+
+        skrypt::DodajEnter("Usunąć");
+        QCOMPARE(int(ZadajPytanie(nullptr, "Usunąć?", przyc, dom)), wynik);
+        QVERIFY(skrypt::Bledy().isEmpty());
+
+        skrypt::Wylacz();
+        QTimer::singleShot(0, [] {
+            auto* pudelko = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(pudelko != nullptr);
+            QTest::keyClick(pudelko, Qt::Key_Return);
+        });
+        QCOMPARE(int(ZadajPytanie(nullptr, "Usunąć?", przyc, dom)), wynik);
     }
 
     void wysrodkowanie_data() {
