@@ -1,6 +1,6 @@
 #include "core/Baza.h"
 
-#include "platform/FolderProgramu.h"
+#include "platform/system/FolderProgramu.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
 #include "core/KonfiguracjaPunktu.h"
 
 #include "core/Teksty.h"
-#include "platform/FolderProgramu.h"
+#include "platform/system/FolderProgramu.h"
 
 #include <charconv>
 #include <fstream>

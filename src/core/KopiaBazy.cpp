@@ -4,7 +4,7 @@
 #include "core/Teksty.h"
 #include "core/UstawieniaLokalne.h"
 #include "core/ZapiszBlad.h"
-#include "platform/FolderProgramu.h"
+#include "platform/system/FolderProgramu.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
 #include "core/UstawieniaLokalne.h"
 
 #include "core/StronaKodowa.h"
-#include "platform/FolderProgramu.h"
+#include "platform/system/FolderProgramu.h"
 
 #include <cstdio>
 #include <fstream>

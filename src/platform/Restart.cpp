@@ -1,6 +1,6 @@
 #include "platform/Restart.h"
 
-#include "platform/FolderProgramu.h"
+#include "platform/system/FolderProgramu.h"
 #include "platform/JedynaInstancja.h"
 
 #include <QProcess>

@@ -5,7 +5,7 @@
 #include "core/UstawieniaLokalne.h"
 #include "core/Wersja.h"
 #include "core/ui/uLogowanie.h"
-#include "platform/FolderProgramu.h"
+#include "platform/system/FolderProgramu.h"
 #include "platform/JedynaInstancja.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"

@@ -1,4 +1,4 @@
-#include "platform/FolderProgramu.h"
+#include "platform/system/FolderProgramu.h"
 
 #include <cstdlib>
 #include <system_error>
