@@ -1,7 +1,7 @@
 #include "platform/Restart.h"
 
-#include "platform/system/FolderProgramu.h"
 #include "platform/JedynaInstancja.h"
+#include "platform/system/FolderProgramu.h"
 
 #include <QProcess>
 

@@ -5,12 +5,12 @@
 #include "core/UstawieniaLokalne.h"
 #include "core/Wersja.h"
 #include "core/ui/uLogowanie.h"
-#include "platform/system/FolderProgramu.h"
 #include "platform/JedynaInstancja.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Styl.h"
 #include "platform/Zakonczenie.h"
+#include "platform/system/FolderProgramu.h"
 
 #include <QApplication>
 #include <QWidget>
