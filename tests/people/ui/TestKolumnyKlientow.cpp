@@ -1,6 +1,16 @@
+#include "core/Baza.h"
 #include "core/Ladowanie.h"
+#include "core/TworzenieBazy.h"
 #include "people/KolumnyKlientow.h"
+#include "people/uKlienci.h"
+#include "people/uKlientZnajdz.h"
+#include "platform/Komunikaty.h"
+#include "platform/Modalne.h"
+#include "platform/Siatka.h"
+#include "tests/support/BazaTestowa.h"
+#include "tests/support/FolderTymczasowy.h"
 #include "tests/support/TestyQt.h"
+#include "tests/support/Zrzut.h"
 
 #include <QTest>
 
@@ -50,6 +60,22 @@ QString Wiersz(const platforma::TModelSiatki& m, int w) {
         l << m.data(i, Qt::DisplayRole).toString() + (m.data(i, Qt::DecorationRole).isValid() ? "*" : "");
     }
     return l.join('|');
+}
+
+// How many pixels of a grid cell are close to a colour.
+int Piksele(platforma::TSiatka* siatka, int wiersz, int kolumna, QColor kolor) {
+    const QImage obraz = siatka->viewport()->grab().toImage();
+    const QRect komorka = siatka->visualRect(siatka->Model()->index(wiersz, kolumna));
+    int ile = 0;
+    for (int y = komorka.top(); y <= komorka.bottom(); ++y) {
+        for (int x = komorka.left(); x <= komorka.right(); ++x) {
+            const QColor k = obraz.pixelColor(x, y);
+            ile += std::abs(k.red() - kolor.red()) + std::abs(k.green() - kolor.green()) +
+                       std::abs(k.blue() - kolor.blue()) <
+                   90;
+        }
+    }
+    return ile;
 }
 
 } // namespace
@@ -116,6 +142,60 @@ private slots:
                 }
             }
         }
+    }
+
+    // Both windows as a cashier sees them: a client not to be contracted with
+    // in red with the stop picture, a blank comment as its picture.
+    void okna() {
+        platforma::skrypt::Wylacz();
+        platforma::skrypt::Wlacz();
+        testy::TFolderTymczasowy folder;
+        TBaza baza;
+        std::string komunikat;
+        QVERIFY(UtworzBazeDanych(baza.Polaczenie, komunikat, SciezkaBazy()) == 0);
+        TKlient zwykly = Klient(), zakazany = Klient();
+        zwykly.ID_Klienta = 1;
+        zwykly.Nazwisko = "Nowak";
+        zakazany.ID_Klienta = 2;
+        zakazany.Nazwisko = "Wrona";
+        zakazany.NieZawieracUmow = true;
+        zakazany.Komentarz = true;
+        TDaneProgramu dane;
+        dane.ListaKlientow = {zwykly, zakazany};
+
+        TKlienciForm rejestr(baza, dane, 0, false);
+        platforma::OczekujOkna([&](QDialog* okno) {
+            QVERIFY(QTest::qWaitForWindowActive(okno));
+            QTRY_VERIFY(rejestr.DrawGridKlienci->hasFocus());
+            platforma::TSiatka* s = rejestr.DrawGridKlienci;
+            QCOMPARE(s->columnWidth(5), 20);
+            QCOMPARE(Piksele(s, 0, 0, Qt::red), 0);
+            QVERIFY(Piksele(s, 1, 0, Qt::red) > 0);
+            QVERIFY(Piksele(s, 1, 6, QColor(210, 0, 0)) > 0);
+            QVERIFY(Piksele(s, 1, 5, QColor(255, 200, 0)) > 0);
+            QCOMPARE(Piksele(s, 0, 5, QColor(255, 200, 0)), 0);
+            testy::ZapiszZrzut(okno, "rejestr-znaki-klientow");
+            QTest::keyClick(okno, Qt::Key_Escape);
+        });
+        platforma::PokazModalnie(&rejestr);
+
+        TKlientZnajdzForm szukanie(baza);
+        platforma::OczekujOkna([&](QDialog* okno) {
+            QVERIFY(QTest::qWaitForWindowActive(okno));
+            szukanie.ZnalezieniKlienci = {zwykly, zakazany};
+            szukanie.DrawGridKlienci->Model()->Odswiez();
+            szukanie.DrawGridKlienci->setEnabled(true);
+            platforma::TSiatka* s = szukanie.DrawGridKlienci;
+            QCOMPARE(Piksele(s, 0, 11, QColor(255, 200, 0)), 0);
+            QVERIFY(Piksele(s, 1, 11, QColor(255, 200, 0)) > 0);
+            QVERIFY(Piksele(s, 1, 12, QColor(210, 0, 0)) > 0);
+            QVERIFY(Piksele(s, 1, 9, Qt::red) > 0);
+            QCOMPARE(Piksele(s, 0, 9, Qt::red), 0);
+            testy::ZapiszZrzut(okno, "szukanie-znaki-klientow");
+            QTest::keyClick(okno, Qt::Key_Escape);
+        });
+        platforma::PokazModalnie(&szukanie);
+        QVERIFY(platforma::skrypt::Bledy().isEmpty());
     }
 };
 
