@@ -11,6 +11,7 @@
 #include "core/ZapiszBlad.h"
 #include "core/ui/Pomocnicze.h"
 #include "people/Klienci.h"
+#include "people/KolumnyKlientow.h"
 #include "platform/Komunikaty.h"
 #include "platform/Siatka.h"
 #include "platform/Zakonczenie.h"
@@ -22,8 +23,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPolygon>
 #include <QPushButton>
 #include <QStringListModel>
 #include <QTimer>
@@ -64,34 +63,6 @@ void UstawKolorEdycji(QLineEdit* e) {
 
 } // namespace
 
-QPixmap ObrazekOstrzezenie() {
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter m(&p);
-    m.setRenderHint(QPainter::Antialiasing);
-    m.setBrush(QColor(255, 200, 0));
-    m.setPen(QColor(120, 80, 0));
-    m.drawPolygon(QPolygon({QPoint(8, 1), QPoint(15, 14), QPoint(1, 14)}));
-    m.setPen(QPen(Qt::black, 2));
-    m.drawLine(8, 5, 8, 10);
-    m.drawPoint(8, 12);
-    return p;
-}
-
-QPixmap ObrazekStop() {
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter m(&p);
-    m.setRenderHint(QPainter::Antialiasing);
-    m.setBrush(QColor(210, 0, 0));
-    m.setPen(QColor(120, 0, 0));
-    m.drawPolygon(QPolygon({QPoint(5, 1), QPoint(11, 1), QPoint(15, 5), QPoint(15, 11), QPoint(11, 15),
-                            QPoint(5, 15), QPoint(1, 11), QPoint(1, 5)}));
-    m.setPen(QPen(Qt::white, 2));
-    m.drawLine(4, 8, 12, 8);
-    return p;
-}
-
 TKlienciForm::TKlienciForm(TBaza& b, TDaneProgramu& d, int ZalogowanyKasjer, bool TrybAdministratora,
                            QWidget* rodzic)
     : TForma(rodzic), baza(b), dane(d), zalogowanyKasjer(ZalogowanyKasjer),
@@ -114,43 +85,7 @@ void TKlienciForm::Utworz() {
     DrawGridKlienci = new platforma::TSiatka(PanelKlienci);
     DrawGridKlienci->setObjectName("DrawGridKlienci");
     DrawGridKlienci->setGeometry(0, 0, 680, 570);
-    DrawGridKlienci->UstawKolumny({{"Nazwisko", 139, Qt::AlignLeft, {}},
-                                   {"Imię", 130, Qt::AlignLeft, {}},
-                                   {"Ulica", 139, Qt::AlignLeft, {}},
-                                   {"Miasto", 139, Qt::AlignLeft, {}},
-                                   {"Oproc.", 70, Qt::AlignRight, {}},
-                                   {"", 20, Qt::AlignHCenter, ObrazekOstrzezenie()},
-                                   {"", 20, Qt::AlignHCenter, ObrazekStop()}});
-    auto* m = DrawGridKlienci->Model();
-    m->IloscWierszy = [this] { return static_cast<int>(dane.ListaKlientow.size()); };
-    m->Tekst = [this](int w, int k) -> QString {
-        const TKlient& c = dane.ListaKlientow[static_cast<std::size_t>(w)];
-        switch (k) {
-        case 0:
-            return Q(c.NazwiskoSiatka);
-        case 1:
-            return Q(c.ImieSiatka);
-        case 2:
-            return Q(c.UlicaSiatka);
-        case 3:
-            return Q(c.MiastoSiatka);
-        case 4:
-            return Q(c.OprocentowanieZa1DzienTekst);
-        default:
-            return {};
-        }
-    };
-    m->Obrazek = [this](int w, int k) -> QPixmap {
-        const TKlient& c = dane.ListaKlientow[static_cast<std::size_t>(w)];
-        if (k == 5 && c.Komentarz) {
-            return ObrazekOstrzezenie();
-        }
-        if (k == 6 && c.NieZawieracUmow) {
-            return ObrazekStop();
-        }
-        return {};
-    };
-    m->Czerwony = [this](int w) { return dane.ListaKlientow[static_cast<std::size_t>(w)].NieZawieracUmow; };
+    DrawGridKlienci->UstawKolumny(KolumnyRejestruKlientow(), dane.ListaKlientow);
     PanelKlienci->setEnabled(false);
     DrawGridKlienci->installEventFilter(this);
     connect(DrawGridKlienci->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

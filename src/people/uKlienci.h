@@ -140,9 +140,4 @@ public:
     QLabel* StatusBarKlienci = nullptr;
 };
 
-// The two pictures of the client grids, 16 x 16: a comment and "do not
-// contract".
-QPixmap ObrazekOstrzezenie();
-QPixmap ObrazekStop();
-
 } // namespace kredana

@@ -7,7 +7,7 @@
 #include "core/Uprawnienia.h"
 #include "core/Wersja.h"
 #include "people/Klienci.h"
-#include "people/uKlienci.h"
+#include "people/KolumnyKlientow.h"
 #include "platform/Komunikaty.h"
 #include "platform/Siatka.h"
 #include "platform/Zakonczenie.h"
@@ -107,63 +107,7 @@ TKlientZnajdzForm::TKlientZnajdzForm(TBaza& b, QWidget* rodzic) : TForma(rodzic)
     DrawGridKlienci = new platforma::TSiatka(this);
     DrawGridKlienci->setObjectName("DrawGridKlienci");
     DrawGridKlienci->setGeometry(8, 156, 993, 404);
-    DrawGridKlienci->UstawKolumny({{"Nazwisko", 90, Qt::AlignLeft, {}},
-                                   {"Imię", 89, Qt::AlignLeft, {}},
-                                   {"Ulica", 90, Qt::AlignLeft, {}},
-                                   {"Miasto", 90, Qt::AlignLeft, {}},
-                                   {"Nr dowodu", 70, Qt::AlignLeft, {}},
-                                   {"PESEL", 70, Qt::AlignRight, {}},
-                                   {"NIP", 70, Qt::AlignRight, {}},
-                                   {"Inny dok.", 70, Qt::AlignLeft, {}},
-                                   {"Upoważniony", 90, Qt::AlignLeft, {}},
-                                   {"Telefon", 70, Qt::AlignLeft, {}},
-                                   {"Oproc.", 70, Qt::AlignRight, {}},
-                                   {"Komentarz", 90, Qt::AlignLeft, {}},
-                                   {"", 20, Qt::AlignHCenter, ObrazekStop()}});
-    auto* m = DrawGridKlienci->Model();
-    m->IloscWierszy = [this] { return static_cast<int>(ZnalezieniKlienci.size()); };
-    m->Tekst = [this](int w, int k) -> QString {
-        const TKlient& c = ZnalezieniKlienci[static_cast<std::size_t>(w)];
-        switch (k) {
-        case 0:
-            return Q(c.NazwiskoSiatka);
-        case 1:
-            return Q(c.ImieSiatka);
-        case 2:
-            return Q(c.UlicaSiatka);
-        case 3:
-            return Q(c.MiastoSiatka);
-        case 4:
-            return Q(c.NrDowoduSiatka);
-        case 5:
-            return Q(c.PESELSiatka);
-        case 6:
-            return Q(c.NIPSiatka);
-        case 7:
-            return Q(c.InnyDokumentSiatka);
-        case 8:
-            return Q(c.UpowaznionySiatka);
-        case 9:
-            return Q(c.TelefonSiatka);
-        case 10:
-            return Q(c.OprocentowanieZa1DzienTekst);
-        case 11:
-            return c.Komentarz ? Q(c.KomentarzOpisSiatka) : QString();
-        default:
-            return {};
-        }
-    };
-    m->Obrazek = [this](int w, int k) -> QPixmap {
-        const TKlient& c = ZnalezieniKlienci[static_cast<std::size_t>(w)];
-        if (k == 11 && c.Komentarz && Przytnij(c.KomentarzOpis).empty()) {
-            return ObrazekOstrzezenie();
-        }
-        if (k == 12 && c.NieZawieracUmow) {
-            return ObrazekStop();
-        }
-        return {};
-    };
-    m->Czerwony = [this](int w) { return ZnalezieniKlienci[static_cast<std::size_t>(w)].NieZawieracUmow; };
+    DrawGridKlienci->UstawKolumny(KolumnyWyszukiwaniaKlientow(), ZnalezieniKlienci);
     DrawGridKlienci->setEnabled(false);
     DrawGridKlienci->installEventFilter(this);
     connect(DrawGridKlienci, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {

@@ -37,7 +37,7 @@ QVariant TModelSiatki::data(const QModelIndex& indeks, int rola) const {
         }
         return {};
     case Qt::ForegroundRole:
-        return Czerwony && Czerwony(w) ? QColor(Qt::red) : QColor(Qt::black);
+        return Kolor ? Kolor(w, k) : QColor(Qt::black);
     case Qt::TextAlignmentRole:
         return static_cast<int>(Kolumny[static_cast<std::size_t>(k)].Wyrownanie | Qt::AlignVCenter);
     default:
@@ -110,6 +110,8 @@ TSiatka::TSiatka(QWidget* rodzic, int wysokoscWiersza, int wysokoscNaglowka)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(wysokoscWiersza);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The style's minimum would widen the narrow picture columns.
+    horizontalHeader()->setMinimumSectionSize(0);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setFixedHeight(wysokoscNaglowka);

@@ -1,10 +1,12 @@
 #pragma once
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QPixmap>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace platforma {
@@ -18,6 +20,20 @@ struct TKolumnaSiatki {
     QPixmap ObrazekNaglowka;
 };
 
+// A column of a grid over records of type T: its header and place, and what
+// a cell shows of a record. Texts come from what the caller prepared (cut to
+// the column, formatted), so drawing formats nothing. A column without a
+// picture function shows no pictures; one without a colour writes in black.
+template <typename T> struct TKolumna {
+    QString Naglowek;
+    int Szerokosc = 80;
+    Qt::Alignment Wyrownanie = Qt::AlignLeft;
+    QPixmap ObrazekNaglowka;
+    std::function<QString(const T&)> Tekst;
+    std::function<QPixmap(const T&)> Obrazek;
+    std::function<QColor(const T&)> Kolor;
+};
+
 // The rows a grid shows, read through functions over the caller's list, so
 // that drawing uses only texts the caller prepared.
 class TModelSiatki : public QAbstractTableModel {
@@ -28,8 +44,12 @@ public:
     std::function<int()> IloscWierszy;
     std::function<QString(int wiersz, int kolumna)> Tekst;
     std::function<QPixmap(int wiersz, int kolumna)> Obrazek;
-    std::function<bool(int wiersz)> Czerwony;
+    std::function<QColor(int wiersz, int kolumna)> Kolor; // none: black
     std::vector<TKolumnaSiatki> Kolumny;
+
+    // Shows the caller's records through a table of columns; the list is read
+    // where it lives, so after it changes Odswiez is all the grid needs.
+    template <typename T> void UstawRekordy(std::vector<TKolumna<T>> kolumny, const std::vector<T>& rekordy);
 
     // The caller's list changed: the grid reads it again.
     void Odswiez();
@@ -59,6 +79,11 @@ public:
 
     TModelSiatki* Model() const { return modelSiatki; }
     void UstawKolumny(std::vector<TKolumnaSiatki> kolumny);
+    // The grid of the caller's records, with the columns' headers and widths.
+    template <typename T> void UstawKolumny(std::vector<TKolumna<T>> kolumny, const std::vector<T>& rekordy) {
+        modelSiatki->UstawRekordy(std::move(kolumny), rekordy);
+        UstawKolumny(modelSiatki->Kolumny);
+    }
     void UstawSzerokosci(const std::vector<int>& szerokosci);
 
     // Data rows from 0; -1 when none is selected.
@@ -76,5 +101,30 @@ protected:
 private:
     TModelSiatki* modelSiatki;
 };
+
+template <typename T>
+void TModelSiatki::UstawRekordy(std::vector<TKolumna<T>> kolumny, const std::vector<T>& rekordy) {
+    Kolumny.clear();
+    for (const TKolumna<T>& k : kolumny) {
+        Kolumny.push_back({k.Naglowek, k.Szerokosc, k.Wyrownanie, k.ObrazekNaglowka});
+    }
+    // Shared by the three functions below; the columns live as long as they do.
+    const auto tabela = std::make_shared<const std::vector<TKolumna<T>>>(std::move(kolumny));
+    const std::vector<T>* lista = &rekordy;
+    IloscWierszy = [lista] { return static_cast<int>(lista->size()); };
+    Tekst = [tabela, lista](int w, int k) {
+        const auto& f = (*tabela)[static_cast<std::size_t>(k)].Tekst;
+        return f ? f((*lista)[static_cast<std::size_t>(w)]) : QString();
+    };
+    Obrazek = [tabela, lista](int w, int k) {
+        const auto& f = (*tabela)[static_cast<std::size_t>(k)].Obrazek;
+        return f ? f((*lista)[static_cast<std::size_t>(w)]) : QPixmap();
+    };
+    Kolor = [tabela, lista](int w, int k) {
+        const auto& f = (*tabela)[static_cast<std::size_t>(k)].Kolor;
+        return f ? f((*lista)[static_cast<std::size_t>(w)]) : QColor(Qt::black);
+    };
+    Odswiez();
+}
 
 } // namespace platforma
