@@ -16,7 +16,7 @@ using namespace kredana;
 namespace {
 
 // The expected documents live beside this file.
-const std::filesystem::path kDane = std::filesystem::path(__FILE__).parent_path() / "dane";
+const std::filesystem::path kDane = std::filesystem::path(KREDANA_DANE_TESTOW) / "printing" / "dane";
 
 std::string Plik(const std::string& nazwa) {
     std::ifstream plik(kDane / nazwa, std::ios::binary);
