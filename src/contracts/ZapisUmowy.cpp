@@ -96,11 +96,6 @@ std::string BezZnaku(std::string_view tekst, char znak) {
     return wynik;
 }
 
-struct TKlientUmowy {
-    std::string Nazwisko, Imie, Ulica, Miasto, NrDowodu, PESEL, NIP, InnyDokument;
-    std::int64_t NrDowodu2 = 0, PESEL2 = 0, NIP2 = 0;
-};
-
 std::string PoleTekstowe(const TZapytanie& q, std::string_view nazwa) {
     return std::string(Przytnij(q.Pole(nazwa).JakoTekst()));
 }
@@ -117,6 +112,32 @@ void Dokument(const TZapytanie& q, std::string_view nazwa, std::string_view kluc
 }
 
 } // namespace
+
+bool WczytajKlientaUmowy(TZapytanie& q, std::int32_t ID_Klienta, TKlientUmowy& k) {
+    k = {};
+    q.Wyczysc();
+    for (const char* linia : {"SELECT", "Nazwisko,", "Imie,", "Ulica,", "Miasto,", "NrDowodu,", "NrDowodu2,",
+                              "PESEL,", "PESEL2,", "NIP,", "NIP2,", "InnyDokument", "FROM Klienci", "WHERE",
+                              "(", "(ID_Klienta=:par_ID_Klienta)", ")", "LIMIT 1"}) {
+        q.Dodaj(linia);
+    }
+    q.Ustaw("par_ID_Klienta", ID_Klienta);
+    q.Otworz();
+    if (q.Eof()) {
+        q.Wyczysc();
+        return false;
+    }
+    k.Nazwisko = PoleTekstowe(q, "Nazwisko");
+    k.Imie = PoleTekstowe(q, "Imie");
+    k.Ulica = PoleTekstowe(q, "Ulica");
+    k.Miasto = PoleTekstowe(q, "Miasto");
+    k.InnyDokument = PoleTekstowe(q, "InnyDokument");
+    Dokument(q, "NrDowodu", "NrDowodu2", k.NrDowodu, k.NrDowodu2);
+    Dokument(q, "PESEL", "PESEL2", k.PESEL, k.PESEL2);
+    Dokument(q, "NIP", "NIP2", k.NIP, k.NIP2);
+    q.Wyczysc();
+    return true;
+}
 
 int PierwszyDzienBilansu(TBaza& baza, std::string& komunikat) {
     TZapytanie& q = baza.Zapytanie;
@@ -169,28 +190,10 @@ TWynikZapisuUmowy ZapiszNowaUmowe(TBaza& baza, const TNowaUmowa& u, int dzis, do
             return wycofaj(-1, komunikat.empty() ? kKomunikatNieMoznaZmienic : komunikat);
         }
 
-        q.Wyczysc();
-        for (const char* linia :
-             {"SELECT", "Nazwisko,", "Imie,", "Ulica,", "Miasto,", "NrDowodu,", "NrDowodu2,", "PESEL,",
-              "PESEL2,", "NIP,", "NIP2,", "InnyDokument", "FROM Klienci", "WHERE", "(",
-              "(ID_Klienta=:par_ID_Klienta)", ")", "LIMIT 1"}) {
-            q.Dodaj(linia);
-        }
-        q.Ustaw("par_ID_Klienta", u.ID_Klienta);
-        q.Otworz();
-        if (q.Eof()) {
+        TKlientUmowy k;
+        if (!WczytajKlientaUmowy(q, u.ID_Klienta, k)) {
             return wycofaj(2, kKomunikatBrakKlienta);
         }
-        TKlientUmowy k;
-        k.Nazwisko = PoleTekstowe(q, "Nazwisko");
-        k.Imie = PoleTekstowe(q, "Imie");
-        k.Ulica = PoleTekstowe(q, "Ulica");
-        k.Miasto = PoleTekstowe(q, "Miasto");
-        k.InnyDokument = PoleTekstowe(q, "InnyDokument");
-        Dokument(q, "NrDowodu", "NrDowodu2", k.NrDowodu, k.NrDowodu2);
-        Dokument(q, "PESEL", "PESEL2", k.PESEL, k.PESEL2);
-        Dokument(q, "NIP", "NIP2", k.NIP, k.NIP2);
-        q.Wyczysc();
 
         // The time stamp: now, or a little after the last event of a past day.
         wynik.DataCzas = chwila;
@@ -399,7 +402,8 @@ TWynikZapisuUmowy ZapiszNowaUmowe(TBaza& baza, const TNowaUmowa& u, int dzis, do
         if (przedZatwierdzeniem) {
             std::string blad;
             if (!przedZatwierdzeniem(blad)) {
-                return wycofaj(-1, blad.empty() ? kKomunikatNieMoznaZmienic : blad);
+                // An empty text: the failing step has shown its own message.
+                return wycofaj(-1, blad);
             }
         }
         transakcja.Zatwierdz();
