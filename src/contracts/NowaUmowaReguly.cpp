@@ -8,8 +8,6 @@ namespace kredana {
 
 namespace {
 
-constexpr TKwota kProgPCC = 1'000'500'000; // 1000.50 zł
-
 TKwota OplataOkresu(const TDanePrzeliczenia& d, const TUstawienia& w, const TListaOprocentowania& tabela,
                     TKwota stawka, TKwota reczna, bool zaawansowane) {
     return ObliczKoszty(d.G, d.R, d.R, d.K, reczna, w.MinimalnaOplata, stawka, -1, w.StalaOplataProcent,

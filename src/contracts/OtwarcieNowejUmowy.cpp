@@ -43,42 +43,6 @@ TOpcjeWydrukuUmowy Opcje(const TKontekstNowejUmowy& k) {
     return o;
 }
 
-// The unsaved contract as the window holds it, for the preview.
-TUmowa UmowaZOkna(const TNowaUmowaForm& f) {
-    TUmowa u;
-    WyczyscUmowe(u);
-    u.ID_Umowy = -1;
-    u.ID_Klienta = f.ID_Klienta;
-    u.Numer = f.Numer();
-    u.Rok = f.Rok();
-    u.TypUmowy = TypUmowyZListy(f.MyComboBoxTypUmowy->currentIndex());
-    u.RodzajPrzedmiotu = RodzajPrzedmiotuZListy(f.MyComboBoxRodzajPrzedmiotu->currentIndex());
-    u.DataUdzielenia = f.DataUdzielenia();
-    u.DataZwrotu = -1;
-    DataZTekstu(f.MyComboBoxDataZwrotu->currentText().left(10).toStdString(), u.DataZwrotu);
-    KwotaPieniezna(f.EditKwota->text().toStdString(), u.Kwota);
-    if (f.CheckBoxRecznaKwotaZwrotu->isChecked()) {
-        KwotaPieniezna(f.EditKwotaDoZwrotu->text().toStdString(), u.KwotaZwrotuReczna);
-        u.OprocentowanieZa1Dzien = -1;
-    } else {
-        KwotaZTekstu(f.EditOprocentowanieZa1Dzien->text().toStdString(), u.OprocentowanieZa1Dzien);
-    }
-    const TUstawienia& w = f.Warunki();
-    u.MinimalnaOplata = w.MinimalnaOplata;
-    u.MinimalnaIloscDni = w.MinimalnaIloscDni;
-    u.StalaOplataProcent = w.StalaOplataProcent;
-    u.StalaOplataKwota = w.StalaOplataKwota;
-    u.Zaokraglanie = w.Zaokraglanie;
-    u.Bez1Dnia = w.Bez1Dnia;
-    u.DoliczPCC = w.DoliczPCC;
-    u.Upowazniony = f.EditUpowazniony->text().trimmed().toStdString();
-    u.Opis = ZlaczOpis(f.Edytor->Linie());
-    PodzielOpisPrzedmiotu(u.Opis, u.OpisLinia1, u.OpisLinia2, u.OpisLinia3, u.OpisLinia4);
-    KwotaZTekstu(f.EditMasa->text().toStdString(), u.Masa);
-    u.Status = TStatusUmowy::Otwarta;
-    return u;
-}
-
 } // namespace
 
 TWynikNowejUmowy OtworzOknoNowejUmowy(QWidget* okno, const TKontekstNowejUmowy& k, std::int32_t ID_Klienta,
@@ -109,19 +73,19 @@ TWynikNowejUmowy OtworzOknoNowejUmowy(QWidget* okno, const TKontekstNowejUmowy& 
     f.DrukujUmowe = [&k, &f, punkt](QWidget* o, const TUmowa& umowa) {
         WydrukTresciUmowy(o, *punkt, umowa, f.Warunki().WydrukDanychKlienta ? 1 : 0, false, false, Opcje(k));
     };
-    f.PodgladUmowy = [&baza, &k, &f](QWidget* o) {
+    f.PodgladUmowy = [&baza, &k, &f](QWidget* o, const TUmowa& umowa) {
         static const TKonfiguracjaPunktu pusta;
         TDanePunktuWydruku p;
         std::string komunikat;
-        if (WczytajDanePunktuWydruku(baza, k.Konfiguracja ? *k.Konfiguracja : pusta, false, p, komunikat) !=
-            0) {
+        if (WczytajDanePunktuWydruku(baza, k.Konfiguracja ? *k.Konfiguracja : pusta, f.Warunki().WydrukNIPu,
+                                     p, komunikat) != 0) {
             if (!komunikat.empty()) {
                 platforma::PokazBlad(o, QString::fromStdString(komunikat));
                 platforma::ZakonczProgram(1);
             }
             return;
         }
-        PokazPodgladUmowy(o, UmowaZOkna(f), p, f.Warunki().WydrukDanychKlienta ? 1 : 0, Opcje(k));
+        PokazPodgladUmowy(o, umowa, p, f.Warunki().WydrukDanychKlienta ? 1 : 0, Opcje(k));
     };
     platforma::PokazModalnie(&f);
     otwarte = false;

@@ -1,10 +1,12 @@
 #include "contracts/ZapisUmowy.h"
 #include "core/StartBazy.h"
 
+#include "cash/KsiegowanieBilansu.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/NumeracjaUmow.h"
 #include "core/Teksty.h"
+#include "core/ZapisZdarzenia.h"
 #include "core/ZapiszBlad.h"
 
 #include <initializer_list>
@@ -96,11 +98,6 @@ std::string BezZnaku(std::string_view tekst, char znak) {
     return wynik;
 }
 
-struct TKlientUmowy {
-    std::string Nazwisko, Imie, Ulica, Miasto, NrDowodu, PESEL, NIP, InnyDokument;
-    std::int64_t NrDowodu2 = 0, PESEL2 = 0, NIP2 = 0;
-};
-
 std::string PoleTekstowe(const TZapytanie& q, std::string_view nazwa) {
     return std::string(Przytnij(q.Pole(nazwa).JakoTekst()));
 }
@@ -116,7 +113,177 @@ void Dokument(const TZapytanie& q, std::string_view nazwa, std::string_view kluc
     }
 }
 
+// The year's contracts numbered from Numer up move up by one, the highest
+// first, so that no two rows ever share a number of the year: room for a
+// back-dated contract.
+void PrzenumerujUmowy(TZapytanie& q, int Rok, int Numer) {
+    q.Wyczysc();
+    q.Dodaj("SELECT").Dodaj("IFNULL(MAX(Numer), 0) AS MAX_Numer").Dodaj("FROM Umowy").Dodaj("WHERE");
+    q.Dodaj("(").Dodaj("(Rok=:par_Rok)").Dodaj(")");
+    q.Ustaw("par_Rok", Rok);
+    q.Otworz();
+    const int najwyzszy = static_cast<int>(q.Pole("MAX_Numer").JakoInt());
+    q.Wyczysc();
+    if (najwyzszy <= 0 || najwyzszy < Numer) {
+        return;
+    }
+    q.Dodaj("UPDATE Umowy SET").Dodaj("Numer=Numer+1").Dodaj("WHERE").Dodaj("(");
+    q.Dodaj("(Rok=:par_Rok)").Dodaj("AND (Numer=:par_Numer)").Dodaj(")");
+    q.Ustaw("par_Rok", Rok);
+    for (int numer = najwyzszy; numer >= Numer; --numer) {
+        q.Ustaw("par_Numer", numer);
+        q.Wykonaj();
+    }
+    q.Wyczysc();
+}
+
+// The contract row with the client's data copied; its new ID_Umowy (below 1
+// when none can be found).
+std::int32_t WstawUmowe(TZapytanie& q, const TNowaUmowa& u, const TKlientUmowy& k, int Numer, int Rok,
+                        double DataCzas) {
+    q.Wyczysc();
+    const int iloscKolumn = static_cast<int>(std::size(kKolumnyUmowy));
+    q.Dodaj("INSERT INTO Umowy").Dodaj("(");
+    for (int i = 0; i < iloscKolumn; ++i) {
+        q.Dodaj(std::string(kKolumnyUmowy[i]) + (i + 1 < iloscKolumn ? "," : ""));
+    }
+    q.Dodaj(")").Dodaj("VALUES").Dodaj("(");
+    for (int i = 0; i < iloscKolumn; ++i) {
+        const std::string kolumna = kKolumnyUmowy[i];
+        if (kolumna == "Kasjer" && u.ID_Kasjera >= 1) {
+            q.Dodaj("(SELECT Kasjer FROM Kasjerzy WHERE (ID_Kasjera=:par_ID_Kasjera_Kasjer)),");
+        } else {
+            q.Dodaj(":par_" + kolumna + (i + 1 < iloscKolumn ? "," : ""));
+        }
+    }
+    q.Dodaj(")");
+    const TUstawienia& w = u.Warunki;
+    q.Ustaw("par_ID_Klienta", u.ID_Klienta);
+    q.Ustaw("par_TypUmowy", TypUmowyDoBazy(u.TypUmowy));
+    q.Ustaw("par_RodzajPrzedmiotu", RodzajPrzedmiotuDoBazy(u.RodzajPrzedmiotu));
+    q.Ustaw("par_Numer", Numer);
+    q.Ustaw("par_Rok", Rok);
+    UstawTekst(q, "Nazwisko", k.Nazwisko);
+    UstawTekst(q, "Imie", k.Imie);
+    UstawTekst(q, "Ulica", k.Ulica);
+    UstawTekst(q, "Miasto", k.Miasto);
+    UstawTekst(q, "NrDowodu", k.NrDowodu);
+    q.Ustaw("par_NrDowodu2", k.NrDowodu2);
+    UstawTekst(q, "PESEL", k.PESEL);
+    q.Ustaw("par_PESEL2", k.PESEL2);
+    UstawTekst(q, "NIP", k.NIP);
+    q.Ustaw("par_NIP2", k.NIP2);
+    UstawTekst(q, "InnyDokument", k.InnyDokument);
+    q.Ustaw("par_DataCzasUdzielenia", DataCzas);
+    q.Ustaw("par_DataUdzielenia", u.DataUdzielenia);
+    q.Ustaw("par_DataZwrotu", u.DataZwrotu);
+    if (u.TypUmowy == TTypUmowy::KupnoOdkup) {
+        q.Ustaw("par_DataKoszty", u.DataUdzielenia);
+    } else if (u.TypUmowy == TTypUmowy::Przechowanie) {
+        q.Ustaw("par_DataKoszty", u.DataZwrotu + 1);
+    } else {
+        q.UstawNull("par_DataKoszty");
+    }
+    q.Ustaw("par_Kwota", u.Kwota);
+    q.Ustaw("par_KwotaZwrotuReczna", u.KwotaZwrotuReczna);
+    q.Ustaw("par_MinimalnaOplata", w.MinimalnaOplata);
+    q.Ustaw("par_MinimalnaIloscDni", w.MinimalnaIloscDni);
+    q.Ustaw("par_OprocentowanieZa1Dzien", u.KwotaZwrotuReczna >= 0 ? TKwota{-1} : u.OprocentowanieZa1Dzien);
+    q.Ustaw("par_OprocentowanieZa1DzienPoTerminie", w.OprocentowanieZa1DzienPoTerminie);
+    q.Ustaw("par_AutoZaawansowaneOprocentowanie", u.AutoZaawansowaneOprocentowanie ? 1 : 0);
+    q.Ustaw("par_StalaOplataProcent", w.StalaOplataProcent);
+    q.Ustaw("par_StalaOplataKwota", w.StalaOplataKwota);
+    q.Ustaw("par_ZawszeDoliczajStaleOplaty", w.ZawszeDoliczajStaleOplaty ? 1 : 0);
+    q.Ustaw("par_VATProcent", kVATProcentUmowy);
+    q.Ustaw("par_DodatkoweDniDoPrzeterminowania", w.DodatkoweDniDoPrzeterminowania);
+    q.Ustaw("par_Zaokraglanie", w.Zaokraglanie ? 1 : 0);
+    q.Ustaw("par_Bez1Dnia", w.Bez1Dnia ? 1 : 0);
+    q.Ustaw("par_Przedluzenie2x", w.Przedluzenie2x ? 1 : 0);
+    const std::string upowazniony(Przytnij(u.Upowazniony));
+    const std::string komentarz = u.Komentarz ? std::string(Przytnij(u.KomentarzOpis)) : std::string();
+    UstawTekst(q, "Upowazniony", upowazniony);
+    UstawTekst(q, "Opis", u.Opis);
+    q.Ustaw("par_Status", StatusUmowyDoBazy(TStatusUmowy::Otwarta));
+    q.Ustaw("par_Komentarz", u.Komentarz ? 1 : 0);
+    UstawTekst(q, "KomentarzOpis", komentarz);
+    UstawTekst(q, "RabatPoczatkowyOpis", Przytnij(u.RabatPoczatkowyOpis));
+    q.UstawNull("par_PrzedmiotParagonFiskalny");
+    if (u.ID_Kasjera >= 1) {
+        q.Ustaw("par_ID_Kasjera", u.ID_Kasjera);
+        q.Ustaw("par_ID_Kasjera_Kasjer", u.ID_Kasjera);
+    } else {
+        q.Ustaw("par_ID_Kasjera", 0);
+        q.UstawNull("par_Kasjer");
+    }
+    q.Ustaw("par_Masa", u.Masa >= 0 ? u.Masa : TKwota{-1});
+    q.Ustaw("par_DoliczPCC", w.DoliczPCC ? 1 : 0);
+    UstawKlucz(q, "Nazwisko", k.Nazwisko);
+    UstawKlucz(q, "Imie", k.Imie);
+    UstawKlucz(q, "Ulica", k.Ulica);
+    UstawKlucz(q, "Miasto", k.Miasto);
+    UstawKlucz(q, "NrDowodu", BezZnaku(k.NrDowodu, ' '));
+    UstawKlucz(q, "NIP", BezZnaku(k.NIP, '-'));
+    UstawKlucz(q, "InnyDokument", k.InnyDokument);
+    UstawKlucz(q, "Upowazniony", upowazniony);
+    UstawKlucz(q, "Opis", u.Opis);
+    UstawKlucz(q, "KomentarzOpis", komentarz);
+    q.Wykonaj();
+    q.Wyczysc();
+
+    q.Dodaj("SELECT").Dodaj("IFNULL(MAX(ID_Umowy), 0) AS MAX_ID_Umowy").Dodaj("FROM Umowy");
+    q.Otworz();
+    const auto id = static_cast<std::int32_t>(q.Pole("MAX_ID_Umowy").JakoInt());
+    q.Wyczysc();
+    return id;
+}
+
+// The saved row read back as a contract record; false when it is not there.
+bool WczytajZapisanaUmowe(TZapytanie& q, std::int32_t ID_Umowy, int dzis, const TDyrektywyPunktu& dyrektywy,
+                          TUmowa& umowa) {
+    q.Wyczysc();
+    q.Dodaj("SELECT");
+    for (const auto& kolumna : KolumnyUmowy()) {
+        q.Dodaj(kolumna);
+    }
+    q.Dodaj("FROM Umowy").Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj(")");
+    q.Dodaj("LIMIT 1");
+    q.Ustaw("par_ID_Umowy", ID_Umowy);
+    q.Otworz();
+    if (q.Eof()) {
+        return false;
+    }
+    WczytajUmoweZZapytania(q, umowa, false, dzis, dyrektywy);
+    q.Wyczysc();
+    return true;
+}
+
 } // namespace
+
+bool WczytajKlientaUmowy(TZapytanie& q, std::int32_t ID_Klienta, TKlientUmowy& k) {
+    k = {};
+    q.Wyczysc();
+    for (const char* linia : {"SELECT", "Nazwisko,", "Imie,", "Ulica,", "Miasto,", "NrDowodu,", "NrDowodu2,",
+                              "PESEL,", "PESEL2,", "NIP,", "NIP2,", "InnyDokument", "FROM Klienci", "WHERE",
+                              "(", "(ID_Klienta=:par_ID_Klienta)", ")", "LIMIT 1"}) {
+        q.Dodaj(linia);
+    }
+    q.Ustaw("par_ID_Klienta", ID_Klienta);
+    q.Otworz();
+    if (q.Eof()) {
+        q.Wyczysc();
+        return false;
+    }
+    k.Nazwisko = PoleTekstowe(q, "Nazwisko");
+    k.Imie = PoleTekstowe(q, "Imie");
+    k.Ulica = PoleTekstowe(q, "Ulica");
+    k.Miasto = PoleTekstowe(q, "Miasto");
+    k.InnyDokument = PoleTekstowe(q, "InnyDokument");
+    Dokument(q, "NrDowodu", "NrDowodu2", k.NrDowodu, k.NrDowodu2);
+    Dokument(q, "PESEL", "PESEL2", k.PESEL, k.PESEL2);
+    Dokument(q, "NIP", "NIP2", k.NIP, k.NIP2);
+    q.Wyczysc();
+    return true;
+}
 
 int PierwszyDzienBilansu(TBaza& baza, std::string& komunikat) {
     TZapytanie& q = baza.Zapytanie;
@@ -168,238 +335,42 @@ TWynikZapisuUmowy ZapiszNowaUmowe(TBaza& baza, const TNowaUmowa& u, int dzis, do
         if (PobierzNumerRok(baza, wstecz ? G : -1, dzis, wynik.Numer, wynik.Rok, komunikat) != 0) {
             return wycofaj(-1, komunikat.empty() ? kKomunikatNieMoznaZmienic : komunikat);
         }
-
-        q.Wyczysc();
-        for (const char* linia :
-             {"SELECT", "Nazwisko,", "Imie,", "Ulica,", "Miasto,", "NrDowodu,", "NrDowodu2,", "PESEL,",
-              "PESEL2,", "NIP,", "NIP2,", "InnyDokument", "FROM Klienci", "WHERE", "(",
-              "(ID_Klienta=:par_ID_Klienta)", ")", "LIMIT 1"}) {
-            q.Dodaj(linia);
-        }
-        q.Ustaw("par_ID_Klienta", u.ID_Klienta);
-        q.Otworz();
-        if (q.Eof()) {
+        TKlientUmowy klient;
+        if (!WczytajKlientaUmowy(q, u.ID_Klienta, klient)) {
             return wycofaj(2, kKomunikatBrakKlienta);
         }
-        TKlientUmowy k;
-        k.Nazwisko = PoleTekstowe(q, "Nazwisko");
-        k.Imie = PoleTekstowe(q, "Imie");
-        k.Ulica = PoleTekstowe(q, "Ulica");
-        k.Miasto = PoleTekstowe(q, "Miasto");
-        k.InnyDokument = PoleTekstowe(q, "InnyDokument");
-        Dokument(q, "NrDowodu", "NrDowodu2", k.NrDowodu, k.NrDowodu2);
-        Dokument(q, "PESEL", "PESEL2", k.PESEL, k.PESEL2);
-        Dokument(q, "NIP", "NIP2", k.NIP, k.NIP2);
-        q.Wyczysc();
-
-        // The time stamp: now, or a little after the last event of a past day.
-        wynik.DataCzas = chwila;
+        wynik.DataCzas = CzasNowegoZdarzenia(q, G, dzis, chwila, losuj);
         if (wstecz) {
-            q.Dodaj("SELECT").Dodaj("DataCzas").Dodaj("FROM Zdarzenia").Dodaj("WHERE").Dodaj("(");
-            q.Dodaj("(Data=:par_Data)").Dodaj(")").Dodaj("ORDER BY Kolejny DESC").Dodaj("LIMIT 1");
-            q.Ustaw("par_Data", G);
-            q.Otworz();
-            wynik.DataCzas = q.Eof() ? CzasZdarzenia(G, 0, chwila, losuj)
-                                     : CzasZdarzenia(G, 1, q.Pole("DataCzas").JakoDouble(), losuj);
-            q.Wyczysc();
-
-            // The year's later contracts move up by one, the highest first, so
-            // that no two rows ever share a number of the year.
-            q.Dodaj("SELECT").Dodaj("IFNULL(MAX(Numer), 0) AS MAX_Numer").Dodaj("FROM Umowy").Dodaj("WHERE");
-            q.Dodaj("(").Dodaj("(Rok=:par_Rok)").Dodaj(")");
-            q.Ustaw("par_Rok", wynik.Rok);
-            q.Otworz();
-            const int najwyzszy = static_cast<int>(q.Pole("MAX_Numer").JakoInt());
-            q.Wyczysc();
-            if (najwyzszy > 0 && najwyzszy >= wynik.Numer) {
-                q.Dodaj("UPDATE Umowy SET").Dodaj("Numer=Numer+1").Dodaj("WHERE").Dodaj("(");
-                q.Dodaj("(Rok=:par_Rok)").Dodaj("AND (Numer=:par_Numer)").Dodaj(")");
-                q.Ustaw("par_Rok", wynik.Rok);
-                for (int numer = najwyzszy; numer >= wynik.Numer; --numer) {
-                    q.Ustaw("par_Numer", numer);
-                    q.Wykonaj();
-                }
-                q.Wyczysc();
-            }
+            PrzenumerujUmowy(q, wynik.Rok, wynik.Numer);
         }
-
-        const int iloscKolumn = static_cast<int>(std::size(kKolumnyUmowy));
-        q.Dodaj("INSERT INTO Umowy").Dodaj("(");
-        for (int i = 0; i < iloscKolumn; ++i) {
-            q.Dodaj(std::string(kKolumnyUmowy[i]) + (i + 1 < iloscKolumn ? "," : ""));
-        }
-        q.Dodaj(")").Dodaj("VALUES").Dodaj("(");
-        for (int i = 0; i < iloscKolumn; ++i) {
-            const std::string kolumna = kKolumnyUmowy[i];
-            if (kolumna == "Kasjer" && u.ID_Kasjera >= 1) {
-                q.Dodaj("(SELECT Kasjer FROM Kasjerzy WHERE (ID_Kasjera=:par_ID_Kasjera_Kasjer)),");
-            } else {
-                q.Dodaj(":par_" + kolumna + (i + 1 < iloscKolumn ? "," : ""));
-            }
-        }
-        q.Dodaj(")");
-        const TUstawienia& w = u.Warunki;
-        q.Ustaw("par_ID_Klienta", u.ID_Klienta);
-        q.Ustaw("par_TypUmowy", TypUmowyDoBazy(u.TypUmowy));
-        q.Ustaw("par_RodzajPrzedmiotu", RodzajPrzedmiotuDoBazy(u.RodzajPrzedmiotu));
-        q.Ustaw("par_Numer", wynik.Numer);
-        q.Ustaw("par_Rok", wynik.Rok);
-        UstawTekst(q, "Nazwisko", k.Nazwisko);
-        UstawTekst(q, "Imie", k.Imie);
-        UstawTekst(q, "Ulica", k.Ulica);
-        UstawTekst(q, "Miasto", k.Miasto);
-        UstawTekst(q, "NrDowodu", k.NrDowodu);
-        q.Ustaw("par_NrDowodu2", k.NrDowodu2);
-        UstawTekst(q, "PESEL", k.PESEL);
-        q.Ustaw("par_PESEL2", k.PESEL2);
-        UstawTekst(q, "NIP", k.NIP);
-        q.Ustaw("par_NIP2", k.NIP2);
-        UstawTekst(q, "InnyDokument", k.InnyDokument);
-        q.Ustaw("par_DataCzasUdzielenia", wynik.DataCzas);
-        q.Ustaw("par_DataUdzielenia", G);
-        q.Ustaw("par_DataZwrotu", u.DataZwrotu);
-        if (u.TypUmowy == TTypUmowy::KupnoOdkup) {
-            q.Ustaw("par_DataKoszty", G);
-        } else if (u.TypUmowy == TTypUmowy::Przechowanie) {
-            q.Ustaw("par_DataKoszty", u.DataZwrotu + 1);
-        } else {
-            q.UstawNull("par_DataKoszty");
-        }
-        q.Ustaw("par_Kwota", u.Kwota);
-        q.Ustaw("par_KwotaZwrotuReczna", u.KwotaZwrotuReczna);
-        q.Ustaw("par_MinimalnaOplata", w.MinimalnaOplata);
-        q.Ustaw("par_MinimalnaIloscDni", w.MinimalnaIloscDni);
-        q.Ustaw("par_OprocentowanieZa1Dzien",
-                u.KwotaZwrotuReczna >= 0 ? TKwota{-1} : u.OprocentowanieZa1Dzien);
-        q.Ustaw("par_OprocentowanieZa1DzienPoTerminie", w.OprocentowanieZa1DzienPoTerminie);
-        q.Ustaw("par_AutoZaawansowaneOprocentowanie", u.AutoZaawansowaneOprocentowanie ? 1 : 0);
-        q.Ustaw("par_StalaOplataProcent", w.StalaOplataProcent);
-        q.Ustaw("par_StalaOplataKwota", w.StalaOplataKwota);
-        q.Ustaw("par_ZawszeDoliczajStaleOplaty", w.ZawszeDoliczajStaleOplaty ? 1 : 0);
-        q.Ustaw("par_VATProcent", kVATProcentUmowy);
-        q.Ustaw("par_DodatkoweDniDoPrzeterminowania", w.DodatkoweDniDoPrzeterminowania);
-        q.Ustaw("par_Zaokraglanie", w.Zaokraglanie ? 1 : 0);
-        q.Ustaw("par_Bez1Dnia", w.Bez1Dnia ? 1 : 0);
-        q.Ustaw("par_Przedluzenie2x", w.Przedluzenie2x ? 1 : 0);
-        const std::string upowazniony(Przytnij(u.Upowazniony));
-        const std::string komentarz = u.Komentarz ? std::string(Przytnij(u.KomentarzOpis)) : std::string();
-        UstawTekst(q, "Upowazniony", upowazniony);
-        UstawTekst(q, "Opis", u.Opis);
-        q.Ustaw("par_Status", StatusUmowyDoBazy(TStatusUmowy::Otwarta));
-        q.Ustaw("par_Komentarz", u.Komentarz ? 1 : 0);
-        UstawTekst(q, "KomentarzOpis", komentarz);
-        UstawTekst(q, "RabatPoczatkowyOpis", Przytnij(u.RabatPoczatkowyOpis));
-        q.UstawNull("par_PrzedmiotParagonFiskalny");
-        if (u.ID_Kasjera >= 1) {
-            q.Ustaw("par_ID_Kasjera", u.ID_Kasjera);
-            q.Ustaw("par_ID_Kasjera_Kasjer", u.ID_Kasjera);
-        } else {
-            q.Ustaw("par_ID_Kasjera", 0);
-            q.UstawNull("par_Kasjer");
-        }
-        q.Ustaw("par_Masa", u.Masa >= 0 ? u.Masa : TKwota{-1});
-        q.Ustaw("par_DoliczPCC", w.DoliczPCC ? 1 : 0);
-        UstawKlucz(q, "Nazwisko", k.Nazwisko);
-        UstawKlucz(q, "Imie", k.Imie);
-        UstawKlucz(q, "Ulica", k.Ulica);
-        UstawKlucz(q, "Miasto", k.Miasto);
-        UstawKlucz(q, "NrDowodu", BezZnaku(k.NrDowodu, ' '));
-        UstawKlucz(q, "NIP", BezZnaku(k.NIP, '-'));
-        UstawKlucz(q, "InnyDokument", k.InnyDokument);
-        UstawKlucz(q, "Upowazniony", upowazniony);
-        UstawKlucz(q, "Opis", u.Opis);
-        UstawKlucz(q, "KomentarzOpis", komentarz);
-        q.Wykonaj();
-        q.Wyczysc();
-
-        q.Dodaj("SELECT").Dodaj("IFNULL(MAX(ID_Umowy), 0) AS MAX_ID_Umowy").Dodaj("FROM Umowy");
-        q.Otworz();
-        wynik.ID_Umowy = static_cast<std::int32_t>(q.Pole("MAX_ID_Umowy").JakoInt());
-        q.Wyczysc();
+        wynik.ID_Umowy = WstawUmowe(q, u, klient, wynik.Numer, wynik.Rok, wynik.DataCzas);
         if (wynik.ID_Umowy < 1) {
             ZapiszBlad("Brak nowej umowy po zapisie.", "", kTagZapisu);
             return wycofaj(-1, kKomunikatNieMoznaZmienic);
         }
-
         // The payout leaves the cash of its day; a day the book lacks refuses
         // the whole save rather than lose the payout.
-        q.Dodaj("UPDATE Bilans SET").Dodaj("KwotaUmow=KwotaUmow+:par_KwotaUmow,");
-        q.Dodaj("IloscUmow=IloscUmow+:par_IloscUmow,")
-            .Dodaj("KwotaZamkniecia=KwotaZamkniecia+:par_KwotaZamkniecia");
-        q.Dodaj("WHERE").Dodaj("(").Dodaj("(Data=:par_Data)").Dodaj(")");
-        q.Ustaw("par_KwotaUmow", u.Kwota);
-        q.Ustaw("par_IloscUmow", 1);
-        q.Ustaw("par_KwotaZamkniecia", -u.Kwota);
-        q.Ustaw("par_Data", G);
-        if (q.Wykonaj() != 1) {
-            return wycofaj(1, "Brak dnia " + DataNaTekst(G) +
-                                  " w bilansie kasowym.\r\nUmowa nie została zapisana.");
+        if (!ZaksiegujWBilansie(q, KsiegowanieNowejUmowy(G, u.Kwota))) {
+            return wycofaj(1, KomunikatBrakuDniaBilansu(G) + "\r\nUmowa nie została zapisana.");
         }
-        q.Wyczysc();
-        if (wstecz) {
-            q.Dodaj("UPDATE Bilans SET").Dodaj("KwotaOtwarcia=KwotaOtwarcia+:par_KwotaOtwarcia,");
-            q.Dodaj("KwotaZamkniecia=KwotaZamkniecia+:par_KwotaZamkniecia");
-            q.Dodaj("WHERE").Dodaj("(").Dodaj("(Data>:par_Data)").Dodaj(")");
-            q.Ustaw("par_KwotaOtwarcia", -u.Kwota);
-            q.Ustaw("par_KwotaZamkniecia", -u.Kwota);
-            q.Ustaw("par_Data", G);
-            q.Wykonaj();
-            q.Wyczysc();
-        }
+        TNoweZdarzenie zdarzenie;
+        zdarzenie.ID_Umowy = wynik.ID_Umowy;
+        zdarzenie.DataCzas = wynik.DataCzas;
+        zdarzenie.Data = G;
+        zdarzenie.KPKW = TKPKW::KW;
+        zdarzenie.RodzajZdarzenia = TRodzajZdarzenia::NowaUmowa;
+        zdarzenie.Wartosc = u.Kwota;
+        ZapiszZdarzenie(q, zdarzenie);
 
-        for (const char* linia :
-             {"INSERT INTO Zdarzenia",
-              "(",
-              "ID_Umowy,",
-              "DataCzas,",
-              "Data,",
-              "Kolejny,",
-              "KPKW,",
-              "RodzajZdarzenia,",
-              "Wartosc",
-              ")",
-              "VALUES",
-              "(",
-              ":par_ID_Umowy,",
-              ":par_DataCzas,",
-              ":par_Data,",
-              "(SELECT IFNULL(MAX(Kolejny), 0)+1 FROM Zdarzenia WHERE ((Data=:par_Data_Kolejny))),",
-              ":par_KPKW,",
-              ":par_RodzajZdarzenia,",
-              ":par_Wartosc",
-              ")"}) {
-            q.Dodaj(linia);
-        }
-        q.Ustaw("par_ID_Umowy", wynik.ID_Umowy);
-        q.Ustaw("par_DataCzas", wynik.DataCzas);
-        q.Ustaw("par_Data", G);
-        q.Ustaw("par_Data_Kolejny", G);
-        q.Ustaw("par_KPKW", KPKWDoBazy(TKPKW::KW));
-        q.Ustaw("par_RodzajZdarzenia", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::NowaUmowa));
-        q.Ustaw("par_Wartosc", u.Kwota);
-        q.Wykonaj();
-        q.Wyczysc();
-
-        if (wczytajUmowe) {
-            q.Dodaj("SELECT");
-            for (const auto& kolumna : KolumnyUmowy()) {
-                q.Dodaj(kolumna);
-            }
-            q.Dodaj("FROM Umowy").Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj(")");
-            q.Dodaj("LIMIT 1");
-            q.Ustaw("par_ID_Umowy", wynik.ID_Umowy);
-            q.Otworz();
-            if (q.Eof()) {
-                ZapiszBlad("Brak zapisanej umowy.", q.Tekst(), kTagZapisu);
-                return wycofaj(-1, kKomunikatNieMoznaZmienic);
-            }
-            WczytajUmoweZZapytania(q, wynik.Umowa, false, dzis, dyrektywy);
-            q.Wyczysc();
+        if (wczytajUmowe && !WczytajZapisanaUmowe(q, wynik.ID_Umowy, dzis, dyrektywy, wynik.Umowa)) {
+            ZapiszBlad("Brak zapisanej umowy.", q.Tekst(), kTagZapisu);
+            return wycofaj(-1, kKomunikatNieMoznaZmienic);
         }
         if (przedZatwierdzeniem) {
             std::string blad;
             if (!przedZatwierdzeniem(blad)) {
-                return wycofaj(-1, blad.empty() ? kKomunikatNieMoznaZmienic : blad);
+                // An empty text: the failing step has shown its own message.
+                return wycofaj(-1, blad);
             }
         }
         transakcja.Zatwierdz();

@@ -12,6 +12,7 @@
 namespace kredana {
 
 class TBaza;
+class TZapytanie;
 struct TDyrektywyPunktu;
 
 // The values of one new contract as the window hands them to the save.
@@ -51,6 +52,17 @@ struct TWynikZapisuUmowy {
     TUmowa Umowa; // read back inside the transaction when asked for
 };
 
+// The client's data as a new contract copies it: texts trimmed (empty when
+// blank), a document only together with its numeric key.
+struct TKlientUmowy {
+    std::string Nazwisko, Imie, Ulica, Miasto, NrDowodu, PESEL, NIP, InnyDokument;
+    std::int64_t NrDowodu2 = 0, PESEL2 = 0, NIP2 = 0;
+};
+
+// Reads the client row of a new contract on the shared query, which is left
+// cleared. False when the client does not exist; a database error throws.
+bool WczytajKlientaUmowy(TZapytanie& q, std::int32_t ID_Klienta, TKlientUmowy& klient);
+
 inline constexpr const char* kKomunikatBrakKlienta =
     "Brak klienta w bazie danych.\r\nProszę dodać klienta do bazy danych i ponownie otworzyć to okno.";
 
@@ -62,9 +74,10 @@ inline constexpr const char* kKomunikatBrakKlienta =
 // later day, and the new-contract event with its cash payout. chwila is the
 // moment of the click (stored date-time form); a back-dated event follows the
 // day's last event. With wczytajUmowe the row is read back into Umowa.
-// przedZatwierdzeniem runs last inside the transaction (false: a failure
-// already reported in komunikat, everything rolled back). The cash-book
-// roll-over must have run before.
+// przedZatwierdzeniem runs last inside the transaction; false is a failure:
+// everything is rolled back and the result is -1 with the text it put in
+// komunikat, or with an empty text when it has shown its own message. The
+// cash-book roll-over must have run before.
 TWynikZapisuUmowy
 ZapiszNowaUmowe(TBaza& baza, const TNowaUmowa& umowa, int dzis, double chwila, const TLosuj& losuj,
                 bool wczytajUmowe, const TDyrektywyPunktu& dyrektywy,

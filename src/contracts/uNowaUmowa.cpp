@@ -2,6 +2,7 @@
 #include "core/StartBazy.h"
 
 #include "contracts/OpisPrzedmiotu.h"
+#include "contracts/PodgladNowejUmowy.h"
 #include "contracts/ZapisUmowy.h"
 #include "contracts/uData.h"
 #include "contracts/uOpisPrzedmiotow.h"
@@ -266,11 +267,7 @@ void TNowaUmowaForm::Utworz() {
             Zakoncz(1);
         }
     });
-    connect(SpeedButtonPodglad, &QPushButton::clicked, this, [this] {
-        if (PodgladUmowy) {
-            PodgladUmowy(this);
-        }
-    });
+    connect(SpeedButtonPodglad, &QPushButton::clicked, this, [this] { SpeedButtonPodgladUmowyClick(); });
     connect(SpeedButtonZamknij, &QPushButton::clicked, this, [this] { Zakoncz(UmowaZapisana ? 1 : 0); });
     connect(CheckBoxRecznaKwotaZwrotu, &QCheckBox::clicked, this, [this] { KliknietoReczna(); });
     connect(CheckBoxKomentarz, &QCheckBox::clicked, this, [this] { KliknietoKomentarz(); });
@@ -1044,14 +1041,16 @@ void TNowaUmowaForm::ZmienDateUdzielenia() {
     Przelicz();
 }
 
-TNowaUmowa TNowaUmowaForm::DaneZapisu(int R, TKwota K) const {
+// What the window holds of the contract, read once for the save and for the
+// preview alike.
+TNowaUmowa TNowaUmowaForm::DaneUmowy() const {
     TNowaUmowa u;
     u.ID_Klienta = ID_Klienta;
     u.TypUmowy = TypUmowyZListy(MyComboBoxTypUmowy->currentIndex());
     u.RodzajPrzedmiotu = RodzajPrzedmiotuZListy(MyComboBoxRodzajPrzedmiotu->currentIndex());
     u.DataUdzielenia = G;
-    u.DataZwrotu = R;
-    u.Kwota = K;
+    u.DataZwrotu = WybranaDataZwrotu();
+    KwotaPieniezna(S(EditKwota->text()), u.Kwota);
     if (CheckBoxRecznaKwotaZwrotu->isChecked()) {
         KwotaPieniezna(S(EditKwotaDoZwrotu->text()), u.KwotaZwrotuReczna);
         u.OprocentowanieZa1Dzien = -1;
@@ -1073,6 +1072,75 @@ TNowaUmowa TNowaUmowaForm::DaneZapisu(int R, TKwota K) const {
     return u;
 }
 
+void TNowaUmowaForm::PokazOdmowe(const TSprawdzenieUmowy& s) {
+    platforma::PokazOstrzezenie(this, Q(s.Komunikat));
+    switch (s.Pole) {
+    case TPoleUmowy::DataZwrotu:
+        Fokus(MyComboBoxDataZwrotu);
+        break;
+    case TPoleUmowy::Kwota:
+        Fokus(EditKwota);
+        break;
+    case TPoleUmowy::KwotaDoZwrotu:
+        Fokus(EditKwotaDoZwrotu);
+        break;
+    case TPoleUmowy::Oprocentowanie:
+        Fokus(EditOprocentowanieZa1Dzien);
+        break;
+    default:
+        break;
+    }
+}
+
+// The checks of the entries. The save asks about a contract returned on its
+// grant day and about a missing description; the preview accepts both
+// without a question and changes nothing in the window.
+bool TNowaUmowaForm::SprawdzWpisy(bool zapis, bool wydruk) {
+    const TSprawdzenieUmowy data = SprawdzDateZwrotu(G, WybranaDataZwrotu(), warunki.Bez1Dnia, wydruk);
+    if (data.Odmowa) {
+        PokazOdmowe(data);
+        return false;
+    }
+    if (zapis && data.Pytanie &&
+        platforma::ZadajPytanie(this, Q(data.Komunikat)) != platforma::Odpowiedz::Tak) {
+        return false;
+    }
+    const TSprawdzenieUmowy kwoty =
+        SprawdzKwotyUmowy(S(EditKwota->text()), CheckBoxRecznaKwotaZwrotu->isChecked(),
+                          S(EditKwotaDoZwrotu->text()), S(EditOprocentowanieZa1Dzien->text()), warunki);
+    if (kwoty.Odmowa) {
+        PokazOdmowe(kwoty);
+        return false;
+    }
+    if (zapis && OpisPusty(Edytor->Linie())) {
+        Edytor->UstawLinie({});
+        if (platforma::ZadajPytanie(this, QString::fromUtf8(kPytanieBezOpisu), platforma::Przyciski::TakNie,
+                                    platforma::Odpowiedz::Nie) != platforma::Odpowiedz::Tak) {
+            Fokus(EditOpis[0]);
+            return false;
+        }
+    }
+    return true;
+}
+
+void TNowaUmowaForm::SpeedButtonPodgladUmowyClick() {
+    if (!ListyAktywne() || ID_Klienta <= 0 || !baza.CzyBazaDostepna() || !SprawdzWpisy(false, false)) {
+        return;
+    }
+    TUmowa umowa;
+    std::string komunikat;
+    const int wynik =
+        PodgladNowejUmowy(baza, DaneUmowy(), Dzisiaj(), Teraz(), dane.ListaOprocentowania, umowa, komunikat);
+    if (wynik == -1) {
+        Zakonczenie(komunikat);
+    } else if (wynik == 2) {
+        platforma::PokazOstrzezenie(this, Q(komunikat));
+        QTimer::singleShot(0, this, [this] { Zakoncz(0); });
+    } else if (wynik == 0 && PodgladUmowy) {
+        PodgladUmowy(this, umowa);
+    }
+}
+
 bool TNowaUmowaForm::Zapisz(bool wydruk) {
     ID_NowejUmowy = 0;
     if (ID_Klienta <= 0 || !baza.CzyBazaDostepna()) {
@@ -1084,27 +1152,6 @@ bool TNowaUmowaForm::Zapisz(bool wydruk) {
                 this,
                 QString::fromUtf8("NIE WYDAWAĆ PIENIĘDZY !!!\r\n\r\nZMIENIĆ NUMER UMOWY NA KOPERCIE !!!"));
         }
-    };
-    auto odmowa = [&](const TSprawdzenieUmowy& s) {
-        platforma::PokazOstrzezenie(this, Q(s.Komunikat));
-        switch (s.Pole) {
-        case TPoleUmowy::DataZwrotu:
-            Fokus(MyComboBoxDataZwrotu);
-            break;
-        case TPoleUmowy::Kwota:
-            Fokus(EditKwota);
-            break;
-        case TPoleUmowy::KwotaDoZwrotu:
-            Fokus(EditKwotaDoZwrotu);
-            break;
-        case TPoleUmowy::Oprocentowanie:
-            Fokus(EditOprocentowanieZa1Dzien);
-            break;
-        default:
-            break;
-        }
-        ostrzezenieKoperty();
-        return false;
     };
     // A window left open past midnight must not back-date its contract: the
     // day becomes today and the cashier sees the new dates and fees first.
@@ -1126,31 +1173,10 @@ bool TNowaUmowaForm::Zapisz(bool wydruk) {
         ostrzezenieKoperty();
         return false;
     }
-    const int R = WybranaDataZwrotu();
-    const TSprawdzenieUmowy data = SprawdzDateZwrotu(G, R, warunki.Bez1Dnia, wydruk);
-    if (data.Odmowa) {
-        return odmowa(data);
-    }
-    if (data.Pytanie && platforma::ZadajPytanie(this, Q(data.Komunikat)) != platforma::Odpowiedz::Tak) {
+    if (!SprawdzWpisy(true, wydruk)) {
         ostrzezenieKoperty();
         return false;
     }
-    const TSprawdzenieUmowy kwoty =
-        SprawdzKwotyUmowy(S(EditKwota->text()), CheckBoxRecznaKwotaZwrotu->isChecked(),
-                          S(EditKwotaDoZwrotu->text()), S(EditOprocentowanieZa1Dzien->text()), warunki);
-    if (kwoty.Odmowa) {
-        return odmowa(kwoty);
-    }
-    if (OpisPusty(Edytor->Linie())) {
-        Edytor->UstawLinie({});
-        if (platforma::ZadajPytanie(this, QString::fromUtf8(kPytanieBezOpisu)) != platforma::Odpowiedz::Tak) {
-            Fokus(EditOpis[0]);
-            ostrzezenieKoperty();
-            return false;
-        }
-    }
-    TKwota K = 0;
-    KwotaPieniezna(S(EditKwota->text()), K);
 
     ZablokujOkno(true);
     const TWynikBilansu bilans = SprzwdadzBilans(baza, T, false, [this](std::string_view pytanie) {
@@ -1169,7 +1195,7 @@ bool TNowaUmowaForm::Zapisz(bool wydruk) {
         platforma::ZakonczProgram(1);
         return false;
     }
-    const TNowaUmowa umowa = DaneZapisu(R, K);
+    const TNowaUmowa umowa = DaneUmowy();
     const TWynikZapisuUmowy wynik = ZapiszNowaUmowe(
         baza, umowa, T, Teraz(), Losuj, wydruk, dyrektywy, [this, wydruk](std::string& komunikat) {
             if (wydruk && PrzygotujWydruk && !PrzygotujWydruk(komunikat)) {

@@ -60,11 +60,13 @@ public:
     std::function<bool(std::string& komunikat)> PrzygotujWydruk;
     // Prints the committed contract ("[F3]").
     std::function<void(QWidget* okno, const TUmowa& umowa)> DrukujUmowe;
-    // Shows the unsaved contract ("[F9]").
-    std::function<void(QWidget* okno)> PodgladUmowy;
+    // Shows the unsaved contract ("[F9]") in the document preview.
+    std::function<void(QWidget* okno, const TUmowa& umowa)> PodgladUmowy;
 
     // "[F2]" / "[F3]": true only when the contract was committed.
     bool Zapisz(bool wydruk);
+    // "[F9]": the contract that a save would write, in the document preview.
+    void SpeedButtonPodgladUmowyClick();
     // CTRL+D.
     void ZmienDateUdzielenia();
     void Przelicz();
@@ -133,7 +135,9 @@ private:
     void ZablokujOkno(bool blokada);
     void Fokus(QWidget* pole);
     bool ListyAktywne() const;
-    TNowaUmowa DaneZapisu(int R, TKwota K) const;
+    bool SprawdzWpisy(bool zapis, bool wydruk);
+    void PokazOdmowe(const TSprawdzenieUmowy& sprawdzenie);
+    TNowaUmowa DaneUmowy() const;
 
     TBaza& baza;
     TDaneProgramu& dane;

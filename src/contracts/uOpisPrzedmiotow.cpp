@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTimer>
 #include <QWidget>
 
 namespace kredana {
@@ -52,6 +53,10 @@ TEdytorOpisu::TEdytorOpisu(QWidget* okno, std::array<QLineEdit*, 4> linie, std::
               [this, tekst] { WstawTekst(tekst); });
     }
     menu = new QMenu(okno);
+    // After a chosen phrase has been inserted (the menu hides first, then
+    // triggers the action).
+    connect(menu, &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, [this] { ZamknietoMenu(); }); });
     for (const std::string& nazwa : MenuOpisu()) {
         if (nazwa == "-") {
             menu->addSeparator();
@@ -94,7 +99,28 @@ int TEdytorOpisu::LiniaZFokusem() const {
             return i;
         }
     }
-    return -1;
+    // A phrase chosen from the menu goes to the line the menu was opened on.
+    return liniaMenu;
+}
+
+void TEdytorOpisu::OpuscLinie(int i) {
+    QLineEdit* e = linie[i];
+    liniaMenu = -1;
+    if (e->isEnabled()) {
+        Kolor(e, false);
+        e->setCursorPosition(0);
+    }
+    UstawAkcje(false);
+}
+
+void TEdytorOpisu::ZamknietoMenu() {
+    // Chosen or not, the menu is gone: unless the focus came back to the
+    // line, the line has been left.
+    const int i = liniaMenu;
+    if (i >= 0 && !linie[i]->hasFocus()) {
+        OpuscLinie(i);
+    }
+    liniaMenu = -1;
 }
 
 void TEdytorOpisu::Licznik(int i) {
@@ -139,7 +165,7 @@ void TEdytorOpisu::Wyczysc() {
     for (auto* e : linie) {
         e->clear();
     }
-    if (LiniaZFokusem() < 0 && linie[0]->isEnabled()) {
+    if (!linie[0]->hasFocus() && linie[0]->isEnabled()) {
         linie[0]->setFocus();
     }
 }
@@ -203,17 +229,22 @@ bool TEdytorOpisu::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     switch (zdarzenie->type()) {
     case QEvent::FocusIn:
         Kolor(e, true);
-        e->setCursorPosition(e->text().size());
+        // Back from the pop-up menu the caret stays where the phrase goes.
+        if (static_cast<QFocusEvent*>(zdarzenie)->reason() != Qt::PopupFocusReason) {
+            e->setCursorPosition(e->text().size());
+        }
         UstawAkcje(true);
         break;
     case QEvent::FocusOut:
-        if (e->isEnabled()) {
-            Kolor(e, false);
-            e->setCursorPosition(0);
+        // The line's own menu takes the focus only while it is open: the
+        // line keeps its caret and the phrases stay enabled for the menu.
+        if (static_cast<QFocusEvent*>(zdarzenie)->reason() == Qt::PopupFocusReason && liniaMenu == i) {
+            break;
         }
-        UstawAkcje(false);
+        OpuscLinie(i);
         break;
     case QEvent::ContextMenu:
+        liniaMenu = i;
         menu->popup(static_cast<QContextMenuEvent*>(zdarzenie)->globalPos());
         return true;
     case QEvent::ShortcutOverride: {

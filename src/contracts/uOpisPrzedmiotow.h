@@ -51,6 +51,8 @@ protected:
 
 private:
     int LiniaZFokusem() const;
+    void OpuscLinie(int i);
+    void ZamknietoMenu();
     void UstawAkcje(bool wlaczone);
     void Licznik(int i);
 
@@ -61,6 +63,7 @@ private:
     std::function<TRodzajPrzedmiotu()> rodzaj;
     std::map<QString, QAction*> akcje;
     QMenu* menu = nullptr;
+    int liniaMenu = -1; // the line whose pop-up menu is open, -1 none
 };
 
 } // namespace kredana

@@ -260,7 +260,7 @@ void ObliczVAT(TKwota& netto, TKwota& vat, TKwota& brutto, TKwota nettoDane, TKw
 }
 
 TKwota ObliczPCC(TKwota kwotaUmowy) {
-    if (kwotaUmowy < 1'000'500'000) {
+    if (kwotaUmowy < kProgPCC) {
         return 0;
     }
     return KwotaZUlamka(0, static_cast<i128>(kwotaUmowy) * 2, 100);

@@ -59,8 +59,12 @@ std::string FormatujStawkeVAT(TKwota stawka); // "23 %" (up to two decimals)
 void ObliczVAT(TKwota& netto, TKwota& vat, TKwota& brutto, TKwota nettoDane, TKwota stawka,
                TKwota bruttoDane);
 
+// The smallest buy-back amount that bears the civil-law transactions tax:
+// 1000.50 zł.
+inline constexpr TKwota kProgPCC = 1'000'500'000;
+
 // The civil-law transactions tax of a buy-back contract: 2 % in whole złoty
-// from 1000.50 zł up, 0 below.
+// from kProgPCC up, 0 below.
 TKwota ObliczPCC(TKwota kwotaUmowy);
 
 } // namespace kredana

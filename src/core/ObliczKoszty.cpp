@@ -53,7 +53,7 @@ TKwota ObliczKoszty(int DataOd, int DataDo, int DataZwrotu, TKwota Kwota, TKwota
         oplata = MinimalnaOplata;
     }
 
-    if (TypUmowy == TTypUmowy::KupnoOdkup && PierwszyOkres && DoliczPCC && Kwota >= 1'000'500'000) {
+    if (TypUmowy == TTypUmowy::KupnoOdkup && PierwszyOkres && DoliczPCC && Kwota >= kProgPCC) {
         oplata += ObliczPCC(Kwota);
     }
 

@@ -1,5 +1,6 @@
 #include "bench/Generator.h"
 #include "contracts/DatyZwrotu.h"
+#include "contracts/OpisPrzedmiotu.h"
 #include "contracts/uData.h"
 #include "contracts/uNowaUmowa.h"
 #include "contracts/uOpisPrzedmiotow.h"
@@ -15,6 +16,7 @@
 #include "platform/Modalne.h"
 #include "platform/Siatka.h"
 #include "platform/Zakonczenie.h"
+#include "printing/uPodgladUmowy.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/OddzialTestowy.h"
@@ -24,13 +26,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <memory>
@@ -162,8 +167,10 @@ private slots:
             QVERIFY(formularz->EditKwota->hasFocus());
             QTest::keyClicks(formularz->EditKwota, "1200.004");
             QCOMPARE(formularz->EditKwota->text(), QString("1200,004"));
-            formularz->MyComboBoxTypUmowy->setCurrentIndex(0);
-            formularz->Przelicz();
+            // Page Up in the type list selects "Kupno-Odkup"; the change recomputes.
+            QVERIFY(DojdzDo(o, formularz->MyComboBoxTypUmowy));
+            QTest::keyClick(formularz->MyComboBoxTypUmowy, Qt::Key_PageUp);
+            QCOMPARE(formularz->MyComboBoxTypUmowy->currentText(), QString("Kupno-Odkup"));
             // PCC for a buy-back from 1000.50 zł, in red; fees in the grid.
             QCOMPARE(formularz->LabelPCC->text(), QString::fromUtf8("24,00 zł"));
             QVERIFY(!formularz->DrawGridUmowa->item(12, 1)->text().isEmpty());
@@ -254,7 +261,8 @@ private slots:
             QTest::keyClick(o, Qt::Key_F2);
             f.MyComboBoxDataZwrotu->setCurrentIndex(5);
             f.Edytor->UstawLinie({" ", "", "", ""});
-            skrypt::DodajOdpowiedz("Czy utworzyć umowę bez opisu przedmiotu ?", platforma::Odpowiedz::Nie);
+            // Enter answers No: the button that the question makes its default.
+            skrypt::DodajEnter("Czy utworzyć umowę bez opisu przedmiotu ?");
             QTest::keyClick(o, Qt::Key_F2);
             QVERIFY(f.EditOpis[0]->hasFocus());
             QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Umowy"), ilePrzed);
@@ -398,6 +406,182 @@ private slots:
         QCOMPARE(testy::Liczba(baza.Polaczenie,
                                "SELECT DataUdzielenia FROM Umowy WHERE ID_Umowy=" + std::to_string(id)),
                  dzis);
+    }
+
+    // F9 runs the save's checks, then shows the contract that the save then
+    // writes: the preview's document is the printed contract of the same data.
+    void podgladToUmowaDoZapisu() {
+        testy::TSinkTestowy sink;
+        const int dzis = OstatniDzienGeneratora();
+        const auto idKlienta = testy::Liczba(
+            baza.Polaczenie,
+            "SELECT MIN(ID_Klienta) FROM Klienci WHERE NIP2 > 0 AND IFNULL(NieZawieracUmow, 0) = 0");
+        QVERIFY(idKlienta > 0);
+        const auto ilePrzed = testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Umowy");
+        QStringList podglad;
+        platforma::OczekujOkna([&](QDialog* o) {
+            const auto straz = Straz(o);
+            auto* f = qobject_cast<TNowaUmowaForm*>(o);
+            QVERIFY(f != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(o));
+            QTRY_VERIFY(f->MyComboBoxDataZwrotu->count() > 0);
+            Aktywuj(o);
+            // A refused check shows its message and no preview.
+            QVERIFY(DojdzDo(o, f->EditKwota));
+            f->EditKwota->clear();
+            skrypt::DodajOdpowiedz("Kwota jest nieprawidłowa.");
+            QTest::keyClick(o, Qt::Key_F9);
+            QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
+            QVERIFY(f->EditKwota->hasFocus());
+            QTest::keyClicks(f->EditKwota, "1500");
+            QVERIFY(DojdzDo(o, f->MyComboBoxTypUmowy));
+            QTest::keyClick(f->MyComboBoxTypUmowy, Qt::Key_PageUp);
+            QVERIFY(DojdzDo(o, f->MyComboBoxDataZwrotu));
+            QTest::keyClick(f->MyComboBoxDataZwrotu, Qt::Key_End);
+            QVERIFY(DojdzDo(o, f->EditMasa));
+            QTest::keyClicks(f->EditMasa, "4,2");
+            QVERIFY(DojdzDo(o, f->EditOpis[0]));
+            QTest::keyClick(f->EditOpis[0], Qt::Key_G, Qt::ControlModifier);
+            QTest::keyClick(f->EditOpis[0], Qt::Key_R, Qt::ControlModifier);
+            QTest::keyClick(f->EditOpis[0], Qt::Key_M, Qt::ControlModifier);
+            const QString oplaty = f->DrawGridUmowa->item(12, 1)->text();
+            QVERIFY(!oplaty.isEmpty());
+            platforma::OczekujOkna([&](QDialog* p) {
+                auto* okno = qobject_cast<TPodgladUmowyForm*>(p);
+                QVERIFY(okno != nullptr);
+                QVERIFY(QTest::qWaitForWindowActive(p));
+                testy::ZapiszZrzut(p, "nowa-umowa-podglad");
+                podglad = okno->RichEditPodglad->toPlainText().split('\n');
+                QTest::keyClick(p, Qt::Key_Escape);
+            });
+            QTest::keyClick(o, Qt::Key_F9);
+            QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
+            // Nothing was written and nothing printed.
+            QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Umowy"), ilePrzed);
+            QVERIFY(sink->Wydruki.empty());
+            QVERIFY(podglad.join('\n').contains(oplaty));
+            QTest::keyClick(o, Qt::Key_F3);
+            QVERIFY(!o->isVisible());
+        });
+        QVERIFY(okno->OtworzNowaUmowe(okno, static_cast<std::int32_t>(idKlienta)));
+        QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Umowy"), ilePrzed + 1);
+        QVERIFY(!sink->Wydruki.empty());
+
+        // Every line of the preview, in its order, is a line of the print.
+        std::vector<std::string> druk;
+        for (const auto& w : sink->Wydruki) {
+            for (const auto& strona : w.Strony) {
+                for (const auto& l : strona.Tekst) {
+                    druk.push_back(QString::fromStdString(l).trimmed().toStdString());
+                }
+            }
+        }
+        std::size_t j = 0;
+        int linii = 0;
+        for (const QString& linia : podglad) {
+            const std::string l = linia.trimmed().toStdString();
+            if (l.empty()) {
+                continue;
+            }
+            ++linii;
+            while (j < druk.size() && druk[j] != l) {
+                ++j;
+            }
+            QVERIFY2(j < druk.size(), ("missing in the print: " + l).c_str());
+            ++j;
+        }
+        QVERIFY(linii > 30);
+        const auto numer = testy::Liczba(baza.Polaczenie, "SELECT Numer FROM Umowy WHERE ID_Umowy=(SELECT "
+                                                          "MAX(ID_Umowy) FROM Umowy)");
+        const std::string rok = std::to_string(DataZNumeruDnia(dzis).Rok);
+        const QString tekst = podglad.join('\n');
+        QVERIFY2(tekst.contains(QString::number(numer) + " / " + QString::fromStdString(rok)),
+                 qPrintable(tekst));
+        QVERIFY(tekst.contains(QString::fromUtf8("Pierścionek")));
+        QVERIFY(tekst.contains(QString::fromUtf8("1500,00 zł")));
+    }
+
+    // A failure of the contract counts inside the save: its own message is the
+    // only one, everything is rolled back and the program ends.
+    void jedenKomunikatGdyLiczenieZawiedzie() {
+        const int dzis = OstatniDzienGeneratora();
+        const auto idKlienta = testy::Liczba(baza.Polaczenie, "SELECT MIN(ID_Klienta) FROM Klienci");
+        TNowaUmowaForm f(baza, okno->Dane, okno->Dyrektywy, 0, true, okno);
+        f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
+        f.Dzisiaj = [dzis] { return dzis; };
+        f.PrzedZatwierdzeniem = [&f] {
+            platforma::PokazBlad(&f, "Nie można odczytać danych z bazy.\r\nProgram zostanie wyłączony.");
+            return false;
+        };
+        const auto ilePrzed = testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Umowy");
+        const std::string bilans = "SELECT KwotaZamkniecia FROM Bilans WHERE Data=" + std::to_string(dzis);
+        const auto zamknieciePrzed = testy::Liczba(baza.Polaczenie, bilans);
+        platforma::OczekujOkna([&](QDialog* o) {
+            const auto straz = Straz(o);
+            QVERIFY(QTest::qWaitForWindowActive(o));
+            QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
+            Aktywuj(o);
+            QVERIFY(DojdzDo(o, f.EditKwota));
+            QTest::keyClicks(f.EditKwota, "250");
+            QVERIFY(DojdzDo(o, f.MyComboBoxDataZwrotu));
+            QTest::keyClick(f.MyComboBoxDataZwrotu, Qt::Key_End);
+            QVERIFY(DojdzDo(o, f.EditOpis[0]));
+            QTest::keyClicks(f.EditOpis[0], "Rower");
+            skrypt::DodajOdpowiedz("Nie można odczytać danych z bazy.");
+            QTest::keyClick(o, Qt::Key_F2);
+        });
+        platforma::PokazModalnie(&f);
+        QVERIFY(platforma::CzyProgramKonczy());
+        platforma::ZresetujZakonczenie();
+        QCOMPARE(skrypt::Pokazane().size(), 1);
+        QVERIFY(!f.UmowaZapisana);
+        QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Umowy"), ilePrzed);
+        QCOMPARE(testy::Liczba(baza.Polaczenie, bilans), zamknieciePrzed);
+    }
+
+    // The description lines' pop-up menu inserts its phrase at the caret of
+    // the line it was opened on; CTRL+G empties the lines and goes to line 1.
+    void menuOpisuICtrlG() {
+        const auto idKlienta = testy::Liczba(baza.Polaczenie, "SELECT MIN(ID_Klienta) FROM Klienci");
+        TNowaUmowaForm f(baza, okno->Dane, okno->Dyrektywy, 0, true, okno);
+        f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
+        f.Dzisiaj = [] { return OstatniDzienGeneratora(); };
+        platforma::OczekujOkna([&](QDialog* o) {
+            const auto straz = Straz(o);
+            QVERIFY(QTest::qWaitForWindowActive(o));
+            QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
+            Aktywuj(o);
+            QVERIFY(DojdzDo(o, f.EditOpis[1]));
+            QTest::keyClicks(f.EditOpis[1], "zloty");
+            QTest::keyClick(f.EditOpis[1], Qt::Key_Home);
+            QMenu* menu = f.Edytor->Menu();
+            QContextMenuEvent zdarzenie(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                                        f.EditOpis[1]->mapToGlobal(QPoint(4, 4)));
+            QApplication::sendEvent(f.EditOpis[1], &zdarzenie);
+            QTRY_VERIFY(menu->isVisible());
+            QAction* pierscionek = f.Edytor->Akcja("ActionPierscionek");
+            QVERIFY(pierscionek->isEnabled());
+            QVERIFY(f.Edytor->Akcja("ActionWyczysc")->isEnabled());
+            testy::ZapiszZrzut(o, "nowa-umowa-menu-opisu");
+            menu->setActiveAction(pierscionek);
+            QTest::keyClick(menu, Qt::Key_Return);
+            QTRY_VERIFY(!menu->isVisible());
+            QCOMPARE(f.EditOpis[1]->text(), QString::fromUtf8("Pierścionek, zloty"));
+            QTRY_VERIFY(f.EditOpis[1]->hasFocus());
+            QVERIFY(pierscionek->isEnabled());
+            // Leaving the lines disables the phrases again.
+            QVERIFY(DojdzDo(o, f.MyComboBoxDataZwrotu));
+            QVERIFY(!pierscionek->isEnabled());
+            // CTRL+G from line 3: all four lines empty, the caret in line 1.
+            f.Edytor->UstawLinie({"a", "b", "c", "d"});
+            QVERIFY(DojdzDo(o, f.EditOpis[2]));
+            QTest::keyClick(f.EditOpis[2], Qt::Key_G, Qt::ControlModifier);
+            QVERIFY(OpisPusty(f.Edytor->Linie()));
+            QVERIFY(f.EditOpis[0]->hasFocus());
+            QTest::keyClick(o, Qt::Key_Escape);
+            QVERIFY(!o->isVisible());
+        });
+        platforma::PokazModalnie(&f);
     }
 
 private:
