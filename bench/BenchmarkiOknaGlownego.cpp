@@ -112,7 +112,8 @@ void SekwencjaProgram(benchmark::State& stan) {
             SprawdzWylogujZaloguj(baza, wylogowanie, komunikat) == 0 &&
             WczytajExtraDyrektywy(baza, konfiguracja, dyrektywy, komunikat) == 0 &&
             WczytajKlientow(baza, dane, komunikat) && WczytajNazwiskaImiona(baza, dane, komunikat) &&
-            WczytajMiasta(baza, dane, komunikat) && SprawdzKasjera(baza, 0, uprawnienia, komunikat);
+            WczytajMiasta(baza, konfiguracja, dane, komunikat) &&
+            SprawdzKasjera(baza, 0, uprawnienia, komunikat);
         if (!ok) {
             stan.SkipWithError(komunikat.c_str());
             break;

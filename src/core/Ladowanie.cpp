@@ -236,7 +236,8 @@ bool WczytajNazwiskaImiona(TBaza& baza, TDaneProgramu& dane, std::string& komuni
     });
 }
 
-bool WczytajMiasta(TBaza& baza, TDaneProgramu& dane, std::string& komunikat) {
+bool WczytajMiasta(TBaza& baza, const TKonfiguracjaPunktu& konfiguracja, TDaneProgramu& dane,
+                   std::string& komunikat) {
     komunikat.clear();
     if (!baza.CzyBazaDostepna()) {
         return true;
@@ -244,7 +245,7 @@ bool WczytajMiasta(TBaza& baza, TDaneProgramu& dane, std::string& komunikat) {
     dane.WyczyscListyKlientow(3);
     return Laduj(baza, "TKredanaMainForm.WczytajMiasta 1", true, komunikat, [&](TZapytanie& q) {
         const int numer = NumerPunktu(q);
-        if (const TPunkt* punkt = dane.KonfiguracjaPunktu.Punkt(numer)) {
+        if (const TPunkt* punkt = konfiguracja.Punkt(numer)) {
             dane.DomyslneMiasto = punkt->DomyslneMiasto;
         }
         const std::string kluczDomyslnego = KluczSortowania(dane.DomyslneMiasto);

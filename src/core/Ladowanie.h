@@ -49,11 +49,10 @@ struct TDaneKalkulatora {
     std::uint8_t Opcje = 0;
 };
 
-// The shared data the windows read: the point's configuration, the client
-// list with its name and city lists, the interest table and the calculator
-// hand-over. The application owns one and hands it to the windows.
+// The shared data the windows read: the client list with its name and city
+// lists, the interest table and the calculator hand-over. The application
+// owns one and hands it to the windows.
 struct TDaneProgramu {
-    TKonfiguracjaPunktu KonfiguracjaPunktu;
     std::vector<TKlient> ListaKlientow;
     std::vector<std::string> ListaNazwisk, ListaNazwisk00;
     std::vector<std::string> ListaImion, ListaImion00;
@@ -151,8 +150,10 @@ TKlient KlientZZapytania(const TZapytanie& zapytanie);
 bool WczytajKlientow(TBaza& baza, TDaneProgramu& dane, std::string& komunikat);
 // The distinct surnames and first names with their sort keys.
 bool WczytajNazwiskaImiona(TBaza& baza, TDaneProgramu& dane, std::string& komunikat);
-// The distinct cities (blank ones left out) and the point's default city.
-bool WczytajMiasta(TBaza& baza, TDaneProgramu& dane, std::string& komunikat);
+// The distinct cities (blank ones left out) and the default city of this
+// point (MAINSQLSETTINGS.SET5) from the configuration read at start.
+bool WczytajMiasta(TBaza& baza, const TKonfiguracjaPunktu& konfiguracja, TDaneProgramu& dane,
+                   std::string& komunikat);
 // The interest table and its two switches (both false by default).
 bool WczytajOprocentowanieProcent(TBaza& baza, TDaneProgramu& dane, bool& ZaawansowaneOprocentowanie,
                                   bool& AutoZaawansowaneOprocentowanie, std::string& komunikat);

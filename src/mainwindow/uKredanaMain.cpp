@@ -262,7 +262,7 @@ void TKredanaMainForm::Wczytaj() {
     SpeedButtonWylogujKasjera->setEnabled(wylogowanie);
     if (WczytajExtraDyrektywy(baza, KonfiguracjaPunktu, Dyrektywy, komunikat) != 0 ||
         !WczytajKlientow(baza, Dane, komunikat) || !WczytajNazwiskaImiona(baza, Dane, komunikat) ||
-        !WczytajMiasta(baza, Dane, komunikat)) {
+        !WczytajMiasta(baza, KonfiguracjaPunktu, Dane, komunikat)) {
         Zakoncz(komunikat);
         return;
     }

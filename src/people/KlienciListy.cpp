@@ -157,8 +157,7 @@ void AktualizujListyPoUsunieciu(TDaneProgramu& d, const TKlient& usuniety) {
         return;
     }
     bool uzywany[3] = {false, false, false};
-    uzywany[2] =
-        Przytnij(usuniety.Miasto).empty() || usuniety.Miasto00 == KluczSortowania(Przytnij(d.DomyslneMiasto));
+    uzywany[2] = Przytnij(usuniety.Miasto).empty() || JestDomyslnymMiastem(d, usuniety.Miasto00);
     for (const TKlient& k : d.ListaKlientow) {
         for (int i = 0; i < 3; ++i) {
             uzywany[i] = uzywany[i] || kPola[i].Klucz(k) == kPola[i].Klucz(usuniety);

@@ -322,7 +322,7 @@ bool TKlienciForm::WczytajSiatke() {
                         SpeedButtonNowaUmowa}) {
             p->setEnabled(true);
         }
-        SpeedButtonPokazUmowyKlienta->setEnabled(!TrybZmianyKlienta);
+        SpeedButtonPokazUmowyKlienta->setEnabled(!TrybZmianyKlienta && PokazUmowyKlienta != nullptr);
     } else {
         NowyKlientNaStart = true;
         PanelKlienci->setEnabled(false);
@@ -547,7 +547,9 @@ bool TKlienciForm::Zapisz() {
         TrybEdycjiKlienta ? dane.ListaKlientow[static_cast<std::size_t>(pozycja)].ID_Klienta : 0;
     std::string komunikat;
     if (BrakDokumentow(zapis)) {
-        if (platforma::ZadajPytanie(this, kPytanieBrakDokumentow) != platforma::Odpowiedz::Tak) {
+        // Enter answers No: a client without any document is saved only on purpose.
+        if (platforma::ZadajPytanie(this, kPytanieBrakDokumentow, platforma::Przyciski::TakNie,
+                                    platforma::Odpowiedz::Nie) != platforma::Odpowiedz::Tak) {
             QWidget* f = focusWidget();
             if (f != EditKlientNrDowodu && f != EditKlientPESEL && f != EditKlientNIP &&
                 f != EditKlientInnyDokument) {
@@ -588,8 +590,9 @@ void TKlienciForm::SpeedButtonUsuniecieKlientaClick() {
         return;
     }
     const TKlient& k = dane.ListaKlientow[static_cast<std::size_t>(w)];
-    if (platforma::ZadajPytanie(this, Q("Czy usunąć klienta: " + k.Nazwisko + " " + k.Imie + " ?")) !=
-        platforma::Odpowiedz::Tak) {
+    if (platforma::ZadajPytanie(this, Q("Czy usunąć klienta: " + k.Nazwisko + " " + k.Imie + " ?"),
+                                platforma::Przyciski::TakNie,
+                                platforma::Odpowiedz::Tak) != platforma::Odpowiedz::Tak) {
         if (auto* e = qobject_cast<QLineEdit*>(focusWidget())) {
             e->end(false);
         }
@@ -633,7 +636,7 @@ void TKlienciForm::SpeedButtonZnajdzKlientaClick() {
 
 void TKlienciForm::SpeedButtonPokazUmowyKlientaClick() {
     const int w = Wybrany();
-    if (TrybZmianyKlienta || !baza.CzyBazaDostepna() || w < 0 || !PokazUmowyKlienta) {
+    if (!SpeedButtonPokazUmowyKlienta->isEnabled() || !baza.CzyBazaDostepna() || w < 0) {
         return;
     }
     const std::int32_t id = dane.ListaKlientow[static_cast<std::size_t>(w)].ID_Klienta;
@@ -910,7 +913,7 @@ bool TKlienciForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
                 }
                 return true;
             case Qt::Key_Left:
-                if (dane && k->modifiers() == Qt::NoModifier && !TrybZmianyKlienta) {
+                if (dane && k->modifiers() == Qt::NoModifier) {
                     SpeedButtonPokazUmowyKlientaClick();
                 }
                 return true;

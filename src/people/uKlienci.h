@@ -53,6 +53,8 @@ public:
 
     // Hooks of the windows this one opens. OtworzNowaUmowe shows the
     // new-contract window for a client and returns whether it saved a contract.
+    // PokazUmowyKlienta lists a client's contracts; while it is unset, the
+    // contracts button and the left arrow stay disabled.
     std::function<bool(QWidget* okno, std::int32_t ID_Klienta)> OtworzNowaUmowe;
     std::function<void(QWidget* okno, std::int32_t ID_Klienta)> PokazUmowyKlienta;
     // The main-password prompt; true when the password was accepted.

@@ -181,7 +181,7 @@ void TKlientZnajdzForm::PokazWynik(bool zWierszami) {
         DrawGridKlienci->WybierzWiersz(0);
         DrawGridKlienci->setFocus();
         SpeedButtonNowaUmowa->setEnabled(true);
-        SpeedButtonPokazUmowyKlienta->setEnabled(!TrybZmianyKlienta);
+        SpeedButtonPokazUmowyKlienta->setEnabled(!TrybZmianyKlienta && PokazUmowyKlienta != nullptr);
     } else {
         DrawGridKlienci->setEnabled(false);
         SpeedButtonNowaUmowa->setEnabled(false);
@@ -288,7 +288,7 @@ void TKlientZnajdzForm::SpeedButtonNowaUmowaClick() {
 
 void TKlientZnajdzForm::SpeedButtonPokazUmowyKlientaClick() {
     const int w = Wybrany();
-    if (!baza.CzyBazaDostepna() || w < 0 || !PokazUmowyKlienta || TrybZmianyKlienta) {
+    if (!SpeedButtonPokazUmowyKlienta->isEnabled() || !baza.CzyBazaDostepna() || w < 0) {
         return;
     }
     const std::int32_t id = ZnalezieniKlienci[static_cast<std::size_t>(w)].ID_Klienta;
@@ -308,7 +308,11 @@ void TKlientZnajdzForm::SpeedButtonWyczyscWszystkoClick() {
     EditNazwisko->setFocus();
     ZnalezieniKlienci.clear();
     PokazWynik(false);
-    DrawGridKlienci->UstawSzerokosci(kSzerokosciPoWyczyszczeniu);
+    // The telephone column (9) keeps its width; the rate column (10) gets 90.
+    std::vector<int> szerokosci = kSzerokosciPoWyczyszczeniu;
+    szerokosci.push_back(DrawGridKlienci->columnWidth(9));
+    szerokosci.push_back(90);
+    DrawGridKlienci->UstawSzerokosci(szerokosci);
     UstawPodpisy(2);
 }
 
@@ -349,9 +353,7 @@ bool TKlientZnajdzForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
                 SpeedButtonNowaUmowaClick();
                 return true;
             case Qt::Key_Left:
-                if (!TrybZmianyKlienta) {
-                    SpeedButtonPokazUmowyKlientaClick();
-                }
+                SpeedButtonPokazUmowyKlientaClick();
                 return true;
             case Qt::Key_Right:
                 return true;

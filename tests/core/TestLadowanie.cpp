@@ -24,8 +24,8 @@ protected:
         }
         TPunkt punkt;
         punkt.DomyslneMiasto = "Łódź";
-        dane.KonfiguracjaPunktu.Punkty[1] = punkt;
-        dane.KonfiguracjaPunktu.FirmaNIP = "123-456-32-18";
+        konfiguracja.Punkty[1] = punkt;
+        konfiguracja.FirmaNIP = "123-456-32-18";
     }
 
     // The ...ANSI columns hold code-page bytes; the others UTF-8 and their keys.
@@ -52,6 +52,7 @@ protected:
 
     testy::TFolderTymczasowy folder;
     TBaza baza;
+    TKonfiguracjaPunktu konfiguracja;
     TDaneProgramu dane;
     std::string komunikat;
 };
@@ -61,7 +62,7 @@ protected:
 TEST_F(Ladowanie, BezKlientow) {
     ASSERT_TRUE(WczytajKlientow(baza, dane, komunikat));
     ASSERT_TRUE(WczytajNazwiskaImiona(baza, dane, komunikat));
-    ASSERT_TRUE(WczytajMiasta(baza, dane, komunikat));
+    ASSERT_TRUE(WczytajMiasta(baza, konfiguracja, dane, komunikat));
     EXPECT_TRUE(dane.ListaKlientow.empty());
     EXPECT_TRUE(dane.ListaNazwisk.empty());
     EXPECT_EQ(dane.ListaMiast, std::vector<std::string>{"Łódź"});
@@ -99,7 +100,7 @@ TEST_F(Ladowanie, KlienciNazwiskaIMiasta) {
 
     // Two spellings of one city with the default city's key: two entries, no
     // extra default; a blank city is left out.
-    ASSERT_TRUE(WczytajMiasta(baza, dane, komunikat));
+    ASSERT_TRUE(WczytajMiasta(baza, konfiguracja, dane, komunikat));
     EXPECT_EQ(dane.ListaMiast.size(), 2u);
     EXPECT_EQ(dane.ListaMiast00, (std::vector<std::string>(2, KluczSortowania("Łódź"))));
 }
@@ -160,11 +161,11 @@ TEST_F(Ladowanie, OprocentowanieIUstawienia) {
 
 TEST_F(Ladowanie, FirmaPCCINIP) {
     TFirmaPCC f;
-    ASSERT_TRUE(WczytajFirmaPCC(baza, dane.KonfiguracjaPunktu, f, komunikat));
+    ASSERT_TRUE(WczytajFirmaPCC(baza, konfiguracja, f, komunikat));
     EXPECT_FALSE(f.Znaleziono);
     EXPECT_EQ(f.NIP, "123-456-32-18");
     baza.Polaczenie.Wykonaj("INSERT INTO FirmaPCC (RodzajFirmy, Kraj, Gmina) VALUES (2, ' Polska ', NULL)");
-    ASSERT_TRUE(WczytajFirmaPCC(baza, dane.KonfiguracjaPunktu, f, komunikat));
+    ASSERT_TRUE(WczytajFirmaPCC(baza, konfiguracja, f, komunikat));
     EXPECT_TRUE(f.Znaleziono);
     EXPECT_EQ(f.RodzajFirmy, TRodzajFirmy::PodatnikNieBedacyOsobaFizyczna);
     EXPECT_EQ(f.Kraj, "Polska");
@@ -184,8 +185,8 @@ TEST_F(Ladowanie, BledyIBrakBazy) {
 
     baza.Polaczenie.Wykonaj("UPDATE MAINSQLSETTINGS SET SET5='x'");
     std::string nip;
-    EXPECT_FALSE(WczytajNIP(baza, dane.KonfiguracjaPunktu, nip, komunikat));
-    EXPECT_FALSE(WczytajMiasta(baza, dane, komunikat));
+    EXPECT_FALSE(WczytajNIP(baza, konfiguracja, nip, komunikat));
+    EXPECT_FALSE(WczytajMiasta(baza, konfiguracja, dane, komunikat));
 
     baza.Polaczenie.Wykonaj("DROP TABLE Klienci");
     EXPECT_FALSE(WczytajKlientow(baza, dane, komunikat));

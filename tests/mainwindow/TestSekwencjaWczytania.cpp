@@ -8,6 +8,8 @@
 #include "mainwindow/PanelUmowy.h"
 #include "mainwindow/uKredanaMain.h"
 #include "people/uHaslo.h"
+#include "people/uKlienci.h"
+#include "platform/Siatka.h"
 #include "platform/JedynaInstancja.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
@@ -20,6 +22,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace kredana;
 namespace skrypt = platforma::skrypt;
@@ -155,6 +159,52 @@ private slots:
         QVERIFY(!dane->isEnabled());
         UstawDomyslneLimityHasel();
         UstawOpoznienieHasla({});
+    }
+
+    // The point's default city from "Kredana.ini" reaches the city list and
+    // the new-client entry; a client saved with it leaves the lists as they were.
+    void domyslneMiastoZKonfiguracji() {
+        testy::TFolderTymczasowy folder;
+        QCOMPARE(GenerujBaze(folder.Sciezka(), TRozmiarGeneratora{20, 60, 1, 1}, 3).wynik, 0);
+        folder.ZapiszPlik("Kredana.ini", "[Firma]\nNazwa=Lombard\n[Punkt1]\nUlica=Krupówki 1\n"
+                                         "DomyslneMiasto=  Zakopane  \n");
+        TBaza baza;
+        platforma::TJedynaInstancja instancja(QString::fromStdString(folder.Sciezka().string()));
+        TKredanaMainForm okno(baza, instancja);
+        okno.Dzisiaj = [] { return testy::DzienGeneratora(); };
+        okno.show();
+        okno.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QTRY_VERIFY(okno.CzyWczytano());
+        QCOMPARE(okno.Dane.DomyslneMiasto, std::string("Zakopane"));
+        // No client lives there: the city is offered without a key of its own.
+        const std::vector<std::string> miasta = okno.Dane.ListaMiast;
+        QVERIFY(!miasta.empty());
+        QCOMPARE(miasta.back(), std::string("Zakopane"));
+        QCOMPARE(std::count(miasta.begin(), miasta.end(), "Zakopane"), std::ptrdiff_t(1));
+        QCOMPARE(miasta.size(), okno.Dane.ListaMiast00.size() + 1);
+        const std::size_t klienci = okno.Dane.ListaKlientow.size();
+
+        platforma::OczekujOkna([&](QDialog* d) {
+            auto* rejestr = qobject_cast<TKlienciForm*>(d);
+            QVERIFY(rejestr != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            QTRY_VERIFY(rejestr->TrybNowegoKlienta);
+            QTRY_VERIFY(rejestr->ComboBoxKlientNazwisko->hasFocus());
+            QCOMPARE(rejestr->ComboBoxKlientMiasto->text(), QString("Zakopane"));
+            QTest::keyClicks(rejestr->ComboBoxKlientNazwisko, "Gasienica");
+            QTest::keyClick(rejestr->ComboBoxKlientNazwisko, Qt::Key_Return);
+            QTest::keyClicks(d->focusWidget(), "Jan");
+            rejestr->EditKlientNrDowodu->setText("QQQ987654");
+            QTest::keyClick(d, Qt::Key_F2);
+            QTRY_VERIFY(rejestr->DrawGridKlienci->hasFocus());
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        QTest::keyClick(&okno, Qt::Key_F7);
+        QCOMPARE(okno.Dane.ListaKlientow.size(), klienci + 1);
+        QCOMPARE(okno.Dane.ListaMiast, miasta);
+        QCOMPARE(testy::Tekst(baza.Polaczenie, "SELECT Miasto FROM Klienci WHERE Nazwisko='Gasienica'"),
+                 std::string("Zakopane"));
     }
 
 private:

@@ -264,6 +264,22 @@ TEST_F(TestKlienciBaza, ZmianaIUsuniecieProwadzaListy) {
     EXPECT_EQ(dane.ListaNazwisk00.size(), 3u);
 }
 
+// Without a default city nothing is kept for it: a city whose key is empty
+// leaves the list with its last client like any other.
+TEST_F(TestKlienciBaza, BezDomyslnegoMiastaUsunieteMiastoZnika) {
+    dane.DomyslneMiasto.clear();
+    TPanelKlienta p = Panel("Adamska", "Ewa");
+    p.Miasto = "---";
+    Dodaj(p);
+    TPanelKlienta q = Panel("Zięba", "Jan");
+    q.Miasto = "Gdańsk";
+    Dodaj(q);
+    EXPECT_EQ(dane.ListaMiast, (std::vector<std::string>{"---", "Gdańsk"}));
+    ASSERT_EQ(UsunKlienta(baza, dane, 0, komunikat), 0);
+    EXPECT_EQ(dane.ListaMiast, std::vector<std::string>{"Gdańsk"});
+    EXPECT_EQ(dane.ListaMiast00, std::vector<std::string>{KluczSortowania("Gdańsk")});
+}
+
 TEST(TestKlienciListy, MiejsceKlienta) {
     auto k = [](const char* n, const char* i, const char* u, const char* m) {
         TKlient c;

@@ -1,6 +1,7 @@
 #include "core/Baza.h"
 #include "core/Ladowanie.h"
 #include "core/TworzenieBazy.h"
+#include "people/Klienci.h"
 #include "people/uKlienci.h"
 #include "people/uKlientZnajdz.h"
 #include "platform/Komunikaty.h"
@@ -27,6 +28,21 @@ void Pisz(QWidget* w, const QString& tekst) {
         QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+// A client written as the register writes one, with an identity card so that
+// no question is asked.
+void DodajKlienta(TBaza& baza, TDaneProgramu& dane, const char* nazwisko, const char* imie,
+                  const char* dowod) {
+    TPanelKlienta p;
+    p.Nazwisko = nazwisko;
+    p.Imie = imie;
+    p.NrDowodu = dowod;
+    TZapisKlienta z;
+    QVERIFY(SprawdzDaneKlienta(p, false, z).Pole == TPoleKlienta::Brak);
+    std::int32_t id = 0;
+    std::string komunikat;
+    QVERIFY2(ZapiszKlienta(baza, dane, z, true, 0, id, {}, komunikat) == 0, komunikat.c_str());
 }
 } // namespace
 
@@ -166,9 +182,12 @@ private slots:
             QCOMPARE(rejestr.ComboBoxKlientNazwisko->text(), QString());
             QTest::keyClicks(rejestr.ComboBoxKlientNazwisko, "Lis");
             rejestr.ComboBoxKlientImie->setText("Ewa");
-            skrypt::DodajOdpowiedz("żadne z tych pól", platforma::Odpowiedz::Nie);
+            // Enter on the no-documents question answers No: nothing is saved.
+            skrypt::DodajEnter("żadne z tych pól");
             QTest::keyClick(okno, Qt::Key_F2);
             QVERIFY(rejestr.TrybNowegoKlienta);
+            QVERIFY(dane.ListaKlientow.empty());
+            QCOMPARE(okno->focusWidget(), rejestr.EditKlientNrDowodu);
             skrypt::DodajOdpowiedz("żadne z tych pól", platforma::Odpowiedz::Tak);
             QTest::keyClick(okno, Qt::Key_F2);
             QCOMPARE(dane.ListaKlientow.size(), std::size_t(1));
@@ -180,6 +199,78 @@ private slots:
         QVERIFY(rejestr.WybranoKlienta);
         QVERIFY(rejestr.WyborZakonczony);
         QCOMPARE(rejestr.WybranyKlient, dane.ListaKlientow[0].ID_Klienta);
+    }
+
+    // Enter on the delete question deletes; the contracts button and the left
+    // arrow do nothing until something shows a client's contracts.
+    void usuniecieEnteremIUmowyKlienta() {
+        testy::TFolderTymczasowy folder;
+        TBaza baza;
+        std::string komunikat;
+        QVERIFY(UtworzBazeDanych(baza.Polaczenie, komunikat, SciezkaBazy()) == 0);
+        TDaneProgramu dane;
+        DodajKlienta(baza, dane, "Abacki", "Jan", "ABC123456");
+        DodajKlienta(baza, dane, "Zięba", "Ola", "ABD123456");
+        DodajKlienta(baza, dane, "Żak", "Ewa", "ABE123456");
+
+        TKlienciForm rejestr(baza, dane, 0, false);
+        platforma::OczekujOkna([&](QDialog* okno) {
+            QVERIFY(QTest::qWaitForWindowActive(okno));
+            QTRY_VERIFY(rejestr.DrawGridKlienci->hasFocus());
+            QVERIFY(!rejestr.SpeedButtonPokazUmowyKlienta->isEnabled());
+            QTest::keyClick(rejestr.DrawGridKlienci, Qt::Key_Left);
+            QVERIFY(!rejestr.TrybEdycjiKlienta);
+            QVERIFY(rejestr.DrawGridKlienci->hasFocus());
+            skrypt::DodajEnter("Czy usunąć klienta: Abacki Jan ?");
+            // Right after opening the grid captions are not on yet, so DELETE
+            // is off: the cashier clicks the button.
+            QTest::mouseClick(rejestr.SpeedButtonUsuniecieKlienta, Qt::LeftButton);
+            QCOMPARE(dane.ListaKlientow.size(), std::size_t(2));
+            QCOMPARE(rejestr.StatusBarKlienci->text(), QString("Klienci: 2"));
+            QCOMPARE(rejestr.ComboBoxKlientNazwisko->text(), QString("Zięba"));
+            testy::ZapiszZrzut(okno, "rejestr-po-usunieciu");
+            QTest::keyClick(okno, Qt::Key_Escape);
+        });
+        platforma::PokazModalnie(&rejestr);
+        QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Klienci WHERE Nazwisko='Abacki'"),
+                 std::int64_t(0));
+
+        std::vector<std::int32_t> pokazane;
+        TKlienciForm zUmowami(baza, dane, 0, false);
+        zUmowami.PokazUmowyKlienta = [&](QWidget*, std::int32_t id) { pokazane.push_back(id); };
+        platforma::OczekujOkna([&](QDialog* okno) {
+            QVERIFY(QTest::qWaitForWindowActive(okno));
+            QTRY_VERIFY(zUmowami.DrawGridKlienci->hasFocus());
+            QVERIFY(zUmowami.SpeedButtonPokazUmowyKlienta->isEnabled());
+            QTest::keyClick(zUmowami.DrawGridKlienci, Qt::Key_Left);
+            QTest::keyClick(okno, Qt::Key_Escape);
+        });
+        platforma::PokazModalnie(&zUmowami);
+        QCOMPARE(pokazane, std::vector<std::int32_t>{dane.ListaKlientow[0].ID_Klienta});
+
+        // The search: the same rule for its contracts button, and F5 puts the
+        // rate column back to 90 pixels while the telephone column keeps its width.
+        TKlientZnajdzForm szukanie(baza);
+        platforma::OczekujOkna([&](QDialog* okno) {
+            QVERIFY(QTest::qWaitForWindowActive(okno));
+            QTRY_VERIFY(szukanie.EditNazwisko->hasFocus());
+            QTest::keyClick(szukanie.EditNazwisko, Qt::Key_Return, Qt::ControlModifier);
+            QCOMPARE(szukanie.ZnalezieniKlienci.size(), std::size_t(2));
+            QVERIFY(szukanie.SpeedButtonNowaUmowa->isEnabled());
+            QVERIFY(!szukanie.SpeedButtonPokazUmowyKlienta->isEnabled());
+            QTest::keyClick(szukanie.DrawGridKlienci, Qt::Key_Left);
+            QCOMPARE(szukanie.DrawGridKlienci->columnWidth(9), 70);
+            QCOMPARE(szukanie.DrawGridKlienci->columnWidth(10), 70);
+            QTest::keyClick(okno, Qt::Key_F5);
+            // The last column fills the rest of the grid; it is left as it was.
+            const int oczekiwane[] = {90, 90, 90, 90, 90, 85, 85, 90, 90, 70, 90, 90};
+            for (int k = 0; k < 12; ++k) {
+                QCOMPARE(szukanie.DrawGridKlienci->columnWidth(k), oczekiwane[k]);
+            }
+            testy::ZapiszZrzut(okno, "szukanie-po-wyczyszczeniu");
+            QTest::keyClick(okno, Qt::Key_Escape);
+        });
+        platforma::PokazModalnie(&szukanie);
     }
 };
 
