@@ -102,6 +102,7 @@ private slots:
                 }
                 QVERIFY2(przyciski.contains("Anuluj"), qPrintable(przyciski.join(", ")));
                 QCOMPARE(d->selectedFiles().value(0), Q(proponowany));
+                testy::ZapiszZrzut(d, "kopia-bazy-dialog");
                 // The cashier goes to the folder and types the name.
                 d->setDirectory(Q(wybor.parent_path()));
                 auto* nazwa = d->findChild<QLineEdit*>("fileNameEdit");
