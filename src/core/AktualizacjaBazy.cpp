@@ -16,7 +16,7 @@ namespace kredana {
 
 namespace {
 
-constexpr std::string_view kTag = "AktualizujBazeDanych 1";
+constexpr std::string_view kTag = "TKredanaMainForm.AktualizujBazeDanych 1";
 
 // Stored codes of the event kinds the upgrade touches.
 enum Rodzaj : int {

@@ -21,7 +21,7 @@ inline constexpr const char* kKomunikatKopiaNieudana =
     "zmian.";
 inline constexpr const char* kKomunikatNieMoznaPolaczycPonownie =
     "Nie można ponownie połączyć się z bazą danych.\r\nProgram zostanie wyłączony.";
-inline constexpr const char* kPytanieOKopie = "Czy wykonać kopie bezpieczeństwa bazy danych ?";
+inline constexpr const char* kPytanieOKopie = "Czy wykonać kopię bezpieczeństwa bazy danych ?";
 
 // The folder the save dialog starts in: the remembered folder of the last
 // copy, else "Backup" beside the program; created when missing, and the

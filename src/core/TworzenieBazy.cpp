@@ -10,8 +10,8 @@ namespace kredana {
 
 namespace {
 
-constexpr std::string_view kTag = "UtworzBazeDanych 1";
-constexpr std::string_view kTagUsuniecia = "UtworzBazeDanych 2";
+constexpr std::string_view kTag = "TKredanaMainForm.UtworzBazeDanych 1";
+constexpr std::string_view kTagUsuniecia = "TKredanaMainForm.UtworzBazeDanych 2";
 
 // First rows of a new database.
 constexpr std::string_view kNumerPunktu = "00000001";

@@ -82,6 +82,7 @@ TPanelUmowy::TPanelUmowy(bool tylkoZdarzenia, QWidget* rodzic) : QWidget(rodzic)
         pogrubiona.setBold(true);
         editKomentarz->setFont(pogrubiona);
         editKomentarz->setGeometry(0, 534, kSzerokoscDanych, 26);
+        editKomentarz->setContextMenuPolicy(Qt::NoContextMenu);
         editKomentarz->setEnabled(false);
         connect(checkBoxKomentarz, &QCheckBox::clicked, this,
                 [this](bool zaznaczony) { UstawKomentarz(zaznaczony); });
@@ -134,11 +135,11 @@ void TPanelUmowy::PokazUmowe(const TUmowa& nowa, const TListaZdarzen& zdarzenia,
         QPalette p = labelStatus->palette();
         p.setColor(QPalette::WindowText, pokazana ? QColor::fromRgb(umowa.Kolor) : QColor(Qt::black));
         labelStatus->setPalette(p);
-        QStringList linie;
-        for (const auto* l : {&umowa.OpisLinia1, &umowa.OpisLinia2, &umowa.OpisLinia3, &umowa.OpisLinia4}) {
-            linie << QString::fromStdString(*l);
-        }
-        memoOpis->setPlainText(pokazana ? linie.join('\n') : QString());
+        // The stored description whole, as it was written (lines beyond the
+        // usual four included).
+        QString opis = QString::fromStdString(umowa.Opis);
+        opis.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        memoOpis->setPlainText(pokazana ? opis : QString());
         checkBoxKomentarz->setEnabled(pokazana);
         checkBoxKomentarz->setChecked(pokazana && umowa.Komentarz);
         UstawKomentarz(pokazana && umowa.Komentarz);

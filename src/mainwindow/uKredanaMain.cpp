@@ -26,6 +26,7 @@
 #include "platform/Zakonczenie.h"
 #include "printing/WydrukUmowy.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -70,6 +71,7 @@ TKredanaMainForm::TKredanaMainForm(TBaza& baza_, platforma::TJedynaInstancja& in
     UruchomPonownie = [this]() { return platforma::UruchomNowaInstancje(instancja); };
     ZapytajOHasloGlowne = [this]() { return SprawdzHasloGlowne(this, baza); };
     UtworzKontrolki();
+    qApp->installEventFilter(this);
 
     // New contracts: the client register and the client search open the
     // new-contract window for the chosen client through this hook.
@@ -411,20 +413,31 @@ void TKredanaMainForm::Esc() {
     }
 }
 
-void TKredanaMainForm::wheelEvent(QWheelEvent* zdarzenie) {
+bool TKredanaMainForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    // The wheel steps the focused browse edit wherever the pointer is in this
+    // window (over the grids too); with neither edit focused it goes on to
+    // the control under the pointer.
+    if (zdarzenie->type() != QEvent::Wheel) {
+        return QMainWindow::eventFilter(obiekt, zdarzenie);
+    }
+    auto* widget = qobject_cast<QWidget*>(obiekt);
+    if (widget == nullptr || widget->window() != this) {
+        return QMainWindow::eventFilter(obiekt, zdarzenie);
+    }
     TMyIntEdit* edit = MyIntEditNumer->hasFocus() ? MyIntEditNumer
                        : MyIntEditRok->hasFocus() ? MyIntEditRok
                                                   : nullptr;
     if (edit == nullptr) {
-        QMainWindow::wheelEvent(zdarzenie);
-        return;
+        return QMainWindow::eventFilter(obiekt, zdarzenie);
     }
-    if (zdarzenie->angleDelta().y() < 0) {
+    const int krok = static_cast<QWheelEvent*>(zdarzenie)->angleDelta().y();
+    if (krok < 0) {
         edit->Zmniejsz();
-    } else if (zdarzenie->angleDelta().y() > 0) {
+    } else if (krok > 0) {
         edit->Zwieksz();
     }
     zdarzenie->accept();
+    return true;
 }
 
 void TKredanaMainForm::DrukujUmowe() {
@@ -528,7 +541,8 @@ void TKredanaMainForm::KopiaBazyDanych() {
     if (!KrokiWspolne(true)) {
         return;
     }
-    WykonajKopieBazyDanych(this, baza, UstawieniaLokalne, Dyrektywy.WariantNazwaKopiiZData);
+    WykonajKopieBazyDanych(this, baza, UstawieniaLokalne, Dyrektywy.WariantNazwaKopiiZData,
+                           SaveDialogKopiaBazyDanych);
 }
 
 void TKredanaMainForm::PrzelaczTrybAdministratora() {
@@ -597,7 +611,8 @@ void TKredanaMainForm::closeEvent(QCloseEvent* zdarzenie) {
     zamykanie = true;
     baza.Zamknij();
     if (KopiaPrzyZamknieciu) {
-        WykonajKopieBazyDanych(this, baza, UstawieniaLokalne, Dyrektywy.WariantNazwaKopiiZData);
+        WykonajKopieBazyDanych(this, baza, UstawieniaLokalne, Dyrektywy.WariantNazwaKopiiZData,
+                               SaveDialogKopiaBazyDanych);
     }
     zdarzenie->accept();
 }

@@ -6,6 +6,7 @@
 #include "core/Uprawnienia.h"
 #include "core/UstawieniaLokalne.h"
 #include "core/ZdarzeniaUmowy.h"
+#include "core/ui/KopiaBazyDanych.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -98,13 +99,14 @@ public:
     std::int32_t ZdarzenieDoZaznaczenia = 0;
     int GornyWierszZdarzen = -1;
     bool ZaznaczOstatnieZdarzenie = false;
+    TDialogKopiiBazy SaveDialogKopiaBazyDanych;
 
 protected:
     // The load sequence, run once on the first activation.
     virtual void Wczytaj();
     bool event(QEvent* zdarzenie) override;
     void closeEvent(QCloseEvent* zdarzenie) override;
-    void wheelEvent(QWheelEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
     int Dzis() const;

@@ -219,12 +219,13 @@ Odpowiedz ZadajPytanie(QWidget* okno, const QString& tekst, Przyciski przyciski,
 }
 
 QString WybierzPlikDoZapisu(QWidget* okno, const QString& tytul, const QString& folder, const QString& nazwa,
-                            const QString& filtr) {
+                            const QString& filtr, bool pytajPrzedZastapieniem) {
     if (skrypt::CzyWlaczony()) {
         return PlikSkryptu(tytul);
     }
     QFileDialog dialog(okno, tytul, folder, filtr);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !pytajPrzedZastapieniem);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.selectFile(nazwa);
     if (PokazModalnie(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

@@ -37,9 +37,10 @@ struct Polozenie {
 Polozenie WysrodkujKomunikat(int oknoLewo, int oknoGora, int oknoSzer, int oknoWys, int dlgSzer, int dlgWys,
                              int ekranSzer, int ekranWys);
 
-// File dialogs (non-native). Empty result = cancelled.
+// File dialogs (non-native). Empty result = cancelled. A save dialog asks
+// before it replaces an existing file unless the caller replaces it anyway.
 QString WybierzPlikDoZapisu(QWidget* okno, const QString& tytul, const QString& folder, const QString& nazwa,
-                            const QString& filtr);
+                            const QString& filtr, bool pytajPrzedZastapieniem = true);
 QString WybierzPlikDoOtwarcia(QWidget* okno, const QString& tytul, const QString& folder,
                               const QString& filtr);
 

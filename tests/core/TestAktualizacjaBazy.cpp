@@ -116,7 +116,8 @@ TEST_F(Aktualizacja, BladWTrakcieZostawiaStaraWersje) {
     EXPECT_EQ(L("SELECT COUNT(*) FROM pragma_table_info('Zdarzenia') WHERE name='ID_Zdarzenia2'"), 0);
     EXPECT_EQ(L("SELECT COUNT(*) FROM pragma_table_info('Faktury') WHERE name='Uwagi'"), 1);
     const std::string dziennik = folder.CzytajPlik("Error.log");
-    EXPECT_NE(dziennik.find("FUNKCJA.: AktualizujBazeDanych 1"), std::string::npos) << dziennik;
+    EXPECT_NE(dziennik.find("FUNKCJA.: TKredanaMainForm.AktualizujBazeDanych 1"), std::string::npos)
+        << dziennik;
     EXPECT_NE(dziennik.find("ALTER TABLE Zdarzenia ADD COLUMN Masa"), std::string::npos);
 }
 

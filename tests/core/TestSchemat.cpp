@@ -196,7 +196,8 @@ TEST(UtworzBazeDanych, NieudaneTworzenieUsuwaPlikIPozwalaPonowic) {
     EXPECT_FALSE(polaczenie.CzyOtwarte());
     EXPECT_FALSE(std::filesystem::exists(folder / "Kredana.dpl"));
     EXPECT_FALSE(std::filesystem::exists(folder / "Kredana.dpl-journal"));
-    EXPECT_NE(folder.CzytajPlik("Error.log").find("FUNKCJA.: UtworzBazeDanych 1"), std::string::npos);
+    EXPECT_NE(folder.CzytajPlik("Error.log").find("FUNKCJA.: TKredanaMainForm.UtworzBazeDanych 1"),
+              std::string::npos);
 
     EXPECT_EQ(UtworzBazeDanych(polaczenie, komunikat), 0);
     EXPECT_EQ(SprawdzBazeDanych(polaczenie), 0);

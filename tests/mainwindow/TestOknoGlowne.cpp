@@ -43,12 +43,12 @@ private slots:
         QCOMPARE(kodZakonczenia, -1);
         testy::ZapiszZrzut(&okno, "okno-glowne");
         // Leaving asks about the backup copy; Anuluj keeps the program running.
-        platforma::skrypt::DodajOdpowiedz("Czy wykonać kopie bezpieczeństwa bazy danych ?",
+        platforma::skrypt::DodajOdpowiedz("Czy wykonać kopię bezpieczeństwa bazy danych ?",
                                           platforma::Odpowiedz::Anuluj);
         okno.close();
         QVERIFY(okno.isVisible());
         QVERIFY(baza.CzyBazaDostepna());
-        platforma::skrypt::DodajOdpowiedz("Czy wykonać kopie bezpieczeństwa bazy danych ?",
+        platforma::skrypt::DodajOdpowiedz("Czy wykonać kopię bezpieczeństwa bazy danych ?",
                                           platforma::Odpowiedz::Nie);
         okno.close();
         QVERIFY(!okno.isVisible());

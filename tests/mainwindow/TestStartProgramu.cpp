@@ -29,7 +29,7 @@ private slots:
         const QString odpowiedzi = folder.filePath("odpowiedzi.txt");
         QFile plik(odpowiedzi);
         QVERIFY(plik.open(QIODevice::WriteOnly));
-        plik.write("kopie bezpieczeństwa bazy danych|Nie\n");
+        plik.write("kopię bezpieczeństwa bazy danych|Nie\n");
         plik.close();
 
         QProcess program;

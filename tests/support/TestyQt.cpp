@@ -1,5 +1,6 @@
 #include "tests/support/TestyQt.h"
 
+#include "core/ui/TlumaczenieQt.h"
 #include "platform/Komunikaty.h"
 #include "platform/Styl.h"
 
@@ -18,6 +19,7 @@ RejestracjaTestuQt::RejestracjaTestuQt(const char* nazwa, FabrykaTestu fabryka) 
 
 void PrzygotujAplikacje(QApplication& aplikacja) {
     platforma::UstawStylAplikacji(aplikacja);
+    kredana::WczytajTlumaczenieQt(aplikacja);
     platforma::skrypt::Wlacz();
 }
 

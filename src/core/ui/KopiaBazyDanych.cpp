@@ -24,17 +24,17 @@ QString Q(const std::string& tekst) {
 
 } // namespace
 
-void WykonajKopieBazyDanych(QWidget* okno, TBaza& baza, TUstawieniaLokalne& ustawienia, bool nazwaZData) {
+void WykonajKopieBazyDanych(QWidget* okno, TBaza& baza, TUstawieniaLokalne& ustawienia, bool nazwaZData,
+                            TDialogKopiiBazy& dialog) {
     const fs::path folder = FolderPoczatkowyKopii(ustawienia);
-    QString nazwa = "Kredana.dpl";
     fs::path wybrany;
     for (;;) {
         if (nazwaZData) {
             const QDate dzis = QDate::currentDate();
-            nazwa = Q(DomyslnaNazwaKopii(true, dzis.year(), dzis.month(), dzis.day()));
+            dialog.NazwaPliku = Q(DomyslnaNazwaKopii(true, dzis.year(), dzis.month(), dzis.day()));
         }
-        const QString plik = platforma::WybierzPlikDoZapisu(okno, "Kopia bezpieczeństwa bazy danych",
-                                                            Q(folder.string()), nazwa, kFiltr);
+        const QString plik = platforma::WybierzPlikDoZapisu(
+            okno, "Kopia bezpieczeństwa bazy danych", Q(folder.string()), dialog.NazwaPliku, kFiltr, false);
         if (platforma::CzyProgramKonczy()) {
             return;
         }
@@ -48,6 +48,7 @@ void WykonajKopieBazyDanych(QWidget* okno, TBaza& baza, TUstawieniaLokalne& usta
         if (wybrany.extension().empty()) {
             wybrany += ".dpl";
         }
+        dialog.NazwaPliku = Q(wybrany.filename().string());
         if (CzyFolderProgramu(wybrany.parent_path())) {
             platforma::PokazOstrzezenie(okno, kKomunikatKopiaWKataloguProgramu);
             continue;

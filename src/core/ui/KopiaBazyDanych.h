@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 class QWidget;
 
@@ -7,10 +8,18 @@ namespace kredana {
 class TBaza;
 struct TUstawieniaLokalne;
 
+// The save dialog of the copies, owned by the main window: it keeps the name
+// of the last file chosen (also a refused one) and proposes it next time.
+struct TDialogKopiiBazy {
+    QString NazwaPliku = "Kredana.dpl";
+};
+
 // The backup dialogue and copy: the save dialog (starting in the last backup
 // folder), the refusal of the program's own folder, the copy with the shared
 // connection closed, and the reconnection when the connection was open
 // before. A failed reconnection ends the program.
-void WykonajKopieBazyDanych(QWidget* okno, TBaza& baza, TUstawieniaLokalne& ustawienia, bool nazwaZData);
+// An existing file of the chosen name is replaced without a question.
+void WykonajKopieBazyDanych(QWidget* okno, TBaza& baza, TUstawieniaLokalne& ustawienia, bool nazwaZData,
+                            TDialogKopiiBazy& dialog);
 
 } // namespace kredana

@@ -7,6 +7,9 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace kredana {
 
@@ -78,6 +81,17 @@ void TMyComboBox::DrawItem(QPainter& plotno, int indeks, const QRect& prostokat,
     if (indeks >= 0) {
         plotno.drawText(prostokat.adjusted(2, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                         itemText(indeks));
+    }
+}
+
+void TMyComboBox::KrokKolka(const QWheelEvent* zdarzenie) {
+    const int delta = zdarzenie->angleDelta().y();
+    if (delta == 0 || count() == 0) {
+        return;
+    }
+    const int nowy = std::clamp(currentIndex() + (delta > 0 ? -1 : 1), 0, count() - 1);
+    if (nowy != currentIndex()) {
+        setCurrentIndex(nowy);
     }
 }
 

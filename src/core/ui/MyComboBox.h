@@ -4,6 +4,7 @@
 #include <functional>
 
 class QPainter;
+class QWheelEvent;
 
 namespace kredana {
 
@@ -42,6 +43,13 @@ public:
     // The window's handler when set; otherwise the background and the item's
     // text at left + 2, top + 1.
     void DrawItem(QPainter& plotno, int indeks, const QRect& prostokat, TStanElementu stan) const;
+
+    // One wheel step over the window while the box has the focus: the entry
+    // before (wheel up) or after (wheel down), stopping at the ends. The wheel
+    // over the box itself does the same on its own. Either way the wheel
+    // sends no arrow key, so a window's rule for Up and Down needs no wheel
+    // state: the next arrow key pressed obeys that rule as usual.
+    void KrokKolka(const QWheelEvent* zdarzenie);
 
 protected:
     void paintEvent(QPaintEvent* zdarzenie) override;

@@ -4,6 +4,7 @@
 #include "core/StartBazy.h"
 #include "core/UstawieniaLokalne.h"
 #include "core/Wersja.h"
+#include "core/ui/TlumaczenieQt.h"
 #include "core/ui/uLogowanie.h"
 #include "platform/JedynaInstancja.h"
 #include "platform/Komunikaty.h"
@@ -62,8 +63,10 @@ bool PrzywrocOkno(QWidget* okno) {
 
 int Start(int argc, char** argv, const TFabrykaOknaGlownego& utworzOknoGlowne) {
     QApplication aplikacja(argc, argv);
-    QApplication::setApplicationName("Kredana");
+    // The name the window system shows for the program (its taskbar entry).
+    QApplication::setApplicationName(kTytulAplikacji);
     platforma::UstawStylAplikacji(aplikacja);
+    WczytajTlumaczenieQt(aplikacja);
     if (const QString odpowiedzi = qEnvironmentVariable("KREDANA_ODPOWIEDZI"); !odpowiedzi.isEmpty()) {
         platforma::skrypt::WczytajZPliku(odpowiedzi);
     }

@@ -10,6 +10,7 @@
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 
 namespace kredana {
 
@@ -33,8 +36,11 @@ int Srodek(int obszar, int okno) {
 
 TLogowanieForm::TLogowanieForm(QWidget* rodzic) : TForma(rodzic) {
     setObjectName("LogowanieForm");
+    // On top until its first activation, so that it is not lost behind other
+    // windows at the start.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowStaysOnTopHint);
     setFont(QFont("Tahoma", 8));
     setFixedSize(569, 169);
     if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
@@ -113,6 +119,13 @@ void TLogowanieForm::Zakonczenie(const char* komunikat) {
 }
 
 void TLogowanieForm::Wczytaj() {
+    activateWindow();
+    // A normal window from now on: the flag goes to the window system
+    // directly, as changing the widget's flags would hide the shown window.
+    overrideWindowFlags(windowFlags() & ~Qt::WindowStaysOnTopHint);
+    if (QWindow* uchwyt = windowHandle()) {
+        uchwyt->setFlag(Qt::WindowStaysOnTopHint, false);
+    }
     listaKasjerow.clear();
     try {
         if (!polaczenie.CzyOtwarte()) {
@@ -230,10 +243,6 @@ bool TLogowanieForm::MyComboBoxKasjerKeyDown(QKeyEvent* klawisz) {
         const int krok = klawisz->key() == Qt::Key_Up ? -1 : 1;
         const int biezacy = MyComboBoxKasjer->currentIndex();
         const int cel = biezacy < 0 ? 0 : biezacy + krok;
-        if (stanKolka == 2) {
-            stanKolka = 1;
-            return przejdzDo(cel);
-        }
         const bool ctrl = (klawisz->modifiers() & Qt::ControlModifier) != 0;
         if (ctrl != przewijanieBezCTRL) {
             return przejdzDo(cel);
@@ -256,6 +265,17 @@ bool TLogowanieForm::MyComboBoxKasjerKeyDown(QKeyEvent* klawisz) {
     }
 }
 
+void TLogowanieForm::wheelEvent(QWheelEvent* zdarzenie) {
+    // A wheel turn anywhere over the window changes the cashier while the list
+    // has the focus, and the focus stays there.
+    if (MyComboBoxKasjer->hasFocus() && !MyComboBoxKasjer->view()->isVisible()) {
+        MyComboBoxKasjer->KrokKolka(zdarzenie);
+        zdarzenie->accept();
+        return;
+    }
+    TForma::wheelEvent(zdarzenie);
+}
+
 bool TLogowanieForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     if (obiekt == MyComboBoxKasjer) {
         switch (zdarzenie->type()) {
@@ -271,17 +291,10 @@ bool TLogowanieForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
         case QEvent::KeyPress:
             return MyComboBoxKasjerKeyDown(static_cast<QKeyEvent*>(zdarzenie));
         case QEvent::FocusIn:
-            stanKolka = 1;
             ActionINSERT->setEnabled(true);
             break;
         case QEvent::FocusOut:
-            stanKolka = 0;
             ActionINSERT->setEnabled(false);
-            break;
-        case QEvent::Wheel:
-            if (stanKolka == 1) {
-                stanKolka = 2;
-            }
             break;
         default:
             break;

@@ -38,6 +38,7 @@ public:
 protected:
     void Wczytaj() override;
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    void wheelEvent(QWheelEvent* zdarzenie) override;
 
 private:
     void SpeedButtonZalogujClick();
@@ -51,8 +52,6 @@ private:
     TUstawieniaLokalne ustawienia;
     std::vector<TKasjer> listaKasjerow;
     bool przewijanieBezCTRL = false;
-    // 0 the list has no focus, 1 it has, 2 a wheel turn just happened over it.
-    int stanKolka = 0;
     int iloscBledow = 0;
     QAction* ActionINSERT = nullptr;
 };

@@ -3,10 +3,16 @@
 #include "core/UstawieniaLokalne.h"
 #include "core/ui/KopiaBazyDanych.h"
 #include "platform/Komunikaty.h"
+#include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
 #include "tests/support/FolderTymczasowy.h"
 #include "tests/support/TestyQt.h"
+#include "tests/support/Zrzut.h"
 
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace kredana;
@@ -27,7 +33,10 @@ private slots:
         skrypt::Wylacz();
         skrypt::Wlacz();
     }
-    void cleanup() { QVERIFY2(skrypt::Bledy().isEmpty(), qPrintable(skrypt::Bledy().join('\n'))); }
+    void cleanup() {
+        QVERIFY2(skrypt::Bledy().isEmpty(), qPrintable(skrypt::Bledy().join('\n')));
+        platforma::WyczyscOczekiwaneOkna();
+    }
 
     void kopiaNaZadanieOdmowaFolderuProgramuIPonownePolaczenie() {
         testy::TFolderTymczasowy folder;
@@ -35,17 +44,19 @@ private slots:
         baza.Polaczenie.Otworz(SciezkaBazy(), TPolaczenie::Tryb::Utworz);
         baza.Polaczenie.Wykonaj("CREATE TABLE T (x)");
         TUstawieniaLokalne ustawienia;
+        TDialogKopiiBazy dialog;
 
         skrypt::DodajPlik(Q(folder / "Kredana.dpl"));
         skrypt::DodajOdpowiedz(kKomunikatKopiaWKataloguProgramu);
         skrypt::DodajPlik(Q(folder / "Backup" / "Kopia_Kredana.dpl"));
         skrypt::DodajOdpowiedz(kKomunikatKopiaWykonana);
-        WykonajKopieBazyDanych(nullptr, baza, ustawienia, false);
+        WykonajKopieBazyDanych(nullptr, baza, ustawienia, false, dialog);
 
         QCOMPARE(skrypt::IloscPozostalych(), 0);
         QVERIFY(baza.CzyBazaDostepna());
         QVERIFY(std::filesystem::exists(folder / "Backup" / "Kopia_Kredana.dpl"));
         QCOMPARE(QString::fromStdString(ustawienia.KatalogKopii), Q(folder / "Backup") + "/");
+        QCOMPARE(dialog.NazwaPliku, QString("Kopia_Kredana.dpl"));
     }
 
     void anulowanieIPytanie() {
@@ -53,14 +64,78 @@ private slots:
         TBaza baza;
         baza.Polaczenie.Otworz(SciezkaBazy(), TPolaczenie::Tryb::Utworz);
         TUstawieniaLokalne ustawienia;
+        TDialogKopiiBazy dialog;
         skrypt::DodajPlik("");
-        skrypt::DodajOdpowiedz(kPytanieOKopie, Odpowiedz::Tak);
+        skrypt::DodajEnter(kPytanieOKopie); // Tak: the dialog again
         skrypt::DodajPlik("");
         skrypt::DodajOdpowiedz(kPytanieOKopie, Odpowiedz::Nie);
-        WykonajKopieBazyDanych(nullptr, baza, ustawienia, true);
+        WykonajKopieBazyDanych(nullptr, baza, ustawienia, true, dialog);
         QCOMPARE(skrypt::IloscPozostalych(), 0);
         QVERIFY(baza.CzyBazaDostepna());
         QVERIFY(!std::filesystem::exists(folder / "Kredana.dat"));
+        QVERIFY(dialog.NazwaPliku.startsWith("Kredana__"));
+    }
+
+    // The real dialog and boxes (in Polish): a refused name is proposed
+    // again, and an existing copy of that name is replaced without a question.
+    void dialogProponujeOstatniaNazweIZastepujeBezPytania() {
+        testy::TFolderTymczasowy folder;
+        TBaza baza;
+        baza.Polaczenie.Otworz(SciezkaBazy(), TPolaczenie::Tryb::Utworz);
+        baza.Polaczenie.Wykonaj("CREATE TABLE T (x)");
+        TUstawieniaLokalne ustawienia;
+        TDialogKopiiBazy dialog;
+        std::filesystem::create_directories(folder / "Backup");
+        folder.ZapiszPlik("Backup/Kopia_Kredana.dpl", "stara kopia");
+
+        skrypt::Wylacz();
+        QStringList przebieg;
+        const auto plik = [&](const std::filesystem::path& proponowany, const std::filesystem::path& wybor) {
+            platforma::OczekujOkna([&przebieg, proponowany, wybor](QDialog* okno) {
+                auto* d = qobject_cast<QFileDialog*>(okno);
+                QVERIFY(d != nullptr);
+                QVERIFY(d->testOption(QFileDialog::DontConfirmOverwrite));
+                przebieg << d->selectedFiles().value(0);
+                QStringList przyciski;
+                for (const auto* p : d->findChildren<QPushButton*>()) {
+                    przyciski << p->text();
+                }
+                QVERIFY2(przyciski.contains("Anuluj"), qPrintable(przyciski.join(", ")));
+                QCOMPARE(d->selectedFiles().value(0), Q(proponowany));
+                testy::ZapiszZrzut(d, "kopia-bazy-dialog");
+                // The cashier goes to the folder and types the name.
+                d->setDirectory(Q(wybor.parent_path()));
+                auto* nazwa = d->findChild<QLineEdit*>("fileNameEdit");
+                QVERIFY(nazwa != nullptr);
+                nazwa->clear();
+                QTest::keyClicks(nazwa, Q(wybor.filename()));
+                QCOMPARE(d->selectedFiles().value(0), Q(wybor));
+                static_cast<QDialog*>(d)->accept(); // as the dialog's Save button does
+            });
+        };
+        const auto komunikat = [&przebieg]() {
+            platforma::OczekujOkna([&przebieg](QDialog* okno) {
+                okno->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(okno));
+                przebieg << okno->findChild<QLabel*>("qt_msgbox_label")->text();
+                testy::ZapiszZrzut(okno, "kopia-bazy-komunikat");
+                QTest::keyClick(okno, Qt::Key_Return);
+            });
+        };
+        plik(folder / "Backup" / "Kredana.dpl", folder / "Zla_Kredana.dpl");
+        komunikat();
+        plik(folder / "Backup" / "Zla_Kredana.dpl", folder / "Backup" / "Kopia_Kredana.dpl");
+        komunikat();
+        WykonajKopieBazyDanych(nullptr, baza, ustawienia, false, dialog);
+
+        QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
+        QVERIFY2(przebieg.size() == 4, qPrintable(przebieg.join(" | ")));
+        QCOMPARE(przebieg[1], QString(kKomunikatKopiaWKataloguProgramu));
+        QCOMPARE(przebieg[3], QString::fromUtf8(kKomunikatKopiaWykonana));
+        QVERIFY(folder.CzytajPlik("Backup/Kopia_Kredana.dpl").starts_with("SQLite format 3"));
+        QVERIFY(!std::filesystem::exists(folder / "Zla_Kredana.dpl"));
+        QCOMPARE(dialog.NazwaPliku, QString("Kopia_Kredana.dpl"));
+        skrypt::Wlacz();
     }
 
     void kopiaPrzyWyjsciuNieLaczyPonownie() {
@@ -70,9 +145,10 @@ private slots:
         baza.Polaczenie.Wykonaj("CREATE TABLE T (x)");
         baza.Zamknij();
         TUstawieniaLokalne ustawienia;
+        TDialogKopiiBazy dialog;
         skrypt::DodajPlik(Q(folder / "Backup" / "Kredana.dpl"));
         skrypt::DodajOdpowiedz(kKomunikatKopiaWykonana);
-        WykonajKopieBazyDanych(nullptr, baza, ustawienia, false);
+        WykonajKopieBazyDanych(nullptr, baza, ustawienia, false, dialog);
         QVERIFY(!baza.CzyBazaDostepna());
         QVERIFY(std::filesystem::exists(folder / "Backup" / "Kredana.dpl"));
     }

@@ -15,9 +15,12 @@
 #include "tests/support/Zrzut.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
 
 using namespace kredana;
 namespace skrypt = platforma::skrypt;
@@ -169,6 +172,49 @@ private slots:
         QCOMPARE(u.ZalogowanyKasjer, idB);
         QCOMPARE(u.Wciagnac, 17);
         Q_UNUSED(idA);
+    }
+
+    // The window is on top until its first activation. A wheel turn over the
+    // window while the list has the focus changes the cashier and keeps the
+    // focus there; it leaves no state behind, so the next plain Down moves
+    // to the password as always.
+    void naWierzchuIKolkoNadOknem() {
+        TBazaLogowania b;
+        b.Dodaj("Adam", ZapisHasla("a"));
+        b.Dodaj("Beata", ZapisHasla("b"));
+        b.Dodaj("Celina", ZapisHasla("c"));
+        TLogowanieForm forma;
+        QVERIFY(forma.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        // A turn the window gets (over its labels, or passed on by the
+        // password edit), or one over the list itself.
+        const auto kolko = [](QWidget* nad, int kat) {
+            const QPointF punkt(nad->width() / 2.0, nad->height() / 2.0);
+            QWheelEvent z(punkt, nad->mapToGlobal(punkt), QPoint(), QPoint(0, kat), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(nad, &z);
+        };
+        platforma::OczekujOkna([&](QDialog* okno) {
+            auto* f = Forma(okno);
+            Gotowe(f, 3);
+            QVERIFY(!f->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            QVERIFY(!f->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->MyComboBoxKasjer));
+            kolko(f, -120);
+            kolko(f, -120);
+            QCOMPARE(f->MyComboBoxKasjer->currentIndex(), 1);
+            kolko(f->MyComboBoxKasjer, 120);
+            QCOMPARE(f->MyComboBoxKasjer->currentIndex(), 0);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->MyComboBoxKasjer));
+            Klawisz(Qt::Key_Down);
+            QCOMPARE(f->MyComboBoxKasjer->currentIndex(), 0);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->EditHaslo));
+            // Over the window with the password focused, the wheel changes nothing.
+            kolko(f, -120);
+            QCOMPARE(f->MyComboBoxKasjer->currentIndex(), 0);
+            Klawisz(Qt::Key_Escape);
+        });
+        platforma::PokazModalnie(&forma);
+        QVERIFY(!forma.Zalogowano);
     }
 
     // After a wrong password the button waits (the event loop runs on), and
