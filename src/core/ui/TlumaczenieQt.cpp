@@ -1,6 +1,6 @@
 #include "core/ui/TlumaczenieQt.h"
 
-#include "platform/FolderProgramu.h"
+#include "platform/system/FolderProgramu.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
