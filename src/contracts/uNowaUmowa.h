@@ -8,6 +8,7 @@
 #include "core/Uprawnienia.h"
 #include "core/ZdarzeniaUmowy.h"
 #include "platform/Forma.h"
+#include "platform/KolejnoscPol.h"
 
 #include <cstdint>
 #include <functional>
@@ -125,7 +126,6 @@ private:
     void KliknietoKomentarz();
     void WejscieKwoty(QLineEdit* pole);
     void WyjscieKwoty(QLineEdit* pole);
-    bool ZnakKwoty(QLineEdit* pole, QKeyEvent* klawisz);
     bool KlawiszPola(QWidget* pole, QKeyEvent* klawisz);
     bool KlawiszListy(TMyComboBox* lista, QKeyEvent* klawisz);
     void PrzejdzZListy(TMyComboBox* lista, bool wGore);
@@ -133,6 +133,9 @@ private:
     void ZablokujOkno(bool blokada);
     void Fokus(QWidget* pole);
     bool ListyAktywne() const;
+    // The order of the fields for Up, Down and Enter; the description lines
+    // move among themselves and leave through it.
+    platforma::TKolejnoscPol kolejnosc;
     TNowaUmowa DaneZapisu(int R, TKwota K) const;
 
     TBaza& baza;
