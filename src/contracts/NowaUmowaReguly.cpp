@@ -25,14 +25,6 @@ TSprawdzenieUmowy Odmowa(std::string komunikat, TPoleUmowy pole) {
 
 } // namespace
 
-bool KwotaPieniezna(std::string_view tekst, TKwota& kwota) {
-    if (!KwotaZTekstu(tekst, kwota)) {
-        return false;
-    }
-    kwota = ZaokraglijKwote(kwota, 2);
-    return true;
-}
-
 int IloscDniOkresu(int G, int R, bool Bez1Dnia) {
     if (R == G) {
         return 1;

@@ -9,11 +9,6 @@
 
 namespace kredana {
 
-// Money typed by the cashier counts to the grosz: a typed amount is rounded
-// half away from zero to two decimals when it is read. Rates keep the five
-// decimals that KwotaZTekstu gives them.
-bool KwotaPieniezna(std::string_view tekst, TKwota& kwota);
-
 // What the fee preview of a new contract works from. Which of the rate and
 // the hand-typed total is being edited decides what the preview shows.
 enum class TEdytowanePole { Inne, Oprocentowanie, KwotaDoZwrotu };

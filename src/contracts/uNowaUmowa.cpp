@@ -13,7 +13,9 @@
 #include "core/Teksty.h"
 #include "core/Wersja.h"
 #include "core/ZapiszBlad.h"
+#include "core/ui/EditTekstuCP1250.h"
 #include "core/ui/MyComboBox.h"
+#include "platform/EditLiczby.h"
 #include "platform/Komunikaty.h"
 #include "platform/Styl.h"
 #include "platform/Zakonczenie.h"
@@ -124,8 +126,7 @@ void TNowaUmowaForm::Utworz() {
         }
         return l;
     };
-    auto pole = [this](QWidget* rodzic, const char* nazwa, int x, int y, int w, int h = 24) {
-        auto* e = new QLineEdit(rodzic);
+    auto pole = [this](auto* e, const char* nazwa, int x, int y, int w, int h = 24) {
         e->setObjectName(nazwa);
         e->setGeometry(x, y, w, h);
         e->setContextMenuPolicy(Qt::NoContextMenu);
@@ -166,18 +167,19 @@ void TNowaUmowaForm::Utworz() {
 
     etykieta("Data zwrotu:", 356, 18);
     etykieta("KWOTA UMOWY:", 356, 52);
-    EditKwota = pole(gb, "EditKwota", 512, 52, 281, 26);
+    EditKwota = pole(new platforma::TEditLiczby(gb), "EditKwota", 512, 52, 281, 26);
     PanelOprocentowanieZa1Dzien = new QWidget(gb);
     PanelOprocentowanieZa1Dzien->setObjectName("PanelOprocentowanieZa1Dzien");
     PanelOprocentowanieZa1Dzien->setGeometry(320, 84, 480, 60);
     etykieta(QString::fromUtf8("Oprocentowanie za 1 dzień:"), 0, 2, 186)
         ->setParent(PanelOprocentowanieZa1Dzien);
-    EditOprocentowanieZa1Dzien = pole(PanelOprocentowanieZa1Dzien, "EditOprocentowanieZa1Dzien", 192, 2, 281);
+    EditOprocentowanieZa1Dzien = pole(new platforma::TEditLiczby(PanelOprocentowanieZa1Dzien),
+                                      "EditOprocentowanieZa1Dzien", 192, 2, 281);
     auto* powod = new QLabel(QString::fromUtf8("Powód zmiany oproc.:"), PanelOprocentowanieZa1Dzien);
     powod->setGeometry(0, 32, 186, 24);
     powod->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    EditPowodZmianyOprocentowania =
-        pole(PanelOprocentowanieZa1Dzien, "EditPowodZmianyOprocentowania", 192, 32, 281);
+    EditPowodZmianyOprocentowania = pole(new TEditTekstuCP1250(PanelOprocentowanieZa1Dzien),
+                                         "EditPowodZmianyOprocentowania", 192, 32, 281);
     PanelOprocentowanieZa1Dzien->setEnabled(false);
     etykieta("Typ umowy:", 356, 150);
     PanelTypUmowy = new QWidget(gb);
@@ -197,7 +199,8 @@ void TNowaUmowaForm::Utworz() {
     PanelKwotaRazemDoZwrotu2 = new QWidget(PanelKwotaRazemDoZwrotu);
     PanelKwotaRazemDoZwrotu2->setObjectName("PanelKwotaRazemDoZwrotu2");
     PanelKwotaRazemDoZwrotu2->setGeometry(192, 28, 281, 28);
-    EditKwotaDoZwrotu = pole(PanelKwotaRazemDoZwrotu2, "EditKwotaDoZwrotu", 0, 0, 281, 26);
+    EditKwotaDoZwrotu =
+        pole(new platforma::TEditLiczby(PanelKwotaRazemDoZwrotu2), "EditKwotaDoZwrotu", 0, 0, 281, 26);
     PanelKwotaRazemDoZwrotu2->setEnabled(false);
     PanelKwotaRazemDoZwrotu->setEnabled(false);
     LabelPCCTytul = etykieta("PCC:", 356, 250);
@@ -205,22 +208,20 @@ void TNowaUmowaForm::Utworz() {
     LabelPCC->setObjectName("LabelPCC");
     etykieta("Rodzaj przedmiotu:", 356, 284);
     etykieta("MASA:", 356, 316);
-    EditMasa = pole(gb, "EditMasa", 512, 316, 281);
+    EditMasa = pole(new platforma::TEditLiczby(gb), "EditMasa", 512, 316, 281);
     etykieta(QString::fromUtf8("Upoważniony:"), 8, 348, 100);
-    EditUpowazniony = pole(gb, "EditUpowazniony", 112, 348, 681);
-    EditUpowazniony->setMaxLength(255);
+    EditUpowazniony = pole(new TEditTekstuCP1250(gb, 255), "EditUpowazniony", 112, 348, 681);
     CheckBoxKomentarz = new QCheckBox("Komentarz:", gb);
     CheckBoxKomentarz->setObjectName("CheckBoxKomentarz");
     CheckBoxKomentarz->setGeometry(12, 380, 96, 24);
-    EditKomentarzOpis = pole(gb, "EditKomentarzOpis", 112, 380, 681);
-    EditKomentarzOpis->setMaxLength(127);
+    EditKomentarzOpis = pole(new TEditTekstuCP1250(gb, 127), "EditKomentarzOpis", 112, 380, 681);
     EditKomentarzOpis->setEnabled(false);
     Kolor(EditKomentarzOpis, false, true);
     etykieta("PRZEDMIOTY:", 8, 412, 100);
     std::array<QLineEdit*, 4> linie{};
     std::array<QLabel*, 4> liczniki{};
     for (int i = 0; i < 4; ++i) {
-        EditOpis[i] = new QLineEdit(gb);
+        EditOpis[i] = new TEditTekstuCP1250(gb); // the editor sets the line length
         EditOpis[i]->setObjectName(QString("EditOpis%1").arg(i + 1));
         EditOpis[i]->setGeometry(112, 412 + i * 30, 420, 26);
         QFont f("Courier New");
@@ -234,13 +235,16 @@ void TNowaUmowaForm::Utworz() {
         liczniki[i] = LabelOpis[i];
     }
     UtworzListy();
+    kolejnosc = platforma::TKolejnoscPol(
+        {MyComboBoxDataZwrotu, EditKwota, EditOprocentowanieZa1Dzien, EditPowodZmianyOprocentowania,
+         MyComboBoxTypUmowy, EditKwotaDoZwrotu, MyComboBoxRodzajPrzedmiotu, EditMasa, EditUpowazniony,
+         EditKomentarzOpis, EditOpis[0], EditOpis[1], EditOpis[2], EditOpis[3]},
+        true);
     Edytor = new TEdytorOpisu(
         this, linie, liczniki, EditMasa,
         [this] { return RodzajPrzedmiotuZListy(MyComboBoxRodzajPrzedmiotu->currentIndex()); }, false);
-    Edytor->PrzedPierwsza = [this]() -> QWidget* {
-        return EditKomentarzOpis->isEnabled() ? EditKomentarzOpis : EditUpowazniony;
-    };
-    Edytor->ZaOstatnia = [this]() -> QWidget* { return ListyAktywne() ? MyComboBoxDataZwrotu : nullptr; };
+    Edytor->PrzedPierwsza = [this] { return kolejnosc.Nastepne(EditOpis[0], true); };
+    Edytor->ZaOstatnia = [this] { return ListyAktywne() ? kolejnosc.Nastepne(EditOpis[3]) : nullptr; };
 
     auto przycisk = [this](const QString& tekst, const char* nazwa, int x) {
         auto* p = new QPushButton(tekst, this);
@@ -769,91 +773,23 @@ void TNowaUmowaForm::WyjscieKwoty(QLineEdit* pole) {
     wczytano = stan;
 }
 
-bool TNowaUmowaForm::ZnakKwoty(QLineEdit* pole, QKeyEvent* k) {
-    const QString t = k->text();
-    if (t.isEmpty() || !t[0].isPrint()) {
-        return false;
-    }
-    if (t == "." || t == ",") {
-        if (pole->text().contains(',') && pole->selectedText() != pole->text()) {
-            return true;
-        }
-        pole->insert(",");
-        emit pole->textEdited(pole->text());
-        return true;
-    }
-    return !t[0].isDigit();
-}
-
 bool TNowaUmowaForm::KlawiszPola(QWidget* pole, QKeyEvent* k) {
     const bool wGore = k->key() == Qt::Key_Up;
     const bool wDol = k->key() == Qt::Key_Down || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     if (!wGore && !wDol) {
         return false;
     }
-    const bool oproc = PanelOprocentowanieZa1Dzien->isEnabled();
-    const bool typ = PanelTypUmowy->isEnabled();
-    const bool zwrot = PanelKwotaRazemDoZwrotu->isEnabled() && PanelKwotaRazemDoZwrotu2->isEnabled();
-    QWidget* cel = nullptr;
-    if (pole == EditKwota) {
-        if (!ListyAktywne()) {
-            return true;
-        }
-        cel = wGore   ? static_cast<QWidget*>(MyComboBoxDataZwrotu)
-              : oproc ? EditOprocentowanieZa1Dzien
-              : typ   ? static_cast<QWidget*>(MyComboBoxTypUmowy)
-              : zwrot ? static_cast<QWidget*>(EditKwotaDoZwrotu)
-                      : MyComboBoxRodzajPrzedmiotu;
-    } else if (pole == EditOprocentowanieZa1Dzien) {
-        cel = wGore ? EditKwota : (oproc ? EditPowodZmianyOprocentowania : nullptr);
-    } else if (pole == EditPowodZmianyOprocentowania) {
-        if (!ListyAktywne()) {
-            return true;
-        }
-        cel = wGore   ? (oproc ? EditOprocentowanieZa1Dzien : nullptr)
-              : typ   ? static_cast<QWidget*>(MyComboBoxTypUmowy)
-              : zwrot ? static_cast<QWidget*>(EditKwotaDoZwrotu)
-                      : MyComboBoxRodzajPrzedmiotu;
-    } else if (pole == EditKwotaDoZwrotu) {
-        if (!ListyAktywne()) {
-            return true;
-        }
-        cel = !wGore  ? static_cast<QWidget*>(MyComboBoxRodzajPrzedmiotu)
-              : typ   ? static_cast<QWidget*>(MyComboBoxTypUmowy)
-              : oproc ? EditPowodZmianyOprocentowania
-                      : EditKwota;
-    } else if (pole == EditMasa) {
-        if (!ListyAktywne()) {
-            return true;
-        }
-        cel = wGore ? static_cast<QWidget*>(MyComboBoxRodzajPrzedmiotu) : EditUpowazniony;
-    } else if (pole == EditUpowazniony) {
-        cel = wGore ? EditMasa : (EditKomentarzOpis->isEnabled() ? EditKomentarzOpis : EditOpis[0]);
-    } else if (pole == EditKomentarzOpis) {
-        cel = wGore ? EditUpowazniony : EditOpis[0];
+    // The fields that border on a list stay put while the lists are switched off.
+    const bool przyLiscie = pole == EditKwota || pole == EditPowodZmianyOprocentowania ||
+                            pole == EditKwotaDoZwrotu || pole == EditMasa;
+    if (!przyLiscie || ListyAktywne()) {
+        Fokus(kolejnosc.Nastepne(pole, wGore));
     }
-    Fokus(cel);
     return true;
 }
 
 void TNowaUmowaForm::PrzejdzZListy(TMyComboBox* lista, bool wGore) {
-    const bool oproc = PanelOprocentowanieZa1Dzien->isEnabled();
-    const bool typ = PanelTypUmowy->isEnabled();
-    const bool zwrot = PanelKwotaRazemDoZwrotu->isEnabled() && PanelKwotaRazemDoZwrotu2->isEnabled();
-    QWidget* cel = nullptr;
-    if (lista == MyComboBoxDataZwrotu) {
-        cel = wGore ? EditOpis[3] : EditKwota;
-    } else if (lista == MyComboBoxTypUmowy) {
-        cel = wGore ? (oproc ? EditPowodZmianyOprocentowania : EditKwota)
-                    : (zwrot ? EditKwotaDoZwrotu : static_cast<QWidget*>(MyComboBoxRodzajPrzedmiotu));
-    } else {
-        cel = !wGore  ? EditMasa
-              : zwrot ? static_cast<QWidget*>(EditKwotaDoZwrotu)
-              : typ   ? static_cast<QWidget*>(MyComboBoxTypUmowy)
-              : oproc ? EditPowodZmianyOprocentowania
-                      : EditKwota;
-    }
-    Fokus(cel);
+    Fokus(kolejnosc.Nastepne(lista, wGore));
 }
 
 bool TNowaUmowaForm::KlawiszListy(TMyComboBox* lista, QKeyEvent* k) {
@@ -970,9 +906,6 @@ bool TNowaUmowaForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
             return false;
         }
         if (KlawiszPola(pole, k)) {
-            return true;
-        }
-        if (kwotowe && ZnakKwoty(pole, k)) {
             return true;
         }
         break;

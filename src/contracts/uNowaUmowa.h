@@ -8,6 +8,7 @@
 #include "core/Uprawnienia.h"
 #include "core/ZdarzeniaUmowy.h"
 #include "platform/Forma.h"
+#include "platform/KolejnoscPol.h"
 
 #include <cstdint>
 #include <functional>
@@ -127,7 +128,6 @@ private:
     void KliknietoKomentarz();
     void WejscieKwoty(QLineEdit* pole);
     void WyjscieKwoty(QLineEdit* pole);
-    bool ZnakKwoty(QLineEdit* pole, QKeyEvent* klawisz);
     bool KlawiszPola(QWidget* pole, QKeyEvent* klawisz);
     bool KlawiszListy(TMyComboBox* lista, QKeyEvent* klawisz);
     void PrzejdzZListy(TMyComboBox* lista, bool wGore);
@@ -138,6 +138,9 @@ private:
     bool SprawdzWpisy(bool zapis, bool wydruk);
     void PokazOdmowe(const TSprawdzenieUmowy& sprawdzenie);
     TNowaUmowa DaneUmowy() const;
+    // The order of the fields for Up, Down and Enter; the description lines
+    // move among themselves and leave through it.
+    platforma::TKolejnoscPol kolejnosc;
 
     TBaza& baza;
     TDaneProgramu& dane;

@@ -191,6 +191,14 @@ bool KwotaZTekstu(std::string_view wejscie, TKwota& kwota) {
     return true;
 }
 
+bool KwotaPieniezna(std::string_view tekst, TKwota& kwota) {
+    if (!KwotaZTekstu(tekst, kwota)) {
+        return false;
+    }
+    kwota = ZaokraglijKwote(kwota, 2);
+    return true;
+}
+
 std::string FormatujLiczbe(TKwota kwota, int minCyfr, int maxCyfr) {
     maxCyfr = Cyfry(maxCyfr);
     minCyfr = Cyfry(minCyfr) > maxCyfr ? maxCyfr : Cyfry(minCyfr);

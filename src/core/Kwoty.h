@@ -42,6 +42,12 @@ long double LiczbaZKwoty(TKwota kwota);
 // separators inside, exponents, an empty text, a lone "-").
 bool KwotaZTekstu(std::string_view tekst, TKwota& kwota);
 
+// Money typed by the cashier counts to the grosz: the text read as by
+// KwotaZTekstu and rounded half away from zero to two decimals. Every reading
+// of a typed amount goes through here; rates keep the five decimals that
+// KwotaZTekstu gives them.
+bool KwotaPieniezna(std::string_view tekst, TKwota& kwota);
+
 // The Amount with a decimal comma, rounded half away from zero to maxCyfr
 // decimals, trailing zeros dropped down to minCyfr decimals ("0.00" is 2, 2;
 // "0.#####" is 0, 5). No grouping, no "-" on a value that rounds to zero.

@@ -5,13 +5,14 @@
 #include "core/KodujTekst.h"
 #include "core/Ladowanie.h"
 #include "core/StartBazy.h"
-#include "core/StronaKodowa.h"
 #include "core/Teksty.h"
 #include "core/Wersja.h"
 #include "core/ZapiszBlad.h"
+#include "core/ui/EditTekstuCP1250.h"
 #include "core/ui/Pomocnicze.h"
 #include "people/Klienci.h"
 #include "people/KolumnyKlientow.h"
+#include "platform/EditLiczby.h"
 #include "platform/Komunikaty.h"
 #include "platform/Siatka.h"
 #include "platform/Zakonczenie.h"
@@ -108,7 +109,7 @@ void TKlienciForm::Utworz() {
     auto pole = [&](const char* etykieta, const char* nazwa) {
         auto* l = new QLabel(QString::fromUtf8(etykieta), GroupBoxSzczegoly);
         l->setGeometry(10, y, 285, 16);
-        auto* e = new QLineEdit(GroupBoxSzczegoly);
+        auto* e = new TEditTekstuCP1250(GroupBoxSzczegoly);
         e->setObjectName(nazwa);
         e->setGeometry(10, y + 16, 285, 22);
         e->setContextMenuPolicy(Qt::NoContextMenu);
@@ -132,7 +133,7 @@ void TKlienciForm::Utworz() {
     {
         auto* l = new QLabel("Oprocentowanie za 1 dzień:", PanelOprocentowanieZa1Dzien);
         l->setGeometry(0, 0, 285, 16);
-        EditKlientOprocentowanieZa1Dzien = new QLineEdit(PanelOprocentowanieZa1Dzien);
+        EditKlientOprocentowanieZa1Dzien = new platforma::TEditLiczby(PanelOprocentowanieZa1Dzien);
         EditKlientOprocentowanieZa1Dzien->setObjectName("EditKlientOprocentowanieZa1Dzien");
         EditKlientOprocentowanieZa1Dzien->setGeometry(0, 16, 120, 22);
         EditKlientOprocentowanieZa1Dzien->setContextMenuPolicy(Qt::NoContextMenu);
@@ -145,7 +146,7 @@ void TKlienciForm::Utworz() {
     CheckBoxKlientKomentarz->setGeometry(10, y, 285, 18);
     CheckBoxKlientKomentarz->installEventFilter(this);
     Pogrub(CheckBoxKlientKomentarz, false);
-    EditKlientKomentarzOpis = new QLineEdit(GroupBoxSzczegoly);
+    EditKlientKomentarzOpis = new TEditTekstuCP1250(GroupBoxSzczegoly);
     EditKlientKomentarzOpis->setObjectName("EditKlientKomentarzOpis");
     EditKlientKomentarzOpis->setGeometry(10, y + 18, 285, 22);
     EditKlientKomentarzOpis->setContextMenuPolicy(Qt::NoContextMenu);
@@ -158,6 +159,11 @@ void TKlienciForm::Utworz() {
     CheckBoxKlientNieZawieracUmow->installEventFilter(this);
     Pogrub(CheckBoxKlientNieZawieracUmow, false);
     connect(CheckBoxKlientKomentarz, &QCheckBox::toggled, this, &TKlienciForm::UstawKomentarz);
+    kolejnosc = platforma::TKolejnoscPol(
+        {ComboBoxKlientNazwisko, ComboBoxKlientImie, EditKlientUlica, ComboBoxKlientMiasto,
+         EditKlientNrDowodu, EditKlientPESEL, EditKlientNIP, EditKlientInnyDokument, EditKlientTelefon,
+         EditKlientUpowazniony, EditKlientOprocentowanieZa1Dzien, EditKlientKomentarzOpis},
+        true);
     connect(CheckBoxKlientNieZawieracUmow, &QCheckBox::toggled, this, &TKlienciForm::UstawNieZawierac);
 
     SpeedButtonZapisz = new QPushButton("Zapisz", GroupBoxSzczegoly);
@@ -817,83 +823,20 @@ bool TKlienciForm::ZnakPola(QWidget* pole, QKeyEvent* z) {
     if (pole == EditKlientTelefon) {
         return !((c >= '0' && c <= '9') || c == ' ' || c == '+' || c == '-');
     }
-    if (pole == EditKlientOprocentowanieZa1Dzien) {
-        if (c == '.' || c == ',') {
-            if (e->text().contains(',') && e->selectedText() != e->text()) {
-                return true;
-            }
-            e->insert(",");
-            return true;
-        }
-        return !(c >= '0' && c <= '9');
-    }
-    // Texts: only what code page 1250 can hold.
-    return BajtCP1250(c.unicode()) < 0;
+    // The edits themselves keep numbers and texts to what they may hold.
+    return false;
 }
 
 bool TKlienciForm::KluczPola(QWidget* pole, int klawisz) {
     const bool gora = klawisz == Qt::Key_Up;
     const bool enter = klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter;
     const bool dol = klawisz == Qt::Key_Down;
-    if (!gora && !enter && !dol) {
+    if ((!gora && !enter && !dol) || !kolejnosc.Zawiera(pole)) {
         return false;
     }
-    const bool stawka = OprocentowanieOdblokowane();
-    const bool komentarz = EditKlientKomentarzOpis->isEnabled();
-    QWidget* cel = nullptr;
-    bool zapisz = false;
-    if (pole == ComboBoxKlientNazwisko) {
-        cel = gora ? (komentarz ? EditKlientKomentarzOpis
-                      : stawka  ? static_cast<QWidget*>(EditKlientOprocentowanieZa1Dzien)
-                                : EditKlientUpowazniony)
-                   : ComboBoxKlientImie;
-    } else if (pole == EditKlientUpowazniony) {
-        if (gora) {
-            cel = EditKlientTelefon;
-        } else if (stawka) {
-            cel = EditKlientOprocentowanieZa1Dzien;
-        } else if (komentarz) {
-            cel = EditKlientKomentarzOpis;
-        } else if (enter) {
-            zapisz = true;
-        } else {
-            cel = ComboBoxKlientNazwisko;
-        }
-    } else if (pole == EditKlientOprocentowanieZa1Dzien) {
-        if (gora) {
-            cel = EditKlientUpowazniony;
-        } else if (komentarz) {
-            cel = EditKlientKomentarzOpis;
-        } else if (enter) {
-            zapisz = true;
-        } else {
-            cel = ComboBoxKlientNazwisko;
-        }
-    } else if (pole == EditKlientKomentarzOpis) {
-        if (gora) {
-            cel = stawka ? static_cast<QWidget*>(EditKlientOprocentowanieZa1Dzien) : EditKlientUpowazniony;
-        } else if (enter) {
-            zapisz = true;
-        } else {
-            cel = ComboBoxKlientNazwisko;
-        }
-    } else {
-        QWidget* kolejne[] = {ComboBoxKlientNazwisko, ComboBoxKlientImie,     EditKlientUlica,
-                              ComboBoxKlientMiasto,   EditKlientNrDowodu,     EditKlientPESEL,
-                              EditKlientNIP,          EditKlientInnyDokument, EditKlientTelefon,
-                              EditKlientUpowazniony};
-        for (int i = 1; i < 9; ++i) {
-            if (kolejne[i] == pole) {
-                cel = gora ? kolejne[i - 1] : kolejne[i + 1];
-            }
-        }
-        if (cel == nullptr) {
-            return false;
-        }
-    }
-    if (zapisz) {
+    if (enter && kolejnosc.CzyOstatnie(pole)) {
         SpeedButtonZapisz->click();
-    } else if (cel) {
+    } else if (QWidget* cel = kolejnosc.Nastepne(pole, gora)) {
         cel->setFocus();
     }
     return true;

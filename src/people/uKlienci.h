@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Uprawnienia.h"
 #include "platform/Forma.h"
+#include "platform/KolejnoscPol.h"
 
 #include <cstdint>
 #include <functional>
@@ -101,6 +102,9 @@ private:
 
     bool KluczPola(QWidget* pole, int klawisz);
     bool ZnakPola(QWidget* pole, QKeyEvent* zdarzenie);
+    // The order of the details fields for Up, Down and Enter; it starts again
+    // after the last one.
+    platforma::TKolejnoscPol kolejnosc;
 
     TBaza& baza;
     TDaneProgramu& dane;

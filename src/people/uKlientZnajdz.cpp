@@ -2,12 +2,14 @@
 
 #include "core/Baza.h"
 #include "core/Kwoty.h"
-#include "core/StronaKodowa.h"
 #include "core/Teksty.h"
 #include "core/Uprawnienia.h"
 #include "core/Wersja.h"
+#include "core/ui/EditTekstuCP1250.h"
 #include "people/Klienci.h"
 #include "people/KolumnyKlientow.h"
+#include "people/uKlienci.h"
+#include "platform/EditLiczby.h"
 #include "platform/Komunikaty.h"
 #include "platform/Siatka.h"
 #include "platform/Zakonczenie.h"
@@ -47,11 +49,12 @@ TKlientZnajdzForm::TKlientZnajdzForm(TBaza& b, QWidget* rodzic) : TForma(rodzic)
     setWindowTitle(QString("Kredana - Wyszukiwanie klientów v") + kWersjaProgramu);
     setFixedSize(1009, 640);
 
-    auto edit = [this](const char* etykieta, const char* nazwa, int x, int y) {
+    auto edit = [this](const char* etykieta, const char* nazwa, int x, int y, bool liczba = false) {
         auto* l = new QLabel(QString::fromUtf8(etykieta), this);
         l->setGeometry(x, y + 3, 130, 18);
         Pogrub(l, true);
-        auto* e = new QLineEdit(this);
+        QLineEdit* e =
+            liczba ? static_cast<QLineEdit*>(new platforma::TEditLiczby(this)) : new TEditTekstuCP1250(this);
         e->setObjectName(nazwa);
         e->setGeometry(x + 135, y, 180, 22);
         e->setContextMenuPolicy(Qt::NoContextMenu);
@@ -71,7 +74,7 @@ TKlientZnajdzForm::TKlientZnajdzForm(TBaza& b, QWidget* rodzic) : TForma(rodzic)
     CheckBoxKomentarz = new QCheckBox("Komentarz:", this);
     CheckBoxKomentarz->setGeometry(340, 97, 130, 18);
     CheckBoxKomentarz->installEventFilter(this);
-    EditKomentarzOpis = new QLineEdit(this);
+    EditKomentarzOpis = new TEditTekstuCP1250(this);
     EditKomentarzOpis->setObjectName("EditKomentarzOpis");
     EditKomentarzOpis->setGeometry(475, 94, 180, 22);
     EditKomentarzOpis->installEventFilter(this);
@@ -85,11 +88,15 @@ TKlientZnajdzForm::TKlientZnajdzForm(TBaza& b, QWidget* rodzic) : TForma(rodzic)
     EditNIP = edit("NIP:", "EditNIP", 670, 10);
     EditInnyDokument = edit("Inny dokument:", "EditInnyDokument", 670, 38);
     EditTelefon = edit("Telefon:", "EditTelefon", 670, 66);
-    EditOprocentowanieZa1Dzien = edit("Oproc. za 1 dzień:", "EditOprocentowanieZa1Dzien", 670, 94);
+    EditOprocentowanieZa1Dzien = edit("Oproc. za 1 dzień:", "EditOprocentowanieZa1Dzien", 670, 94, true);
     CheckBoxNieZawieracUmow = new QCheckBox("NIE ZAWIERAĆ UMÓW !!!", this);
     CheckBoxNieZawieracUmow->setGeometry(10, 126, 250, 18);
     CheckBoxNieZawieracUmow->installEventFilter(this);
     connect(CheckBoxKomentarz, &QCheckBox::toggled, this, &TKlientZnajdzForm::UstawKomentarz);
+    kolejnosc = platforma::TKolejnoscPol({EditNazwisko, EditImie, EditUlica, EditMiasto, EditNrDowodu,
+                                          EditPESEL, EditUpowazniony, EditKomentarzOpis, EditNIP,
+                                          EditInnyDokument, EditTelefon, EditOprocentowanieZa1Dzien},
+                                         true);
     connect(CheckBoxNieZawieracUmow, &QCheckBox::toggled, this, [this](bool z) {
         Pogrub(CheckBoxNieZawieracUmow, z);
         CheckBoxNieZawieracUmow->setStyleSheet(z ? "color: red;" : "color: black;");
@@ -324,23 +331,6 @@ void TKlientZnajdzForm::SpeedButtonZamknijClick() {
     Zakoncz(0);
 }
 
-QWidget* TKlientZnajdzForm::Kolejne(QWidget* pole, bool wstecz) const {
-    std::vector<QWidget*> cykl = {EditNazwisko, EditImie,  EditUlica,      EditMiasto,
-                                  EditNrDowodu, EditPESEL, EditUpowazniony};
-    if (EditKomentarzOpis->isEnabled()) {
-        cykl.push_back(EditKomentarzOpis);
-    }
-    for (QWidget* w : {EditNIP, EditInnyDokument, EditTelefon, EditOprocentowanieZa1Dzien}) {
-        cykl.push_back(static_cast<QWidget*>(w));
-    }
-    const auto it = std::find(cykl.begin(), cykl.end(), pole);
-    if (it == cykl.end()) {
-        return nullptr;
-    }
-    const std::size_t i = static_cast<std::size_t>(it - cykl.begin());
-    return wstecz ? cykl[(i + cykl.size() - 1) % cykl.size()] : cykl[(i + 1) % cykl.size()];
-}
-
 bool TKlientZnajdzForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     if (obiekt == DrawGridKlienci) {
         if (zdarzenie->type() == QEvent::FocusIn) {
@@ -401,7 +391,7 @@ bool TKlientZnajdzForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
             return true;
         }
         if (e && (enter || k->key() == Qt::Key_Down || k->key() == Qt::Key_Up)) {
-            if (QWidget* cel = Kolejne(e, k->key() == Qt::Key_Up)) {
+            if (QWidget* cel = kolejnosc.Nastepne(e, k->key() == Qt::Key_Up)) {
                 cel->setFocus();
             }
             return true;
@@ -425,16 +415,6 @@ bool TKlientZnajdzForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
             if (e == EditTelefon) {
                 return !((c >= '0' && c <= '9') || c == ' ' || c == '+' || c == '-');
             }
-            if (e == EditOprocentowanieZa1Dzien) {
-                if (c == '.' || c == ',') {
-                    if (!e->text().contains(',') || e->selectedText() == e->text()) {
-                        e->insert(",");
-                    }
-                    return true;
-                }
-                return !(c >= '0' && c <= '9');
-            }
-            return BajtCP1250(c.unicode()) < 0;
         }
     }
     return TForma::eventFilter(obiekt, zdarzenie);

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Ladowanie.h"
 #include "platform/Forma.h"
+#include "platform/KolejnoscPol.h"
 
 #include <cstdint>
 #include <functional>
@@ -68,7 +69,9 @@ private:
     void UstawKomentarz(bool zaznaczony);
     void PokazWynik(bool zWierszami);
     int Wybrany() const;
-    QWidget* Kolejne(QWidget* pole, bool wstecz) const;
+    // The order of the search fields for Up, Down and Enter; it starts again
+    // after the last one.
+    platforma::TKolejnoscPol kolejnosc;
 
     TBaza& baza;
 };

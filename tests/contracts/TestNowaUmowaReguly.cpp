@@ -29,15 +29,6 @@ TDanePrzeliczenia Dane(TKwota K, int dni, TKwota stawka = 500'000) {
     return d;
 }
 
-TEST(NowaUmowaReguly, KwotaPienieznaDoGrosza) {
-    TKwota k = 0;
-    ASSERT_TRUE(KwotaPieniezna("100,005", k));
-    EXPECT_EQ(k, zl(100, 1));
-    ASSERT_TRUE(KwotaPieniezna("1000,494 zł", k));
-    EXPECT_EQ(k, zl(1000, 49));
-    EXPECT_FALSE(KwotaPieniezna("abc", k));
-}
-
 TEST(NowaUmowaReguly, PodgladOplatZeStawki) {
     // 1000 zł at 0.5 % a day for 31 days: 31 x 5.00 zł.
     const TWynikPrzeliczenia w = PrzeliczUmowe(Dane(zl(1000), 31), Warunki(), {});

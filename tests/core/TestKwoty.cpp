@@ -101,6 +101,15 @@ TEST(Kwoty, KwotaZTekstu) {
     }
 }
 
+TEST(Kwoty, KwotaPienieznaDoGrosza) {
+    TKwota k = 0;
+    ASSERT_TRUE(KwotaPieniezna("100,005", k));
+    EXPECT_EQ(k, Zl(100.01));
+    ASSERT_TRUE(KwotaPieniezna("1000,494 zł", k));
+    EXPECT_EQ(k, Zl(1000.49));
+    EXPECT_FALSE(KwotaPieniezna("abc", k));
+}
+
 TEST(Kwoty, Formatowanie) {
     EXPECT_EQ(FormatujKwoteZl(Zl(1250.5)), "1250,50 zł");
     EXPECT_EQ(FormatujKwote(Zl(-0.5)), "-0,50");
