@@ -2,8 +2,8 @@
 
 #include "core/Baza.h"
 #include "core/Daty.h"
+#include "core/KomunikatyBazy.h"
 #include "core/Kwoty.h"
-#include "core/StartBazy.h"
 #include "core/ZapiszBlad.h"
 
 namespace kredana {

@@ -2,7 +2,7 @@
 
 #include "core/Baza.h"
 #include "core/Daty.h"
-#include "core/StartBazy.h"
+#include "core/KomunikatyBazy.h"
 #include "core/ZapiszBlad.h"
 
 #include <optional>

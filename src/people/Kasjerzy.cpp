@@ -3,7 +3,7 @@
 #include "core/Baza.h"
 #include "core/Hasla.h"
 #include "core/KodujTekst.h"
-#include "core/StartBazy.h"
+#include "core/KomunikatyBazy.h"
 #include "core/Teksty.h"
 #include "core/Uprawnienia.h"
 #include "core/UstawieniaLokalne.h"
