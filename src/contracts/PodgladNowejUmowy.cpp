@@ -1,10 +1,10 @@
 #include "contracts/PodgladNowejUmowy.h"
 
 #include "core/Baza.h"
+#include "core/KomunikatyBazy.h"
 #include "core/KonfiguracjaPunktu.h"
 #include "core/NumeracjaUmow.h"
 #include "core/ObliczKoszty.h"
-#include "core/StartBazy.h"
 #include "core/Teksty.h"
 #include "core/ZapiszBlad.h"
 

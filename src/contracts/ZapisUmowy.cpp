@@ -1,10 +1,11 @@
 #include "contracts/ZapisUmowy.h"
-#include "core/StartBazy.h"
+#include "core/KomunikatyBazy.h"
 
 #include "cash/KsiegowanieBilansu.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/NumeracjaUmow.h"
+#include "core/TabelaKlientow.h"
 #include "core/Teksty.h"
 #include "core/ZapisZdarzenia.h"
 #include "core/ZapiszBlad.h"
@@ -98,15 +99,8 @@ std::string BezZnaku(std::string_view tekst, char znak) {
     return wynik;
 }
 
-std::string PoleTekstowe(const TZapytanie& q, std::string_view nazwa) {
-    return std::string(Przytnij(q.Pole(nazwa).JakoTekst()));
-}
-
 // A document is copied only with its numeric key.
-void Dokument(const TZapytanie& q, std::string_view nazwa, std::string_view klucz, std::string& tekst,
-              std::int64_t& wartosc) {
-    const std::int64_t k = q.Pole(klucz).JakoInt();
-    const std::string t = PoleTekstowe(q, nazwa);
+void Dokument(const std::string& t, std::int64_t k, std::string& tekst, std::int64_t& wartosc) {
     if (k > 0 && !t.empty()) {
         tekst = t;
         wartosc = k;
@@ -261,27 +255,18 @@ bool WczytajZapisanaUmowe(TZapytanie& q, std::int32_t ID_Umowy, int dzis, const 
 
 bool WczytajKlientaUmowy(TZapytanie& q, std::int32_t ID_Klienta, TKlientUmowy& k) {
     k = {};
-    q.Wyczysc();
-    for (const char* linia : {"SELECT", "Nazwisko,", "Imie,", "Ulica,", "Miasto,", "NrDowodu,", "NrDowodu2,",
-                              "PESEL,", "PESEL2,", "NIP,", "NIP2,", "InnyDokument", "FROM Klienci", "WHERE",
-                              "(", "(ID_Klienta=:par_ID_Klienta)", ")", "LIMIT 1"}) {
-        q.Dodaj(linia);
-    }
-    q.Ustaw("par_ID_Klienta", ID_Klienta);
-    q.Otworz();
-    if (q.Eof()) {
-        q.Wyczysc();
+    const auto klient = OdczytajKlienta(q, ID_Klienta, TTekstyKlienta::UTF8);
+    if (!klient) {
         return false;
     }
-    k.Nazwisko = PoleTekstowe(q, "Nazwisko");
-    k.Imie = PoleTekstowe(q, "Imie");
-    k.Ulica = PoleTekstowe(q, "Ulica");
-    k.Miasto = PoleTekstowe(q, "Miasto");
-    k.InnyDokument = PoleTekstowe(q, "InnyDokument");
-    Dokument(q, "NrDowodu", "NrDowodu2", k.NrDowodu, k.NrDowodu2);
-    Dokument(q, "PESEL", "PESEL2", k.PESEL, k.PESEL2);
-    Dokument(q, "NIP", "NIP2", k.NIP, k.NIP2);
-    q.Wyczysc();
+    k.Nazwisko = klient->Nazwisko;
+    k.Imie = klient->Imie;
+    k.Ulica = klient->Ulica;
+    k.Miasto = klient->Miasto;
+    k.InnyDokument = klient->InnyDokument;
+    Dokument(klient->NrDowodu, klient->NrDowodu2, k.NrDowodu, k.NrDowodu2);
+    Dokument(klient->PESEL, klient->PESEL2, k.PESEL, k.PESEL2);
+    Dokument(klient->NIP, klient->NIP2, k.NIP, k.NIP2);
     return true;
 }
 

@@ -1,8 +1,9 @@
 #include "contracts/uNowaUmowa.h"
-#include "core/StartBazy.h"
+#include "core/KomunikatyBazy.h"
 
 #include "contracts/OpisPrzedmiotu.h"
 #include "contracts/PodgladNowejUmowy.h"
+#include "contracts/WczytanieNowejUmowy.h"
 #include "contracts/ZapisUmowy.h"
 #include "contracts/uData.h"
 #include "contracts/uOpisPrzedmiotow.h"
@@ -438,111 +439,30 @@ void TNowaUmowaForm::Wczytaj() {
     terminy.Oprocentowanie = warunki.OprocentowanieZa1Dzien;
     terminy.ZaawansowaneOprocentowanie = zaawansowane;
     terminy.AutoZaawansowaneOprocentowanie = autoZaawansowane;
-    TPodobnaUmowa podobna;
-    bool jestPodobna = false;
-    std::string upowazniony;
-    TKwota stawkaKlienta = -1;
-    TZapytanie& q = baza.Zapytanie;
-    try {
-        q.Wyczysc();
-        for (const char* l : {"SELECT",
-                              "Nazwisko,",
-                              "Imie,",
-                              "Ulica,",
-                              "Miasto,",
-                              "NrDowodu,",
-                              "NrDowodu2,",
-                              "PESEL,",
-                              "PESEL2,",
-                              "NIP,",
-                              "NIP2,",
-                              "InnyDokument,",
-                              "Upowazniony,",
-                              "OprocentowanieZa1Dzien",
-                              "FROM Klienci",
-                              "WHERE",
-                              "(",
-                              "(ID_Klienta=:par_ID_Klienta)",
-                              ")",
-                              "LIMIT 1"}) {
-            q.Dodaj(l);
-        }
-        q.Ustaw("par_ID_Klienta", ID_Klienta);
-        q.Otworz();
-        if (q.Eof()) {
-            q.Wyczysc();
-            platforma::PokazOstrzezenie(this, QString::fromUtf8(kKomunikatBrakKlienta));
-            QTimer::singleShot(0, this, [this] { Zakoncz(0); });
-            return;
-        }
-        auto tekst = [&q](const char* nazwa) { return Q(std::string(Przytnij(q.Pole(nazwa).JakoTekst()))); };
-        UstawKomorke(kNazwisko, tekst("Nazwisko"));
-        UstawKomorke(kImie, tekst("Imie"));
-        UstawKomorke(kUlica, tekst("Ulica"));
-        UstawKomorke(kMiasto, tekst("Miasto"));
-        UstawKomorke(kInny, tekst("InnyDokument"));
-        UstawKomorke(kDowod, q.Pole("NrDowodu2").JakoInt() > 0 ? tekst("NrDowodu") : QString());
-        UstawKomorke(kPESEL, q.Pole("PESEL2").JakoInt() > 0 ? tekst("PESEL") : QString());
-        UstawKomorke(kNIP, q.Pole("NIP2").JakoInt() > 0 ? tekst("NIP") : QString());
-        upowazniony = S(tekst("Upowazniony"));
-        if (!q.Pole("OprocentowanieZa1Dzien").CzyNull() && q.Pole("OprocentowanieZa1Dzien").JakoInt() >= 0) {
-            stawkaKlienta = q.Pole("OprocentowanieZa1Dzien").JakoInt();
-        }
-        q.Wyczysc();
-        if (ID_PodobnejUmowy > 0) {
-            for (const char* l : {"SELECT",
-                                  "TypUmowy,",
-                                  "RodzajPrzedmiotu,",
-                                  "Kwota,",
-                                  "KwotaZwrotuReczna,",
-                                  "MinimalnaOplata,",
-                                  "OprocentowanieZa1Dzien,",
-                                  "AutoZaawansowaneOprocentowanie,",
-                                  "StalaOplataProcent,",
-                                  "StalaOplataKwota,",
-                                  "ZawszeDoliczajStaleOplaty,",
-                                  "Upowazniony,",
-                                  "Opis,",
-                                  "Komentarz,",
-                                  "KomentarzOpis,",
-                                  "Masa",
-                                  "FROM Umowy",
-                                  "WHERE",
-                                  "(",
-                                  "(ID_Umowy=:par_ID_Umowy)",
-                                  ")",
-                                  "LIMIT 1"}) {
-                q.Dodaj(l);
-            }
-            q.Ustaw("par_ID_Umowy", ID_PodobnejUmowy);
-            q.Otworz();
-            if (!q.Eof()) {
-                jestPodobna = true;
-                podobna.TypUmowy = TypUmowyZBazy(q.Pole("TypUmowy").JakoInt());
-                podobna.RodzajPrzedmiotu = RodzajPrzedmiotuZBazy(q.Pole("RodzajPrzedmiotu").JakoInt());
-                podobna.Kwota = q.Pole("Kwota").JakoInt();
-                podobna.KwotaZwrotuReczna = q.Pole("KwotaZwrotuReczna").JakoInt();
-                podobna.MinimalnaOplata = q.Pole("MinimalnaOplata").JakoInt();
-                podobna.OprocentowanieZa1Dzien = q.Pole("OprocentowanieZa1Dzien").JakoInt();
-                podobna.AutoZaawansowaneOprocentowanie =
-                    q.Pole("AutoZaawansowaneOprocentowanie").JakoInt() == 1;
-                podobna.StalaOplataProcent = q.Pole("StalaOplataProcent").JakoInt();
-                podobna.StalaOplataKwota = q.Pole("StalaOplataKwota").JakoInt();
-                podobna.ZawszeDoliczajStaleOplaty = q.Pole("ZawszeDoliczajStaleOplaty").JakoInt() == 1;
-                podobna.Upowazniony = Przytnij(q.Pole("Upowazniony").JakoTekst());
-                podobna.Opis = q.Pole("Opis").JakoTekst();
-                podobna.Komentarz = q.Pole("Komentarz").JakoInt() == 1;
-                podobna.KomentarzOpis = Przytnij(q.Pole("KomentarzOpis").JakoTekst());
-                podobna.Masa = q.Pole("Masa").CzyNull() ? -1 : q.Pole("Masa").JakoInt();
-            }
-            q.Wyczysc();
-        }
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), q.Tekst(), "TNowaUmowaForm.Wczytaj 1");
-        q.Wyczysc();
-        Zakonczenie(kKomunikatBladOdczytu);
+    TDaneNowejUmowy odczyt;
+    const int wynikOdczytu = WczytajDaneNowejUmowy(baza, ID_Klienta, ID_PodobnejUmowy, odczyt, komunikat);
+    if (wynikOdczytu == -1) {
+        Zakonczenie(komunikat);
         return;
     }
+    if (wynikOdczytu == 2) {
+        platforma::PokazOstrzezenie(this, QString::fromUtf8(kKomunikatBrakKlienta));
+        QTimer::singleShot(0, this, [this] { Zakoncz(0); });
+        return;
+    }
+    const TKlient& klient = odczyt.Klient;
+    UstawKomorke(kNazwisko, Q(klient.Nazwisko));
+    UstawKomorke(kImie, Q(klient.Imie));
+    UstawKomorke(kUlica, Q(klient.Ulica));
+    UstawKomorke(kMiasto, Q(klient.Miasto));
+    UstawKomorke(kInny, Q(klient.InnyDokument));
+    UstawKomorke(kDowod, klient.NrDowodu2 > 0 ? Q(klient.NrDowodu) : QString());
+    UstawKomorke(kPESEL, klient.PESEL2 > 0 ? Q(klient.PESEL) : QString());
+    UstawKomorke(kNIP, klient.NIP2 > 0 ? Q(klient.NIP) : QString());
+    const std::string upowazniony = klient.Upowazniony;
+    const TKwota stawkaKlienta = klient.OprocentowanieZa1Dzien;
+    TPodobnaUmowa& podobna = odczyt.Podobna;
+    const bool jestPodobna = odczyt.JestPodobna;
 
     bool zPodobnej = false;
     if (ID_PodobnejUmowy > 0) {

@@ -1,4 +1,5 @@
 #include "core/AktualizacjaBazy.h"
+#include "core/KomunikatyBazy.h"
 #include "core/StartBazy.h"
 
 #include "core/KodujTekst.h"

@@ -2,8 +2,9 @@
 
 #include "core/Baza.h"
 #include "core/Daty.h"
+#include "core/KomunikatyBazy.h"
 #include "core/Kwoty.h"
-#include "core/StartBazy.h"
+#include "core/OperacjaBazy.h"
 #include "core/ZapiszBlad.h"
 
 namespace kredana {
@@ -39,77 +40,78 @@ TWynikBilansu SprzwdadzBilans(TBaza& baza, int dzisiaj, bool PominPytania, const
         ZapiszBlad("Przeniesienie bilansu w otwartej transakcji.", q.Tekst(), kTagTransakcji);
         return Odmowa(kKomunikatBladOdczytu, kBlad);
     }
-    TWynikBilansu wynik = Odmowa(kKomunikatBladOdczytu, kBlad);
-    try {
-        q.Wyczysc();
-        q.Dodaj("SELECT").Dodaj("IFNULL(MAX(Data), 0) AS MAX_Data").Dodaj("FROM Bilans");
-        q.Otworz();
-        const auto ostatniDzien = q.Eof() ? std::nullopt : q.Pole("MAX_Data").JakoLiczba();
-        q.Wyczysc();
-        if (!ostatniDzien) {
-            return wynik;
-        }
-        const long long ostatni = *ostatniDzien;
-
-        if (ostatni <= 0) {
-            TTransakcja transakcja(baza.Polaczenie);
-            q.Dodaj("INSERT INTO Bilans").Dodaj("(").Dodaj("Data").Dodaj(")");
-            q.Dodaj("VALUES").Dodaj("(").Dodaj(":par_Data").Dodaj(")");
-            q.Ustaw(":par_Data", dzisiaj);
-            q.Wykonaj();
-            transakcja.Zatwierdz();
+    // A refusal (a date behind the book, a question answered No) is a result
+    // of the check, not a failure of the database.
+    TWynikBilansu wynik{0, {}, {}};
+    std::string komunikat;
+    const int kod =
+        WykonajOperacje(baza, kTag, TRodzajOperacji::OdczytWycofaj, komunikat, [&](TZapytanie& q) {
+            q.Dodaj("SELECT").Dodaj("IFNULL(MAX(Data), 0) AS MAX_Data").Dodaj("FROM Bilans");
+            q.Otworz();
+            const auto ostatniDzien = q.Eof() ? std::nullopt : q.Pole("MAX_Data").JakoLiczba();
             q.Wyczysc();
-            return {0, {}, {}};
-        }
-        if (ostatni == dzisiaj) {
-            return {0, {}, {}};
-        }
-        if (ostatni > dzisiaj) {
-            return Odmowa(kKomunikatOchronyDaty, kBlad);
-        }
-
-        if (!PominPytania) {
-            const int o = static_cast<int>(ostatni);
-            if (!pytanie || !pytanie(Pytanie(dzisiaj, o, "Czy kontynuować ?")) ||
-                !pytanie(Pytanie(dzisiaj, o, "Czy na pewno kontynuować ?"))) {
-                return Odmowa(kKomunikatSprawdzDate, kOstrzezenie);
+            if (!ostatniDzien) {
+                return -1;
             }
-        }
+            const long long ostatni = *ostatniDzien;
 
-        q.Dodaj("SELECT").Dodaj("KwotaZamkniecia").Dodaj("FROM Bilans");
-        q.Dodaj("WHERE").Dodaj("(").Dodaj("(Data=:par_Data)").Dodaj(")").Dodaj("LIMIT 1");
-        q.Ustaw(":par_Data", static_cast<std::int64_t>(ostatni));
-        q.Otworz();
-        if (q.Eof()) {
+            if (ostatni <= 0) {
+                TTransakcja transakcja(baza.Polaczenie);
+                q.Dodaj("INSERT INTO Bilans").Dodaj("(").Dodaj("Data").Dodaj(")");
+                q.Dodaj("VALUES").Dodaj("(").Dodaj(":par_Data").Dodaj(")");
+                q.Ustaw(":par_Data", dzisiaj);
+                q.Wykonaj();
+                transakcja.Zatwierdz();
+                return 0;
+            }
+            if (ostatni == dzisiaj) {
+                return 0;
+            }
+            if (ostatni > dzisiaj) {
+                wynik = Odmowa(kKomunikatOchronyDaty, kBlad);
+                return 0;
+            }
+
+            if (!PominPytania) {
+                const int o = static_cast<int>(ostatni);
+                if (!pytanie || !pytanie(Pytanie(dzisiaj, o, "Czy kontynuować ?")) ||
+                    !pytanie(Pytanie(dzisiaj, o, "Czy na pewno kontynuować ?"))) {
+                    wynik = Odmowa(kKomunikatSprawdzDate, kOstrzezenie);
+                    return 0;
+                }
+            }
+
+            q.Dodaj("SELECT").Dodaj("KwotaZamkniecia").Dodaj("FROM Bilans");
+            q.Dodaj("WHERE").Dodaj("(").Dodaj("(Data=:par_Data)").Dodaj(")").Dodaj("LIMIT 1");
+            q.Ustaw(":par_Data", static_cast<std::int64_t>(ostatni));
+            q.Otworz();
+            if (q.Eof()) {
+                return -1;
+            }
+            const TKwota przeniesiona = q.Pole("KwotaZamkniecia").JakoInt();
             q.Wyczysc();
-            return wynik;
-        }
-        const TKwota przeniesiona = q.Pole("KwotaZamkniecia").JakoInt();
-        q.Wyczysc();
 
-        TTransakcja transakcja(baza.Polaczenie);
-        q.Dodaj("INSERT INTO Bilans")
-            .Dodaj("(")
-            .Dodaj("Data,")
-            .Dodaj("KwotaOtwarcia,")
-            .Dodaj("KwotaZamkniecia");
-        q.Dodaj(")").Dodaj("VALUES").Dodaj("(").Dodaj(":par_Data,").Dodaj(":par_KwotaOtwarcia,");
-        q.Dodaj(":par_KwotaZamkniecia").Dodaj(")");
-        for (long long dzien = ostatni + 1; dzien <= dzisiaj; ++dzien) {
-            q.Ustaw(":par_Data", static_cast<std::int64_t>(dzien));
-            q.Ustaw(":par_KwotaOtwarcia", przeniesiona);
-            q.Ustaw(":par_KwotaZamkniecia", przeniesiona);
-            q.Wykonaj();
-        }
-        transakcja.Zatwierdz();
-        q.Wyczysc();
-        return {0, {}, {}};
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), q.Tekst(), kTag);
-        q.Wyczysc();
-        baza.Polaczenie.Wycofaj();
-        return Odmowa(kKomunikatBladOdczytu, kBlad);
+            TTransakcja transakcja(baza.Polaczenie);
+            q.Dodaj("INSERT INTO Bilans")
+                .Dodaj("(")
+                .Dodaj("Data,")
+                .Dodaj("KwotaOtwarcia,")
+                .Dodaj("KwotaZamkniecia");
+            q.Dodaj(")").Dodaj("VALUES").Dodaj("(").Dodaj(":par_Data,").Dodaj(":par_KwotaOtwarcia,");
+            q.Dodaj(":par_KwotaZamkniecia").Dodaj(")");
+            for (long long dzien = ostatni + 1; dzien <= dzisiaj; ++dzien) {
+                q.Ustaw(":par_Data", static_cast<std::int64_t>(dzien));
+                q.Ustaw(":par_KwotaOtwarcia", przeniesiona);
+                q.Ustaw(":par_KwotaZamkniecia", przeniesiona);
+                q.Wykonaj();
+            }
+            transakcja.Zatwierdz();
+            return 0;
+        });
+    if (kod != 0) {
+        return Odmowa(komunikat, kBlad);
     }
+    return wynik;
 }
 
 } // namespace kredana

@@ -3,6 +3,7 @@
 #include "core/Baza.h"
 #include "core/KodujTekst.h"
 #include "core/Teksty.h"
+#include "core/UstawienieBazy.h"
 
 #include <sodium.h>
 
@@ -126,15 +127,11 @@ TWynikHasla PorownajHasloKasjera(TZapytanie& z, std::int64_t ID_Kasjera, std::st
 }
 
 TWynikHasla PorownajHasloGlowne(TZapytanie& z, std::string_view doSprawdzenia) {
-    z.Wyczysc();
-    z.Dodaj("SELECT").Dodaj("SET4").Dodaj("FROM MAINSQLSETTINGS").Dodaj("LIMIT 1");
-    z.Otworz();
-    if (z.Eof()) {
-        z.Wyczysc();
+    const auto set4 = OdczytajUstawienie(z, TUstawienie::HasloGlowne);
+    if (!set4) {
         return TWynikHasla::BrakWiersza;
     }
-    const std::string zapisane = z.Pole("SET4").JakoTekst();
-    z.Wyczysc();
+    const std::string zapisane = set4->JakoTekst();
     if (!HasloZgodne(doSprawdzenia, zapisane)) {
         return TWynikHasla::Niezgodne;
     }

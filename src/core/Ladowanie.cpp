@@ -1,11 +1,10 @@
 #include "core/Ladowanie.h"
 
 #include "core/Baza.h"
-#include "core/KodujTekst.h"
-#include "core/StartBazy.h"
+#include "core/OperacjaBazy.h"
 #include "core/StronaKodowa.h"
 #include "core/Teksty.h"
-#include "core/ZapiszBlad.h"
+#include "core/UstawienieBazy.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -45,33 +44,12 @@ void TDaneProgramu::WyczyscDaneKalkulatora() {
 
 namespace {
 
-// A failure reported without an exception: the message, and a rollback where
-// the loader's callers expect one.
-struct TNiepowodzenie {};
-
-// The frame of every loader: the shared query closed and cleared before and
-// after, an exception logged under the tag, the message set, false returned.
+// The loaders that answer true or false, in the frame of every store
+// operation; wycofaj: a failure also rolls back the open transaction.
 bool Laduj(TBaza& baza, std::string_view tag, bool wycofaj, std::string& komunikat,
            const std::function<void(TZapytanie&)>& odczyt) {
-    komunikat.clear();
-    TZapytanie& q = baza.Zapytanie;
-    bool wynik = true;
-    try {
-        odczyt(q);
-    } catch (const TNiepowodzenie&) {
-        wynik = false;
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), q.Tekst(), tag);
-        wynik = false;
-    }
-    if (!wynik) {
-        if (wycofaj) {
-            baza.Polaczenie.Wycofaj();
-        }
-        komunikat = kKomunikatBladOdczytu;
-    }
-    q.Wyczysc();
-    return wynik;
+    return WykonajOperacje(baza, tag, wycofaj ? TRodzajOperacji::OdczytWycofaj : TRodzajOperacji::Odczyt,
+                           komunikat, odczyt) == 0;
 }
 
 void Zapytaj(TZapytanie& q, std::initializer_list<std::string_view> linie) {
@@ -98,20 +76,13 @@ void UstawTekst(const TZapytanie& q, std::string_view kolumna, std::string& wyjs
     }
 }
 
-// The point number of MAINSQLSETTINGS.SET5; a missing row or a value that is
-// no whole number is a failure.
+// The point number, or a failure.
 int NumerPunktu(TZapytanie& q) {
-    Zapytaj(q, {"SELECT", "SET5", "FROM MAINSQLSETTINGS", "LIMIT 1"});
-    q.Otworz();
-    if (q.Eof()) {
+    const auto numer = OdczytajNumerPunktu(q);
+    if (!numer) {
         throw TNiepowodzenie{};
     }
-    const auto numer = TPole(std::string(Przytnij(OdkodujZBazy(q.Pole("SET5").JakoTekst())))).JakoLiczba();
-    if (!numer || *numer < INT32_MIN || *numer > INT32_MAX) {
-        throw TNiepowodzenie{};
-    }
-    q.Wyczysc();
-    return static_cast<int>(*numer);
+    return *numer;
 }
 
 // The single Stale row, or a failure.
@@ -130,63 +101,6 @@ std::optional<std::int64_t> Liczba(const TZapytanie& q, std::string_view kolumna
 
 // --- clients -----------------------------------------------------------------
 
-const std::vector<std::string>& KolumnyKlienta() {
-    static const std::vector<std::string> kolumny = {"ID_Klienta,",
-                                                     "NazwiskoANSI,",
-                                                     "ImieANSI,",
-                                                     "UlicaANSI,",
-                                                     "MiastoANSI,",
-                                                     "NrDowoduANSI,",
-                                                     "NrDowodu2,",
-                                                     "PESELANSI,",
-                                                     "PESEL2,",
-                                                     "NIPANSI,",
-                                                     "NIP2,",
-                                                     "InnyDokumentANSI,",
-                                                     "TelefonANSI,",
-                                                     "UpowaznionyANSI,",
-                                                     "OprocentowanieZa1Dzien,",
-                                                     "Komentarz,",
-                                                     "KomentarzOpisANSI,",
-                                                     "NieZawieracUmow,",
-                                                     "Nazwisko00,",
-                                                     "Imie00,",
-                                                     "Ulica00,",
-                                                     "Miasto00"};
-    return kolumny;
-}
-
-TKlient KlientZZapytania(const TZapytanie& q) {
-    TKlient k;
-    k.ID_Klienta = static_cast<std::int32_t>(q.Pole("ID_Klienta").JakoInt());
-    k.Nazwisko = k.NazwiskoSiatka = TekstANSI(q, "NazwiskoANSI");
-    k.Nazwisko00 = q.Pole("Nazwisko00").JakoTekst();
-    k.Imie = k.ImieSiatka = TekstANSI(q, "ImieANSI");
-    k.Imie00 = q.Pole("Imie00").JakoTekst();
-    k.Ulica = k.UlicaSiatka = TekstANSI(q, "UlicaANSI");
-    k.Ulica00 = q.Pole("Ulica00").JakoTekst();
-    k.Miasto = k.MiastoSiatka = TekstANSI(q, "MiastoANSI");
-    k.Miasto00 = q.Pole("Miasto00").JakoTekst();
-    k.NrDowodu = k.NrDowoduSiatka = TekstANSI(q, "NrDowoduANSI");
-    k.NrDowodu2 = std::max<std::int64_t>(q.Pole("NrDowodu2").JakoInt(), 0);
-    k.PESEL = k.PESELSiatka = TekstANSI(q, "PESELANSI");
-    k.PESEL2 = std::max<std::int64_t>(q.Pole("PESEL2").JakoInt(), 0);
-    k.NIP = k.NIPSiatka = TekstANSI(q, "NIPANSI");
-    k.NIP2 = std::max<std::int64_t>(q.Pole("NIP2").JakoInt(), 0);
-    k.InnyDokument = k.InnyDokumentSiatka = TekstANSI(q, "InnyDokumentANSI");
-    k.Telefon = k.TelefonSiatka = TekstANSI(q, "TelefonANSI");
-    k.Upowazniony = k.UpowaznionySiatka = TekstANSI(q, "UpowaznionyANSI");
-    const TKwota stawka = q.Pole("OprocentowanieZa1Dzien").JakoInt();
-    k.OprocentowanieZa1Dzien = stawka >= 0 ? stawka : -1;
-    if (k.OprocentowanieZa1Dzien >= 0) {
-        k.OprocentowanieZa1DzienTekst = FormatujProcent(k.OprocentowanieZa1Dzien);
-    }
-    k.Komentarz = q.Pole("Komentarz").JakoInt() == 1;
-    k.KomentarzOpis = k.KomentarzOpisSiatka = TekstANSI(q, "KomentarzOpisANSI");
-    k.NieZawieracUmow = q.Pole("NieZawieracUmow").JakoInt() == 1;
-    return k;
-}
-
 bool WczytajKlientow(TBaza& baza, TDaneProgramu& dane, std::string& komunikat) {
     komunikat.clear();
     if (!baza.CzyBazaDostepna()) {
@@ -203,13 +117,10 @@ bool WczytajKlientow(TBaza& baza, TDaneProgramu& dane, std::string& komunikat) {
                 static_cast<std::size_t>(std::max<std::int64_t>(q.Pole("Ilosc").JakoInt(), 0)));
         }
         q.Wyczysc();
-        q.Dodaj("SELECT");
-        for (const auto& kolumna : KolumnyKlienta()) {
-            q.Dodaj(kolumna);
-        }
-        q.Dodaj("FROM Klienci").Dodaj("ORDER BY Nazwisko00 ASC, Imie00 ASC, Ulica00 ASC, Miasto00 ASC");
+        DodajOdczytKlientow(q, TTekstyKlienta::ANSI);
+        q.Dodaj("ORDER BY Nazwisko00 ASC, Imie00 ASC, Ulica00 ASC, Miasto00 ASC");
         for (q.Otworz(); !q.Eof(); q.Nastepny()) {
-            dane.ListaKlientow.push_back(KlientZZapytania(q));
+            dane.ListaKlientow.push_back(KlientZZapytania(q, TTekstyKlienta::ANSI));
         }
     });
 }

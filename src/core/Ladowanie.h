@@ -3,6 +3,7 @@
 #include "core/KonfiguracjaPunktu.h"
 #include "core/Kwoty.h"
 #include "core/Oprocentowanie.h"
+#include "core/TabelaKlientow.h"
 
 #include <cstdint>
 #include <string>
@@ -12,30 +13,6 @@ namespace kredana {
 
 class TBaza;
 class TZapytanie;
-
-// One client of the in-memory client list. The grid copies start equal to the
-// text; the client register cuts them to its columns.
-struct TKlient {
-    std::int32_t ID_Klienta = 0;
-    std::string Nazwisko, NazwiskoSiatka, Nazwisko00;
-    std::string Imie, ImieSiatka, Imie00;
-    std::string Ulica, UlicaSiatka, Ulica00;
-    std::string Miasto, MiastoSiatka, Miasto00;
-    std::string NrDowodu, NrDowoduSiatka;
-    std::int64_t NrDowodu2 = 0;
-    std::string PESEL, PESELSiatka;
-    std::int64_t PESEL2 = 0;
-    std::string NIP, NIPSiatka;
-    std::int64_t NIP2 = 0;
-    std::string InnyDokument, InnyDokumentSiatka;
-    std::string Telefon, TelefonSiatka;
-    std::string Upowazniony, UpowaznionySiatka;
-    TKwota OprocentowanieZa1Dzien = -1; // the client's own daily rate; -1 none
-    std::string OprocentowanieZa1DzienTekst;
-    bool Komentarz = false;
-    std::string KomentarzOpis, KomentarzOpisSiatka;
-    bool NieZawieracUmow = false;
-};
 
 // What the calculator hands to the new-contract window. It lives only from
 // the calculator's closing to the next dispatch, which clears it.
@@ -140,11 +117,6 @@ struct TFirmaPCC {
 // cleared. After a failure komunikat holds the message to show (caption
 // "Błąd", error icon), the failure is logged, and the caller ends the program.
 // Without a database they succeed and change nothing (but WczytajUstawienia).
-
-// The columns of a client row as the client list holds it (the lines after
-// "SELECT", the last without a comma), and the record made from such a row.
-const std::vector<std::string>& KolumnyKlienta();
-TKlient KlientZZapytania(const TZapytanie& zapytanie);
 
 // The client list, ordered by surname, first name, street and city.
 bool WczytajKlientow(TBaza& baza, TDaneProgramu& dane, std::string& komunikat);

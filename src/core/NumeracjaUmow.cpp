@@ -2,8 +2,8 @@
 
 #include "core/Baza.h"
 #include "core/Daty.h"
-#include "core/StartBazy.h"
-#include "core/ZapiszBlad.h"
+#include "core/KomunikatyBazy.h"
+#include "core/OperacjaBazy.h"
 
 #include <optional>
 
@@ -11,14 +11,11 @@ namespace kredana {
 
 namespace {
 
-// A value that does not read as a whole number is a failure without a log
-// entry (the statement itself ran).
-struct TNieczytelne {};
-
 std::int64_t Liczba(const TZapytanie& q, std::string_view kolumna) {
     const std::optional<std::int64_t> v = q.Pole(kolumna).JakoLiczba();
     if (!v) {
-        throw TNieczytelne{};
+        // The statement itself ran: a failure without a log entry.
+        throw TNiepowodzenie{};
     }
     return *v;
 }
@@ -35,58 +32,49 @@ int PobierzNumerRok(TBaza& baza, int dzien, int dzis, int& numer, int& rok, std:
     if (!baza.CzyBazaDostepna()) {
         return -2;
     }
-    TZapytanie& q = baza.Zapytanie;
-    try {
-        q.Wyczysc();
-        // Only whether any contract exists matters: counting 300,000 rows
-        // would cost milliseconds on every "next number".
-        q.Dodaj("SELECT").Dodaj("COUNT(1) AS Ilosc").Dodaj("FROM (SELECT 1 FROM Umowy LIMIT 1)");
-        q.Otworz();
-        const std::int64_t ilosc = q.Eof() ? 0 : Liczba(q, "Ilosc");
-        q.Wyczysc();
-        if (ilosc > 0) {
-            q.Dodaj("SELECT")
-                .Dodaj("IFNULL(MAX(Numer), 0)+1 AS MAX_Numer")
-                .Dodaj("FROM Umowy")
-                .Dodaj("WHERE");
-            q.Dodaj("(");
-            if (wstecz) {
-                q.Dodaj("(DataUdzielenia>=:par_DataUdzieleniaOD)")
-                    .Dodaj("AND (DataUdzielenia<=:par_DataUdzieleniaDO)");
-                q.Ustaw(":par_DataUdzieleniaOD", NumerDnia(rok, 1, 1));
-                q.Ustaw(":par_DataUdzieleniaDO", dzien);
-            } else {
-                q.Dodaj("(Rok=:par_Rok)");
-                q.Ustaw(":par_Rok", rok);
-            }
-            q.Dodaj(")");
+    return WykonajOperacje(
+        baza, "TKredanaMainForm.PobierzNumerRok 1", TRodzajOperacji::Odczyt, komunikat, [&](TZapytanie& q) {
+            // Only whether any contract exists matters: counting 300,000 rows
+            // would cost milliseconds on every "next number".
+            q.Dodaj("SELECT").Dodaj("COUNT(1) AS Ilosc").Dodaj("FROM (SELECT 1 FROM Umowy LIMIT 1)");
             q.Otworz();
-            const std::int64_t nastepny = q.Eof() ? 1 : Liczba(q, "MAX_Numer");
-            if (nastepny > 1) {
-                numer = static_cast<int>(nastepny);
+            const std::int64_t ilosc = q.Eof() ? 0 : Liczba(q, "Ilosc");
+            q.Wyczysc();
+            if (ilosc > 0) {
+                q.Dodaj("SELECT")
+                    .Dodaj("IFNULL(MAX(Numer), 0)+1 AS MAX_Numer")
+                    .Dodaj("FROM Umowy")
+                    .Dodaj("WHERE");
+                q.Dodaj("(");
+                if (wstecz) {
+                    q.Dodaj("(DataUdzielenia>=:par_DataUdzieleniaOD)")
+                        .Dodaj("AND (DataUdzielenia<=:par_DataUdzieleniaDO)");
+                    q.Ustaw(":par_DataUdzieleniaOD", NumerDnia(rok, 1, 1));
+                    q.Ustaw(":par_DataUdzieleniaDO", dzien);
+                } else {
+                    q.Dodaj("(Rok=:par_Rok)");
+                    q.Ustaw(":par_Rok", rok);
+                }
+                q.Dodaj(")");
+                q.Otworz();
+                const std::int64_t nastepny = q.Eof() ? 1 : Liczba(q, "MAX_Numer");
+                if (nastepny > 1) {
+                    numer = static_cast<int>(nastepny);
+                }
+            } else if (!wstecz) {
+                // The very first contract of the database continues the
+                // numbering of the point's earlier records.
+                q.Dodaj("SELECT").Dodaj("NumerPierwszejUmowy").Dodaj("FROM Stale").Dodaj("LIMIT 1");
+                q.Otworz();
+                if (q.Eof()) {
+                    throw TNiepowodzenie{};
+                }
+                const std::int64_t pierwszy = q.Pole("NumerPierwszejUmowy").JakoInt();
+                if (pierwszy > 1) {
+                    numer = static_cast<int>(pierwszy);
+                }
             }
-        } else if (!wstecz) {
-            // The very first contract of the database continues the
-            // numbering of the point's earlier records.
-            q.Dodaj("SELECT").Dodaj("NumerPierwszejUmowy").Dodaj("FROM Stale").Dodaj("LIMIT 1");
-            q.Otworz();
-            if (q.Eof()) {
-                throw TNieczytelne{};
-            }
-            const std::int64_t pierwszy = q.Pole("NumerPierwszejUmowy").JakoInt();
-            if (pierwszy > 1) {
-                numer = static_cast<int>(pierwszy);
-            }
-        }
-        q.Wyczysc();
-        return 0;
-    } catch (const TNieczytelne&) {
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), q.Tekst(), "TKredanaMainForm.PobierzNumerRok 1");
-    }
-    q.Wyczysc();
-    komunikat = kKomunikatBladOdczytu;
-    return -1;
+        });
 }
 
 } // namespace kredana

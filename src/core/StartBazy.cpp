@@ -3,6 +3,7 @@
 #include "core/Baza.h"
 #include "core/KodujTekst.h"
 #include "core/SprawdzenieBazy.h"
+#include "core/UstawienieBazy.h"
 #include "core/ZapiszBlad.h"
 
 #include <filesystem>
@@ -64,13 +65,11 @@ TWynikProby WersjaBazyDanych() {
 
 TWynikProby CzySaKasjerzy() {
     return Proba(0, [](TZapytanie& q) -> TWynikProby {
-        q.Wyczysc();
-        q.Dodaj("SELECT").Dodaj("LogowanieKasjerow").Dodaj("FROM Stale").Dodaj("LIMIT 1");
-        q.Otworz();
-        if (q.Eof()) {
+        const auto zapis = OdczytajUstawienie(q, TUstawienie::LogowanieKasjerow);
+        if (!zapis) {
             return {-1, kKomunikatNieMoznaSprawdzic};
         }
-        const auto logowanie = q.Pole("LogowanieKasjerow").JakoLiczba();
+        const auto logowanie = zapis->JakoLiczba();
         if (logowanie == 0) {
             return {0, {}};
         }

@@ -27,10 +27,6 @@ inline constexpr const char* kKomunikatNieMoznaSprawdzic =
     "Nie można sprawdzić zgodności bazy danych.\r\nProgram nie zostanie uruchomiony.";
 inline constexpr const char* kKomunikatNieMoznaOdczytacStart =
     "Nie można odczytać danych z bazy\r\nProgram nie zostanie uruchomiony.";
-inline constexpr const char* kKomunikatBladOdczytu =
-    "Nie można odczytać danych z bazy.\r\nProgram zostanie wyłączony.";
-inline constexpr const char* kKomunikatNieMoznaZmienic =
-    "Nie można zmienić danych w bazie.\r\nProgram zostanie wyłączony.";
 inline constexpr const char* kKomunikatBrakSqlite =
     "Nie można uruchomić programu, ponieważ brak pliku sqlite3.dll";
 

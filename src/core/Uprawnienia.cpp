@@ -2,9 +2,9 @@
 
 #include "core/Baza.h"
 #include "core/KodujTekst.h"
-#include "core/StartBazy.h"
+#include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
-#include "core/ZapiszBlad.h"
+#include "core/UstawienieBazy.h"
 
 #include <cstdio>
 #include <limits>
@@ -106,67 +106,53 @@ bool SprawdzKasjera(TBaza& baza, int ZalogowanyKasjer, TUprawnienia& u, std::str
     if (!baza.CzyBazaDostepna()) {
         return true;
     }
-    TZapytanie& q = baza.Zapytanie;
-    bool wynik = false;
-    try {
-        q.Wyczysc();
-        q.Dodaj("SELECT").Dodaj("LogowanieKasjerow").Dodaj("FROM Stale").Dodaj("LIMIT 1");
-        q.Otworz();
-        if (q.Eof()) {
-            q.Wyczysc();
-            komunikat = kKomunikatBladOdczytu;
-            return false;
-        }
-        const auto logowanie = q.Pole("LogowanieKasjerow").JakoLiczba();
-        if (logowanie == 0) {
-            u.LogowanieWlaczone = false;
-        } else if (logowanie == 1 && ZalogowanyKasjer > 0) {
-            q.Wyczysc();
-            q.Dodaj("SELECT").Dodaj("Inne,").Dodaj("Inne1,").Dodaj("Inne2").Dodaj("FROM Kasjerzy");
-            q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Kasjera=:par_ID_Kasjera)").Dodaj(")").Dodaj("LIMIT 1");
-            q.Ustaw(":par_ID_Kasjera", ZalogowanyKasjer);
-            q.Otworz();
-            // A cashier deleted from another workstation, or a row that does
-            // not read, must not pass silently: the user is told before the end.
-            std::optional<std::int64_t> role;
-            std::optional<std::int64_t> prawa;
-            std::optional<std::int64_t> prawa2;
-            if (!q.Eof()) {
-                role = LiczbaZakodowana(q.Pole("Inne"));
-            }
-            if (role && *role >= std::numeric_limits<std::int32_t>::min() &&
-                *role <= std::numeric_limits<std::int32_t>::max()) {
-                u.KasjerAdministrator = *role > 0 && (*role & kRolaAdministrator) != 0;
-                prawa = LiczbaZakodowana(q.Pole("Inne1"));
-            }
-            if (prawa) {
-                u.PrawaKasjera = *prawa;
-                prawa2 = LiczbaZakodowana(q.Pole("Inne2"));
-            }
-            if (!prawa2) {
-                q.Wyczysc();
-                komunikat = kKomunikatBladOdczytu;
-                return false;
-            }
-            u.PrawaKasjera2 = *prawa2;
-        }
-        q.Wyczysc();
-        q.Dodaj("SELECT").Dodaj("SET4").Dodaj("FROM MAINSQLSETTINGS").Dodaj("LIMIT 1");
-        q.Otworz();
-        if (q.Eof()) {
-            komunikat = kKomunikatBladOdczytu;
-        } else {
-            u.HasloGlowneUstawione = OdkodujZBazy(q.Pole("SET4").JakoTekst()) != kPustaWartosc;
-            wynik = true;
-        }
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), q.Tekst(), kTagKasjera);
-        baza.Polaczenie.Wycofaj();
-        komunikat = kKomunikatBladOdczytu;
-        wynik = false;
-    }
-    q.Wyczysc();
-    return wynik;
+    return WykonajOperacje(baza, kTagKasjera, TRodzajOperacji::OdczytWycofaj, komunikat, [&](TZapytanie& q) {
+               const auto logowanie = OdczytajUstawienie(q, TUstawienie::LogowanieKasjerow);
+               if (!logowanie) {
+                   return -1;
+               }
+               const auto wartosc = logowanie->JakoLiczba();
+               if (wartosc == 0) {
+                   u.LogowanieWlaczone = false;
+               } else if (wartosc == 1 && ZalogowanyKasjer > 0) {
+                   q.Wyczysc();
+                   q.Dodaj("SELECT").Dodaj("Inne,").Dodaj("Inne1,").Dodaj("Inne2").Dodaj("FROM Kasjerzy");
+                   q.Dodaj("WHERE")
+                       .Dodaj("(")
+                       .Dodaj("(ID_Kasjera=:par_ID_Kasjera)")
+                       .Dodaj(")")
+                       .Dodaj("LIMIT 1");
+                   q.Ustaw(":par_ID_Kasjera", ZalogowanyKasjer);
+                   q.Otworz();
+                   // A cashier deleted from another workstation, or a row that does
+                   // not read, must not pass silently: the user is told before the end.
+                   std::optional<std::int64_t> role;
+                   std::optional<std::int64_t> prawa;
+                   std::optional<std::int64_t> prawa2;
+                   if (!q.Eof()) {
+                       role = LiczbaZakodowana(q.Pole("Inne"));
+                   }
+                   if (role && *role >= std::numeric_limits<std::int32_t>::min() &&
+                       *role <= std::numeric_limits<std::int32_t>::max()) {
+                       u.KasjerAdministrator = *role > 0 && (*role & kRolaAdministrator) != 0;
+                       prawa = LiczbaZakodowana(q.Pole("Inne1"));
+                   }
+                   if (prawa) {
+                       u.PrawaKasjera = *prawa;
+                       prawa2 = LiczbaZakodowana(q.Pole("Inne2"));
+                   }
+                   if (!prawa2) {
+                       return -1;
+                   }
+                   u.PrawaKasjera2 = *prawa2;
+               }
+               const auto haslo = OdczytajCzyHasloGlowne(q);
+               if (!haslo) {
+                   return -1;
+               }
+               u.HasloGlowneUstawione = *haslo;
+               return 0;
+           }) == 0;
 }
 
 bool PelneUprawnienia(const TUprawnienia& u, bool TrybAdministratora) {
@@ -197,26 +183,16 @@ int SprawdzKlienta(TBaza& baza, std::int64_t ID_Klienta, std::string& komunikat)
     if (!baza.CzyBazaDostepna()) {
         return -2;
     }
-    TZapytanie& q = baza.Zapytanie;
-    int wynik = -1;
-    try {
-        q.Wyczysc();
+    return WykonajOperacje(baza, kTagKlienta, TRodzajOperacji::Odczyt, komunikat, [&](TZapytanie& q) {
         q.Dodaj("SELECT").Dodaj("NieZawieracUmow").Dodaj("FROM Klienci");
         q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Klienta=:par_ID_Klienta)").Dodaj(")").Dodaj("LIMIT 1");
         q.Ustaw(":par_ID_Klienta", ID_Klienta);
         q.Otworz();
         if (q.Eof()) {
-            wynik = 0;
-        } else {
-            wynik = q.Pole("NieZawieracUmow").JakoLiczba() == 1 ? 2 : 1;
+            return 0;
         }
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), q.Tekst(), kTagKlienta);
-        komunikat = kKomunikatBladOdczytu;
-        wynik = -1;
-    }
-    q.Wyczysc();
-    return wynik;
+        return q.Pole("NieZawieracUmow").JakoLiczba() == 1 ? 2 : 1;
+    });
 }
 
 } // namespace kredana

@@ -1,6 +1,6 @@
 #include "core/Baza.h"
 #include "core/KodujTekst.h"
-#include "core/StartBazy.h"
+#include "core/KomunikatyBazy.h"
 #include "core/Teksty.h"
 #include "core/ZapiszBlad.h"
 #include "core/ZdarzeniaUmowy.h"

@@ -3,6 +3,7 @@
 #include "core/AktualizacjaBazy.h"
 #include "core/Baza.h"
 #include "core/Bilans.h"
+#include "core/KomunikatyBazy.h"
 #include "core/SprawdzenieBazy.h"
 #include "core/TworzenieBazy.h"
 #include "core/ZapiszBlad.h"

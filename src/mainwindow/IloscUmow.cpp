@@ -1,7 +1,7 @@
 #include "mainwindow/IloscUmow.h"
 
 #include "core/Baza.h"
-#include "core/ZapiszBlad.h"
+#include "core/OperacjaBazy.h"
 
 namespace kredana {
 
@@ -19,36 +19,30 @@ bool PoliczUmowy(TBaza& baza, TIloscUmow& ilosci) {
     if (!baza.CzyBazaDostepna()) {
         return true;
     }
-    auto& q = baza.Zapytanie;
-    try {
-        q.Wyczysc();
-        q.Dodaj("SELECT");
-        q.Dodaj("(SELECT COUNT(1) FROM Umowy) AS Wszystkie,");
-        q.Dodaj("(SELECT COUNT(1) FROM Umowy WHERE ((Status=:par_Status_Otwarta))) AS Otwarte,");
-        q.Dodaj("(SELECT COUNT(1) FROM Umowy WHERE ((Status=:par_Status_Zamknieta))) AS Zamkniete");
-        q.Ustaw("par_Status_Otwarta", kStatusOtwarta);
-        q.Ustaw("par_Status_Zamknieta", kStatusZamknieta);
-        q.Otworz();
-        bool poprawne = false;
-        if (!q.Eof()) {
-            const auto wszystkie = TPole(q.Pole("Wszystkie").JakoTekst()).JakoLiczba();
-            const auto otwarte = TPole(q.Pole("Otwarte").JakoTekst()).JakoLiczba();
-            const auto zamkniete = TPole(q.Pole("Zamkniete").JakoTekst()).JakoLiczba();
-            ilosci = {Dodatnia(wszystkie), Dodatnia(otwarte), Dodatnia(zamkniete)};
-            poprawne =
-                wszystkie && otwarte && zamkniete && ilosci.Otwarte + ilosci.Zamkniete == ilosci.Wszystkie;
-        }
-        q.Wyczysc();
-        if (!poprawne) {
-            baza.Polaczenie.Wycofaj();
-        }
-        return poprawne;
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), q.Tekst(), "TKredanaMainForm.OdswiezIloscUmow 1");
-        q.Wyczysc();
-        baza.Polaczenie.Wycofaj();
-        return false;
-    }
+    std::string komunikat;
+    return WykonajOperacje(baza, "TKredanaMainForm.OdswiezIloscUmow 1", TRodzajOperacji::OdczytWycofaj,
+                           komunikat, [&](TZapytanie& q) {
+                               q.Dodaj("SELECT");
+                               q.Dodaj("(SELECT COUNT(1) FROM Umowy) AS Wszystkie,");
+                               q.Dodaj("(SELECT COUNT(1) FROM Umowy WHERE ((Status=:par_Status_Otwarta))) AS "
+                                       "Otwarte,");
+                               q.Dodaj(
+                                   "(SELECT COUNT(1) FROM Umowy WHERE ((Status=:par_Status_Zamknieta))) AS "
+                                   "Zamkniete");
+                               q.Ustaw("par_Status_Otwarta", kStatusOtwarta);
+                               q.Ustaw("par_Status_Zamknieta", kStatusZamknieta);
+                               q.Otworz();
+                               if (q.Eof()) {
+                                   return -1;
+                               }
+                               const auto wszystkie = TPole(q.Pole("Wszystkie").JakoTekst()).JakoLiczba();
+                               const auto otwarte = TPole(q.Pole("Otwarte").JakoTekst()).JakoLiczba();
+                               const auto zamkniete = TPole(q.Pole("Zamkniete").JakoTekst()).JakoLiczba();
+                               ilosci = {Dodatnia(wszystkie), Dodatnia(otwarte), Dodatnia(zamkniete)};
+                               const bool poprawne = wszystkie && otwarte && zamkniete &&
+                                                     ilosci.Otwarte + ilosci.Zamkniete == ilosci.Wszystkie;
+                               return poprawne ? 0 : -1;
+                           }) == 0;
 }
 
 } // namespace kredana

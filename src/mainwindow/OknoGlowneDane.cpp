@@ -2,11 +2,13 @@
 
 #include "core/Baza.h"
 #include "core/KodujTekst.h"
+#include "core/KomunikatyBazy.h"
 #include "core/KonfiguracjaPunktu.h"
-#include "core/StartBazy.h"
+#include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
 #include "core/Uprawnienia.h"
 #include "core/UstawieniaLokalne.h"
+#include "core/UstawienieBazy.h"
 #include "core/ZapiszBlad.h"
 #include "printing/ZnacznikiWydruku.h"
 
@@ -14,27 +16,10 @@ namespace kredana {
 
 namespace {
 
-// Runs a read; a database error is logged under the tag, rolled back, and
-// turned into the read-failure message.
+// A read whose failure also rolls back the open transaction.
 template <typename F> int Odczyt(TBaza& baza, std::string& komunikat, const char* tag, F&& f) {
-    if (!baza.CzyBazaDostepna()) {
-        return -2;
-    }
-    auto& q = baza.Zapytanie;
-    try {
-        const int wynik = f(q);
-        q.Wyczysc();
-        if (wynik == -1 && komunikat.empty()) {
-            komunikat = kKomunikatBladOdczytu;
-        }
-        return wynik;
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), q.Tekst(), tag);
-        q.Wyczysc();
-        baza.Polaczenie.Wycofaj();
-        komunikat = kKomunikatBladOdczytu;
-        return -1;
-    }
+    return WykonajOperacje(baza, tag, TRodzajOperacji::OdczytWycofaj, komunikat,
+                           std::function<int(TZapytanie&)>(std::forward<F>(f)));
 }
 
 bool Ustawiona(const std::string& linia) {
@@ -46,17 +31,11 @@ bool Ustawiona(const std::string& linia) {
 int PobierzNumerPunktu(TBaza& baza, int& numer, std::string& komunikat, const char* tag) {
     numer = 0;
     return Odczyt(baza, komunikat, tag, [&](TZapytanie& q) {
-        q.Wyczysc();
-        q.Dodaj("SELECT").Dodaj("SET5").Dodaj("FROM MAINSQLSETTINGS").Dodaj("LIMIT 1");
-        q.Otworz();
-        if (q.Eof()) {
-            return -1;
-        }
-        const auto wartosc = TPole(OdkodujZBazy(q.Pole("SET5").JakoTekst())).JakoLiczba();
+        const auto wartosc = OdczytajNumerPunktu(q);
         if (!wartosc) {
             return -1;
         }
-        numer = static_cast<int>(*wartosc);
+        numer = *wartosc;
         return 0;
     });
 }
@@ -131,10 +110,8 @@ int SprawdzWylogujZaloguj(TBaza& baza, bool& wlaczone, std::string& komunikat) {
         if (*ilosc < 1) {
             return 0;
         }
-        q.Wyczysc();
-        q.Dodaj("SELECT").Dodaj("LogowanieKasjerow").Dodaj("FROM Stale").Dodaj("LIMIT 1");
-        q.Otworz();
-        const auto logowanie = q.Eof() ? std::nullopt : q.Pole("LogowanieKasjerow").JakoLiczba();
+        const auto zapis = OdczytajUstawienie(q, TUstawienie::LogowanieKasjerow);
+        const auto logowanie = zapis ? zapis->JakoLiczba() : std::nullopt;
         if (logowanie != 0 && logowanie != 1) {
             return -1;
         }
@@ -151,10 +128,8 @@ int WczytajZalogowanegoKasjera(TBaza& baza, TUstawieniaLokalne& ustawienia, std:
     }
     bool wyczysc = false;
     const int wynik = Odczyt(baza, komunikat, "TKredanaMainForm.Wczytaj 1", [&](TZapytanie& q) {
-        q.Wyczysc();
-        q.Dodaj("SELECT").Dodaj("LogowanieKasjerow").Dodaj("FROM Stale").Dodaj("LIMIT 1");
-        q.Otworz();
-        const auto logowanie = q.Eof() ? std::nullopt : q.Pole("LogowanieKasjerow").JakoLiczba();
+        const auto zapis = OdczytajUstawienie(q, TUstawienie::LogowanieKasjerow);
+        const auto logowanie = zapis ? zapis->JakoLiczba() : std::nullopt;
         if (logowanie == 0) {
             wyczysc = true;
             return 0;
@@ -193,13 +168,11 @@ int WczytajZalogowanegoKasjera(TBaza& baza, TUstawieniaLokalne& ustawienia, std:
 int CzyPytacOHasloGlowne(TBaza& baza, std::int32_t ZalogowanyKasjer, bool& pytac, std::string& komunikat) {
     pytac = true;
     return Odczyt(baza, komunikat, "TKredanaMainForm.ActionCTRLALTHExecute 1", [&](TZapytanie& q) {
-        q.Wyczysc();
-        q.Dodaj("SELECT").Dodaj("SET4").Dodaj("FROM MAINSQLSETTINGS").Dodaj("LIMIT 1");
-        q.Otworz();
-        if (q.Eof()) {
+        const auto haslo = OdczytajCzyHasloGlowne(q);
+        if (!haslo) {
             return -1;
         }
-        if (OdkodujZBazy(q.Pole("SET4").JakoTekst()) == kPustaWartosc) {
+        if (!*haslo) {
             pytac = false;
             return 0;
         }
@@ -233,57 +206,46 @@ int SprawdzZapiszKomentarz(TBaza& baza, std::int32_t ID_Umowy, bool komentarz, c
     if (ID_Umowy <= 0) {
         return 0;
     }
-    auto& q = baza.Zapytanie;
-    try {
-        q.Wyczysc();
-        q.Dodaj("SELECT").Dodaj("Komentarz,").Dodaj("KomentarzOpis").Dodaj("FROM Umowy").Dodaj("WHERE");
-        q.Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj(")").Dodaj("LIMIT 1");
-        q.Ustaw("par_ID_Umowy", static_cast<std::int64_t>(ID_Umowy));
-        q.Otworz();
-        if (q.Eof()) {
+    return WykonajOperacje(
+        baza, "TKredanaMainForm.SprawdzZapiszKomentarz 1", TRodzajOperacji::Zapis, komunikat,
+        [&](TZapytanie& q) {
+            q.Dodaj("SELECT").Dodaj("Komentarz,").Dodaj("KomentarzOpis").Dodaj("FROM Umowy").Dodaj("WHERE");
+            q.Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj(")").Dodaj("LIMIT 1");
+            q.Ustaw("par_ID_Umowy", static_cast<std::int64_t>(ID_Umowy));
+            q.Otworz();
+            if (q.Eof()) {
+                return 0;
+            }
+            const bool zapisanaFlaga = q.Pole("Komentarz").JakoInt() == 1;
+            std::string zapisanyTekst;
+            if (zapisanaFlaga && !q.Pole("KomentarzOpis").CzyNull()) {
+                zapisanyTekst = std::string(Przytnij(q.Pole("KomentarzOpis").JakoTekst()));
+            }
+            if (komentarz == zapisanaFlaga && tekst == zapisanyTekst) {
+                return 0;
+            }
+            const std::string przyciety(Przytnij(tekst));
             q.Wyczysc();
-            return 0;
-        }
-        const bool zapisanaFlaga = q.Pole("Komentarz").JakoInt() == 1;
-        std::string zapisanyTekst;
-        if (zapisanaFlaga && !q.Pole("KomentarzOpis").CzyNull()) {
-            zapisanyTekst = std::string(Przytnij(q.Pole("KomentarzOpis").JakoTekst()));
-        }
-        if (komentarz == zapisanaFlaga && tekst == zapisanyTekst) {
-            q.Wyczysc();
-            return 0;
-        }
-        const std::string przyciety(Przytnij(tekst));
-        q.Wyczysc();
-        q.Dodaj("UPDATE Umowy SET")
-            .Dodaj("Komentarz=:par_Komentarz,")
-            .Dodaj("KomentarzOpis=:par_KomentarzOpis,");
-        q.Dodaj("KomentarzOpis00=:par_KomentarzOpis00")
-            .Dodaj("WHERE")
-            .Dodaj("(")
-            .Dodaj("(ID_Umowy=:par_ID_Umowy)");
-        q.Dodaj(")");
-        q.Ustaw("par_ID_Umowy", static_cast<std::int64_t>(ID_Umowy));
-        q.Ustaw("par_Komentarz", static_cast<std::int64_t>(komentarz ? 1 : 0));
-        if (komentarz && !przyciety.empty()) {
-            q.Ustaw("par_KomentarzOpis", przyciety);
-            q.Ustaw("par_KomentarzOpis00", KluczSortowania(przyciety));
-        } else {
-            q.UstawNull("par_KomentarzOpis");
-            q.UstawNull("par_KomentarzOpis00");
-        }
-        TTransakcja transakcja(baza.Polaczenie);
-        q.Wykonaj();
-        transakcja.Zatwierdz();
-        q.Wyczysc();
-        return 1;
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), q.Tekst(), "TKredanaMainForm.SprawdzZapiszKomentarz 1");
-        q.Wyczysc();
-        baza.Polaczenie.Wycofaj();
-        komunikat = kKomunikatNieMoznaZmienic;
-        return -1;
-    }
+            q.Dodaj("UPDATE Umowy SET")
+                .Dodaj("Komentarz=:par_Komentarz,")
+                .Dodaj("KomentarzOpis=:par_KomentarzOpis,");
+            q.Dodaj("KomentarzOpis00=:par_KomentarzOpis00")
+                .Dodaj("WHERE")
+                .Dodaj("(")
+                .Dodaj("(ID_Umowy=:par_ID_Umowy)");
+            q.Dodaj(")");
+            q.Ustaw("par_ID_Umowy", static_cast<std::int64_t>(ID_Umowy));
+            q.Ustaw("par_Komentarz", static_cast<std::int64_t>(komentarz ? 1 : 0));
+            if (komentarz && !przyciety.empty()) {
+                q.Ustaw("par_KomentarzOpis", przyciety);
+                q.Ustaw("par_KomentarzOpis00", KluczSortowania(przyciety));
+            } else {
+                q.UstawNull("par_KomentarzOpis");
+                q.UstawNull("par_KomentarzOpis00");
+            }
+            q.Wykonaj();
+            return 1;
+        });
 }
 
 } // namespace kredana

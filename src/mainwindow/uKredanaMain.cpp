@@ -3,6 +3,7 @@
 #include "contracts/OtwarcieNowejUmowy.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
+#include "core/KomunikatyBazy.h"
 #include "core/KopiaBazy.h"
 #include "core/StartBazy.h"
 #include "core/TrybAdministratora.h"

@@ -3,11 +3,11 @@
 #include "core/Baza.h"
 #include "core/Hasla.h"
 #include "core/KodujTekst.h"
-#include "core/StartBazy.h"
+#include "core/KomunikatyBazy.h"
+#include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
 #include "core/Uprawnienia.h"
 #include "core/UstawieniaLokalne.h"
-#include "core/ZapiszBlad.h"
 
 namespace kredana {
 
@@ -42,33 +42,28 @@ int WczytajKasjerow(TBaza& baza, std::vector<TKasjer>& lista, std::string& komun
     if (!baza.CzyBazaDostepna()) {
         return -2;
     }
-    TZapytanie& z = baza.Zapytanie;
-    try {
-        z.Wyczysc();
-        z.Dodaj("SELECT").Dodaj("ID_Kasjera,").Dodaj("Kasjer,").Dodaj("Haslo,").Dodaj("Inne");
-        z.Dodaj("FROM Kasjerzy").Dodaj("ORDER BY Kasjer00 ASC");
-        for (z.Otworz(); !z.Eof(); z.Nastepny()) {
-            TKasjer kasjer;
-            kasjer.ID_Kasjera = static_cast<std::int32_t>(z.Pole("ID_Kasjera").JakoInt());
-            const std::string nazwa = z.Pole("Kasjer").JakoTekst();
-            if (!Przytnij(nazwa).empty()) {
-                kasjer.Kasjer = OdkodujZBazy(nazwa);
+    const int wynik = WykonajOperacje(
+        baza, "TKasjerzyForm.Wczytaj 1", TRodzajOperacji::Odczyt, komunikat, [&](TZapytanie& z) {
+            z.Dodaj("SELECT").Dodaj("ID_Kasjera,").Dodaj("Kasjer,").Dodaj("Haslo,").Dodaj("Inne");
+            z.Dodaj("FROM Kasjerzy").Dodaj("ORDER BY Kasjer00 ASC");
+            for (z.Otworz(); !z.Eof(); z.Nastepny()) {
+                TKasjer kasjer;
+                kasjer.ID_Kasjera = static_cast<std::int32_t>(z.Pole("ID_Kasjera").JakoInt());
+                const std::string nazwa = z.Pole("Kasjer").JakoTekst();
+                if (!Przytnij(nazwa).empty()) {
+                    kasjer.Kasjer = OdkodujZBazy(nazwa);
+                }
+                kasjer.HasloTekst = kGwiazdkiHasla;
+                if (const auto role = LiczbaZKolumny(z.Pole("Inne").JakoTekst()); role && *role > 0) {
+                    UstawRole(*role, kasjer.KP, kasjer.KW, kasjer.Administrator);
+                }
+                lista.push_back(std::move(kasjer));
             }
-            kasjer.HasloTekst = kGwiazdkiHasla;
-            if (const auto role = LiczbaZKolumny(z.Pole("Inne").JakoTekst()); role && *role > 0) {
-                UstawRole(*role, kasjer.KP, kasjer.KW, kasjer.Administrator);
-            }
-            lista.push_back(std::move(kasjer));
-        }
-        z.Wyczysc();
-        return 0;
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), z.Tekst(), "TKasjerzyForm.Wczytaj 1");
-        z.Wyczysc();
+        });
+    if (wynik != 0) {
         lista.clear();
-        komunikat = kKomunikatBladOdczytu;
-        return -1;
     }
+    return wynik;
 }
 
 int WczytajKasjera(TBaza& baza, std::int64_t ID_Kasjera, TDaneKasjera& dane, std::string& komunikat,
@@ -76,16 +71,13 @@ int WczytajKasjera(TBaza& baza, std::int64_t ID_Kasjera, TDaneKasjera& dane, std
     if (!baza.CzyBazaDostepna()) {
         return -2;
     }
-    TZapytanie& z = baza.Zapytanie;
-    try {
-        z.Wyczysc();
+    return WykonajOperacje(baza, tag, TRodzajOperacji::Odczyt, komunikat, [&](TZapytanie& z) {
         z.Dodaj("SELECT").Dodaj("Kasjer,").Dodaj("Haslo,").Dodaj("Inne,").Dodaj("Inne1,").Dodaj("Inne2");
         z.Dodaj("FROM Kasjerzy").Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Kasjera=:par_ID_Kasjera)").Dodaj(")");
         z.Dodaj("LIMIT 1");
         z.Ustaw(":par_ID_Kasjera", ID_Kasjera);
         z.Otworz();
         if (z.Eof()) {
-            z.Wyczysc();
             return 0;
         }
         const std::string nazwa = z.Pole("Kasjer").JakoTekst();
@@ -96,14 +88,8 @@ int WczytajKasjera(TBaza& baza, std::int64_t ID_Kasjera, TDaneKasjera& dane, std
         }
         const auto prawa = LiczbaZKolumny(z.Pole("Inne1").JakoTekst());
         dane.Prawa = prawa && *prawa > 0 ? *prawa : 0;
-        z.Wyczysc();
         return 1;
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), z.Tekst(), tag);
-        z.Wyczysc();
-        komunikat = kKomunikatBladOdczytu;
-        return -1;
-    }
+    });
 }
 
 TWynikZapisuKasjera ZapiszKasjera(TBaza& baza, TZapisKasjera& zapis, std::string& komunikat) {
@@ -117,56 +103,57 @@ TWynikZapisuKasjera ZapiszKasjera(TBaza& baza, TZapisKasjera& zapis, std::string
     }
     const std::string klucz = KluczSortowania(nazwa);
     const bool nowy = zapis.ID_Kasjera == 0;
-    TZapytanie& z = baza.Zapytanie;
-    try {
-        if (const std::int64_t id = IdKlucza(z, klucz); id != 0 && id != zapis.ID_Kasjera) {
-            komunikat = "Kasjer " + nazwa + " już istnieje.";
-            return TWynikZapisuKasjera::NazwaZajeta;
-        }
-        // The hash is made before the transaction, which it would hold up.
-        const bool zmienHaslo = nowy || zapis.ZmianaHasla != TZmianaHasla::BezZmian;
-        const std::string haslo =
-            zmienHaslo ? ZapisHasla(zapis.ZmianaHasla == TZmianaHasla::Nowe ? zapis.NoweHaslo : "") : "";
-        const std::int64_t prawa = zapis.Administrator ? 0 : zapis.Prawa;
-
-        TTransakcja transakcja(baza.Polaczenie);
-        z.Wyczysc();
-        if (nowy) {
-            z.Dodaj("INSERT INTO Kasjerzy").Dodaj("(").Dodaj("Kasjer,").Dodaj("Kasjer00,").Dodaj("Haslo,");
-            z.Dodaj("Inne,").Dodaj("Inne1,").Dodaj("Inne2").Dodaj(")").Dodaj("VALUES").Dodaj("(");
-            z.Dodaj(":par_Kasjer,").Dodaj(":par_Kasjer00,").Dodaj(":par_Haslo,").Dodaj(":par_Inne,");
-            z.Dodaj(":par_Inne1,").Dodaj(":par_Inne2").Dodaj(")");
-        } else {
-            z.Dodaj("UPDATE Kasjerzy SET").Dodaj("Kasjer=:par_Kasjer,").Dodaj("Kasjer00=:par_Kasjer00,");
-            if (zmienHaslo) {
-                z.Dodaj("Haslo=:par_Haslo,");
+    TWynikZapisuKasjera wynik = TWynikZapisuKasjera::Zapisano;
+    if (WykonajOperacje(baza, "TKasjerForm.Zapisz 1", TRodzajOperacji::Odczyt, komunikat, [&](TZapytanie& z) {
+            if (const std::int64_t id = IdKlucza(z, klucz); id != 0 && id != zapis.ID_Kasjera) {
+                komunikat = "Kasjer " + nazwa + " już istnieje.";
+                wynik = TWynikZapisuKasjera::NazwaZajeta;
+                return;
             }
-            z.Dodaj("Inne=:par_Inne,").Dodaj("Inne1=:par_Inne1,").Dodaj("Inne2=:par_Inne2");
-            z.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Kasjera=:par_ID_Kasjera)").Dodaj(")");
-            z.Ustaw(":par_ID_Kasjera", zapis.ID_Kasjera);
-        }
-        z.Ustaw(":par_Kasjer", ZakodujDoBazy(nazwa));
-        z.Ustaw(":par_Kasjer00", klucz);
-        if (zmienHaslo) {
-            z.Ustaw(":par_Haslo", haslo);
-        }
-        z.Ustaw(":par_Inne",
-                ZakodujDoBazy(RoleNaTekst(RoleKasjera(zapis.KP, zapis.KW, zapis.Administrator))));
-        z.Ustaw(":par_Inne1", ZakodujDoBazy(PrawaNaTekst(prawa)));
-        z.Ustaw(":par_Inne2", ZakodujDoBazy(PrawaNaTekst(0)));
-        z.Wykonaj();
-        const std::int64_t id = nowy ? IdKlucza(z, klucz) : zapis.ID_Kasjera;
-        transakcja.Zatwierdz();
-        z.Wyczysc();
-        zapis.ID_Kasjera = id;
-        zapis.Kasjer = nazwa;
-        return TWynikZapisuKasjera::Zapisano;
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), z.Tekst(), "TKasjerForm.Zapisz 1");
-        z.Wyczysc();
-        komunikat = kKomunikatBladOdczytu;
+            // The hash is made before the transaction, which it would hold up.
+            const bool zmienHaslo = nowy || zapis.ZmianaHasla != TZmianaHasla::BezZmian;
+            const std::string haslo =
+                zmienHaslo ? ZapisHasla(zapis.ZmianaHasla == TZmianaHasla::Nowe ? zapis.NoweHaslo : "") : "";
+            const std::int64_t prawa = zapis.Administrator ? 0 : zapis.Prawa;
+
+            TTransakcja transakcja(baza.Polaczenie);
+            z.Wyczysc();
+            if (nowy) {
+                z.Dodaj("INSERT INTO Kasjerzy")
+                    .Dodaj("(")
+                    .Dodaj("Kasjer,")
+                    .Dodaj("Kasjer00,")
+                    .Dodaj("Haslo,");
+                z.Dodaj("Inne,").Dodaj("Inne1,").Dodaj("Inne2").Dodaj(")").Dodaj("VALUES").Dodaj("(");
+                z.Dodaj(":par_Kasjer,").Dodaj(":par_Kasjer00,").Dodaj(":par_Haslo,").Dodaj(":par_Inne,");
+                z.Dodaj(":par_Inne1,").Dodaj(":par_Inne2").Dodaj(")");
+            } else {
+                z.Dodaj("UPDATE Kasjerzy SET").Dodaj("Kasjer=:par_Kasjer,").Dodaj("Kasjer00=:par_Kasjer00,");
+                if (zmienHaslo) {
+                    z.Dodaj("Haslo=:par_Haslo,");
+                }
+                z.Dodaj("Inne=:par_Inne,").Dodaj("Inne1=:par_Inne1,").Dodaj("Inne2=:par_Inne2");
+                z.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Kasjera=:par_ID_Kasjera)").Dodaj(")");
+                z.Ustaw(":par_ID_Kasjera", zapis.ID_Kasjera);
+            }
+            z.Ustaw(":par_Kasjer", ZakodujDoBazy(nazwa));
+            z.Ustaw(":par_Kasjer00", klucz);
+            if (zmienHaslo) {
+                z.Ustaw(":par_Haslo", haslo);
+            }
+            z.Ustaw(":par_Inne",
+                    ZakodujDoBazy(RoleNaTekst(RoleKasjera(zapis.KP, zapis.KW, zapis.Administrator))));
+            z.Ustaw(":par_Inne1", ZakodujDoBazy(PrawaNaTekst(prawa)));
+            z.Ustaw(":par_Inne2", ZakodujDoBazy(PrawaNaTekst(0)));
+            z.Wykonaj();
+            const std::int64_t id = nowy ? IdKlucza(z, klucz) : zapis.ID_Kasjera;
+            transakcja.Zatwierdz();
+            zapis.ID_Kasjera = id;
+            zapis.Kasjer = nazwa;
+        }) != 0) {
         return TWynikZapisuKasjera::Blad;
     }
+    return wynik;
 }
 
 int UsunKasjera(TBaza& baza, std::int64_t ID_Kasjera, TUstawieniaLokalne& ustawienia,
@@ -175,37 +162,31 @@ int UsunKasjera(TBaza& baza, std::int64_t ID_Kasjera, TUstawieniaLokalne& ustawi
     if (!baza.CzyBazaDostepna()) {
         return -2;
     }
-    TZapytanie& z = baza.Zapytanie;
     const std::int32_t zalogowany = ustawienia.ZalogowanyKasjer;
-    try {
-        TTransakcja transakcja(baza.Polaczenie);
-        z.Wyczysc();
-        z.Dodaj("DELETE FROM Kasjerzy")
-            .Dodaj("WHERE")
-            .Dodaj("(")
-            .Dodaj("(ID_Kasjera=:par_ID_Kasjera)")
-            .Dodaj(")");
-        z.Ustaw(":par_ID_Kasjera", ID_Kasjera);
-        z.Wykonaj();
-        if (ID_Kasjera == zalogowany) {
-            ustawienia.ZalogowanyKasjer = 0;
-            std::string opis;
-            if (!ZapiszUstawieniaLokalne(ustawienia, &opis)) {
-                throw std::runtime_error(opis.empty() ? "Nie można zapisać pliku Kredana.dat." : opis);
+    const int wynik = WykonajOperacje(
+        baza, "TKasjerzyForm.SpeedButtonUsuniecieKasjeraClick 1", TRodzajOperacji::Zapis, komunikat,
+        [&](TZapytanie& z) {
+            z.Dodaj("DELETE FROM Kasjerzy")
+                .Dodaj("WHERE")
+                .Dodaj("(")
+                .Dodaj("(ID_Kasjera=:par_ID_Kasjera)")
+                .Dodaj(")");
+            z.Ustaw(":par_ID_Kasjera", ID_Kasjera);
+            z.Wykonaj();
+            if (ID_Kasjera == zalogowany) {
+                ustawienia.ZalogowanyKasjer = 0;
+                std::string opis;
+                if (!ZapiszUstawieniaLokalne(ustawienia, &opis)) {
+                    throw std::runtime_error(opis.empty() ? "Nie można zapisać pliku Kredana.dat." : opis);
+                }
+                usunietoZalogowanego = true;
             }
-            usunietoZalogowanego = true;
-        }
-        transakcja.Zatwierdz();
-        z.Wyczysc();
-        return 0;
-    } catch (const std::exception& e) {
+        });
+    if (wynik != 0) {
         ustawienia.ZalogowanyKasjer = zalogowany;
         usunietoZalogowanego = false;
-        ZapiszBlad(e.what(), z.Tekst(), "TKasjerzyForm.SpeedButtonUsuniecieKasjeraClick 1");
-        z.Wyczysc();
-        komunikat = kKomunikatNieMoznaZmienic;
-        return -1;
     }
+    return wynik;
 }
 
 } // namespace kredana

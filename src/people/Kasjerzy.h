@@ -1,6 +1,5 @@
 #pragma once
 #include "core/ListaKasjerow.h"
-#include "core/StartBazy.h"
 
 #include <cstdint>
 #include <string>

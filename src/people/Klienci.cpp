@@ -2,10 +2,10 @@
 
 #include "core/Baza.h"
 #include "core/Ladowanie.h"
-#include "core/StartBazy.h"
+#include "core/OperacjaBazy.h"
 #include "core/StronaKodowa.h"
+#include "core/TabelaKlientow.h"
 #include "core/Teksty.h"
-#include "core/ZapiszBlad.h"
 #include "people/KlienciListy.h"
 
 #include <algorithm>
@@ -14,9 +14,6 @@
 namespace kredana {
 
 namespace {
-
-// A failure found without an exception: nothing to log, only the rollback.
-struct TNiepowodzenie {};
 
 const char* const kKolumny[] = {"Nazwisko",
                                 "NazwiskoANSI",
@@ -119,28 +116,6 @@ void DodajZapis(TZapytanie& q, bool nowy) {
     }
 }
 
-// The written row read back as the client list holds it.
-TKlient OdczytajKlienta(TZapytanie& q, std::int32_t id) {
-    q.Wyczysc();
-    q.Dodaj("SELECT");
-    for (const auto& kolumna : KolumnyKlienta()) {
-        q.Dodaj(kolumna);
-    }
-    q.Dodaj("FROM Klienci").Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Klienta=:par_ID_Klienta)").Dodaj(")");
-    q.Ustaw(":par_ID_Klienta", static_cast<std::int64_t>(id));
-    q.Otworz();
-    if (q.Eof()) {
-        throw TNiepowodzenie{};
-    }
-    TKlient k = KlientZZapytania(q);
-    q.Nastepny();
-    if (!q.Eof()) {
-        throw TNiepowodzenie{};
-    }
-    q.Wyczysc();
-    return k;
-}
-
 } // namespace
 
 int SprawdzDuplikatKlienta(TBaza& baza, const TZapisKlienta& z, std::int32_t ID_Edytowanego, bool& duplikat,
@@ -166,53 +141,44 @@ int SprawdzDuplikatKlienta(TBaza& baza, const TZapisKlienta& z, std::int32_t ID_
     if (warunki.empty()) {
         return 0;
     }
-    TZapytanie& q = baza.Zapytanie;
-    int wynik = 0;
-    try {
-        q.Wyczysc();
-        q.Dodaj("SELECT").Dodaj("COUNT(1) AS Ilosc").Dodaj("FROM Klienci").Dodaj("WHERE").Dodaj("(");
-        const bool edycja = ID_Edytowanego >= 1;
-        if (edycja) {
-            q.Dodaj("(ID_Klienta<>:par_ID_Klienta)").Dodaj("AND").Dodaj("(");
-            q.Ustaw(":par_ID_Klienta", static_cast<std::int64_t>(ID_Edytowanego));
-        }
-        for (std::size_t i = 0; i < warunki.size(); ++i) {
-            if (i > 0) {
-                q.Dodaj("OR");
+    return WykonajOperacje(
+        baza, "TKlienciForm.Zapisz 1", TRodzajOperacji::Odczyt, komunikat, [&](TZapytanie& q) {
+            q.Dodaj("SELECT").Dodaj("COUNT(1) AS Ilosc").Dodaj("FROM Klienci").Dodaj("WHERE").Dodaj("(");
+            const bool edycja = ID_Edytowanego >= 1;
+            if (edycja) {
+                q.Dodaj("(ID_Klienta<>:par_ID_Klienta)").Dodaj("AND").Dodaj("(");
+                q.Ustaw(":par_ID_Klienta", static_cast<std::int64_t>(ID_Edytowanego));
             }
-            q.Dodaj(warunki[i]);
-        }
-        if (edycja) {
+            for (std::size_t i = 0; i < warunki.size(); ++i) {
+                if (i > 0) {
+                    q.Dodaj("OR");
+                }
+                q.Dodaj(warunki[i]);
+            }
+            if (edycja) {
+                q.Dodaj(")");
+            }
             q.Dodaj(")");
-        }
-        q.Dodaj(")");
-        if (z.NrDowodu2 > 0) {
-            q.Ustaw(":par_NrDowodu2", z.NrDowodu2);
-        }
-        if (z.PESEL2 > 0) {
-            q.Ustaw(":par_PESEL2", z.PESEL2);
-        }
-        if (z.NIP2 > 0) {
-            q.Ustaw(":par_NIP2", z.NIP2);
-        }
-        if (!z.InnyDokument00.empty()) {
-            q.Ustaw(":par_InnyDokument00", z.InnyDokument00);
-        }
-        q.Otworz();
-        const auto ilosc = q.Eof() ? std::nullopt : TPole(q.Pole("Ilosc").JakoTekst()).JakoLiczba();
-        if (!ilosc) {
-            komunikat = kKomunikatBladOdczytu;
-            wynik = -1;
-        } else {
+            if (z.NrDowodu2 > 0) {
+                q.Ustaw(":par_NrDowodu2", z.NrDowodu2);
+            }
+            if (z.PESEL2 > 0) {
+                q.Ustaw(":par_PESEL2", z.PESEL2);
+            }
+            if (z.NIP2 > 0) {
+                q.Ustaw(":par_NIP2", z.NIP2);
+            }
+            if (!z.InnyDokument00.empty()) {
+                q.Ustaw(":par_InnyDokument00", z.InnyDokument00);
+            }
+            q.Otworz();
+            const auto ilosc = q.Eof() ? std::nullopt : TPole(q.Pole("Ilosc").JakoTekst()).JakoLiczba();
+            if (!ilosc) {
+                return -1;
+            }
             duplikat = *ilosc > 0;
-        }
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), q.Tekst(), "TKlienciForm.Zapisz 1");
-        komunikat = kKomunikatBladOdczytu;
-        wynik = -1;
-    }
-    q.Wyczysc();
-    return wynik;
+            return 0;
+        });
 }
 
 int ZapiszKlienta(TBaza& baza, TDaneProgramu& dane, const TZapisKlienta& z, bool nowy, std::size_t pozycja,
@@ -226,58 +192,49 @@ int ZapiszKlienta(TBaza& baza, TDaneProgramu& dane, const TZapisKlienta& z, bool
     if (!nowy && (pozycja >= dane.ListaKlientow.size() || dane.ListaKlientow[pozycja].ID_Klienta < 1)) {
         throw std::logic_error("ZapiszKlienta: no client at the position");
     }
-    TZapytanie& q = baza.Zapytanie;
-    int wynik = 0;
-    TTransakcja transakcja(baza.Polaczenie);
-    try {
-        const std::int32_t id = nowy ? 0 : dane.ListaKlientow[pozycja].ID_Klienta;
-        q.Wyczysc();
-        DodajZapis(q, nowy);
-        UstawParametry(q, z);
-        if (!nowy) {
-            q.Ustaw(":par_ID_Klienta", static_cast<std::int64_t>(id));
-        }
-        q.Wykonaj();
-        std::int32_t zapisany = id;
-        if (nowy) {
-            q.Wyczysc();
-            q.Dodaj("SELECT").Dodaj("IFNULL(MAX(ID_Klienta), 0) AS MAX_ID_Klienta").Dodaj("FROM Klienci");
-            q.Otworz();
-            const auto maks = q.Eof() ? std::nullopt : q.Pole("MAX_ID_Klienta").JakoLiczba();
-            if (!maks || *maks < 1 || *maks > INT32_MAX) {
+    const int wynik =
+        WykonajOperacje(baza, "TKlienciForm.Zapisz 2", TRodzajOperacji::Zapis, komunikat, [&](TZapytanie& q) {
+            const std::int32_t id = nowy ? 0 : dane.ListaKlientow[pozycja].ID_Klienta;
+            DodajZapis(q, nowy);
+            UstawParametry(q, z);
+            if (!nowy) {
+                q.Ustaw(":par_ID_Klienta", static_cast<std::int64_t>(id));
+            }
+            q.Wykonaj();
+            std::int32_t zapisany = id;
+            if (nowy) {
+                q.Wyczysc();
+                q.Dodaj("SELECT").Dodaj("IFNULL(MAX(ID_Klienta), 0) AS MAX_ID_Klienta").Dodaj("FROM Klienci");
+                q.Otworz();
+                const auto maks = q.Eof() ? std::nullopt : q.Pole("MAX_ID_Klienta").JakoLiczba();
+                if (!maks || *maks < 1 || *maks > INT32_MAX) {
+                    throw TNiepowodzenie{};
+                }
+                zapisany = static_cast<std::int32_t>(*maks);
+            }
+            // The written row read back as the client list holds it.
+            auto klient = OdczytajKlienta(q, zapisany, TTekstyKlienta::ANSI);
+            if (!klient) {
                 throw TNiepowodzenie{};
             }
-            zapisany = static_cast<std::int32_t>(*maks);
-        } else if (pozycja >= dane.ListaKlientow.size()) {
-            throw TNiepowodzenie{};
-        }
-        TKlient klient = OdczytajKlienta(q, zapisany);
-        if (kopieSiatki) {
-            kopieSiatki(klient);
-        }
-        if (nowy) {
-            AktualizujListyPoDodaniu(dane, klient);
-        } else {
-            const TKlient stary = dane.ListaKlientow[pozycja];
-            dane.ListaKlientow.erase(dane.ListaKlientow.begin() + static_cast<std::ptrdiff_t>(pozycja));
-            AktualizujListyPoZmianie(dane, stary, klient);
-        }
-        const std::size_t miejsce = MiejsceKlienta(dane.ListaKlientow, klient);
-        dane.ListaKlientow.insert(dane.ListaKlientow.begin() + static_cast<std::ptrdiff_t>(miejsce),
-                                  std::move(klient));
-        transakcja.Zatwierdz();
-        ID_Zapisanego = zapisany;
-    } catch (const TNiepowodzenie&) {
-        transakcja.Wycofaj();
-        komunikat = kKomunikatNieMoznaZmienic;
-        wynik = -1;
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), q.Tekst(), "TKlienciForm.Zapisz 2");
-        transakcja.Wycofaj();
-        komunikat = kKomunikatNieMoznaZmienic;
-        wynik = -1;
+            if (kopieSiatki) {
+                kopieSiatki(*klient);
+            }
+            if (nowy) {
+                AktualizujListyPoDodaniu(dane, *klient);
+            } else {
+                const TKlient stary = dane.ListaKlientow[pozycja];
+                dane.ListaKlientow.erase(dane.ListaKlientow.begin() + static_cast<std::ptrdiff_t>(pozycja));
+                AktualizujListyPoZmianie(dane, stary, *klient);
+            }
+            const std::size_t miejsce = MiejsceKlienta(dane.ListaKlientow, *klient);
+            dane.ListaKlientow.insert(dane.ListaKlientow.begin() + static_cast<std::ptrdiff_t>(miejsce),
+                                      std::move(*klient));
+            ID_Zapisanego = zapisany;
+        });
+    if (wynik != 0) {
+        ID_Zapisanego = 0;
     }
-    q.Wyczysc();
     return wynik;
 }
 
@@ -289,30 +246,20 @@ int UsunKlienta(TBaza& baza, TDaneProgramu& dane, std::size_t pozycja, std::stri
     if (pozycja >= dane.ListaKlientow.size()) {
         throw std::logic_error("UsunKlienta: no client at the position");
     }
-    TZapytanie& q = baza.Zapytanie;
-    int wynik = 0;
-    TTransakcja transakcja(baza.Polaczenie);
-    try {
-        q.Wyczysc();
-        q.Dodaj("DELETE FROM Klienci")
-            .Dodaj("WHERE")
-            .Dodaj("(")
-            .Dodaj("(ID_Klienta=:par_ID_Klienta)")
-            .Dodaj(")");
-        q.Ustaw(":par_ID_Klienta", static_cast<std::int64_t>(dane.ListaKlientow[pozycja].ID_Klienta));
-        q.Wykonaj();
-        const TKlient usuniety = dane.ListaKlientow[pozycja];
-        dane.ListaKlientow.erase(dane.ListaKlientow.begin() + static_cast<std::ptrdiff_t>(pozycja));
-        AktualizujListyPoUsunieciu(dane, usuniety);
-        transakcja.Zatwierdz();
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), q.Tekst(), "TKlienciForm.SpeedButtonUsuniecieKlientaClick 1");
-        transakcja.Wycofaj();
-        komunikat = kKomunikatNieMoznaZmienic;
-        wynik = -1;
-    }
-    q.Wyczysc();
-    return wynik;
+    return WykonajOperacje(
+        baza, "TKlienciForm.SpeedButtonUsuniecieKlientaClick 1", TRodzajOperacji::Zapis, komunikat,
+        [&](TZapytanie& q) {
+            q.Dodaj("DELETE FROM Klienci")
+                .Dodaj("WHERE")
+                .Dodaj("(")
+                .Dodaj("(ID_Klienta=:par_ID_Klienta)")
+                .Dodaj(")");
+            q.Ustaw(":par_ID_Klienta", static_cast<std::int64_t>(dane.ListaKlientow[pozycja].ID_Klienta));
+            q.Wykonaj();
+            const TKlient usuniety = dane.ListaKlientow[pozycja];
+            dane.ListaKlientow.erase(dane.ListaKlientow.begin() + static_cast<std::ptrdiff_t>(pozycja));
+            AktualizujListyPoUsunieciu(dane, usuniety);
+        });
 }
 
 } // namespace kredana

@@ -1,5 +1,4 @@
 #pragma once
-#include "core/StartBazy.h"
 #include "people/KlientReguly.h"
 
 #include <cstddef>
@@ -15,9 +14,8 @@ struct TDaneProgramu;
 struct TKlient;
 
 // The store operations of the client register, on the program's one query
-// (left closed and cleared). Results: 0 success, -1 a failure already logged
-// and rolled back with the message in komunikat (caption "Błąd"; the program
-// then ends), -2 no database connection.
+// (left closed and cleared), with the results of every store operation
+// (core/OperacjaBazy.h).
 
 // Whether another client holds one of the documents of the row. In edit mode
 // (ID_Edytowanego >= 1) the client itself is left out. An other-document text

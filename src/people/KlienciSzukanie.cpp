@@ -1,8 +1,7 @@
 #include "core/Baza.h"
-#include "core/Ladowanie.h"
-#include "core/StartBazy.h"
+#include "core/OperacjaBazy.h"
+#include "core/TabelaKlientow.h"
 #include "core/Teksty.h"
-#include "core/ZapiszBlad.h"
 #include "people/Klienci.h"
 
 #include <algorithm>
@@ -51,10 +50,6 @@ struct TWarunki {
     }
 };
 
-std::string Tekst(const TZapytanie& q, std::string_view kolumna) {
-    return std::string(Przytnij(q.Pole(kolumna).JakoTekst()));
-}
-
 } // namespace
 
 int SzukajKlientow(TBaza& baza, const TKryteriaKlienta& k, std::vector<TKlient>& wynik,
@@ -81,120 +76,73 @@ int SzukajKlientow(TBaza& baza, const TKryteriaKlienta& k, std::vector<TKlient>&
                              inny.empty() && telefon.empty() && !jestStawka && !k.Komentarz &&
                              !k.NieZawieracUmow;
 
-    TZapytanie& q = baza.Zapytanie;
-    int kod = 0;
-    try {
-        q.Wyczysc();
-        for (const char* l : {"SELECT",
-                              "ID_Klienta,",
-                              "Nazwisko,",
-                              "Imie,",
-                              "Ulica,",
-                              "Miasto,",
-                              "NrDowodu,",
-                              "NrDowodu2,",
-                              "PESEL,",
-                              "PESEL2,",
-                              "NIP,",
-                              "NIP2,",
-                              "InnyDokument,",
-                              "Telefon,",
-                              "Upowazniony,",
-                              "OprocentowanieZa1Dzien,",
-                              "Komentarz,",
-                              "KomentarzOpis,",
-                              "NieZawieracUmow",
-                              "FROM Klienci"}) {
-            q.Dodaj(l);
-        }
-        if (!bezWarunkow) {
-            q.Dodaj("WHERE").Dodaj("(");
-            TWarunki w{q};
-            if (!nazwisko.empty()) {
-                w.Przedrostek("Nazwisko00", KluczSortowania(nazwisko));
-            }
-            if (!imie.empty()) {
-                w.Przedrostek("Imie00", KluczSortowania(imie));
-            }
-            if (!ulica.empty()) {
-                w.Przedrostek("Ulica00", KluczSortowania(ulica));
-            }
-            if (!miasto.empty()) {
-                w.Przedrostek("Miasto00", KluczSortowania(miasto));
-            }
-            if (dowodKlucz) {
-                w.Rowne("NrDowodu2", dowod2);
-            } else if (!dowod.empty()) {
-                w.Przedrostek("NrDowodu00", KluczSortowania(BezZnakow(dowod, " ")));
-            }
-            if (peselKlucz) {
-                w.Rowne("PESEL2", pesel2);
-            } else if (!pesel.empty()) {
-                // A literal prefix: what was typed is compared, never read as a pattern.
-                w.Dodaj("(substr(PESEL, 1, length(:par_PESEL))=:par_PESEL)");
-                q.Ustaw(":par_PESEL", std::string(pesel));
-            }
-            if (!upowazniony.empty()) {
-                w.Zawiera("Upowazniony00", KluczSortowania(upowazniony));
-            }
-            if (k.Komentarz) {
-                w.Rowne("Komentarz", 1);
-                if (!komentarz.empty()) {
-                    w.Zawiera("KomentarzOpis00", KluczSortowania(komentarz));
-                }
-            }
-            if (nipKlucz) {
-                w.Rowne("NIP2", nip2);
-            } else if (!nip.empty()) {
-                w.Przedrostek("NIP00", KluczSortowania(BezZnakow(nip, "-")));
-            }
-            if (!inny.empty()) {
-                w.Zawiera("InnyDokument00", KluczSortowania(inny));
-            }
-            if (!telefon.empty()) {
-                w.Zawiera("Telefon00", KluczSortowania(BezZnakow(telefon, "+-")));
-            }
-            if (jestStawka) {
-                w.Rowne("OprocentowanieZa1Dzien", stawka);
-            }
-            if (k.NieZawieracUmow) {
-                w.Rowne("NieZawieracUmow", 1);
-            }
-            q.Dodaj(")");
-        }
-        q.Dodaj("ORDER BY Nazwisko00 ASC, Imie00 ASC, Ulica00 ASC, Miasto00 ASC");
-        for (q.Otworz(); !q.Eof(); q.Nastepny()) {
-            TKlient c;
-            c.ID_Klienta = static_cast<std::int32_t>(q.Pole("ID_Klienta").JakoInt());
-            c.Nazwisko = c.NazwiskoSiatka = Tekst(q, "Nazwisko");
-            c.Nazwisko00 = KluczSortowania(c.Nazwisko);
-            c.Imie = c.ImieSiatka = Tekst(q, "Imie");
-            c.Ulica = c.UlicaSiatka = Tekst(q, "Ulica");
-            c.Miasto = c.MiastoSiatka = Tekst(q, "Miasto");
-            c.NrDowodu = c.NrDowoduSiatka = Tekst(q, "NrDowodu");
-            c.NrDowodu2 = std::max<std::int64_t>(q.Pole("NrDowodu2").JakoInt(), 0);
-            c.PESEL = c.PESELSiatka = Tekst(q, "PESEL");
-            c.PESEL2 = std::max<std::int64_t>(q.Pole("PESEL2").JakoInt(), 0);
-            c.NIP = c.NIPSiatka = Tekst(q, "NIP");
-            c.NIP2 = std::max<std::int64_t>(q.Pole("NIP2").JakoInt(), 0);
-            c.InnyDokument = c.InnyDokumentSiatka = Tekst(q, "InnyDokument");
-            c.Telefon = c.TelefonSiatka = Tekst(q, "Telefon");
-            c.Upowazniony = c.UpowaznionySiatka = Tekst(q, "Upowazniony");
-            const TKwota s = q.Pole("OprocentowanieZa1Dzien").JakoInt();
-            c.OprocentowanieZa1Dzien = s >= 0 ? s : -1;
-            c.OprocentowanieZa1DzienTekst = TekstOprocentowania(c.OprocentowanieZa1Dzien);
-            c.Komentarz = q.Pole("Komentarz").JakoInt() == 1;
-            c.KomentarzOpis = c.KomentarzOpisSiatka = Tekst(q, "KomentarzOpis");
-            c.NieZawieracUmow = q.Pole("NieZawieracUmow").JakoInt() == 1;
-            wynik.push_back(std::move(c));
-        }
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), q.Tekst(), "TKlientZnajdzForm.SpeedButtonSzukajKlientowClick 1");
-        komunikat = kKomunikatBladOdczytu;
+    const int kod =
+        WykonajOperacje(baza, "TKlientZnajdzForm.SpeedButtonSzukajKlientowClick 1", TRodzajOperacji::Odczyt,
+                        komunikat, [&](TZapytanie& q) {
+                            DodajOdczytKlientow(q, TTekstyKlienta::UTF8);
+                            if (!bezWarunkow) {
+                                q.Dodaj("WHERE").Dodaj("(");
+                                TWarunki w{q};
+                                if (!nazwisko.empty()) {
+                                    w.Przedrostek("Nazwisko00", KluczSortowania(nazwisko));
+                                }
+                                if (!imie.empty()) {
+                                    w.Przedrostek("Imie00", KluczSortowania(imie));
+                                }
+                                if (!ulica.empty()) {
+                                    w.Przedrostek("Ulica00", KluczSortowania(ulica));
+                                }
+                                if (!miasto.empty()) {
+                                    w.Przedrostek("Miasto00", KluczSortowania(miasto));
+                                }
+                                if (dowodKlucz) {
+                                    w.Rowne("NrDowodu2", dowod2);
+                                } else if (!dowod.empty()) {
+                                    w.Przedrostek("NrDowodu00", KluczSortowania(BezZnakow(dowod, " ")));
+                                }
+                                if (peselKlucz) {
+                                    w.Rowne("PESEL2", pesel2);
+                                } else if (!pesel.empty()) {
+                                    // A literal prefix: what was typed is compared, never read as a pattern.
+                                    w.Dodaj("(substr(PESEL, 1, length(:par_PESEL))=:par_PESEL)");
+                                    q.Ustaw(":par_PESEL", std::string(pesel));
+                                }
+                                if (!upowazniony.empty()) {
+                                    w.Zawiera("Upowazniony00", KluczSortowania(upowazniony));
+                                }
+                                if (k.Komentarz) {
+                                    w.Rowne("Komentarz", 1);
+                                    if (!komentarz.empty()) {
+                                        w.Zawiera("KomentarzOpis00", KluczSortowania(komentarz));
+                                    }
+                                }
+                                if (nipKlucz) {
+                                    w.Rowne("NIP2", nip2);
+                                } else if (!nip.empty()) {
+                                    w.Przedrostek("NIP00", KluczSortowania(BezZnakow(nip, "-")));
+                                }
+                                if (!inny.empty()) {
+                                    w.Zawiera("InnyDokument00", KluczSortowania(inny));
+                                }
+                                if (!telefon.empty()) {
+                                    w.Zawiera("Telefon00", KluczSortowania(BezZnakow(telefon, "+-")));
+                                }
+                                if (jestStawka) {
+                                    w.Rowne("OprocentowanieZa1Dzien", stawka);
+                                }
+                                if (k.NieZawieracUmow) {
+                                    w.Rowne("NieZawieracUmow", 1);
+                                }
+                                q.Dodaj(")");
+                            }
+                            q.Dodaj("ORDER BY Nazwisko00 ASC, Imie00 ASC, Ulica00 ASC, Miasto00 ASC");
+                            for (q.Otworz(); !q.Eof(); q.Nastepny()) {
+                                wynik.push_back(KlientZZapytania(q, TTekstyKlienta::UTF8));
+                            }
+                        });
+    if (kod != 0) {
         wynik.clear();
-        kod = -1;
     }
-    q.Wyczysc();
     return kod;
 }
 

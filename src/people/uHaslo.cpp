@@ -2,9 +2,8 @@
 
 #include "core/Baza.h"
 #include "core/Hasla.h"
-#include "core/StartBazy.h"
 #include "core/Wersja.h"
-#include "core/ZapiszBlad.h"
+#include "people/HasloGlowne.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
@@ -92,32 +91,26 @@ void THasloForm::SpeedButtonZalogujClick() {
         EditHaslo->setFocus();
         return;
     }
-    TWynikHasla wynik = TWynikHasla::BrakWiersza;
-    try {
-        wynik = PorownajHasloGlowne(baza.Zapytanie, haslo);
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), baza.Zapytanie.Tekst(), "THasloForm.SpeedButtonZalogujClick 1");
-        baza.Zapytanie.Wyczysc();
-        platforma::PokazBlad(this, kKomunikatBladOdczytu);
+    bool zgodne = false;
+    std::string komunikat;
+    const int wynik = SprawdzWpisaneHasloGlowne(baza, haslo, zgodne, komunikat);
+    if (wynik == -2) {
+        return;
+    }
+    if (wynik != 0) {
+        platforma::PokazBlad(this, QString::fromStdString(komunikat));
         platforma::ZakonczProgram();
         return;
     }
-    switch (wynik) {
-    case TWynikHasla::Zgodne:
+    if (zgodne) {
         HasloPoprawne = true;
         Zakoncz(1);
         return;
-    case TWynikHasla::Niezgodne:
-        EditHaslo->clear();
-        platforma::PokazOstrzezenie(this, kKomunikatZleHaslo);
-        EditHaslo->setFocus();
-        Odczekaj();
-        return;
-    case TWynikHasla::BrakWiersza:
-        platforma::PokazBlad(this, kKomunikatBladOdczytu);
-        platforma::ZakonczProgram();
-        return;
     }
+    EditHaslo->clear();
+    platforma::PokazOstrzezenie(this, kKomunikatZleHaslo);
+    EditHaslo->setFocus();
+    Odczekaj();
 }
 
 void THasloForm::Odczekaj() {

@@ -1,15 +1,16 @@
 #include "people/uKlienci.h"
 
 #include "core/Baza.h"
-#include "core/Hasla.h"
 #include "core/KodujTekst.h"
+#include "core/KomunikatyBazy.h"
 #include "core/Ladowanie.h"
-#include "core/StartBazy.h"
+#include "core/StronaKodowa.h"
 #include "core/Teksty.h"
 #include "core/Wersja.h"
 #include "core/ZapiszBlad.h"
 #include "core/ui/EditTekstuCP1250.h"
 #include "core/ui/Pomocnicze.h"
+#include "people/HasloGlowne.h"
 #include "people/Klienci.h"
 #include "people/KolumnyKlientow.h"
 #include "platform/EditLiczby.h"
@@ -710,31 +711,16 @@ void TKlienciForm::ActionCTRLALTHExecute() {
     if (!baza.CzyBazaDostepna() || OprocentowanieOdblokowane()) {
         return;
     }
-    TZapytanie& q = baza.Zapytanie;
-    std::string set4;
-    bool blad = false;
-    try {
-        q.Wyczysc();
-        q.Dodaj("SELECT").Dodaj("SET4").Dodaj("FROM MAINSQLSETTINGS").Dodaj("LIMIT 1");
-        q.Otworz();
-        if (q.Eof()) {
-            blad = true;
-        } else {
-            set4 = q.Pole("SET4").JakoTekst();
-        }
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), q.Tekst(), "TKlienciForm.ActionCTRLALTHExecute 1");
-        blad = true;
-    }
-    q.Wyczysc();
-    if (blad) {
-        Zakonczenie(kKomunikatBladOdczytu);
+    bool ustawione = true;
+    std::string komunikat;
+    if (CzyUstawioneHasloGlowne(baza, ustawione, komunikat) != 0) {
+        Zakonczenie(komunikat);
         return;
     }
     auto* e = qobject_cast<QLineEdit*>(focusWidget());
     const int kursor = e ? e->cursorPosition() : 0;
     bool odblokuj = false;
-    if (CzyBrakHasla(set4)) {
+    if (!ustawione) {
         platforma::PokazInformacje(this, "Oprocentowanie za 1 dzień zostało odblokowane.");
         odblokuj = true;
     } else if (ZapytajOHasloGlowne) {

@@ -3,9 +3,9 @@
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/KodujTekst.h"
-#include "core/StartBazy.h"
+#include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
-#include "core/ZapiszBlad.h"
+#include "core/UstawienieBazy.h"
 #include "core/ZdarzeniaUmowy.h"
 #include "core/ui/Pomocnicze.h"
 #include "platform/Komunikaty.h"
@@ -59,70 +59,58 @@ std::string LiniaTelefonu(const std::string& telefon, int styl) {
 int WczytajDanePunktuWydruku(TBaza& baza, const TKonfiguracjaPunktu& konfiguracja, bool zNIP,
                              TDanePunktuWydruku& punkt, std::string& komunikat) {
     punkt = TDanePunktuWydruku{};
-    komunikat.clear();
-    if (!baza.CzyBazaDostepna()) {
-        return -2;
-    }
-    auto& q = baza.Zapytanie;
-    auto blad = [&](const char* tekst) {
-        q.Wyczysc();
-        baza.Polaczenie.Wycofaj();
-        komunikat = tekst;
-        return -1;
-    };
-    try {
-        q.Wyczysc();
-        q.Dodaj("SELECT")
-            .Dodaj("SET5,")
-            .Dodaj("SET6,")
-            .Dodaj("SET7")
-            .Dodaj("FROM MAINSQLSETTINGS")
-            .Dodaj("LIMIT 1");
-        q.Otworz();
-        if (q.Eof()) {
-            return blad(kKomunikatBladOdczytu);
-        }
-        const auto numer = TPole(OdkodujZBazy(q.Pole("SET5").JakoTekst())).JakoLiczba();
-        const std::string telefon = OdkodujZBazy(q.Pole("SET6").JakoTekst());
-        const std::string styl = OdkodujZBazy(q.Pole("SET7").JakoTekst());
-        q.Wyczysc();
-        if (!numer) {
-            return blad(kKomunikatBladOdczytu);
-        }
-        const TPunkt* p = konfiguracja.Punkt(static_cast<int>(*numer));
-        if (!p) {
-            return blad(kKomunikatBrakPunktu);
-        }
-        for (const std::string* linia : {&p->Nazwa, &p->Ulica, &p->Miasto}) {
-            if (Ustawiona(*linia)) {
-                punkt.LinieNaglowka.push_back(*linia);
+    return WykonajOperacje(
+        baza, "TKredanaMainForm.WczytajDanePunktu 1", TRodzajOperacji::OdczytWycofaj, komunikat,
+        [&](TZapytanie& q) {
+            q.Dodaj("SELECT")
+                .Dodaj("SET5,")
+                .Dodaj("SET6,")
+                .Dodaj("SET7")
+                .Dodaj("FROM MAINSQLSETTINGS")
+                .Dodaj("LIMIT 1");
+            q.Otworz();
+            if (q.Eof()) {
+                return -1;
             }
-        }
-        const std::string nip = UsunZnacznikiWydruku(konfiguracja.FirmaNIP);
-        std::int64_t kluczNIP = 0;
-        if (zNIP && NIPZTekstu(nip, kluczNIP)) {
-            punkt.LinieNaglowka.push_back("NIP: " + nip);
-        }
-        if (Ustawiona(p->Ulica)) {
-            punkt.AdresLinia1 = UsunZnacznikiWydruku(p->Ulica);
-        }
-        if (Ustawiona(p->Miasto)) {
-            punkt.AdresLinia2 = UsunZnacznikiWydruku(p->Miasto);
-        }
-        punkt.NazwaFirmy = Ustawiona(konfiguracja.FirmaNazwa) ? konfiguracja.FirmaNazwa : p->Nazwa;
-        if (telefon == kPustaWartosc) {
+            const auto numer = NumerPunktuZUstawienia(q.Pole("SET5"));
+            const std::string telefon = OdkodujZBazy(q.Pole("SET6").JakoTekst());
+            const std::string styl = OdkodujZBazy(q.Pole("SET7").JakoTekst());
+            q.Wyczysc();
+            if (!numer) {
+                return -1;
+            }
+            const TPunkt* p = konfiguracja.Punkt(*numer);
+            if (!p) {
+                komunikat = kKomunikatBrakPunktu;
+                return -1;
+            }
+            for (const std::string* linia : {&p->Nazwa, &p->Ulica, &p->Miasto}) {
+                if (Ustawiona(*linia)) {
+                    punkt.LinieNaglowka.push_back(*linia);
+                }
+            }
+            const std::string nip = UsunZnacznikiWydruku(konfiguracja.FirmaNIP);
+            std::int64_t kluczNIP = 0;
+            if (zNIP && NIPZTekstu(nip, kluczNIP)) {
+                punkt.LinieNaglowka.push_back("NIP: " + nip);
+            }
+            if (Ustawiona(p->Ulica)) {
+                punkt.AdresLinia1 = UsunZnacznikiWydruku(p->Ulica);
+            }
+            if (Ustawiona(p->Miasto)) {
+                punkt.AdresLinia2 = UsunZnacznikiWydruku(p->Miasto);
+            }
+            punkt.NazwaFirmy = Ustawiona(konfiguracja.FirmaNazwa) ? konfiguracja.FirmaNazwa : p->Nazwa;
+            if (telefon == kPustaWartosc) {
+                return 0;
+            }
+            const auto rodzaj = TPole(styl).JakoLiczba();
+            if (!rodzaj || (*rodzaj != 0 && *rodzaj != 1)) {
+                return -1;
+            }
+            punkt.LinieNaglowka.push_back(LiniaTelefonu(telefon, static_cast<int>(*rodzaj)));
             return 0;
-        }
-        const auto rodzaj = TPole(styl).JakoLiczba();
-        if (!rodzaj || (*rodzaj != 0 && *rodzaj != 1)) {
-            return blad(kKomunikatBladOdczytu);
-        }
-        punkt.LinieNaglowka.push_back(LiniaTelefonu(telefon, static_cast<int>(*rodzaj)));
-        return 0;
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), q.Tekst(), "TKredanaMainForm.WczytajDanePunktu 1");
-        return blad(kKomunikatBladOdczytu);
-    }
+        });
 }
 
 void WydrukTresciUmowy(QWidget* Handle, const TDanePunktuWydruku& punkt, const TUmowa& Umowa, int ClientSide,
@@ -190,30 +178,28 @@ void WydrukUmowy(QWidget* Handle, TBaza& baza, const TKonfiguracjaPunktu& konfig
     }
     umowa.DataCzasUdzieleniaTekst = DataNaTekst(umowa.DataUdzielenia);
 
-    auto& q = baza.Zapytanie;
     bool zNIP = false;
     int strona = 0;
-    try {
-        q.Wyczysc();
-        q.Dodaj("SELECT")
-            .Dodaj("WydrukNIPu,")
-            .Dodaj("WydrukDanychKlienta")
-            .Dodaj("FROM Stale")
-            .Dodaj("LIMIT 1");
-        q.Otworz();
-        if (q.Eof()) {
-            q.Wyczysc();
-            Zakonczenie(Handle, kKomunikatBladOdczytu);
-            return;
-        }
-        zNIP = q.Pole("WydrukNIPu").JakoInt() == 1;
-        strona = q.Pole("WydrukDanychKlienta").JakoInt() == 2 ? 1 : 0;
-        q.Wyczysc();
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), q.Tekst(), "TKredanaMainForm.WydrukUmowy 1");
-        q.Wyczysc();
-        baza.Polaczenie.Wycofaj();
-        Zakonczenie(Handle, kKomunikatBladOdczytu);
+    const int odczyt = WykonajOperacje(baza, "TKredanaMainForm.WydrukUmowy 1", TRodzajOperacji::OdczytWycofaj,
+                                       komunikat, [&](TZapytanie& q) {
+                                           q.Dodaj("SELECT")
+                                               .Dodaj("WydrukNIPu,")
+                                               .Dodaj("WydrukDanychKlienta")
+                                               .Dodaj("FROM Stale")
+                                               .Dodaj("LIMIT 1");
+                                           q.Otworz();
+                                           if (q.Eof()) {
+                                               return -1;
+                                           }
+                                           zNIP = q.Pole("WydrukNIPu").JakoInt() == 1;
+                                           strona = q.Pole("WydrukDanychKlienta").JakoInt() == 2 ? 1 : 0;
+                                           return 0;
+                                       });
+    if (odczyt == -2) {
+        return;
+    }
+    if (odczyt != 0) {
+        Zakonczenie(Handle, komunikat);
         return;
     }
     TDanePunktuWydruku punkt;

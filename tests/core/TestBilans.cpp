@@ -1,7 +1,7 @@
 #include "core/Baza.h"
 #include "core/Bilans.h"
 #include "core/Daty.h"
-#include "core/StartBazy.h"
+#include "core/KomunikatyBazy.h"
 #include "core/TworzenieBazy.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/FolderTymczasowy.h"

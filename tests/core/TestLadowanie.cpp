@@ -1,6 +1,6 @@
 #include "core/Baza.h"
+#include "core/KomunikatyBazy.h"
 #include "core/Ladowanie.h"
-#include "core/StartBazy.h"
 #include "core/StronaKodowa.h"
 #include "core/Teksty.h"
 #include "core/TworzenieBazy.h"

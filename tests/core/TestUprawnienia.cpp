@@ -1,6 +1,6 @@
 #include "core/Baza.h"
 #include "core/KodujTekst.h"
-#include "core/StartBazy.h"
+#include "core/KomunikatyBazy.h"
 #include "core/TworzenieBazy.h"
 #include "core/Uprawnienia.h"
 #include "tests/support/BazaTestowa.h"

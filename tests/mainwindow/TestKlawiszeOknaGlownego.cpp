@@ -218,7 +218,10 @@ private slots:
             bool wlaczone = !p.wlaczone;
             std::string komunikat;
             const int wynik = SprawdzWylogujZaloguj(baza, wlaczone, komunikat);
-            baza.Polaczenie.Wykonaj("ROLLBACK");
+            // A failed read has rolled the open transaction back itself.
+            if (wynik == 0) {
+                baza.Polaczenie.Wykonaj("ROLLBACK");
+            }
             QCOMPARE(wynik, p.wynik);
             if (wynik == 0) {
                 QCOMPARE(wlaczone, p.wlaczone);

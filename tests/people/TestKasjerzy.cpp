@@ -1,6 +1,7 @@
 #include "core/Baza.h"
 #include "core/Hasla.h"
 #include "core/KodujTekst.h"
+#include "core/KomunikatyBazy.h"
 #include "core/Teksty.h"
 #include "core/TworzenieBazy.h"
 #include "core/Uprawnienia.h"

@@ -2,8 +2,8 @@
 
 #include "core/Hasla.h"
 #include "core/KodujTekst.h"
+#include "core/KomunikatyBazy.h"
 #include "core/SprawdzenieBazy.h"
-#include "core/StartBazy.h"
 #include "core/Wersja.h"
 #include "core/ZapiszBlad.h"
 #include "core/ui/MyComboBox.h"

@@ -1,6 +1,8 @@
 #include "core/Baza.h"
+#include "core/KodujTekst.h"
 #include "core/Ladowanie.h"
 #include "core/TworzenieBazy.h"
+#include "core/Uprawnienia.h"
 #include "people/Klienci.h"
 #include "people/uKlienci.h"
 #include "people/uKlientZnajdz.h"
@@ -271,6 +273,61 @@ private slots:
             QTest::keyClick(okno, Qt::Key_Escape);
         });
         platforma::PokazModalnie(&szukanie);
+    }
+
+    // A cashier without the rate right finds the client's own rate locked;
+    // CTRL+ALT+H unlocks it at once when no main password is set (any more),
+    // and otherwise only through the main-password prompt.
+    void odblokowanieOprocentowania() {
+        testy::TFolderTymczasowy folder;
+        TBaza baza;
+        std::string komunikat;
+        QVERIFY(UtworzBazeDanych(baza.Polaczenie, komunikat, SciezkaBazy()) == 0);
+        auto ustawHaslo = [&](std::string_view haslo) {
+            TZapytanie z(baza.Polaczenie);
+            z.Dodaj("UPDATE MAINSQLSETTINGS SET SET4=:par_SET4");
+            z.Ustaw(":par_SET4", ZakodujDoBazy(haslo));
+            z.Wykonaj();
+        };
+        baza.Polaczenie.Wykonaj("UPDATE Stale SET LogowanieKasjerow=1");
+        TZapytanie z(baza.Polaczenie);
+        z.Dodaj("INSERT INTO Kasjerzy (Kasjer, Kasjer00, Haslo, Inne, Inne1, Inne2)");
+        z.Dodaj("VALUES (:par_K, '99', :par_H, :par_I, :par_I1, :par_I2)");
+        z.Ustaw(":par_K", ZakodujDoBazy("Jan"));
+        z.Ustaw(":par_H", ZakodujDoBazy(kPustaWartosc));
+        z.Ustaw(":par_I", ZakodujDoBazy(RoleNaTekst(kRolaKP)));
+        z.Ustaw(":par_I1", ZakodujDoBazy(PrawaNaTekst(0)));
+        z.Ustaw(":par_I2", ZakodujDoBazy(PrawaNaTekst(0)));
+        z.Wykonaj();
+        const int kasjer = static_cast<int>(baza.Polaczenie.OstatniId());
+
+        for (const bool zHaslem : {false, true}) {
+            ustawHaslo("Szef");
+            TDaneProgramu dane;
+            TKlienciForm rejestr(baza, dane, kasjer, false);
+            int pytania = 0;
+            rejestr.ZapytajOHasloGlowne = [&](QWidget*) {
+                ++pytania;
+                return true;
+            };
+            platforma::OczekujOkna([&](QDialog* okno) {
+                QVERIFY(QTest::qWaitForWindowActive(okno));
+                QTRY_VERIFY(rejestr.ComboBoxKlientNazwisko->hasFocus());
+                QVERIFY(!rejestr.PanelOprocentowanieZa1Dzien->isEnabled());
+                if (!zHaslem) {
+                    ustawHaslo(kPustaWartosc);
+                    skrypt::DodajOdpowiedz("Oprocentowanie za 1 dzień zostało odblokowane.");
+                }
+                QTest::keyClick(okno, Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+                QVERIFY(rejestr.PanelOprocentowanieZa1Dzien->isEnabled());
+                testy::ZapiszZrzut(okno, zHaslem ? "rejestr-odblokowany-haslem" : "rejestr-odblokowany");
+                QTest::keyClick(okno, Qt::Key_Escape); // leaves the new client
+                QTest::keyClick(okno, Qt::Key_Escape);
+            });
+            platforma::PokazModalnie(&rejestr);
+            QCOMPARE(pytania, zHaslem ? 1 : 0);
+            QCOMPARE(skrypt::IloscPozostalych(), 0);
+        }
     }
 };
 

@@ -1,0 +1,117 @@
+#include "core/TabelaKlientow.h"
+
+#include "core/Baza.h"
+#include "core/StronaKodowa.h"
+#include "core/Teksty.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kredana {
+
+namespace {
+
+// The columns in the order of the select; a text with a code-page copy is
+// named without its ANSI suffix.
+struct TKolumna {
+    const char* nazwa;
+    bool kopiaANSI;
+};
+constexpr std::array<TKolumna, 22> kKolumny = {
+    {{"ID_Klienta", false}, {"Nazwisko", true},      {"Imie", true},
+     {"Ulica", true},       {"Miasto", true},        {"NrDowodu", true},
+     {"NrDowodu2", false},  {"PESEL", true},         {"PESEL2", false},
+     {"NIP", true},         {"NIP2", false},         {"InnyDokument", true},
+     {"Telefon", true},     {"Upowazniony", true},   {"OprocentowanieZa1Dzien", false},
+     {"Komentarz", false},  {"KomentarzOpis", true}, {"NieZawieracUmow", false},
+     {"Nazwisko00", false}, {"Imie00", false},       {"Ulica00", false},
+     {"Miasto00", false}}};
+
+std::vector<std::string> Kolumny(TTekstyKlienta teksty) {
+    std::vector<std::string> linie;
+    for (std::size_t i = 0; i < kKolumny.size(); ++i) {
+        std::string linia = kKolumny[i].nazwa;
+        if (teksty == TTekstyKlienta::ANSI && kKolumny[i].kopiaANSI) {
+            linia += "ANSI";
+        }
+        if (i + 1 < kKolumny.size()) {
+            linia += ',';
+        }
+        linie.push_back(std::move(linia));
+    }
+    return linie;
+}
+
+std::string Tekst(const TZapytanie& q, std::string_view kolumna, TTekstyKlienta teksty) {
+    if (teksty == TTekstyKlienta::ANSI) {
+        return ZCP1250(q.Pole(std::string(kolumna) + "ANSI").JakoTekst());
+    }
+    return std::string(Przytnij(q.Pole(kolumna).JakoTekst()));
+}
+
+std::int64_t Dokument(const TZapytanie& q, std::string_view kolumna) {
+    return std::max<std::int64_t>(q.Pole(kolumna).JakoInt(), 0);
+}
+
+} // namespace
+
+const std::vector<std::string>& KolumnyKlienta(TTekstyKlienta teksty) {
+    static const std::vector<std::string> ansi = Kolumny(TTekstyKlienta::ANSI);
+    static const std::vector<std::string> utf8 = Kolumny(TTekstyKlienta::UTF8);
+    return teksty == TTekstyKlienta::ANSI ? ansi : utf8;
+}
+
+void DodajOdczytKlientow(TZapytanie& q, TTekstyKlienta teksty) {
+    q.Dodaj("SELECT");
+    for (const auto& kolumna : KolumnyKlienta(teksty)) {
+        q.Dodaj(kolumna);
+    }
+    q.Dodaj("FROM Klienci");
+}
+
+TKlient KlientZZapytania(const TZapytanie& q, TTekstyKlienta t) {
+    TKlient k;
+    k.ID_Klienta = static_cast<std::int32_t>(q.Pole("ID_Klienta").JakoInt());
+    k.Nazwisko = k.NazwiskoSiatka = Tekst(q, "Nazwisko", t);
+    k.Nazwisko00 = q.Pole("Nazwisko00").JakoTekst();
+    k.Imie = k.ImieSiatka = Tekst(q, "Imie", t);
+    k.Imie00 = q.Pole("Imie00").JakoTekst();
+    k.Ulica = k.UlicaSiatka = Tekst(q, "Ulica", t);
+    k.Ulica00 = q.Pole("Ulica00").JakoTekst();
+    k.Miasto = k.MiastoSiatka = Tekst(q, "Miasto", t);
+    k.Miasto00 = q.Pole("Miasto00").JakoTekst();
+    k.NrDowodu = k.NrDowoduSiatka = Tekst(q, "NrDowodu", t);
+    k.NrDowodu2 = Dokument(q, "NrDowodu2");
+    k.PESEL = k.PESELSiatka = Tekst(q, "PESEL", t);
+    k.PESEL2 = Dokument(q, "PESEL2");
+    k.NIP = k.NIPSiatka = Tekst(q, "NIP", t);
+    k.NIP2 = Dokument(q, "NIP2");
+    k.InnyDokument = k.InnyDokumentSiatka = Tekst(q, "InnyDokument", t);
+    k.Telefon = k.TelefonSiatka = Tekst(q, "Telefon", t);
+    k.Upowazniony = k.UpowaznionySiatka = Tekst(q, "Upowazniony", t);
+    const TPole stawka = q.Pole("OprocentowanieZa1Dzien");
+    k.OprocentowanieZa1Dzien = !stawka.CzyNull() && stawka.JakoInt() >= 0 ? stawka.JakoInt() : -1;
+    if (k.OprocentowanieZa1Dzien >= 0) {
+        k.OprocentowanieZa1DzienTekst = FormatujProcent(k.OprocentowanieZa1Dzien);
+    }
+    k.Komentarz = q.Pole("Komentarz").JakoInt() == 1;
+    k.KomentarzOpis = k.KomentarzOpisSiatka = Tekst(q, "KomentarzOpis", t);
+    k.NieZawieracUmow = q.Pole("NieZawieracUmow").JakoInt() == 1;
+    return k;
+}
+
+std::optional<TKlient> OdczytajKlienta(TZapytanie& q, std::int64_t ID_Klienta, TTekstyKlienta teksty) {
+    q.Wyczysc();
+    DodajOdczytKlientow(q, teksty);
+    q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Klienta=:par_ID_Klienta)").Dodaj(")").Dodaj("LIMIT 1");
+    q.Ustaw(":par_ID_Klienta", ID_Klienta);
+    q.Otworz();
+    std::optional<TKlient> klient;
+    if (!q.Eof()) {
+        klient = KlientZZapytania(q, teksty);
+    }
+    q.Wyczysc();
+    return klient;
+}
+
+} // namespace kredana

@@ -1,0 +1,54 @@
+#include "core/Baza.h"
+#include "core/StronaKodowa.h"
+#include "core/TabelaKlientow.h"
+#include "core/TworzenieBazy.h"
+#include "tests/support/FolderTymczasowy.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace kredana;
+
+// One row read both ways: the lists take the code-page copies as they stand,
+// a single client the UTF-8 texts trimmed; the rest reads alike.
+TEST(TabelaKlientow, JedenWierszObaOdczyty) {
+    testy::TFolderTymczasowy folder;
+    TBaza baza;
+    std::string blad;
+    ASSERT_EQ(UtworzBazeDanych(baza.Polaczenie, blad), 0) << blad;
+    if (!baza.CzyBazaDostepna()) {
+        baza.Polaczenie.Otworz(SciezkaBazy());
+    }
+    TZapytanie z(baza.Polaczenie);
+    z.Dodaj("INSERT INTO Klienci (Nazwisko, NazwiskoANSI, Nazwisko00, NrDowodu, NrDowodu2, PESEL2,");
+    z.Dodaj(
+        "OprocentowanieZa1Dzien, Komentarz) VALUES (:par_N, :par_NA, '5152', ' ABC 123 ', 17, -3, -5, 1)");
+    z.Ustaw(":par_N", " Łukasik ");
+    z.Ustaw(":par_NA", NaCP1250(" Łukasik "));
+    z.Wykonaj();
+    const std::int64_t id = baza.Polaczenie.OstatniId();
+
+    auto& q = baza.Zapytanie;
+    const auto ansi = OdczytajKlienta(q, id, TTekstyKlienta::ANSI);
+    const auto utf8 = OdczytajKlienta(q, id, TTekstyKlienta::UTF8);
+    ASSERT_TRUE(ansi && utf8);
+    EXPECT_EQ(ansi->Nazwisko, " Łukasik ");
+    EXPECT_EQ(ansi->NazwiskoSiatka, " Łukasik ");
+    EXPECT_EQ(ansi->NrDowodu, "");
+    EXPECT_EQ(utf8->Nazwisko, "Łukasik");
+    EXPECT_EQ(utf8->NrDowodu, "ABC 123");
+    for (const TKlient* k : {&*ansi, &*utf8}) {
+        EXPECT_EQ(k->ID_Klienta, id);
+        EXPECT_EQ(k->Nazwisko00, "5152");
+        EXPECT_EQ(k->NrDowodu2, 17);
+        EXPECT_EQ(k->PESEL2, 0);
+        EXPECT_EQ(k->OprocentowanieZa1Dzien, -1);
+        EXPECT_EQ(k->OprocentowanieZa1DzienTekst, "");
+        EXPECT_TRUE(k->Komentarz);
+    }
+    EXPECT_TRUE(q.Tekst().empty());
+    EXPECT_FALSE(OdczytajKlienta(q, id + 1, TTekstyKlienta::UTF8));
+    EXPECT_EQ(KolumnyKlienta(TTekstyKlienta::ANSI)[1], "NazwiskoANSI,");
+    EXPECT_EQ(KolumnyKlienta(TTekstyKlienta::UTF8).back(), "Miasto00");
+}
