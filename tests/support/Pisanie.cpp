@@ -1,5 +1,6 @@
 #include "tests/support/Pisanie.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace testy {
@@ -16,6 +17,10 @@ void Wpisz(QWidget* cel, const QString& tekst) {
         const auto kod = static_cast<Qt::Key>(znak.toUpper().unicode());
         QTest::sendKeyEvent(QTest::Click, cel, kod, QString(znak), Qt::NoModifier);
     }
+}
+
+void Wpisz(const QString& tekst) {
+    Wpisz(QApplication::focusWidget(), tekst);
 }
 
 } // namespace testy
