@@ -1,10 +1,9 @@
 #include "cash/KsiegowanieBilansu.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
-#include "core/TworzenieBazy.h"
 #include "core/ZapisZdarzenia.h"
 #include "tests/support/BazaTestowa.h"
-#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/TestNowejBazy.h"
 
 #include <gtest/gtest.h>
 
@@ -41,11 +40,9 @@ const char* const kKolumny[] = {"KwotaOtwarcia",
 using TWiersz = std::vector<std::int64_t>;
 
 // Five days of cash book, each opening with 10000 zł, the last one today.
-class KsiegowanieBilansu : public ::testing::Test {
+class KsiegowanieBilansu : public testy::TestNowejBazy {
 protected:
-    void SetUp() override {
-        std::string komunikat;
-        ASSERT_EQ(UtworzBazeDanych(baza.Polaczenie, komunikat), 0) << komunikat;
+    void Przygotuj() override {
         for (int d = kDzis - 4; d <= kDzis; ++d) {
             Wykonaj("INSERT INTO Bilans (Data, KwotaOtwarcia, KwotaZamkniecia) VALUES (" + std::to_string(d) +
                     ", 10000000000, 10000000000)");
@@ -95,9 +92,6 @@ protected:
             EXPECT_EQ(Pole("KwotaOtwarcia", d), Pole("KwotaZamkniecia", d - 1)) << DataNaTekst(d);
         }
     }
-
-    testy::TFolderTymczasowy folder;
-    TBaza baza;
 };
 
 TEST_F(KsiegowanieBilansu, NowaUmowaDzisiaj) {

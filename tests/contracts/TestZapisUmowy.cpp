@@ -3,9 +3,8 @@
 #include "core/Daty.h"
 #include "core/KonfiguracjaPunktu.h"
 #include "core/Teksty.h"
-#include "core/TworzenieBazy.h"
 #include "tests/support/BazaTestowa.h"
-#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/TestNowejBazy.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +21,9 @@ constexpr TKwota zl(long long z) {
     return z * kJednostkaKwoty;
 }
 
-class ZapisUmowy : public ::testing::Test {
+class ZapisUmowy : public testy::TestNowejBazy {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(UtworzBazeDanych(baza.Polaczenie, komunikat), 0) << komunikat;
+    void Przygotuj() override {
         Wykonaj("INSERT INTO Klienci (Nazwisko, Imie, Ulica, NrDowodu, NrDowodu2, PESEL, PESEL2, NIP, NIP2) "
                 "VALUES (' Kowalski ', 'Jan', 'Polna 1', 'ABC 123456', 656667123456, '90010112345', 0, "
                 "'123-456-78-90', 1234567890)");
@@ -72,11 +70,8 @@ protected:
                       "SELECT " + kolumna + " FROM Bilans WHERE Data=" + std::to_string(dzien));
     }
 
-    testy::TFolderTymczasowy folder;
-    TBaza baza;
     TDyrektywyPunktu dyrektywy;
     TLosuj losuj = [](int) { return 0; };
-    std::string komunikat;
     int idKlienta = 0;
 };
 

@@ -3,8 +3,9 @@
 #include "core/Daty.h"
 #include "core/KomunikatyBazy.h"
 #include "core/TworzenieBazy.h"
+#include "core/StartBazy.h"
 #include "tests/support/BazaTestowa.h"
-#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/TestNowejBazy.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,8 @@ namespace {
 
 const int kDzis = NumerDnia(2024, 3, 1);
 
-class Bilans : public ::testing::Test {
+class Bilans : public testy::TestNowejBazy {
 protected:
-    void SetUp() override {
-        std::string komunikat;
-        ASSERT_EQ(UtworzBazeDanych(baza.Polaczenie, komunikat), 0) << komunikat;
-        if (!baza.CzyBazaDostepna()) {
-            baza.Polaczenie.Otworz(SciezkaBazy());
-        }
-    }
-
     void DodajDzien(int dzien, long long otwarcie, long long zamkniecie) {
         baza.Polaczenie.Wykonaj("INSERT INTO Bilans (Data, KwotaOtwarcia, KwotaZamkniecia, KP) VALUES (" +
                                 std::to_string(dzien) + ", " + std::to_string(otwarcie) + ", " +
@@ -63,8 +56,6 @@ protected:
         };
     }
 
-    testy::TFolderTymczasowy folder;
-    TBaza baza;
     std::vector<std::string> pytania;
 };
 

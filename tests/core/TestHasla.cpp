@@ -1,9 +1,8 @@
 #include "core/Baza.h"
 #include "core/Hasla.h"
 #include "core/KodujTekst.h"
-#include "core/TworzenieBazy.h"
 #include "tests/support/BazaTestowa.h"
-#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/TestNowejBazy.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +10,9 @@ using namespace kredana;
 
 namespace {
 
-class Hasla : public ::testing::Test {
+class Hasla : public testy::TestNowejBazy {
 protected:
-    void SetUp() override {
-        UstawNajmniejszeLimityHasel();
-        std::string komunikat;
-        ASSERT_EQ(UtworzBazeDanych(baza.Polaczenie, komunikat), 0) << komunikat;
-    }
+    void Przygotuj() override { UstawNajmniejszeLimityHasel(); }
     void TearDown() override { UstawDomyslneLimityHasel(); }
 
     std::int64_t DodajKasjera(const std::string& haslo) {
@@ -41,9 +36,6 @@ protected:
         baza.Zapytanie.Ustaw(":par_S", wartosc);
         baza.Zapytanie.Wykonaj();
     }
-
-    testy::TFolderTymczasowy folder;
-    TBaza baza;
 };
 
 } // namespace

@@ -3,8 +3,7 @@
 #include "core/Ladowanie.h"
 #include "core/StronaKodowa.h"
 #include "core/Teksty.h"
-#include "core/TworzenieBazy.h"
-#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/TestNowejBazy.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +13,9 @@ using namespace kredana;
 
 namespace {
 
-class Ladowanie : public ::testing::Test {
+class Ladowanie : public testy::TestNowejBazy {
 protected:
-    void SetUp() override {
-        std::string komunikat;
-        ASSERT_EQ(UtworzBazeDanych(baza.Polaczenie, komunikat), 0) << komunikat;
-        if (!baza.CzyBazaDostepna()) {
-            baza.Polaczenie.Otworz(SciezkaBazy());
-        }
+    void Przygotuj() override {
         TPunkt punkt;
         punkt.DomyslneMiasto = "Łódź";
         konfiguracja.Punkty[1] = punkt;
@@ -50,11 +44,8 @@ protected:
         q.Wykonaj();
     }
 
-    testy::TFolderTymczasowy folder;
-    TBaza baza;
     TKonfiguracjaPunktu konfiguracja;
     TDaneProgramu dane;
-    std::string komunikat;
 };
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "core/NumeracjaUmow.h"
 #include "core/TworzenieBazy.h"
 #include "tests/support/FolderTymczasowy.h"
+#include "core/StartBazy.h"
+#include "tests/support/TestNowejBazy.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +17,8 @@ namespace {
 
 const int kDzis = NumerDnia(2024, 6, 10);
 
-class NumeracjaUmow : public ::testing::Test {
+class NumeracjaUmow : public testy::TestNowejBazy {
 protected:
-    void SetUp() override { ASSERT_EQ(UtworzBazeDanych(baza.Polaczenie, komunikat), 0) << komunikat; }
-
     void Wykonaj(const std::string& sql) {
         TZapytanie w(baza.Polaczenie);
         w.Dodaj(sql);
@@ -42,10 +42,6 @@ protected:
         EXPECT_EQ(baza.Zapytanie.Tekst(), "");
         return {numer, rok};
     }
-
-    testy::TFolderTymczasowy folder;
-    TBaza baza;
-    std::string komunikat;
 };
 
 using P = std::pair<int, int>;

@@ -1,8 +1,8 @@
 #include "core/Baza.h"
 #include "core/StartBazy.h"
-#include "core/TworzenieBazy.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/FolderTymczasowy.h"
+#include "tests/support/NowaBaza.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,6 @@ void Wykonaj(const std::string& sql) {
     p.Wykonaj(sql);
 }
 
-void UtworzBaze() {
-    TPolaczenie p;
-    std::string komunikat;
-    ASSERT_EQ(UtworzBazeDanych(p, komunikat), 0) << komunikat;
-}
-
 } // namespace
 
 TEST(StartBazy, BezBazy) {
@@ -31,8 +25,9 @@ TEST(StartBazy, BezBazy) {
 }
 
 TEST(StartBazy, WersjaIPytanieOLogowanie) {
-    testy::TFolderTymczasowy folder;
-    UtworzBaze();
+    testy::TNowaBaza nowa;
+    ASSERT_TRUE(nowa.Utworz()) << nowa.komunikat;
+    nowa.baza.Zamknij();
     EXPECT_EQ(WersjaBazyDanych().wynik, 208);
     EXPECT_EQ(CzySaKasjerzy().wynik, 0);
 

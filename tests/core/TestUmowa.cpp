@@ -2,9 +2,8 @@
 #include "core/Daty.h"
 #include "core/KodujTekst.h"
 #include "core/KonfiguracjaPunktu.h"
-#include "core/TworzenieBazy.h"
 #include "core/Umowa.h"
-#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/NowaBaza.h"
 
 #include <gtest/gtest.h>
 
@@ -321,10 +320,9 @@ TEST(Umowa, WyczyscUmowe) {
 }
 
 TEST(Umowa, WczytajUmoweZZapytania) {
-    testy::TFolderTymczasowy folder;
-    TBaza baza;
-    std::string komunikat;
-    ASSERT_EQ(UtworzBazeDanych(baza.Polaczenie, komunikat), 0) << komunikat;
+    testy::TNowaBaza nowa;
+    ASSERT_TRUE(nowa.Utworz()) << nowa.komunikat;
+    TBaza& baza = nowa.baza;
     TZapytanie w(baza.Polaczenie);
     w.Dodaj("INSERT INTO Klienci (Nazwisko, Telefon) VALUES ('Nowak', ' 600 100 200 ')");
     w.Wykonaj();

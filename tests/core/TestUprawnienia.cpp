@@ -2,9 +2,10 @@
 #include "core/KodujTekst.h"
 #include "core/KomunikatyBazy.h"
 #include "core/TworzenieBazy.h"
+#include "core/StartBazy.h"
 #include "core/Uprawnienia.h"
 #include "tests/support/BazaTestowa.h"
-#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/TestNowejBazy.h"
 
 #include <gtest/gtest.h>
 
@@ -88,16 +89,8 @@ TEST(Uprawnienia, KomunikatOdmowy) {
     EXPECT_EQ(PrawaNaTekst(BitPrawa(TPrawoKasjera::RaportOdkup)), "000000001099511627776");
 }
 
-class SprawdzanieKasjera : public ::testing::Test {
+class SprawdzanieKasjera : public testy::TestNowejBazy {
 protected:
-    void SetUp() override {
-        std::string komunikat;
-        ASSERT_EQ(UtworzBazeDanych(baza.Polaczenie, komunikat), 0) << komunikat;
-        if (!baza.CzyBazaDostepna()) {
-            baza.Polaczenie.Otworz(SciezkaBazy());
-        }
-    }
-
     void Wykonaj(const std::string& sql) { baza.Polaczenie.Wykonaj(sql); }
 
     void DodajKasjera(int id, const std::string& inne, const std::string& inne1,
@@ -123,10 +116,7 @@ protected:
         q.Wykonaj();
     }
 
-    testy::TFolderTymczasowy folder;
-    TBaza baza;
     TUprawnienia u;
-    std::string komunikat;
 };
 
 TEST_F(SprawdzanieKasjera, NowaBazaLogowanieWylaczoneBezHasla) {

@@ -4,8 +4,9 @@
 #include "core/KomunikatyBazy.h"
 #include "core/KonfiguracjaPunktu.h"
 #include "core/TworzenieBazy.h"
+#include "core/StartBazy.h"
 #include "core/ZdarzeniaUmowy.h"
-#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/TestNowejBazy.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,9 @@ const int kDzien = NumerDnia(2024, 3, 1);
 const int kDzis = NumerDnia(2024, 3, 20);
 
 // One contract with its events, written with plain SQL.
-class ZdarzeniaUmowy : public ::testing::Test {
+class ZdarzeniaUmowy : public testy::TestNowejBazy {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(UtworzBazeDanych(baza.Polaczenie, komunikat), 0) << komunikat;
+    void Przygotuj() override {
         idUmowy = DodajUmowe(5, 2024, 1);
         idPrzechowania = DodajUmowe(6, 2024, 2);
         const auto fMiesieczna = DodajFakture(7, 2, NumerDnia(2024, 3, 5));
@@ -119,9 +119,6 @@ protected:
                                      biezaca, lista, komunikat);
     }
 
-    testy::TFolderTymczasowy folder;
-    TBaza baza;
-    std::string komunikat;
     std::int64_t idUmowy = 0, idPrzechowania = 0;
     TUmowa biezaca;
     TListaZdarzen lista;

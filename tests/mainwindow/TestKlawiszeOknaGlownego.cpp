@@ -8,6 +8,7 @@
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
 #include "tests/support/OddzialTestowy.h"
+#include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -38,14 +39,14 @@ void Kolko(QWidget* nad, int kat) {
 // cashier change, the comment and the questions on leaving.
 class TestKlawiszeOknaGlownego : public QObject {
     Q_OBJECT
+    testy::TSkryptTestu odpowiedzi;
 private slots:
     void initTestCase() {
         oddzial = std::make_unique<testy::TOddzialTestowy>(TRozmiarGeneratora{20, 80, 2, 2}, 11);
         QVERIFY2(oddzial->Wynik().wynik == 0, oddzial->Wynik().komunikat.c_str());
     }
     void init() {
-        skrypt::Wylacz();
-        skrypt::Wlacz();
+        odpowiedzi.Rozpocznij();
         platforma::ZresetujZakonczenie();
         platforma::UstawObslugeZakonczenia([this](int kod) { kodZakonczenia = kod; });
         kodZakonczenia = -1;
@@ -55,7 +56,7 @@ private slots:
     void cleanup() {
         oddzial->ZamknijOkno(baza);
         okno = nullptr;
-        QVERIFY2(skrypt::Bledy().isEmpty(), qPrintable(skrypt::Bledy().join('\n')));
+        odpowiedzi.Zakoncz();
         platforma::UstawObslugeZakonczenia({});
         platforma::ZresetujZakonczenie();
     }

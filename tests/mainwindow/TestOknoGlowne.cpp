@@ -4,6 +4,7 @@
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
 #include "tests/support/FolderTymczasowy.h"
+#include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -14,16 +15,16 @@ using namespace kredana;
 
 class TestOknoGlowne : public QObject {
     Q_OBJECT
+    testy::TSkryptTestu odpowiedzi;
 private slots:
     void init() {
-        platforma::skrypt::Wylacz();
-        platforma::skrypt::Wlacz();
+        odpowiedzi.Rozpocznij();
         platforma::ZresetujZakonczenie();
         platforma::UstawObslugeZakonczenia([this](int kod) { kodZakonczenia = kod; });
         kodZakonczenia = -1;
     }
     void cleanup() {
-        QVERIFY2(platforma::skrypt::Bledy().isEmpty(), qPrintable(platforma::skrypt::Bledy().join('\n')));
+        odpowiedzi.Zakoncz();
         platforma::UstawObslugeZakonczenia({});
         platforma::ZresetujZakonczenie();
     }

@@ -19,6 +19,7 @@
 #include "platform/Zakonczenie.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/OddzialTestowy.h"
+#include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -38,14 +39,14 @@ namespace {} // namespace
 // A cashier browsing a branch's contracts by number and year, by keys.
 class TestPrzegladanieUmow : public QObject {
     Q_OBJECT
+    testy::TSkryptTestu odpowiedzi;
 private slots:
     void initTestCase() {
         oddzial = std::make_unique<testy::TOddzialTestowy>(TRozmiarGeneratora{60, 400, 2, 2}, 7);
         QVERIFY2(oddzial->Wynik().wynik == 0, oddzial->Wynik().komunikat.c_str());
     }
     void init() {
-        skrypt::Wylacz();
-        skrypt::Wlacz();
+        odpowiedzi.Rozpocznij();
         platforma::ZresetujZakonczenie();
         platforma::UstawObslugeZakonczenia([](int) {});
         okno = oddzial->OtworzOkno(baza);
@@ -54,7 +55,7 @@ private slots:
     void cleanup() {
         oddzial->ZamknijOkno(baza);
         okno = nullptr;
-        QVERIFY2(skrypt::Bledy().isEmpty(), qPrintable(skrypt::Bledy().join('\n')));
+        odpowiedzi.Zakoncz();
         QVERIFY(!platforma::CzyProgramKonczy());
         platforma::UstawObslugeZakonczenia({});
     }

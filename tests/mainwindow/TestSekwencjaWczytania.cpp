@@ -17,6 +17,7 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/FolderTymczasowy.h"
 #include "tests/support/OddzialTestowy.h"
+#include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
 
 #include <QGroupBox>
@@ -31,16 +32,16 @@ namespace skrypt = platforma::skrypt;
 // The main window's load sequence on the databases a branch can have.
 class TestSekwencjaWczytania : public QObject {
     Q_OBJECT
+    testy::TSkryptTestu odpowiedzi;
 private slots:
     void init() {
-        skrypt::Wylacz();
-        skrypt::Wlacz();
+        odpowiedzi.Rozpocznij();
         platforma::ZresetujZakonczenie();
         platforma::UstawObslugeZakonczenia([this](int kod) { kodZakonczenia = kod; });
         kodZakonczenia = -1;
     }
     void cleanup() {
-        QVERIFY2(skrypt::Bledy().isEmpty(), qPrintable(skrypt::Bledy().join('\n')));
+        odpowiedzi.Zakoncz();
         platforma::UstawObslugeZakonczenia({});
         platforma::ZresetujZakonczenie();
     }

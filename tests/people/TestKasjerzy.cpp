@@ -3,12 +3,11 @@
 #include "core/KodujTekst.h"
 #include "core/KomunikatyBazy.h"
 #include "core/Teksty.h"
-#include "core/TworzenieBazy.h"
 #include "core/Uprawnienia.h"
 #include "core/UstawieniaLokalne.h"
 #include "people/Kasjerzy.h"
 #include "tests/support/BazaTestowa.h"
-#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/TestNowejBazy.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +15,9 @@ using namespace kredana;
 
 namespace {
 
-class Kasjerzy : public ::testing::Test {
+class Kasjerzy : public testy::TestNowejBazy {
 protected:
-    void SetUp() override {
-        UstawNajmniejszeLimityHasel();
-        std::string komunikat;
-        ASSERT_EQ(UtworzBazeDanych(baza.Polaczenie, komunikat), 0) << komunikat;
-    }
+    void Przygotuj() override { UstawNajmniejszeLimityHasel(); }
     void TearDown() override { UstawDomyslneLimityHasel(); }
 
     std::string Kolumna(const std::string& kolumna, std::int64_t id) {
@@ -40,8 +35,6 @@ protected:
         return zapis.ID_Kasjera;
     }
 
-    testy::TFolderTymczasowy folder;
-    TBaza baza;
     std::string ostatniKomunikat;
 };
 

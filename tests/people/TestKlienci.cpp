@@ -2,12 +2,11 @@
 #include "core/Ladowanie.h"
 #include "core/StronaKodowa.h"
 #include "core/Teksty.h"
-#include "core/TworzenieBazy.h"
 #include "people/Klienci.h"
 #include "people/KlienciListy.h"
 #include "people/KlientReguly.h"
 #include "tests/support/BazaTestowa.h"
-#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/TestNowejBazy.h"
 
 #include <gtest/gtest.h>
 
@@ -118,12 +117,9 @@ TEST(TestKlienci, NormalizacjaTekstow) {
     EXPECT_TRUE(z.KomentarzOpis00.empty());
 }
 
-class TestKlienciBaza : public ::testing::Test {
+class TestKlienciBaza : public testy::TestNowejBazy {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(UtworzBazeDanych(baza.Polaczenie, komunikat, SciezkaBazy()), 0) << komunikat;
-        dane.DomyslneMiasto = "Kraków";
-    }
+    void Przygotuj() override { dane.DomyslneMiasto = "Kraków"; }
 
     std::int32_t Dodaj(TPanelKlienta p) {
         TZapisKlienta z;
@@ -141,10 +137,7 @@ protected:
         return dup;
     }
 
-    testy::TFolderTymczasowy folder;
-    TBaza baza;
     TDaneProgramu dane;
-    std::string komunikat;
 };
 
 TEST_F(TestKlienciBaza, ZapisIOdczytZPolskimiLiterami) {

@@ -1,9 +1,9 @@
 #include "core/Baza.h"
 #include "core/Ladowanie.h"
 #include "core/Teksty.h"
-#include "core/TworzenieBazy.h"
 #include "people/Klienci.h"
-#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/NowaBaza.h"
+#include "tests/support/TestNowejBazy.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,9 @@ using namespace kredana;
 
 namespace {
 
-class TestKlienciSzukanie : public ::testing::Test {
+class TestKlienciSzukanie : public testy::TestNowejBazy {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(UtworzBazeDanych(baza.Polaczenie, komunikat, SciezkaBazy()), 0) << komunikat;
+    void Przygotuj() override {
         Dodaj("Abacki", "Jan", "Długa 1", "Kraków", "ABC123456", "80010112345", "123-456-32-18",
               "Paszport XY12", "+48 600-100-200", "Ewa Lis", "0,5", "stały klient", false);
         Dodaj("ABECKA", "Anna", "Krótka", "Kielce", "ABD654321", "", "", "", "", "", "0", "", true);
@@ -51,10 +50,7 @@ protected:
         return nazwiska;
     }
 
-    testy::TFolderTymczasowy folder;
-    TBaza baza;
     TDaneProgramu dane;
-    std::string komunikat;
 };
 
 using L = std::vector<std::string>;
@@ -137,10 +133,10 @@ TEST_F(TestKlienciSzukanie, WynikZPolamiKlienta) {
 // substring finds its clients. How long each takes is the benchmark's business
 // (bench/BenchmarkiKlientow.cpp), not a pass or fail here.
 TEST(TestKlienciSzukanieWydajnosc, PiecdziesiatTysiecyPrzezIndeks) {
-    testy::TFolderTymczasowy folder;
-    TBaza baza;
-    std::string komunikat;
-    ASSERT_EQ(UtworzBazeDanych(baza.Polaczenie, komunikat, SciezkaBazy()), 0);
+    testy::TNowaBaza nowa;
+    ASSERT_TRUE(nowa.Utworz()) << nowa.komunikat;
+    TBaza& baza = nowa.baza;
+    std::string& komunikat = nowa.komunikat;
     {
         TTransakcja t(baza.Polaczenie);
         TZapytanie q(baza.Polaczenie);

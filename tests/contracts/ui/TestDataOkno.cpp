@@ -2,6 +2,7 @@
 #include "core/Daty.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
+#include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
 
 #include <QDialog>
@@ -26,14 +27,12 @@ int Dzien(int rok, int miesiac, int dzien) {
 // messages of its bounds, driven by keys as a cashier would.
 class TestDataOkno : public QObject {
     Q_OBJECT
+    testy::TSkryptTestu odpowiedzi;
 private slots:
-    void init() {
-        skrypt::Wylacz();
-        skrypt::Wlacz();
-    }
+    void init() { odpowiedzi.Rozpocznij(); }
     void cleanup() {
         platforma::WyczyscOczekiwaneOkna();
-        QVERIFY2(skrypt::Bledy().isEmpty(), qPrintable(skrypt::Bledy().join('\n')));
+        odpowiedzi.Zakoncz();
     }
 
     void odczytDaty_data() {

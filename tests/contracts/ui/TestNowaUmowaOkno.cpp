@@ -20,6 +20,8 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/OddzialTestowy.h"
+#include "tests/support/Pisanie.h"
+#include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -44,12 +46,6 @@ using namespace kredana;
 namespace skrypt = platforma::skrypt;
 
 namespace {
-
-void Pisz(QWidget* pole, const QString& tekst) {
-    for (const QChar znak : tekst) {
-        QTest::keyClick(pole, znak.toLatin1() != 0 ? znak.toLatin1() : ' ');
-    }
-}
 
 // Moves the focus down from wherever it stands until it reaches the field.
 bool DojdzDo(QDialog* okno, QWidget* cel) {
@@ -91,14 +87,14 @@ std::string StronaTekst(const TSinkWydruku& sink) {
 // printed contract, and the window's own checks.
 class TestNowaUmowaOkno : public QObject {
     Q_OBJECT
+    testy::TSkryptTestu odpowiedzi;
 private slots:
     void initTestCase() {
         oddzial = std::make_unique<testy::TOddzialTestowy>(TRozmiarGeneratora{60, 400, 2, 2}, 11);
         QVERIFY2(oddzial->Wynik().wynik == 0, oddzial->Wynik().komunikat.c_str());
     }
     void init() {
-        skrypt::Wylacz();
-        skrypt::Wlacz();
+        odpowiedzi.Rozpocznij();
         platforma::ZresetujZakonczenie();
         platforma::UstawObslugeZakonczenia([](int) {});
         okno = oddzial->OtworzOkno(baza);
@@ -108,7 +104,7 @@ private slots:
         platforma::WyczyscOczekiwaneOkna();
         oddzial->ZamknijOkno(baza);
         okno = nullptr;
-        QVERIFY2(skrypt::Bledy().isEmpty(), qPrintable(skrypt::Bledy().join('\n')));
+        odpowiedzi.Zakoncz();
         QVERIFY(!platforma::CzyProgramKonczy());
         platforma::UstawObslugeZakonczenia({});
     }
@@ -133,9 +129,9 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(rejestr->TrybNowegoKlienta);
             QTRY_VERIFY(rejestr->ComboBoxKlientNazwisko->hasFocus());
-            Pisz(o->focusWidget(), "Nowak");
+            testy::Wpisz(o->focusWidget(), "Nowak");
             QTest::keyClick(o->focusWidget(), Qt::Key_Return);
-            Pisz(o->focusWidget(), "Anna");
+            testy::Wpisz(o->focusWidget(), "Anna");
             skrypt::DodajOdpowiedz("Czy mimo to zapisać dane klienta ?", platforma::Odpowiedz::Tak);
             QTest::keyClick(o, Qt::Key_F2);
             QTRY_VERIFY(rejestr->DrawGridKlienci->hasFocus());

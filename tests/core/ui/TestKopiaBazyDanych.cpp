@@ -6,6 +6,7 @@
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
 #include "tests/support/FolderTymczasowy.h"
+#include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -28,13 +29,11 @@ QString Q(const std::filesystem::path& p) {
 // The backup dialogue as a cashier goes through it (answers scripted).
 class TestKopiaBazyDanych : public QObject {
     Q_OBJECT
+    testy::TSkryptTestu odpowiedzi;
 private slots:
-    void init() {
-        skrypt::Wylacz();
-        skrypt::Wlacz();
-    }
+    void init() { odpowiedzi.Rozpocznij(); }
     void cleanup() {
-        QVERIFY2(skrypt::Bledy().isEmpty(), qPrintable(skrypt::Bledy().join('\n')));
+        odpowiedzi.Zakoncz();
         platforma::WyczyscOczekiwaneOkna();
     }
 

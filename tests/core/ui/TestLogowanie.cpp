@@ -2,7 +2,6 @@
 #include "core/Hasla.h"
 #include "core/KodujTekst.h"
 #include "core/Teksty.h"
-#include "core/TworzenieBazy.h"
 #include "core/UstawieniaLokalne.h"
 #include "core/ui/MyComboBox.h"
 #include "core/ui/uLogowanie.h"
@@ -10,7 +9,9 @@
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
-#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/NowaBaza.h"
+#include "tests/support/Pisanie.h"
+#include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -28,13 +29,11 @@ namespace skrypt = platforma::skrypt;
 namespace {
 
 // A database with cashier login on and the given cashiers (name, stored Haslo).
-struct TBazaLogowania {
-    testy::TFolderTymczasowy folder;
-    TPolaczenie polaczenie;
+struct TBazaLogowania : testy::TNowaBaza {
+    TPolaczenie& polaczenie = baza.Polaczenie;
 
     TBazaLogowania() {
-        std::string komunikat;
-        UtworzBazeDanych(polaczenie, komunikat);
+        Utworz();
         polaczenie.Wykonaj("UPDATE Stale SET LogowanieKasjerow=1");
     }
     std::int32_t Dodaj(const std::string& nazwa, const std::string& haslo) {
@@ -69,24 +68,20 @@ void Klawisz(Qt::Key klawisz, Qt::KeyboardModifiers mod = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), klawisz, mod);
 }
 
-void Wpisz(const QString& tekst) {
-    QTest::keyClicks(QApplication::focusWidget(), tekst);
-}
-
 } // namespace
 
 // The cashier login driven by keys, on its own connection.
 class TestLogowanie : public QObject {
     Q_OBJECT
+    testy::TSkryptTestu odpowiedzi;
 private slots:
     void init() {
-        skrypt::Wylacz();
-        skrypt::Wlacz();
+        odpowiedzi.Rozpocznij();
         UstawNajmniejszeLimityHasel();
         UstawOpoznienieHasla([](int) { return 0; });
     }
     void cleanup() {
-        QVERIFY2(skrypt::Bledy().isEmpty(), qPrintable(skrypt::Bledy().join('\n')));
+        odpowiedzi.Zakoncz();
         platforma::WyczyscOczekiwaneOkna();
         platforma::ZresetujZakonczenie();
         UstawOpoznienieHasla({});
@@ -109,13 +104,13 @@ private slots:
             QCOMPARE(f->MyComboBoxKasjer->currentIndex(), 0);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->EditHaslo));
             QCOMPARE(f->EditHaslo->echoMode(), QLineEdit::Password);
-            Wpisz("tajne1");
+            testy::Wpisz("tajne1");
             testy::ZapiszZrzut(f, "logowanie");
             Klawisz(Qt::Key_Return);
             QVERIFY(!f->Zalogowano);
             QVERIFY(f->EditHaslo->text().isEmpty());
             QCOMPARE(b.Haslo(id), ZakodujDoBazy("Tajne1"));
-            Wpisz("Tajne1");
+            testy::Wpisz("Tajne1");
             Klawisz(Qt::Key_Return);
         });
         platforma::PokazModalnie(&forma);
@@ -160,7 +155,7 @@ private slots:
             Klawisz(Qt::Key_Down);
             QCOMPARE(f->MyComboBoxKasjer->currentIndex(), 1);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->EditHaslo));
-            Wpisz("x");
+            testy::Wpisz("x");
             Klawisz(Qt::Key_Return); // refused: Beata has no password
             Klawisz(Qt::Key_Return);
         });
@@ -231,10 +226,10 @@ private slots:
         platforma::OczekujOkna([&](QDialog* okno) {
             auto* f = Forma(okno);
             Gotowe(f, 1);
-            Wpisz("b");
+            testy::Wpisz("b");
             Klawisz(Qt::Key_Return);
             QVERIFY(!f->SpeedButtonZaloguj->isEnabled());
-            Wpisz("a");
+            testy::Wpisz("a");
             Klawisz(Qt::Key_Return); // ignored while waiting
             QVERIFY(!f->Zalogowano);
             QTRY_VERIFY(f->SpeedButtonZaloguj->isEnabled());

@@ -1,5 +1,7 @@
 #include "core/ui/MyIntEdit.h"
 #include "platform/Komunikaty.h"
+#include "tests/support/Pisanie.h"
+#include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
 
 #include <QApplication>
@@ -70,18 +72,6 @@ QColor KolorTla(QWidget* w) {
     return w->grab().toImage().pixelColor(5, w->height() / 2);
 }
 
-// Types each character as a key of its own; characters outside Latin-1 (the
-// Polish letters) have no key code of their own.
-void Wpisz(QWidget* w, const QString& tekst) {
-    for (const QChar znak : tekst) {
-        if (znak.unicode() < 0x80) {
-            QTest::keyClick(w, static_cast<char>(znak.unicode()));
-        } else {
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(znak), Qt::NoModifier);
-        }
-    }
-}
-
 void Wklej(QWidget* w, const QString& tekst) {
     QGuiApplication::clipboard()->setText(tekst);
     QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
@@ -91,12 +81,11 @@ void Wklej(QWidget* w, const QString& tekst) {
 
 class TestMyIntEdit : public QObject {
     Q_OBJECT
+    testy::TSkryptTestu odpowiedzi;
 
 private slots:
-    void cleanup() {
-        QVERIFY2(platforma::skrypt::Bledy().isEmpty(),
-                 qPrintable(platforma::skrypt::Bledy().join(QStringLiteral("\n"))));
-    }
+    void init() { odpowiedzi.Rozpocznij(); }
+    void cleanup() { odpowiedzi.Zakoncz(); }
 
     void strzalki_data() {
         QTest::addColumn<QString>("edycja");
@@ -205,7 +194,7 @@ private slots:
         OknoEdycji o;
         QVERIFY(Aktywuj(o));
         DajFokus(o.numer);
-        Wpisz(o.numer, klawisze);
+        testy::Wpisz(o.numer, klawisze);
         QCOMPARE(o.numer->text(), wynik);
     }
 

@@ -3,6 +3,7 @@
 #include "core/ui/Pomocnicze.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
+#include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
 
 #include <QApplication>
@@ -102,13 +103,11 @@ Piksele Policz(const QImage& obraz, const QRect& obszar) {
 
 class TestPomocnicze : public QObject {
     Q_OBJECT
+    testy::TSkryptTestu odpowiedzi;
 
 private slots:
-    void cleanup() {
-        QVERIFY2(platforma::skrypt::Bledy().isEmpty(),
-                 qPrintable(platforma::skrypt::Bledy().join(QStringLiteral("\n"))));
-        QCOMPARE(platforma::skrypt::IloscPozostalych(), 0);
-    }
+    void init() { odpowiedzi.Rozpocznij(); }
+    void cleanup() { odpowiedzi.Zakoncz(); }
 
     void sprawdzDrukarke_data() {
         QTest::addColumn<int>("rodzaj");

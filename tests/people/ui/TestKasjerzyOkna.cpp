@@ -1,7 +1,6 @@
 #include "core/Baza.h"
 #include "core/Hasla.h"
 #include "core/KodujTekst.h"
-#include "core/TworzenieBazy.h"
 #include "core/UstawieniaLokalne.h"
 #include "people/Kasjerzy.h"
 #include "people/uHaslo.h"
@@ -11,7 +10,9 @@
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
-#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/NowaBaza.h"
+#include "tests/support/Pisanie.h"
+#include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -54,17 +55,8 @@ void Klawisz(Qt::Key klawisz, Qt::KeyboardModifiers mod = Qt::NoModifier) {
     QTest::keyClick(cel, klawisz, mod);
 }
 
-void Wpisz(const QString& tekst) {
-    QTest::keyClicks(QApplication::focusWidget(), tekst);
-}
-
-struct TBazaTestu {
-    testy::TFolderTymczasowy folder;
-    TBaza baza;
-    TBazaTestu() {
-        std::string komunikat;
-        UtworzBazeDanych(baza.Polaczenie, komunikat);
-    }
+struct TBazaTestu : testy::TNowaBaza {
+    TBazaTestu() { Utworz(); }
     std::string Pole(const std::string& kolumna, const std::string& warunek = "1=1") {
         return testy::Tekst(baza.Polaczenie, "SELECT " + kolumna + " FROM Kasjerzy WHERE " + warunek);
     }
@@ -76,15 +68,15 @@ struct TBazaTestu {
 // by keys as a cashier would.
 class TestKasjerzyOkna : public QObject {
     Q_OBJECT
+    testy::TSkryptTestu odpowiedzi;
 private slots:
     void init() {
-        skrypt::Wylacz();
-        skrypt::Wlacz();
+        odpowiedzi.Rozpocznij();
         UstawNajmniejszeLimityHasel();
         UstawOpoznienieHasla([](int) { return 0; });
     }
     void cleanup() {
-        QVERIFY2(skrypt::Bledy().isEmpty(), qPrintable(skrypt::Bledy().join('\n')));
+        odpowiedzi.Zakoncz();
         platforma::WyczyscOczekiwaneOkna();
         platforma::ZresetujZakonczenie();
         UstawOpoznienieHasla({});
@@ -105,10 +97,10 @@ private slots:
             Aktywuj(f);
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->EditHaslo));
             Klawisz(Qt::Key_Return);
-            Wpisz("szef");
+            testy::Wpisz("szef");
             Klawisz(Qt::Key_Return);
             QVERIFY(f->EditHaslo->text().isEmpty());
-            Wpisz("Szef");
+            testy::Wpisz("Szef");
             testy::ZapiszZrzut(f, "haslo-glowne");
             Klawisz(Qt::Key_Return);
         });
@@ -121,7 +113,7 @@ private slots:
         platforma::OczekujOkna([&](QDialog* okno) {
             Aktywuj(okno);
             QTRY_VERIFY(QApplication::focusWidget() != nullptr);
-            Wpisz("x");
+            testy::Wpisz("x");
             Klawisz(Qt::Key_Return);
             Klawisz(Qt::Key_Escape);
         });
@@ -183,11 +175,11 @@ private slots:
             QVERIFY(e->GroupBoxPrawaKredana->isEnabled());
             QCOMPARE(e->PrawaKredana.size(), std::size_t(40));
             QVERIFY(!e->CheckBoxUsunHaslo->isEnabled());
-            Wpisz(" Jan Kowalski");
+            testy::Wpisz(" Jan Kowalski");
             Klawisz(Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(e->EditHaslo));
             QCOMPARE(e->EditHaslo->echoMode(), QLineEdit::Password);
-            Wpisz("tajne");
+            testy::Wpisz("tajne");
             Klawisz(Qt::Key_F6);
             QVERIFY(!e->CheckBoxKW->isChecked());
             Klawisz(Qt::Key_Tab);
@@ -219,7 +211,7 @@ private slots:
         platforma::OczekujOkna([&](QDialog* okno) {
             Aktywuj(okno);
             QTRY_VERIFY(QApplication::focusWidget() != nullptr);
-            Wpisz("Anna");
+            testy::Wpisz("Anna");
             Klawisz(Qt::Key_Escape); // "Czy zapisać zmiany ?" Nie
         });
 
@@ -250,9 +242,9 @@ private slots:
         platforma::OczekujOkna([&](QDialog* okno) {
             Aktywuj(okno);
             QTRY_VERIFY(QApplication::focusWidget() != nullptr);
-            Wpisz("Jan");
+            testy::Wpisz("Jan");
             Klawisz(Qt::Key_Return);
-            Wpisz("tajne");
+            testy::Wpisz("tajne");
             Klawisz(Qt::Key_F5);
             Klawisz(Qt::Key_Return); // Enter in the password saves
             const std::string haslo = t.Pole("Haslo");

@@ -11,7 +11,9 @@
 #include "platform/Siatka.h"
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
-#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/NowaBaza.h"
+#include "tests/support/Pisanie.h"
+#include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -24,14 +26,6 @@ using namespace kredana;
 namespace skrypt = platforma::skrypt;
 
 namespace {
-// Types a text as keys, Polish letters included.
-void Pisz(QWidget* w, const QString& tekst) {
-    for (QChar c : tekst) {
-        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
 // A client written as the register writes one, with an identity card so that
 // no question is asked.
 void DodajKlienta(TBaza& baza, TDaneProgramu& dane, const char* nazwisko, const char* imie,
@@ -51,23 +45,22 @@ void DodajKlienta(TBaza& baza, TDaneProgramu& dane, const char* nazwisko, const 
 // The register and the search as a cashier uses them, by keys only.
 class TestKlienciOkna : public QObject {
     Q_OBJECT
+    testy::TSkryptTestu odpowiedzi;
 private slots:
     void init() {
-        skrypt::Wylacz();
-        skrypt::Wlacz();
+        odpowiedzi.Rozpocznij();
         platforma::ZresetujZakonczenie();
         platforma::UstawObslugeZakonczenia([](int) {});
     }
     void cleanup() {
-        QVERIFY2(skrypt::Bledy().isEmpty(), qPrintable(skrypt::Bledy().join('\n')));
+        odpowiedzi.Zakoncz();
         QVERIFY(!platforma::CzyProgramKonczy());
     }
 
     void dodajZnajdzZmien() {
-        testy::TFolderTymczasowy folder;
-        TBaza baza;
-        std::string komunikat;
-        QVERIFY(UtworzBazeDanych(baza.Polaczenie, komunikat, SciezkaBazy()) == 0);
+        testy::TNowaBaza nowa;
+        QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
+        TBaza& baza = nowa.baza;
         TDaneProgramu dane;
         dane.DomyslneMiasto = "Kraków";
         dane.ListaMiast = {"Kraków"};
@@ -80,9 +73,9 @@ private slots:
             QTRY_VERIFY(rejestr.ComboBoxKlientNazwisko->hasFocus());
             QCOMPARE(rejestr.ComboBoxKlientMiasto->text(), QString("Kraków"));
             QCOMPARE(rejestr.SpeedButtonZapisz->text(), QString("[F2] Zapisz"));
-            Pisz(okno->focusWidget(), "żółkiewski");
+            testy::Wpisz(okno->focusWidget(), "żółkiewski");
             QTest::keyClick(okno->focusWidget(), Qt::Key_Return);
-            Pisz(okno->focusWidget(), "stanisław");
+            testy::Wpisz(okno->focusWidget(), "stanisław");
             QTest::keyClick(okno->focusWidget(), Qt::Key_Down);
             QTest::keyClick(okno->focusWidget(), Qt::Key_Down);
             QTest::keyClick(okno->focusWidget(), Qt::Key_Down);
@@ -115,7 +108,7 @@ private slots:
         platforma::OczekujOkna([&](QDialog* okno) {
             QVERIFY(QTest::qWaitForWindowActive(okno));
             QTRY_VERIFY(szukanie.EditNazwisko->hasFocus());
-            Pisz(szukanie.EditNazwisko, "ŻÓŁ");
+            testy::Wpisz(szukanie.EditNazwisko, "ŻÓŁ");
             QTest::keyClick(szukanie.EditNazwisko, Qt::Key_Return, Qt::ControlModifier);
             QCOMPARE(szukanie.ZnalezieniKlienci.size(), std::size_t(1));
             QCOMPARE(szukanie.StatusBar->text(), QString("Znalezionych klientów: 1"));
@@ -168,10 +161,9 @@ private slots:
     }
 
     void odmowyIZmianaKlienta() {
-        testy::TFolderTymczasowy folder;
-        TBaza baza;
-        std::string komunikat;
-        QVERIFY(UtworzBazeDanych(baza.Polaczenie, komunikat, SciezkaBazy()) == 0);
+        testy::TNowaBaza nowa;
+        QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
+        TBaza& baza = nowa.baza;
         TDaneProgramu dane;
         TKlienciForm rejestr(baza, dane, 0, false);
         rejestr.TrybZmianyKlienta = true;
@@ -206,10 +198,9 @@ private slots:
     // Enter on the delete question deletes; the contracts button and the left
     // arrow do nothing until something shows a client's contracts.
     void usuniecieEnteremIUmowyKlienta() {
-        testy::TFolderTymczasowy folder;
-        TBaza baza;
-        std::string komunikat;
-        QVERIFY(UtworzBazeDanych(baza.Polaczenie, komunikat, SciezkaBazy()) == 0);
+        testy::TNowaBaza nowa;
+        QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
+        TBaza& baza = nowa.baza;
         TDaneProgramu dane;
         DodajKlienta(baza, dane, "Abacki", "Jan", "ABC123456");
         DodajKlienta(baza, dane, "Zięba", "Ola", "ABD123456");

@@ -1,6 +1,5 @@
 #include "core/Baza.h"
 #include "core/Ladowanie.h"
-#include "core/TworzenieBazy.h"
 #include "people/KolumnyKlientow.h"
 #include "people/uKlienci.h"
 #include "people/uKlientZnajdz.h"
@@ -8,7 +7,8 @@
 #include "platform/Modalne.h"
 #include "platform/Siatka.h"
 #include "tests/support/BazaTestowa.h"
-#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/NowaBaza.h"
+#include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -84,7 +84,11 @@ int Piksele(platforma::TSiatka* siatka, int wiersz, int kolumna, QColor kolor) {
 // records, without opening a window.
 class TestKolumnyKlientow : public QObject {
     Q_OBJECT
+    testy::TSkryptTestu odpowiedzi;
 private slots:
+    void init() { odpowiedzi.Rozpocznij(); }
+    void cleanup() { odpowiedzi.Zakoncz(); }
+
     void naglowki() {
         const std::vector<TKlient> brak;
         platforma::TModelSiatki rejestr, szukanie;
@@ -147,12 +151,9 @@ private slots:
     // Both windows as a cashier sees them: a client not to be contracted with
     // in red with the stop picture, a blank comment as its picture.
     void okna() {
-        platforma::skrypt::Wylacz();
-        platforma::skrypt::Wlacz();
-        testy::TFolderTymczasowy folder;
-        TBaza baza;
-        std::string komunikat;
-        QVERIFY(UtworzBazeDanych(baza.Polaczenie, komunikat, SciezkaBazy()) == 0);
+        testy::TNowaBaza nowa;
+        QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
+        TBaza& baza = nowa.baza;
         TKlient zwykly = Klient(), zakazany = Klient();
         zwykly.ID_Klienta = 1;
         zwykly.Nazwisko = "Nowak";

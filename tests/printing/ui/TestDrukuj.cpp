@@ -6,6 +6,7 @@
 #include "printing/ZnacznikiWydruku.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/FolderTymczasowy.h"
+#include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
 
 #include <QTest>
@@ -43,13 +44,13 @@ TUstawieniaLokalne Iglowa() {
 // The print routine on both printers, with the sink in place of the printer.
 class TestDrukuj : public QObject {
     Q_OBJECT
+    testy::TSkryptTestu odpowiedzi;
     std::unique_ptr<testy::TFolderTymczasowy> folder;
     std::unique_ptr<testy::TSinkTestowy> sink;
 
 private slots:
     void init() {
-        skrypt::Wylacz();
-        skrypt::Wlacz();
+        odpowiedzi.Rozpocznij();
         platforma::ZresetujZakonczenie();
         folder = std::make_unique<testy::TFolderTymczasowy>();
         sink = std::make_unique<testy::TSinkTestowy>();
@@ -57,7 +58,7 @@ private slots:
     void cleanup() {
         sink.reset();
         folder.reset();
-        QVERIFY2(skrypt::Bledy().isEmpty(), qPrintable(skrypt::Bledy().join('\n')));
+        odpowiedzi.Zakoncz();
         QVERIFY(!platforma::CzyProgramKonczy());
     }
 

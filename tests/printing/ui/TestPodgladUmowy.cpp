@@ -7,6 +7,7 @@
 #include "printing/uPodgladUmowy.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/FolderTymczasowy.h"
+#include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -68,6 +69,7 @@ TDanePunktuWydruku Punkt() {
 // read-only, nothing printed.
 class TestPodgladUmowy : public QObject {
     Q_OBJECT
+    testy::TSkryptTestu odpowiedzi;
     std::unique_ptr<testy::TFolderTymczasowy> folder;
     std::unique_ptr<testy::TSinkTestowy> sink;
 
@@ -79,8 +81,7 @@ class TestPodgladUmowy : public QObject {
 
 private slots:
     void init() {
-        skrypt::Wylacz();
-        skrypt::Wlacz();
+        odpowiedzi.Rozpocznij();
         platforma::ZresetujZakonczenie();
         platforma::WyczyscOczekiwaneOkna();
         folder = std::make_unique<testy::TFolderTymczasowy>();
@@ -90,7 +91,7 @@ private slots:
         platforma::WyczyscOczekiwaneOkna();
         sink.reset();
         folder.reset();
-        QVERIFY2(skrypt::Bledy().isEmpty(), qPrintable(skrypt::Bledy().join('\n')));
+        odpowiedzi.Zakoncz();
     }
 
     // The window, its text (two empty lines, every line indented by 20

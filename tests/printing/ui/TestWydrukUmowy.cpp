@@ -1,7 +1,6 @@
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/KodujTekst.h"
-#include "core/TworzenieBazy.h"
 #include "core/ZdarzeniaUmowy.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
@@ -9,7 +8,8 @@
 #include "printing/WydrukUmowy.h"
 #include "printing/ZnacznikiWydruku.h"
 #include "tests/support/Drukowanie.h"
-#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/NowaBaza.h"
+#include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
 
 #include <QDir>
@@ -53,9 +53,10 @@ std::string Tekst(const std::vector<std::string>& linie) {
 // dot-matrix printer, with the sink in place of the printer.
 class TestWydrukUmowy : public QObject {
     Q_OBJECT
-    std::unique_ptr<testy::TFolderTymczasowy> folder;
+    testy::TSkryptTestu odpowiedzi;
+    std::unique_ptr<testy::TNowaBaza> nowa;
     std::unique_ptr<testy::TSinkTestowy> sink;
-    std::unique_ptr<TBaza> baza;
+    TBaza* baza = nullptr;
     TKonfiguracjaPunktu konfiguracja;
     std::int32_t idUmowy = 0;
     int zakonczono = 0;
@@ -78,16 +79,14 @@ class TestWydrukUmowy : public QObject {
 
 private slots:
     void init() {
-        skrypt::Wylacz();
-        skrypt::Wlacz();
+        odpowiedzi.Rozpocznij();
         platforma::ZresetujZakonczenie();
         zakonczono = 0;
         platforma::UstawObslugeZakonczenia([this](int) { ++zakonczono; });
-        folder = std::make_unique<testy::TFolderTymczasowy>();
         sink = std::make_unique<testy::TSinkTestowy>();
-        baza = std::make_unique<TBaza>();
-        std::string komunikat;
-        QCOMPARE(UtworzBazeDanych(baza->Polaczenie, komunikat, *folder / "Kredana.dpl"), 0);
+        nowa = std::make_unique<testy::TNowaBaza>();
+        QVERIFY2(nowa->Utworz(), nowa->komunikat.c_str());
+        baza = &nowa->baza;
         konfiguracja = {};
         konfiguracja.FirmaNazwa = "LOMBARD POD ZEGAREM Sp. z o.o.";
         konfiguracja.FirmaNIP = "526-025-02-74";
@@ -118,12 +117,12 @@ private slots:
         idUmowy = static_cast<std::int32_t>(baza->Polaczenie.OstatniId());
     }
     void cleanup() {
-        baza.reset();
+        baza = nullptr;
+        nowa.reset();
         sink.reset();
-        folder.reset();
         platforma::UstawObslugeZakonczenia({});
         platforma::ZresetujZakonczenie();
-        QVERIFY2(skrypt::Bledy().isEmpty(), qPrintable(skrypt::Bledy().join('\n')));
+        odpowiedzi.Zakoncz();
     }
 
     // The document composed from the stored contract, whole: the one the
