@@ -1,7 +1,7 @@
 #include "core/UstawieniaLokalne.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
-#include "printing/Drukuj.h"
+#include "printing/ui/Drukuj.h"
 #include "printing/EscP.h"
 #include "printing/ZnacznikiWydruku.h"
 #include "tests/support/Drukowanie.h"

@@ -6,7 +6,7 @@
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
 #include "printing/EscP.h"
-#include "printing/WydrukUmowy.h"
+#include "printing/ui/WydrukUmowy.h"
 #include "printing/ZnacznikiWydruku.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/FolderTymczasowy.h"
