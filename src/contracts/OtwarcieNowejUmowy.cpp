@@ -13,8 +13,7 @@
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
-#include "printing/SinkWydruku.h"
-#include "printing/WydrukUmowy.h"
+#include "printing/ui/WydrukUmowy.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -33,13 +32,6 @@ TOpcjeWydrukuUmowy Opcje(const TKontekstNowejUmowy& k) {
     if (k.Konfiguracja != nullptr) {
         o.UrzadzenieLPT = k.Konfiguracja->UrzadzenieLPT;
     }
-    // The print sink, when one is installed, stands for the system's printers.
-    o.CzySaDrukarki = [] {
-        if (const TSinkWydruku* sink = SinkWydruku()) {
-            return sink->SaDrukarki;
-        }
-        return CzySaDrukarkiWSystemie();
-    };
     return o;
 }
 

@@ -25,7 +25,7 @@
 #include "platform/Modalne.h"
 #include "platform/Restart.h"
 #include "platform/Zakonczenie.h"
-#include "printing/WydrukUmowy.h"
+#include "printing/ui/WydrukUmowy.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -2,8 +2,8 @@
 #include "core/Bilans.h"
 #include "core/Daty.h"
 #include "core/KomunikatyBazy.h"
-#include "core/TworzenieBazy.h"
 #include "core/StartBazy.h"
+#include "core/TworzenieBazy.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/TestNowejBazy.h"
 

@@ -2,9 +2,9 @@
 #include "core/Daty.h"
 #include "core/KomunikatyBazy.h"
 #include "core/NumeracjaUmow.h"
+#include "core/StartBazy.h"
 #include "core/TworzenieBazy.h"
 #include "tests/support/FolderTymczasowy.h"
-#include "core/StartBazy.h"
 #include "tests/support/TestNowejBazy.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "core/KodujTekst.h"
 #include "core/KomunikatyBazy.h"
 #include "core/KonfiguracjaPunktu.h"
-#include "core/TworzenieBazy.h"
 #include "core/StartBazy.h"
+#include "core/TworzenieBazy.h"
 #include "core/ZdarzeniaUmowy.h"
 #include "tests/support/TestNowejBazy.h"
 

@@ -6,14 +6,14 @@ namespace testy {
 
 TSinkTestowy::TSinkTestowy() {
     qputenv("KREDANA_BEZ_DRUKARKI", "1");
-    kredana::InstalujSink();
+    platforma::InstalujSink();
 }
 
 TSinkTestowy::~TSinkTestowy() {
-    kredana::OdinstalujSink();
+    platforma::OdinstalujSink();
 }
 
-void ZapiszStronyWydruku(const kredana::TSinkWydruku& sink, const QString& nazwa) {
+void ZapiszStronyWydruku(const platforma::TSinkWydruku& sink, const QString& nazwa) {
     const QString folder = qEnvironmentVariable("KREDANA_ZRZUTY");
     if (folder.isEmpty()) {
         return;

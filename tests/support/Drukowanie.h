@@ -1,7 +1,14 @@
 #pragma once
-#include "printing/SinkWydruku.h"
+#include "platform/SinkWydruku.h"
 
 #include <QString>
+
+// The window tests read the sink beside the program's own names.
+namespace kredana {
+using platforma::CzyDrukowanieZablokowane;
+using platforma::SinkWydruku;
+using platforma::TSinkWydruku;
+} // namespace kredana
 
 namespace testy {
 
@@ -15,12 +22,12 @@ public:
     TSinkTestowy(const TSinkTestowy&) = delete;
     TSinkTestowy& operator=(const TSinkTestowy&) = delete;
 
-    kredana::TSinkWydruku& operator*() const { return *kredana::SinkWydruku(); }
-    kredana::TSinkWydruku* operator->() const { return kredana::SinkWydruku(); }
+    platforma::TSinkWydruku& operator*() const { return *platforma::SinkWydruku(); }
+    platforma::TSinkWydruku* operator->() const { return platforma::SinkWydruku(); }
 };
 
 // Saves every recorded page as "<nazwa>_<job>_<page>.png" into the folder
 // named by KREDANA_ZRZUTY (when it is set), to look at what would be printed.
-void ZapiszStronyWydruku(const kredana::TSinkWydruku& sink, const QString& nazwa);
+void ZapiszStronyWydruku(const platforma::TSinkWydruku& sink, const QString& nazwa);
 
 } // namespace testy

@@ -16,7 +16,7 @@
 #include "platform/Modalne.h"
 #include "platform/Siatka.h"
 #include "platform/Zakonczenie.h"
-#include "printing/uPodgladUmowy.h"
+#include "printing/ui/uPodgladUmowy.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/OddzialTestowy.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "printing/StronaWydruku.h"
+#include "platform/system/UrzadzeniaDruku.h"
 
 #include <QFont>
 #include <QImage>
@@ -9,7 +9,7 @@
 class QPainter;
 class QPaintDevice;
 
-namespace kredana {
+namespace platforma {
 
 // The document font: "Courier New" (a metric twin where it is not installed)
 // in the given size in points, at least 1.
@@ -26,4 +26,4 @@ void NamalujStrone(QPainter& malarz, const TStronaWydruku& strona, const QFont& 
 // page as a picture.
 QImage ObrazStrony(QPageSize::PageSizeId papier, QPageLayout::Orientation orientacja, int dpi = 150);
 
-} // namespace kredana
+} // namespace platforma

@@ -1,10 +1,10 @@
-#include "printing/DrukCups.h"
+#include "platform/DrukCups.h"
 
 #include <cups/cups.h>
 
 #include <memory>
 
-namespace kredana {
+namespace platforma {
 
 namespace {
 
@@ -95,4 +95,4 @@ void PrintRawData(const std::string& PrinterName, const std::string& DocName, st
     zakonczone = true;
 }
 
-} // namespace kredana
+} // namespace platforma

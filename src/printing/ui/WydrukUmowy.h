@@ -2,6 +2,7 @@
 #include "core/KonfiguracjaPunktu.h"
 #include "core/Umowa.h"
 #include "core/UstawieniaLokalne.h"
+#include "printing/DaneWydrukuUmowy.h"
 #include "printing/WydrukUmowyTresc.h"
 
 #include <cstdint>
@@ -16,22 +17,14 @@ class TBaza;
 
 // What printing a contract takes of the program besides the contract: the
 // point's switches, the workstation record (printer kind, paper, copies),
-// the dot-matrix device, and the printer-presence test (empty: the system's
-// printer list; tests pass one that sees the print sink).
+// the dot-matrix device, and the printer-presence test (empty: the printers
+// in use, the system's or the test sink).
 struct TOpcjeWydrukuUmowy {
     TDyrektywyPunktu Dyrektywy;
     TUstawieniaLokalne UstawieniaLokalne;
     std::string UrzadzenieLPT = "/dev/lp0";
     std::function<bool()> CzySaDrukarki;
 };
-
-// Reads the point's part of the documents: the header lines (the point's
-// name, street and city lines as configured, the firm's NIP line when zNIP
-// and the NIP is a valid one, the phone line), the two address lines without
-// mark-up, and the firm's name. 0 done; -2 no database; -1 failure: logged,
-// komunikat holds the message, and the caller ends the program.
-int WczytajDanePunktuWydruku(TBaza& baza, const TKonfiguracjaPunktu& konfiguracja, bool zNIP,
-                             TDanePunktuWydruku& punkt, std::string& komunikat);
 
 // Composes the contract document and shows it in the preview window
 // (Preview; nothing is printed and nothing asked) or prints it: with
@@ -56,6 +49,5 @@ void WydrukUmowy(QWidget* Handle, TBaza& baza, const TKonfiguracjaPunktu& konfig
                  bool Ask, const TOpcjeWydrukuUmowy& opcje);
 
 inline constexpr const char* kPytanieWydrukUmowy = "Czy wydrukować umowę ?";
-inline constexpr const char* kTytulWydrukuUmowy = "Umowa";
 
 } // namespace kredana

@@ -1,10 +1,12 @@
 #pragma once
+#include "platform/Drukarki.h"
+
 #include <QImage>
 
 #include <string>
 #include <vector>
 
-namespace kredana {
+namespace platforma {
 
 // One page as the page printer would have printed it.
 struct TStronaZapisana {
@@ -14,20 +16,27 @@ struct TStronaZapisana {
 
 // One job that reached the sink.
 struct TWydrukZapisany {
-    std::string Tytul;      // the job name, "Kredana - " + the document's title
-    bool Surowy = false;    // raw dot-matrix bytes rather than pages
-    std::string Urzadzenie; // raw: "" for the spooler, else the device written
+    std::string Tytul;      // the job's name
+    bool Surowy = false;    // raw bytes rather than pages
+    std::string Urzadzenie; // raw: "" for the print queue, else the device written
     std::vector<TStronaZapisana> Strony;
     std::string Bajty;
 };
 
 // Stands in for every printer while it is installed: pages are recorded as
 // pictures and text, raw jobs as bytes, and nothing reaches a real printer.
-struct TSinkWydruku {
+struct TSinkWydruku final : TUrzadzeniaDruku {
     std::vector<TWydrukZapisany> Wydruki;
     bool SaDrukarki = true;   // whether the system seems to list a printer
     bool PortDostepny = true; // whether the printer port seems to open
     std::string Blad;         // when set, the next job fails with this text (once)
+
+    bool CzySaDrukarki() override;
+    bool CzyPortDostepny(const std::string& urzadzenie) override;
+    void DrukujStrony(const std::string& nazwaZadania, const TFormatStrony& format,
+                      const TUkladanieStron& uloz) override;
+    void WyslijSurowe(const std::string& nazwaZadania, const std::vector<std::string>& kawalki,
+                      const std::string& urzadzenie) override;
 };
 
 // Installs a fresh, empty sink (replacing one already there).
@@ -36,9 +45,4 @@ void OdinstalujSink();
 // The installed sink, nullptr when none.
 TSinkWydruku* SinkWydruku();
 
-// True where no real printer may ever be reached: the environment names
-// KREDANA_BEZ_DRUKARKI, or the program runs on the offscreen platform (tests).
-// Printing there without a sink fails as a printing error.
-bool CzyDrukowanieZablokowane();
-
-} // namespace kredana
+} // namespace platforma

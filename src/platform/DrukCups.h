@@ -1,21 +1,10 @@
 #pragma once
-#include <stdexcept>
+#include "platform/system/UrzadzeniaDruku.h"
+
 #include <string>
 #include <string_view>
 
-namespace kredana {
-
-// A raw print job that failed; the message is the one the user sees.
-class ERAWPrintError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// The printer itself is missing or cannot be reached.
-class ERAWPrintErrorPrinterName : public ERAWPrintError {
-public:
-    using ERAWPrintError::ERAWPrintError;
-};
+namespace platforma {
 
 // The entry without leading blanks, cut before its first comma.
 std::string ExtractPrinterName(std::string_view Entry);
@@ -34,4 +23,4 @@ void PrintRawData(const std::string& PrinterName, const std::string& DocName, st
 // The error of a failed raw job of the named document.
 [[noreturn]] void RaiseRawPrintError(const std::string& DocName);
 
-} // namespace kredana
+} // namespace platforma

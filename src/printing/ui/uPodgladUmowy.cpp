@@ -1,4 +1,4 @@
-#include "printing/uPodgladUmowy.h"
+#include "printing/ui/uPodgladUmowy.h"
 
 #include "core/Wersja.h"
 #include "printing/ZnacznikiWydruku.h"

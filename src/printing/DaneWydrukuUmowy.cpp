@@ -1,4 +1,4 @@
-#include "printing/WydrukUmowy.h"
+#include "printing/DaneWydrukuUmowy.h"
 
 #include "core/Baza.h"
 #include "core/Daty.h"
@@ -7,16 +7,9 @@
 #include "core/Teksty.h"
 #include "core/UstawienieBazy.h"
 #include "core/ZdarzeniaUmowy.h"
-#include "core/ui/Pomocnicze.h"
-#include "platform/Komunikaty.h"
-#include "platform/Modalne.h"
-#include "platform/Zakonczenie.h"
-#include "printing/Drukuj.h"
 #include "printing/ZnacznikiWydruku.h"
-#include "printing/uPodgladUmowy.h"
 
 #include <cctype>
-#include <memory>
 
 namespace kredana {
 
@@ -27,19 +20,6 @@ constexpr const char* kKomunikatBrakPunktu = "W pliku Kredana.ini nie ma danych 
 
 bool Ustawiona(const std::string& linia) {
     return !Przytnij(linia).empty() && linia != kPustaWartosc;
-}
-
-bool SprawdzDrukarkeUmowy(QWidget* okno, const TOpcjeWydrukuUmowy& opcje) {
-    const auto czySa =
-        opcje.CzySaDrukarki ? opcje.CzySaDrukarki : std::function<bool()>(CzySaDrukarkiWSystemie);
-    return SprawdzDrukarke(okno, opcje.UstawieniaLokalne, czySa, QString::fromStdString(opcje.UrzadzenieLPT));
-}
-
-void Zakonczenie(QWidget* okno, const std::string& komunikat) {
-    if (!komunikat.empty()) {
-        platforma::PokazBlad(okno, QString::fromStdString(komunikat));
-    }
-    platforma::ZakonczProgram(1);
 }
 
 // The phone line of the header: "Tel.: " unless the text names itself so,
@@ -113,73 +93,30 @@ int WczytajDanePunktuWydruku(TBaza& baza, const TKonfiguracjaPunktu& konfiguracj
         });
 }
 
-void WydrukTresciUmowy(QWidget* Handle, const TDanePunktuWydruku& punkt, const TUmowa& Umowa, int ClientSide,
-                       bool OneCopy, bool Preview, const TOpcjeWydrukuUmowy& opcje) {
-    if (Umowa.ID_Umowy <= 0 && Umowa.ID_Umowy != -1) {
-        return;
+int WczytajUmoweDoWydruku(TBaza& baza, const TKonfiguracjaPunktu& konfiguracja, std::int32_t ID_Umowy,
+                          const TDyrektywyPunktu& dyrektywy, TUmowa& umowa, TDanePunktuWydruku& punkt,
+                          int& ClientSide, std::string& komunikat) {
+    ClientSide = 0;
+    komunikat.clear();
+    if (!baza.CzyBazaDostepna() || ID_Umowy <= 0) {
+        return -2;
     }
-    if (!SprawdzDrukarkeUmowy(Handle, opcje)) {
-        return;
-    }
-    const std::vector<std::string> tresc = TrescUmowy(Umowa, punkt, ClientSide, opcje.Dyrektywy);
-    if (OneCopy && !Preview &&
-        platforma::PokazKomunikat(Handle, kPytanieWydrukUmowy, "Pytanie", platforma::Ikona::Pytanie,
-                                  platforma::Przyciski::TakNie) != platforma::Odpowiedz::Tak) {
-        return;
-    }
-    if (Preview) {
-        if (TPodgladUmowyForm::CzyIstnieje()) {
-            return;
-        }
-        auto okno = std::make_unique<TPodgladUmowyForm>(Handle);
-        okno->PokazDokument(tresc);
-        platforma::PokazModalnie(okno.get());
-        return;
-    }
-    TParametryWydruku parametry;
-    parametry.Title = kTytulWydrukuUmowy;
-    parametry.FontA4 = 8;
-    parametry.FontA5 = 6;
-    parametry.Pitch = 15;
-    parametry.Spacing8 = true;
-    parametry.PageNumbers = false;
-    const std::vector<std::string> linie =
-        LinieWydrukuUmowy(tresc, opcje.UstawieniaLokalne, OneCopy, parametry.TwoUp);
-    if (!linie.empty()) {
-        Drukuj(Handle, linie, parametry, opcje.UstawieniaLokalne, opcje.UrzadzenieLPT);
-    }
-}
-
-void PokazPodgladUmowy(QWidget* okno, const TUmowa& umowa, const TDanePunktuWydruku& punkt, int ClientSide,
-                       const TOpcjeWydrukuUmowy& opcje) {
-    WydrukTresciUmowy(okno, punkt, umowa, ClientSide, false, true, opcje);
-}
-
-void WydrukUmowy(QWidget* Handle, TBaza& baza, const TKonfiguracjaPunktu& konfiguracja, std::int32_t ID_Umowy,
-                 bool Ask, const TOpcjeWydrukuUmowy& opcje) {
-    if (!baza.CzyBazaDostepna() || ID_Umowy <= 0 || !SprawdzDrukarkeUmowy(Handle, opcje)) {
-        return;
-    }
-    TUmowa umowa;
     TListaZdarzen zdarzenia;
-    std::string komunikat;
     // The status line is not printed, so the day it is seen on does not matter.
-    const int wynik = WczytajUmoweZdarzenia(baza, true, false, ID_Umowy, 0, 0, 0, opcje.Dyrektywy, umowa,
-                                            zdarzenia, komunikat);
+    const int wynik =
+        WczytajUmoweZdarzenia(baza, true, false, ID_Umowy, 0, 0, 0, dyrektywy, umowa, zdarzenia, komunikat);
     if (wynik == -2) {
-        return;
+        return -2;
     }
     if (wynik != 0) {
-        Zakonczenie(Handle, komunikat);
-        return;
+        return -1;
     }
     if (umowa.ID_Umowy != ID_Umowy) {
-        return;
+        return -2;
     }
     umowa.DataCzasUdzieleniaTekst = DataNaTekst(umowa.DataUdzielenia);
 
     bool zNIP = false;
-    int strona = 0;
     const int odczyt = WykonajOperacje(baza, "TKredanaMainForm.WydrukUmowy 1", TRodzajOperacji::OdczytWycofaj,
                                        komunikat, [&](TZapytanie& q) {
                                            q.Dodaj("SELECT")
@@ -192,22 +129,24 @@ void WydrukUmowy(QWidget* Handle, TBaza& baza, const TKonfiguracjaPunktu& konfig
                                                return -1;
                                            }
                                            zNIP = q.Pole("WydrukNIPu").JakoInt() == 1;
-                                           strona = q.Pole("WydrukDanychKlienta").JakoInt() == 2 ? 1 : 0;
+                                           ClientSide = q.Pole("WydrukDanychKlienta").JakoInt() == 2 ? 1 : 0;
                                            return 0;
                                        });
-    if (odczyt == -2) {
-        return;
-    }
     if (odczyt != 0) {
-        Zakonczenie(Handle, komunikat);
-        return;
+        return odczyt;
     }
-    TDanePunktuWydruku punkt;
-    if (WczytajDanePunktuWydruku(baza, konfiguracja, zNIP, punkt, komunikat) != 0) {
-        Zakonczenie(Handle, komunikat);
-        return;
-    }
-    WydrukTresciUmowy(Handle, punkt, umowa, strona, Ask, false, opcje);
+    return WczytajDanePunktuWydruku(baza, konfiguracja, zNIP, punkt, komunikat) == 0 ? 0 : -1;
+}
+
+TParametryWydruku ParametryWydrukuUmowy() {
+    TParametryWydruku parametry;
+    parametry.Title = kTytulWydrukuUmowy;
+    parametry.FontA4 = 8;
+    parametry.FontA5 = 6;
+    parametry.Pitch = 15;
+    parametry.Spacing8 = true;
+    parametry.PageNumbers = false;
+    return parametry;
 }
 
 } // namespace kredana

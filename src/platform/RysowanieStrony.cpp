@@ -1,4 +1,4 @@
-#include "printing/RysowanieStrony.h"
+#include "platform/RysowanieStrony.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace kredana {
+namespace platforma {
 
 QFont CzcionkaWydruku(int punkty) {
     QFont czcionka(QStringLiteral("Courier New"));
@@ -67,4 +67,4 @@ QImage ObrazStrony(QPageSize::PageSizeId papier, QPageLayout::Orientation orient
     return obraz;
 }
 
-} // namespace kredana
+} // namespace platforma
