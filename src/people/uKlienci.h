@@ -21,6 +21,7 @@ namespace kredana {
 
 class TBaza;
 struct TDaneProgramu;
+struct TKontekstProgramu;
 struct TKlient;
 
 // The client register: every client in a grid, a details panel in which a
@@ -30,8 +31,7 @@ struct TKlient;
 class TKlienciForm : public platforma::TForma {
     Q_OBJECT
 public:
-    TKlienciForm(TBaza& baza, TDaneProgramu& dane, int ZalogowanyKasjer, bool TrybAdministratora,
-                 QWidget* rodzic = nullptr);
+    explicit TKlienciForm(TKontekstProgramu& kontekst, QWidget* rodzic = nullptr);
     ~TKlienciForm() override;
 
     // Input, set before showing.
@@ -102,10 +102,9 @@ private:
     bool KluczPola(QWidget* pole, int klawisz);
     bool ZnakPola(QWidget* pole, QKeyEvent* zdarzenie);
 
+    TKontekstProgramu& kontekst;
     TBaza& baza;
     TDaneProgramu& dane;
-    int zalogowanyKasjer;
-    bool trybAdministratora;
     TUprawnienia prawa;
     bool pierwszaAktywacja = true;
     bool odblokowane = false;

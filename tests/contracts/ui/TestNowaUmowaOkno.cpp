@@ -229,11 +229,12 @@ private slots:
     void odmowyZapisuICtrlD() {
         const int dzis = OstatniDzienGeneratora();
         const auto idKlienta = testy::Liczba(baza.Polaczenie, "SELECT MIN(ID_Klienta) FROM Klienci");
-        okno->Dyrektywy.WariantZmianaDatyUmowy = true;
-        TNowaUmowaForm f(baza, okno->Dane, okno->Dyrektywy, 0, true, okno);
+        okno->Kontekst().Dyrektywy.WariantZmianaDatyUmowy = true;
+        okno->Kontekst().TrybAdministratora = true;
+        TNowaUmowaForm f(okno->Kontekst(), okno);
         f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
         int dzien = dzis;
-        f.Dzisiaj = [&dzien] { return dzien; };
+        okno->Kontekst().Zegar.Teraz = [&dzien] { return static_cast<double>(dzien); };
         const auto ilePrzed = testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Umowy");
         platforma::OczekujOkna([&](QDialog* o) {
             const auto straz = Straz(o);
@@ -314,9 +315,10 @@ private slots:
 
     void edytorOpisuKlawiszami() {
         const auto idKlienta = testy::Liczba(baza.Polaczenie, "SELECT MIN(ID_Klienta) FROM Klienci");
-        TNowaUmowaForm f(baza, okno->Dane, okno->Dyrektywy, 0, true, okno);
+        okno->Kontekst().TrybAdministratora = true;
+        TNowaUmowaForm f(okno->Kontekst(), okno);
         f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
-        f.Dzisiaj = [] { return OstatniDzienGeneratora(); };
+        okno->Kontekst().Zegar = ZegarStaly(OstatniDzienGeneratora());
         platforma::OczekujOkna([&](QDialog* o) {
             const auto straz = Straz(o);
             QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
@@ -376,9 +378,10 @@ private slots:
         // The window opens the day before the last day of the cash book; the
         // clock passes midnight before the cashier saves.
         int dzien = dzis - 1;
-        TNowaUmowaForm f(baza, okno->Dane, okno->Dyrektywy, 0, true, okno);
+        okno->Kontekst().TrybAdministratora = true;
+        TNowaUmowaForm f(okno->Kontekst(), okno);
         f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
-        f.Dzisiaj = [&dzien] { return dzien; };
+        okno->Kontekst().Zegar.Teraz = [&dzien] { return static_cast<double>(dzien); };
         const auto ilePrzed = testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Umowy");
         platforma::OczekujOkna([&](QDialog* o) {
             const auto straz = Straz(o);
@@ -506,9 +509,10 @@ private slots:
     void jedenKomunikatGdyLiczenieZawiedzie() {
         const int dzis = OstatniDzienGeneratora();
         const auto idKlienta = testy::Liczba(baza.Polaczenie, "SELECT MIN(ID_Klienta) FROM Klienci");
-        TNowaUmowaForm f(baza, okno->Dane, okno->Dyrektywy, 0, true, okno);
+        okno->Kontekst().TrybAdministratora = true;
+        TNowaUmowaForm f(okno->Kontekst(), okno);
         f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
-        f.Dzisiaj = [dzis] { return dzis; };
+        okno->Kontekst().Zegar = ZegarStaly(dzis);
         f.PrzedZatwierdzeniem = [&f] {
             platforma::PokazBlad(&f, "Nie można odczytać danych z bazy.\r\nProgram zostanie wyłączony.");
             return false;
@@ -543,9 +547,10 @@ private slots:
     // the line it was opened on; CTRL+G empties the lines and goes to line 1.
     void menuOpisuICtrlG() {
         const auto idKlienta = testy::Liczba(baza.Polaczenie, "SELECT MIN(ID_Klienta) FROM Klienci");
-        TNowaUmowaForm f(baza, okno->Dane, okno->Dyrektywy, 0, true, okno);
+        okno->Kontekst().TrybAdministratora = true;
+        TNowaUmowaForm f(okno->Kontekst(), okno);
         f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
-        f.Dzisiaj = [] { return OstatniDzienGeneratora(); };
+        okno->Kontekst().Zegar = ZegarStaly(OstatniDzienGeneratora());
         platforma::OczekujOkna([&](QDialog* o) {
             const auto straz = Straz(o);
             QVERIFY(QTest::qWaitForWindowActive(o));

@@ -1,4 +1,5 @@
 #include "core/Baza.h"
+#include "core/KontekstProgramu.h"
 #include "core/Ladowanie.h"
 #include "core/TworzenieBazy.h"
 #include "people/Klienci.h"
@@ -66,12 +67,13 @@ private slots:
         TBaza baza;
         std::string komunikat;
         QVERIFY(UtworzBazeDanych(baza.Polaczenie, komunikat, SciezkaBazy()) == 0);
-        TDaneProgramu dane;
+        TKontekstProgramu kontekst(baza);
+        TDaneProgramu& dane = kontekst.Dane;
         dane.DomyslneMiasto = "Kraków";
         dane.ListaMiast = {"Kraków"};
 
         // 1. An empty register opens on a new client with the city preset.
-        TKlienciForm rejestr(baza, dane, 0, false);
+        TKlienciForm rejestr(kontekst);
         platforma::OczekujOkna([&](QDialog* okno) {
             QVERIFY(QTest::qWaitForWindowActive(okno));
             QTRY_VERIFY(rejestr.TrybNowegoKlienta);
@@ -109,7 +111,7 @@ private slots:
             QString("Żółkiewski|Stanisław|Kraków|80010112345"));
 
         // 2. The search finds him by the start of the surname, typed in capitals.
-        TKlientZnajdzForm szukanie(baza);
+        TKlientZnajdzForm szukanie(kontekst);
         platforma::OczekujOkna([&](QDialog* okno) {
             QVERIFY(QTest::qWaitForWindowActive(okno));
             QTRY_VERIFY(szukanie.EditNazwisko->hasFocus());
@@ -137,7 +139,7 @@ private slots:
         QVERIFY(!szukanie.WyborZakonczony);
 
         // 3. The register reopens on him; the right arrow starts a change.
-        TKlienciForm zmiana(baza, dane, 0, false);
+        TKlienciForm zmiana(kontekst);
         zmiana.WybranyKlient = szukanie.WybranyKlient;
         platforma::OczekujOkna([&](QDialog* okno) {
             QVERIFY(QTest::qWaitForWindowActive(okno));
@@ -170,8 +172,9 @@ private slots:
         TBaza baza;
         std::string komunikat;
         QVERIFY(UtworzBazeDanych(baza.Polaczenie, komunikat, SciezkaBazy()) == 0);
-        TDaneProgramu dane;
-        TKlienciForm rejestr(baza, dane, 0, false);
+        TKontekstProgramu kontekst(baza);
+        TDaneProgramu& dane = kontekst.Dane;
+        TKlienciForm rejestr(kontekst);
         rejestr.TrybZmianyKlienta = true;
         platforma::OczekujOkna([&](QDialog* okno) {
             QVERIFY(QTest::qWaitForWindowActive(okno));
@@ -208,12 +211,13 @@ private slots:
         TBaza baza;
         std::string komunikat;
         QVERIFY(UtworzBazeDanych(baza.Polaczenie, komunikat, SciezkaBazy()) == 0);
-        TDaneProgramu dane;
+        TKontekstProgramu kontekst(baza);
+        TDaneProgramu& dane = kontekst.Dane;
         DodajKlienta(baza, dane, "Abacki", "Jan", "ABC123456");
         DodajKlienta(baza, dane, "Zięba", "Ola", "ABD123456");
         DodajKlienta(baza, dane, "Żak", "Ewa", "ABE123456");
 
-        TKlienciForm rejestr(baza, dane, 0, false);
+        TKlienciForm rejestr(kontekst);
         platforma::OczekujOkna([&](QDialog* okno) {
             QVERIFY(QTest::qWaitForWindowActive(okno));
             QTRY_VERIFY(rejestr.DrawGridKlienci->hasFocus());
@@ -236,7 +240,7 @@ private slots:
                  std::int64_t(0));
 
         std::vector<std::int32_t> pokazane;
-        TKlienciForm zUmowami(baza, dane, 0, false);
+        TKlienciForm zUmowami(kontekst);
         zUmowami.PokazUmowyKlienta = [&](QWidget*, std::int32_t id) { pokazane.push_back(id); };
         platforma::OczekujOkna([&](QDialog* okno) {
             QVERIFY(QTest::qWaitForWindowActive(okno));
@@ -250,7 +254,7 @@ private slots:
 
         // The search: the same rule for its contracts button, and F5 puts the
         // rate column back to 90 pixels while the telephone column keeps its width.
-        TKlientZnajdzForm szukanie(baza);
+        TKlientZnajdzForm szukanie(kontekst);
         platforma::OczekujOkna([&](QDialog* okno) {
             QVERIFY(QTest::qWaitForWindowActive(okno));
             QTRY_VERIFY(szukanie.EditNazwisko->hasFocus());
