@@ -37,6 +37,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -583,6 +584,66 @@ private slots:
             QTest::keyClick(f.EditOpis[2], Qt::Key_G, Qt::ControlModifier);
             QVERIFY(OpisPusty(f.Edytor->Linie()));
             QVERIFY(f.EditOpis[0]->hasFocus());
+            QTest::keyClick(o, Qt::Key_Escape);
+            QVERIFY(!o->isVisible());
+        });
+        platforma::PokazModalnie(&f);
+    }
+
+    // A wheel step moves the focused list's entry and sends no arrow key: the
+    // next Down after it is a plain Down, which leaves the list when the
+    // setting makes plain arrows move between the fields, or steps it on.
+    void kolkoNaLiscieIStrzalka_data() {
+        QTest::addColumn<bool>("przewijanieBezCTRL");
+        QTest::newRow("strzałki przechodzą") << false;
+        QTest::newRow("strzałki przewijają") << true;
+    }
+    void kolkoNaLiscieIStrzalka() {
+        QFETCH(bool, przewijanieBezCTRL);
+        baza.Polaczenie.Wykonaj(std::string("UPDATE Stale SET PrzewijanieBezCTRL=") +
+                                (przewijanieBezCTRL ? "1" : "0"));
+        const auto idKlienta = testy::Liczba(baza.Polaczenie, "SELECT MIN(ID_Klienta) FROM Klienci");
+        TNowaUmowaForm f(okno->Kontekst(), okno);
+        f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
+        const auto kolko = [](QWidget* nad, int kat) {
+            const QPointF punkt(nad->width() / 2.0, nad->height() / 2.0);
+            QWheelEvent z(punkt, nad->mapToGlobal(punkt), QPoint(), QPoint(0, kat), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(nad, &z);
+        };
+        platforma::OczekujOkna([&](QDialog* o) {
+            const auto straz = Straz(o);
+            QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 12);
+            Aktywuj(o);
+            QCOMPARE(f.Warunki().PrzewijanieBezCTRL, przewijanieBezCTRL);
+            f.EditKwota->setFocus();
+            QTest::keyClicks(f.EditKwota, "500");
+            TMyComboBox* lista = f.MyComboBoxDataZwrotu;
+            lista->setFocus();
+            QTRY_VERIFY(lista->hasFocus());
+            lista->setCurrentIndex(10);
+            const QString oplatyPrzed = f.DrawGridUmowa->item(12, 1)->text();
+            kolko(lista, -120);
+            QCOMPARE(lista->currentIndex(), 11);
+            QVERIFY(lista->hasFocus());
+            QVERIFY(f.DrawGridUmowa->item(12, 1)->text() != oplatyPrzed); // the fees follow
+            kolko(lista, 120);
+            QCOMPARE(lista->currentIndex(), 10);
+            QCOMPARE(f.DrawGridUmowa->item(12, 1)->text(), oplatyPrzed);
+            lista->setCurrentIndex(0);
+            kolko(lista, 120); // the first entry stays
+            QCOMPARE(lista->currentIndex(), 0);
+            kolko(lista, -120);
+            QCOMPARE(lista->currentIndex(), 1);
+            QTest::keyClick(lista, Qt::Key_Down);
+            if (przewijanieBezCTRL) {
+                QCOMPARE(lista->currentIndex(), 2);
+                QVERIFY(lista->hasFocus());
+            } else {
+                QCOMPARE(lista->currentIndex(), 1);
+                QVERIFY(f.EditKwota->hasFocus());
+            }
+            testy::ZapiszZrzut(o, "nowa-umowa-kolko");
             QTest::keyClick(o, Qt::Key_Escape);
             QVERIFY(!o->isVisible());
         });
