@@ -275,10 +275,9 @@ void TKredanaMainForm::Wczytaj() {
 }
 
 void TKredanaMainForm::ZastosujRegulyEdycji() {
-    const bool edycjaUmow = !kontekst.Uprawnienia.HasloGlowneUstawione ||
-                            kontekst.Uprawnienia.KasjerAdministrator || kontekst.TrybAdministratora ||
-                            (kontekst.Uprawnienia.PrawaKasjera & BitPrawa(TPrawoKasjera::EdycjaUmow)) != 0;
-    panel->UstawEdycjeUmowy(edycjaUmow);
+    // The narrower form: cashier login switched off grants nothing here.
+    panel->UstawEdycjeUmowy(CzyDozwoloneBezLogowania(kontekst.Uprawnienia, kontekst.TrybAdministratora,
+                                                     TPrawoKasjera::EdycjaUmow));
 }
 
 bool TKredanaMainForm::PokazUmowe() {

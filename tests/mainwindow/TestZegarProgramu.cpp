@@ -3,6 +3,7 @@
 #include "contracts/uNowaUmowa.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
+#include "core/KopiaBazy.h"
 #include "core/ui/MyComboBox.h"
 #include "core/ui/MyIntEdit.h"
 #include "mainwindow/uKredanaMain.h"
@@ -33,8 +34,8 @@ QString Tekst(int dzien) {
 } // namespace
 
 // One setting of the program's clock is what the main window, the
-// new-contract window and the date dialog take for today, and the moment a
-// contract is saved at.
+// new-contract window, the date dialog and the backup dialogue take for
+// today, and the moment a contract is saved at.
 class TestZegarProgramu : public QObject {
     Q_OBJECT
 private slots:
@@ -130,6 +131,15 @@ private slots:
                  std::int64_t(15 * 3600));
         QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT Rok FROM Umowy ORDER BY ID_Umowy DESC LIMIT 1"),
                  2025);
+
+        // The backup dialogue proposes a name with today's date.
+        okno.Kontekst().Dyrektywy.WariantNazwaKopiiZData = true;
+        skrypt::DodajPlik("");
+        skrypt::DodajOdpowiedz(kPytanieOKopie, platforma::Odpowiedz::Nie);
+        okno.KopiaBazyDanych();
+        QCOMPARE(skrypt::IloscPozostalych(), 0);
+        QCOMPARE(okno.SaveDialogKopiaBazyDanych.NazwaPliku,
+                 QString::fromStdString(DomyslnaNazwaKopii(true, 2025, 12, 31)));
     }
 };
 
