@@ -7,6 +7,7 @@
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/Kody.h"
+#include "core/KontekstProgramu.h"
 #include "core/Teksty.h"
 #include "core/ui/MyComboBox.h"
 #include "core/ui/Pomocnicze.h"
@@ -25,52 +26,43 @@ namespace {
 
 bool otwarte = false;
 
-TOpcjeWydrukuUmowy Opcje(const TKontekstNowejUmowy& k) {
+TOpcjeWydrukuUmowy Opcje(const TKontekstProgramu& k) {
     TOpcjeWydrukuUmowy o;
     o.Dyrektywy = k.Dyrektywy;
     o.UstawieniaLokalne = k.UstawieniaLokalne;
-    if (k.Konfiguracja != nullptr) {
-        o.UrzadzenieLPT = k.Konfiguracja->UrzadzenieLPT;
-    }
+    o.UrzadzenieLPT = k.Konfiguracja.UrzadzenieLPT;
     return o;
 }
 
 } // namespace
 
-TWynikNowejUmowy OtworzOknoNowejUmowy(QWidget* okno, const TKontekstNowejUmowy& k, std::int32_t ID_Klienta,
+TWynikNowejUmowy OtworzOknoNowejUmowy(QWidget* okno, TKontekstProgramu& k,
+                                      const std::function<bool()>& odswiezIloscUmow, std::int32_t ID_Klienta,
                                       std::int32_t ID_PodobnejUmowy, TKwota NowaKwotaUmowy) {
     TWynikNowejUmowy wynik;
-    if (otwarte || k.Baza == nullptr || k.Dane == nullptr || !k.Baza->CzyBazaDostepna()) {
+    if (otwarte || !k.Baza.CzyBazaDostepna()) {
         return wynik;
     }
     otwarte = true;
-    TBaza& baza = *k.Baza;
-    TNowaUmowaForm f(baza, *k.Dane, k.Dyrektywy, k.UstawieniaLokalne.ZalogowanyKasjer, k.TrybAdministratora,
-                     okno);
+    TBaza& baza = k.Baza;
+    TNowaUmowaForm f(k, okno);
     f.ID_Klienta = ID_Klienta;
     f.ID_PodobnejUmowy = ID_PodobnejUmowy;
     f.NowaKwotaUmowy = NowaKwotaUmowy;
-    if (k.Dzisiaj) {
-        f.Dzisiaj = k.Dzisiaj;
-    }
-    f.PrzedZatwierdzeniem = k.OdswiezIloscUmow;
+    f.PrzedZatwierdzeniem = odswiezIloscUmow;
     // The point's data of the printout is read while the contract is still
     // uncommitted: a failure there leaves no contract without its printout.
     auto punkt = std::make_shared<TDanePunktuWydruku>();
     f.PrzygotujWydruk = [&baza, &k, &f, punkt](std::string& komunikat) {
-        static const TKonfiguracjaPunktu pusta;
-        return WczytajDanePunktuWydruku(baza, k.Konfiguracja ? *k.Konfiguracja : pusta,
-                                        f.Warunki().WydrukNIPu, *punkt, komunikat) == 0;
+        return WczytajDanePunktuWydruku(baza, k.Konfiguracja, f.Warunki().WydrukNIPu, *punkt, komunikat) == 0;
     };
     f.DrukujUmowe = [&k, &f, punkt](QWidget* o, const TUmowa& umowa) {
         WydrukTresciUmowy(o, *punkt, umowa, f.Warunki().WydrukDanychKlienta ? 1 : 0, false, false, Opcje(k));
     };
     f.PodgladUmowy = [&baza, &k, &f](QWidget* o, const TUmowa& umowa) {
-        static const TKonfiguracjaPunktu pusta;
         TDanePunktuWydruku p;
         std::string komunikat;
-        if (WczytajDanePunktuWydruku(baza, k.Konfiguracja ? *k.Konfiguracja : pusta, f.Warunki().WydrukNIPu,
-                                     p, komunikat) != 0) {
+        if (WczytajDanePunktuWydruku(baza, k.Konfiguracja, f.Warunki().WydrukNIPu, p, komunikat) != 0) {
             if (!komunikat.empty()) {
                 platforma::PokazBlad(o, QString::fromStdString(komunikat));
                 platforma::ZakonczProgram(1);

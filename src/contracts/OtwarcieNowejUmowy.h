@@ -1,8 +1,5 @@
 #pragma once
-#include "core/KonfiguracjaPunktu.h"
 #include "core/Kwoty.h"
-#include "core/Ladowanie.h"
-#include "core/UstawieniaLokalne.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,19 +8,7 @@ class QWidget;
 
 namespace kredana {
 
-class TBaza;
-
-// What the openers of the new-contract window hand it from the program.
-struct TKontekstNowejUmowy {
-    TBaza* Baza = nullptr;
-    TDaneProgramu* Dane = nullptr;
-    const TKonfiguracjaPunktu* Konfiguracja = nullptr;
-    TDyrektywyPunktu Dyrektywy;
-    TUstawieniaLokalne UstawieniaLokalne;
-    bool TrybAdministratora = false;
-    std::function<int()> Dzisiaj;           // today's day number
-    std::function<bool()> OdswiezIloscUmow; // the main window's counts, inside the save
-};
+struct TKontekstProgramu;
 
 struct TWynikNowejUmowy {
     bool UmowaZapisana = false;
@@ -33,8 +18,10 @@ struct TWynikNowejUmowy {
 // Shows the new-contract window for a client (and a similar contract and
 // follow-up amount, 0 none) and prints or previews through the contract
 // document. Nothing opens while another new-contract window is open.
-TWynikNowejUmowy OtworzOknoNowejUmowy(QWidget* okno, const TKontekstNowejUmowy& kontekst,
-                                      std::int32_t ID_Klienta, std::int32_t ID_PodobnejUmowy = 0,
-                                      TKwota NowaKwotaUmowy = 0);
+// odswiezIloscUmow runs inside the save's transaction, just before the
+// commit (the main window's contract counts); false after a reported failure.
+TWynikNowejUmowy OtworzOknoNowejUmowy(QWidget* okno, TKontekstProgramu& kontekst,
+                                      const std::function<bool()>& odswiezIloscUmow, std::int32_t ID_Klienta,
+                                      std::int32_t ID_PodobnejUmowy = 0, TKwota NowaKwotaUmowy = 0);
 
 } // namespace kredana

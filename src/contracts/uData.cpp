@@ -1,12 +1,12 @@
 #include "contracts/uData.h"
 
 #include "core/Daty.h"
+#include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Styl.h"
 
-#include <QDate>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,11 +18,6 @@ namespace kredana {
 namespace {
 
 bool otwarte = false;
-
-int DzisNumer() {
-    const QDate d = QDate::currentDate();
-    return NumerDnia(d.year(), d.month(), d.day());
-}
 
 QString Tekst(int dzien) {
     return QString::fromStdString(DataNaTekst(dzien));
@@ -52,11 +47,11 @@ int PobierzDate(const QString& tekst) {
     return numer > 0 ? numer : 0;
 }
 
-TDataForm::TDataForm(QWidget* rodzic) : TForma(rodzic) {
+TDataForm::TDataForm(TKontekstProgramu& kontekst, QWidget* rodzic) : TForma(rodzic) {
     setObjectName("DataForm");
     setWindowTitle(QString("Kredana - Data v") + kWersjaProgramu);
     setFixedSize(300, 130);
-    Dzien = DzienOd = DzienDo = DzisNumer();
+    Dzien = DzienOd = DzienDo = kontekst.Zegar.Dzisiaj();
     GroupBoxData = new QGroupBox(QString::fromUtf8("  Podaj datę zdarzenia  "), this);
     GroupBoxData->setObjectName("GroupBoxData");
     GroupBoxData->setGeometry(8, 4, 284, 80);
@@ -149,12 +144,13 @@ void TDataForm::Zatwierdz() {
     Zakoncz(1);
 }
 
-int PobierzDateZdarzenia(QWidget* rodzic, int poczatkowy, int od, int do_, const QString& podpis) {
+int PobierzDateZdarzenia(QWidget* rodzic, TKontekstProgramu& kontekst, int poczatkowy, int od, int do_,
+                         const QString& podpis) {
     if (otwarte) {
         return 0;
     }
     otwarte = true;
-    TDataForm okno(rodzic);
+    TDataForm okno(kontekst, rodzic);
     okno.Dzien = poczatkowy;
     okno.DzienOd = od;
     okno.DzienDo = do_;

@@ -10,6 +10,7 @@
 #include "core/Baza.h"
 #include "core/Bilans.h"
 #include "core/Daty.h"
+#include "core/KontekstProgramu.h"
 #include "core/NumeracjaUmow.h"
 #include "core/Teksty.h"
 #include "core/Wersja.h"
@@ -24,7 +25,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -56,17 +56,6 @@ void Kolor(QWidget* pole, bool fokus, bool szare = false) {
     pole->setPalette(p);
 }
 
-int DzisSystemowy() {
-    const QDate d = QDate::currentDate();
-    return NumerDnia(d.year(), d.month(), d.day());
-}
-
-double TerazSystemowe() {
-    const QDateTime t = QDateTime::currentDateTime();
-    const QDate d = t.date();
-    return NumerDnia(d.year(), d.month(), d.day()) + t.time().msecsSinceStartOfDay() / 86'400'000.0;
-}
-
 void Pogrubienie(QWidget* w, bool pogrubione) {
     QFont f = w->font();
     f.setBold(pogrubione);
@@ -89,12 +78,9 @@ enum WierszSiatki {
 
 } // namespace
 
-TNowaUmowaForm::TNowaUmowaForm(TBaza& baza, TDaneProgramu& dane, const TDyrektywyPunktu& dyrektywy,
-                               int ZalogowanyKasjer, bool TrybAdministratora, QWidget* rodzic)
-    : TForma(rodzic), baza(baza), dane(dane), dyrektywy(dyrektywy), zalogowanyKasjer(ZalogowanyKasjer),
-      trybAdministratora(TrybAdministratora) {
-    Dzisiaj = DzisSystemowy;
-    Teraz = TerazSystemowe;
+TNowaUmowaForm::TNowaUmowaForm(TKontekstProgramu& kontekst, QWidget* rodzic)
+    : TForma(rodzic), kontekst(kontekst), baza(kontekst.Baza), dane(kontekst.Dane),
+      dyrektywy(kontekst.Dyrektywy) {
     auto generator = std::make_shared<std::mt19937>(std::random_device{}());
     Losuj = [generator](int zakres) {
         return zakres <= 0 ? 0 : std::uniform_int_distribution<int>(0, zakres - 1)(*generator);
@@ -362,11 +348,11 @@ void TNowaUmowaForm::Zakonczenie(const std::string& komunikat) {
 }
 
 bool TNowaUmowaForm::PelneUprawnienia() const {
-    return kredana::PelneUprawnienia(prawa, trybAdministratora);
+    return kredana::PelneUprawnienia(prawa, kontekst.TrybAdministratora);
 }
 
 bool TNowaUmowaForm::MozeZmienicOprocentowanie() const {
-    return CzyDozwolone(prawa, trybAdministratora, TPrawoKasjera::ZmianaOprocentowania);
+    return CzyDozwolone(prawa, kontekst.TrybAdministratora, TPrawoKasjera::ZmianaOprocentowania);
 }
 
 void TNowaUmowaForm::Numeruj() {
@@ -419,7 +405,7 @@ void TNowaUmowaForm::Wczytaj() {
     if (!zaawansowane) {
         autoZaawansowane = false;
     }
-    const int T = Dzisiaj();
+    const int T = kontekst.Zegar.Dzisiaj();
     G = T;
     const int nr = PobierzNumerRok(baza, -1, T, numer, rok, komunikat);
     if (nr == -1) {
@@ -429,7 +415,7 @@ void TNowaUmowaForm::Wczytaj() {
     if (nr == -2) {
         return;
     }
-    if (!SprawdzKasjera(baza, zalogowanyKasjer, prawa, komunikat)) {
+    if (!SprawdzKasjera(baza, kontekst.UstawieniaLokalne.ZalogowanyKasjer, prawa, komunikat)) {
         Zakonczenie(komunikat);
         return;
     }
@@ -487,9 +473,10 @@ void TNowaUmowaForm::Wczytaj() {
     PanelOprocentowanieZa1Dzien->setEnabled(prawoStawki);
     PanelKwotaRazemDoZwrotu->setEnabled(prawoStawki);
     f1Wlaczone = prawoStawki;
-    PanelTypUmowy->setEnabled(CzyDozwolone(prawa, trybAdministratora, TPrawoKasjera::ZmianaTypuUmowy));
+    PanelTypUmowy->setEnabled(
+        CzyDozwolone(prawa, kontekst.TrybAdministratora, TPrawoKasjera::ZmianaTypuUmowy));
     ctrlDWlaczone = dyrektywy.WariantZmianaDatyUmowy &&
-                    CzyDozwoloneBezLogowania(prawa, trybAdministratora, TPrawoKasjera::EdycjaUmow);
+                    CzyDozwoloneBezLogowania(prawa, kontekst.TrybAdministratora, TPrawoKasjera::EdycjaUmow);
     TKwota reczna = zPodobnej ? terminy.KwotaZwrotuReczna : -1;
     if (!zPodobnej && przekazanie && dane.DaneKalkulatora.KwotaZwrotuReczna >= 0) {
         reczna = dane.DaneKalkulatora.KwotaZwrotuReczna;
@@ -721,12 +708,8 @@ bool TNowaUmowaForm::KlawiszListy(TMyComboBox* lista, QKeyEvent* k) {
         return false;
     }
     if (klawisz == Qt::Key_Up || klawisz == Qt::Key_Down) {
-        if (stanListy == 2) {
-            stanListy = 1;
-            return false;
-        }
         const bool ctrl = (k->modifiers() & Qt::ControlModifier) != 0;
-        if (stanListy == 1 && ctrl == warunki.PrzewijanieBezCTRL) {
+        if (ctrl == warunki.PrzewijanieBezCTRL) {
             PrzejdzZListy(lista, klawisz == Qt::Key_Up);
             return true;
         }
@@ -779,15 +762,13 @@ bool TNowaUmowaForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     if (lista != nullptr && (lista == MyComboBoxDataZwrotu || lista == MyComboBoxTypUmowy ||
                              lista == MyComboBoxRodzajPrzedmiotu)) {
         switch (zdarzenie->type()) {
-        case QEvent::FocusIn:
-            stanListy = 1;
-            break;
-        case QEvent::FocusOut:
-            stanListy = 0;
-            break;
         case QEvent::Wheel:
-            if (stanListy == 1) {
-                stanListy = 2;
+            // A wheel step moves the focused list's entry and sends no arrow
+            // key: the next Up or Down obeys the window's rule as usual.
+            if (lista->hasFocus() && !lista->view()->isVisible()) {
+                lista->KrokKolka(static_cast<QWheelEvent*>(zdarzenie));
+                zdarzenie->accept();
+                return true;
             }
             break;
         case QEvent::KeyPress:
@@ -869,7 +850,7 @@ void TNowaUmowaForm::ZmienDateUdzielenia() {
         return;
     }
     std::string komunikat;
-    const int T = Dzisiaj();
+    const int T = kontekst.Zegar.Dzisiaj();
     // Back-dating stops at the first day of the cash book.
     const int pierwszy = PierwszyDzienBilansu(baza, komunikat);
     if (pierwszy < 0) {
@@ -877,7 +858,8 @@ void TNowaUmowaForm::ZmienDateUdzielenia() {
         return;
     }
     const int od = std::max(kPierwszyDzienNumeracji, pierwszy);
-    const int dzien = PobierzDateZdarzenia(this, G, od, T, QString::fromUtf8("Podaj datę udzielenia umowy"));
+    const int dzien =
+        PobierzDateZdarzenia(this, kontekst, G, od, T, QString::fromUtf8("Podaj datę udzielenia umowy"));
     if (dzien == 0 || dzien == G) {
         return;
     }
@@ -917,7 +899,7 @@ TNowaUmowa TNowaUmowaForm::DaneUmowy() const {
     u.Komentarz = CheckBoxKomentarz->isChecked();
     u.KomentarzOpis = S(EditKomentarzOpis->text());
     u.RabatPoczatkowyOpis = S(EditPowodZmianyOprocentowania->text());
-    u.ID_Kasjera = zalogowanyKasjer;
+    u.ID_Kasjera = kontekst.UstawieniaLokalne.ZalogowanyKasjer;
     TKwota masa = -1;
     if (KwotaZTekstu(S(EditMasa->text()), masa) && masa >= 0) {
         u.Masa = masa;
@@ -982,8 +964,8 @@ void TNowaUmowaForm::SpeedButtonPodgladUmowyClick() {
     }
     TUmowa umowa;
     std::string komunikat;
-    const int wynik =
-        PodgladNowejUmowy(baza, DaneUmowy(), Dzisiaj(), Teraz(), dane.ListaOprocentowania, umowa, komunikat);
+    const int wynik = PodgladNowejUmowy(baza, DaneUmowy(), kontekst.Zegar.Dzisiaj(), kontekst.Zegar.Teraz(),
+                                        dane.ListaOprocentowania, umowa, komunikat);
     if (wynik == -1) {
         Zakonczenie(komunikat);
     } else if (wynik == 2) {
@@ -1008,7 +990,7 @@ bool TNowaUmowaForm::Zapisz(bool wydruk) {
     };
     // A window left open past midnight must not back-date its contract: the
     // day becomes today and the cashier sees the new dates and fees first.
-    const int T = Dzisiaj();
+    const int T = kontekst.Zegar.Dzisiaj();
     if (!dataZCtrlD && G != T) {
         G = T;
         std::string komunikat;
@@ -1049,17 +1031,18 @@ bool TNowaUmowaForm::Zapisz(bool wydruk) {
         return false;
     }
     const TNowaUmowa umowa = DaneUmowy();
-    const TWynikZapisuUmowy wynik = ZapiszNowaUmowe(
-        baza, umowa, T, Teraz(), Losuj, wydruk, dyrektywy, [this, wydruk](std::string& komunikat) {
-            if (wydruk && PrzygotujWydruk && !PrzygotujWydruk(komunikat)) {
-                return false;
-            }
-            if (PrzedZatwierdzeniem && !PrzedZatwierdzeniem()) {
-                komunikat.clear();
-                return false;
-            }
-            return true;
-        });
+    const TWynikZapisuUmowy wynik =
+        ZapiszNowaUmowe(baza, umowa, T, kontekst.Zegar.Teraz(), Losuj, wydruk, dyrektywy,
+                        [this, wydruk](std::string& komunikat) {
+                            if (wydruk && PrzygotujWydruk && !PrzygotujWydruk(komunikat)) {
+                                return false;
+                            }
+                            if (PrzedZatwierdzeniem && !PrzedZatwierdzeniem()) {
+                                komunikat.clear();
+                                return false;
+                            }
+                            return true;
+                        });
     if (wynik.wynik == -2) {
         ZablokujOkno(false);
         return false;

@@ -25,6 +25,7 @@ namespace kredana {
 
 class TBaza;
 class TEdytorOpisu;
+struct TKontekstProgramu;
 class TMyComboBox;
 
 // The window in which a cashier writes one new pawn contract for one client:
@@ -36,8 +37,7 @@ class TMyComboBox;
 class TNowaUmowaForm : public platforma::TForma {
     Q_OBJECT
 public:
-    TNowaUmowaForm(TBaza& baza, TDaneProgramu& dane, const TDyrektywyPunktu& dyrektywy, int ZalogowanyKasjer,
-                   bool TrybAdministratora, QWidget* rodzic = nullptr);
+    explicit TNowaUmowaForm(TKontekstProgramu& kontekst, QWidget* rodzic = nullptr);
     ~TNowaUmowaForm() override;
 
     // Inputs.
@@ -48,10 +48,8 @@ public:
     bool UmowaZapisana = false;
     std::int32_t ID_NowejUmowy = 0;
 
-    // Today (day number) and the moment of a click (stored date-time form);
-    // the random source of the event time stamps. Tests set them.
-    std::function<int()> Dzisiaj;
-    std::function<double()> Teraz;
+    // The random source of the event time stamps; tests set it. Today and the
+    // moment of a click come from the context's clock.
     TLosuj Losuj;
     // Runs inside the save's transaction just before the commit (the main
     // window's contract counts); false after a reported failure.
@@ -142,11 +140,10 @@ private:
     // move among themselves and leave through it.
     platforma::TKolejnoscPol kolejnosc;
 
+    TKontekstProgramu& kontekst;
     TBaza& baza;
     TDaneProgramu& dane;
-    TDyrektywyPunktu dyrektywy;
-    int zalogowanyKasjer;
-    bool trybAdministratora;
+    const TDyrektywyPunktu& dyrektywy;
     TUprawnienia prawa;
     TUstawienia warunki;
     TUstawieniaDatZwrotu ustawieniaDat;
@@ -157,7 +154,6 @@ private:
     bool zapisywanie = false;
     int G = 0;
     int indeksEnd = -1;
-    int stanListy = 0;
     int numer = 0;
     int rok = 0;
     QString siatka[13];

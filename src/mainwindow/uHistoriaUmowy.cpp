@@ -1,6 +1,7 @@
 #include "mainwindow/uHistoriaUmowy.h"
 
 #include "core/Baza.h"
+#include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
 #include "mainwindow/PanelUmowy.h"
 #include "mainwindow/SiatkaZdarzen.h"
@@ -11,9 +12,8 @@
 
 namespace kredana {
 
-THistoriaUmowyForm::THistoriaUmowyForm(TBaza& baza_, const TDyrektywyPunktu& dyrektywy_, int dzis_,
-                                       QWidget* rodzic)
-    : TForma(rodzic), baza(baza_), dyrektywy(dyrektywy_), dzis(dzis_) {
+THistoriaUmowyForm::THistoriaUmowyForm(TKontekstProgramu& kontekst_, QWidget* rodzic)
+    : TForma(rodzic), kontekst(kontekst_), baza(kontekst_.Baza), dyrektywy(kontekst_.Dyrektywy) {
     setObjectName("THistoriaUmowyForm");
     setWindowTitle(QString("Kredana - Historia umowy v") + kWersjaProgramu);
     panel = new TPanelUmowy(true, this);
@@ -35,8 +35,8 @@ void THistoriaUmowyForm::OdswiezHistorie() {
     }
     TUmowa nieuzywana;
     std::string komunikat;
-    const int wynik = WczytajUmoweZdarzenia(baza, false, true, ID_Umowy, 0, 0, dzis, dyrektywy, nieuzywana,
-                                            zdarzenia, komunikat);
+    const int wynik = WczytajUmoweZdarzenia(baza, false, true, ID_Umowy, 0, 0, kontekst.Zegar.Dzisiaj(),
+                                            dyrektywy, nieuzywana, zdarzenia, komunikat);
     if (wynik == -2) {
         return;
     }

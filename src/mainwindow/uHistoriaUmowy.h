@@ -7,13 +7,14 @@ namespace kredana {
 class TBaza;
 class TPanelUmowy;
 struct TDyrektywyPunktu;
+struct TKontekstProgramu;
 
 // The contract history: the events of one contract, opened by the contract
 // list and the cost and income reports.
 class THistoriaUmowyForm : public platforma::TForma {
     Q_OBJECT
 public:
-    THistoriaUmowyForm(TBaza& baza, const TDyrektywyPunktu& dyrektywy, int dzis, QWidget* rodzic = nullptr);
+    explicit THistoriaUmowyForm(TKontekstProgramu& kontekst, QWidget* rodzic = nullptr);
 
     std::int32_t ID_Umowy = 0;
     std::int32_t ZdarzenieDoZaznaczenia = 0;
@@ -28,9 +29,9 @@ protected:
 private:
     void OdswiezHistorie();
 
+    TKontekstProgramu& kontekst;
     TBaza& baza;
     const TDyrektywyPunktu& dyrektywy;
-    int dzis;
     TListaZdarzen zdarzenia;
     TPanelUmowy* panel;
 };

@@ -6,7 +6,6 @@
 #include "core/KomunikatyBazy.h"
 #include "core/KopiaBazy.h"
 #include "core/StartBazy.h"
-#include "core/TrybAdministratora.h"
 #include "core/Wersja.h"
 #include "core/ZaladowanieBazy.h"
 #include "core/ui/KopiaBazyDanych.h"
@@ -64,36 +63,26 @@ protected:
 } // namespace
 
 TKredanaMainForm::TKredanaMainForm(TBaza& baza_, platforma::TJedynaInstancja& instancja_, QWidget* rodzic)
-    : QMainWindow(rodzic), baza(baza_), instancja(instancja_) {
+    : QMainWindow(rodzic), kontekst(baza_), baza(baza_), instancja(instancja_) {
     setObjectName("TKredanaMainForm");
     setWindowTitle(kTytulAplikacji);
-    TrybAdministratora = false;
     WyczyscUmowe(BiezacaUmowa);
     UruchomPonownie = [this]() { return platforma::UruchomNowaInstancje(instancja); };
-    ZapytajOHasloGlowne = [this]() { return SprawdzHasloGlowne(this, baza); };
+    ZapytajOHasloGlowne = [this]() { return SprawdzHasloGlowne(this, kontekst); };
     UtworzKontrolki();
     qApp->installEventFilter(this);
 
     // New contracts: the client register and the client search open the
     // new-contract window for the chosen client through this hook.
     OtworzNowaUmowe = [this](QWidget* okno, std::int32_t ID_Klienta) {
-        return OtworzOknoNowejUmowy(okno, KontekstNowejUmowy(), ID_Klienta).UmowaZapisana;
+        return OtworzOknoNowejUmowy(okno, kontekst, OdswiezanieIlosci(), ID_Klienta).UmowaZapisana;
     };
 }
 
 TKredanaMainForm::~TKredanaMainForm() = default;
 
-TKontekstNowejUmowy TKredanaMainForm::KontekstNowejUmowy() {
-    TKontekstNowejUmowy kontekst;
-    kontekst.Baza = &baza;
-    kontekst.Dane = &Dane;
-    kontekst.Konfiguracja = &KonfiguracjaPunktu;
-    kontekst.Dyrektywy = Dyrektywy;
-    kontekst.UstawieniaLokalne = UstawieniaLokalne;
-    kontekst.TrybAdministratora = TrybAdministratora;
-    kontekst.Dzisiaj = [this] { return Dzis(); };
-    kontekst.OdswiezIloscUmow = [this] { return OdswiezIloscUmow(); };
-    return kontekst;
+std::function<bool()> TKredanaMainForm::OdswiezanieIlosci() {
+    return [this] { return OdswiezIloscUmow(); };
 }
 
 void TKredanaMainForm::UtworzKontrolki() {
@@ -116,6 +105,7 @@ void TKredanaMainForm::UtworzKontrolki() {
                                     24, 8, 44, 81, 0);
     MyIntEditRok = new TMyIntEdit(GroupBoxPrzegladaj, "MyIntEditRok", false, true, true, 1000, 9999, 4, 11,
                                   24, 120, 44, 65, 1);
+    MyIntEditRok->BiezacyRok = [this] { return kontekst.Zegar.BiezacyRok(); };
     connect(MyIntEditNumer, &QLineEdit::textChanged, this, [this]() { ZmianaNumeruRoku(); });
     connect(MyIntEditRok, &QLineEdit::textChanged, this, [this]() { ZmianaNumeruRoku(); });
     GroupBoxPrzegladaj->setEnabled(false);
@@ -181,8 +171,7 @@ QString TKredanaMainForm::TekstPanelu(int indeks) const {
 }
 
 int TKredanaMainForm::Dzis() const {
-    const QDate d = Dzisiaj();
-    return NumerDnia(d.year(), d.month(), d.day());
+    return kontekst.Zegar.Dzisiaj();
 }
 
 bool TKredanaMainForm::Zakoncz(const std::string& komunikat) {
@@ -216,12 +205,12 @@ bool TKredanaMainForm::event(QEvent* zdarzenie) {
 }
 
 void TKredanaMainForm::Wczytaj() {
-    if (WczytajUstawieniaLokalne(UstawieniaLokalne) == TWynikUstawien::Blad) {
+    if (WczytajUstawieniaLokalne(kontekst.UstawieniaLokalne) == TWynikUstawien::Blad) {
         Zakoncz(kKomunikatBleduUstawien);
         return;
     }
     std::string opis;
-    if (!WczytajKonfiguracjePunktu(KonfiguracjaPunktu, &opis)) {
+    if (!WczytajKonfiguracjePunktu(kontekst.Konfiguracja, &opis)) {
         Zakoncz("Nie można odczytać pliku Kredana.ini.\r\n" + opis + "\r\nProgram zostanie wyłączony.");
         return;
     }
@@ -249,7 +238,7 @@ void TKredanaMainForm::Wczytaj() {
     }
     std::string linia1;
     std::string linia2;
-    if (PobierzDanePunktu(baza, KonfiguracjaPunktu, linia1, linia2, komunikat) == -1) {
+    if (PobierzDanePunktu(baza, kontekst.Konfiguracja, linia1, linia2, komunikat) == -1) {
         Zakoncz(komunikat);
         return;
     }
@@ -263,21 +252,22 @@ void TKredanaMainForm::Wczytaj() {
         return;
     }
     SpeedButtonWylogujKasjera->setEnabled(wylogowanie);
-    if (WczytajExtraDyrektywy(baza, KonfiguracjaPunktu, Dyrektywy, komunikat) != 0 ||
-        !WczytajKlientow(baza, Dane, komunikat) || !WczytajNazwiskaImiona(baza, Dane, komunikat) ||
-        !WczytajMiasta(baza, KonfiguracjaPunktu, Dane, komunikat)) {
+    if (WczytajExtraDyrektywy(baza, kontekst.Konfiguracja, kontekst.Dyrektywy, komunikat) != 0 ||
+        !WczytajKlientow(baza, kontekst.Dane, komunikat) ||
+        !WczytajNazwiskaImiona(baza, kontekst.Dane, komunikat) ||
+        !WczytajMiasta(baza, kontekst.Konfiguracja, kontekst.Dane, komunikat)) {
         Zakoncz(komunikat);
         return;
     }
     std::string kasjer;
-    if (WczytajZalogowanegoKasjera(baza, UstawieniaLokalne, kasjer, komunikat) != 0) {
+    if (WczytajZalogowanegoKasjera(baza, kontekst.UstawieniaLokalne, kasjer, komunikat) != 0) {
         Zakoncz(komunikat);
         return;
     }
     if (!kasjer.empty()) {
         GroupBoxOperacje->setTitle(Q("  Operacje - [Kasjer: " + kasjer + "]  "));
     }
-    if (!SprawdzKasjera(baza, UstawieniaLokalne.ZalogowanyKasjer, Uprawnienia, komunikat)) {
+    if (!SprawdzKasjera(baza, kontekst.UstawieniaLokalne.ZalogowanyKasjer, kontekst.Uprawnienia, komunikat)) {
         Zakoncz(komunikat);
         return;
     }
@@ -286,10 +276,9 @@ void TKredanaMainForm::Wczytaj() {
 }
 
 void TKredanaMainForm::ZastosujRegulyEdycji() {
-    const bool edycjaUmow = !Uprawnienia.HasloGlowneUstawione || Uprawnienia.KasjerAdministrator ||
-                            TrybAdministratora ||
-                            (Uprawnienia.PrawaKasjera & BitPrawa(TPrawoKasjera::EdycjaUmow)) != 0;
-    panel->UstawEdycjeUmowy(edycjaUmow);
+    // The narrower form: cashier login switched off grants nothing here.
+    panel->UstawEdycjeUmowy(CzyDozwoloneBezLogowania(kontekst.Uprawnienia, kontekst.TrybAdministratora,
+                                                     TPrawoKasjera::EdycjaUmow));
 }
 
 bool TKredanaMainForm::PokazUmowe() {
@@ -301,8 +290,8 @@ bool TKredanaMainForm::PokazUmowe() {
         rok = 0;
     }
     std::string komunikat;
-    const int wynik = WczytajUmoweZdarzenia(baza, true, true, 0, numer, rok, Dzis(), Dyrektywy, BiezacaUmowa,
-                                            ListaZdarzen, komunikat);
+    const int wynik = WczytajUmoweZdarzenia(baza, true, true, 0, numer, rok, Dzis(), kontekst.Dyrektywy,
+                                            BiezacaUmowa, ListaZdarzen, komunikat);
     if (wynik == -1) {
         return Zakoncz(komunikat);
     }
@@ -363,7 +352,7 @@ int TKredanaMainForm::SprawdzZapiszKomentarz() {
 
 bool TKredanaMainForm::KrokiWspolne(bool wyczyscKalkulator) {
     if (wyczyscKalkulator) {
-        Dane.WyczyscDaneKalkulatora();
+        kontekst.Dane.WyczyscDaneKalkulatora();
     }
     if (!baza.CzyBazaDostepna()) {
         return false;
@@ -450,11 +439,11 @@ void TKredanaMainForm::DrukujUmowe() {
         return;
     }
     TOpcjeWydrukuUmowy opcje;
-    opcje.Dyrektywy = Dyrektywy;
-    opcje.UstawieniaLokalne = UstawieniaLokalne;
-    opcje.UrzadzenieLPT = KonfiguracjaPunktu.UrzadzenieLPT;
+    opcje.Dyrektywy = kontekst.Dyrektywy;
+    opcje.UstawieniaLokalne = kontekst.UstawieniaLokalne;
+    opcje.UrzadzenieLPT = kontekst.Konfiguracja.UrzadzenieLPT;
     opcje.CzySaDrukarki = CzySaDrukarki;
-    WydrukUmowy(this, baza, KonfiguracjaPunktu, BiezacaUmowa.ID_Umowy, true, opcje);
+    WydrukUmowy(this, baza, kontekst.Konfiguracja, BiezacaUmowa.ID_Umowy, true, opcje);
 }
 
 void TKredanaMainForm::PodobnaUmowa() {
@@ -484,8 +473,8 @@ void TKredanaMainForm::PodobnaUmowa() {
     QWidget* zdarzenia = panel->PanelZdarzenia();
     const bool mialaFokus = panel->SiatkaZdarzen()->hasFocus();
     zdarzenia->setEnabled(false);
-    const auto wynik =
-        OtworzOknoNowejUmowy(this, KontekstNowejUmowy(), BiezacaUmowa.ID_Klienta, BiezacaUmowa.ID_Umowy);
+    const auto wynik = OtworzOknoNowejUmowy(this, kontekst, OdswiezanieIlosci(), BiezacaUmowa.ID_Klienta,
+                                            BiezacaUmowa.ID_Umowy);
     zdarzenia->setEnabled(!ListaZdarzen.empty());
     if (mialaFokus) {
         panel->SiatkaZdarzen()->setFocus();
@@ -506,7 +495,7 @@ void TKredanaMainForm::NowaUmowaKlienci() {
     int gornyWiersz = -1;
     bool pierwsze = true;
     while (!platforma::CzyProgramKonczy()) {
-        TKlienciForm rejestr(baza, Dane, UstawieniaLokalne.ZalogowanyKasjer, TrybAdministratora, this);
+        TKlienciForm rejestr(kontekst, this);
         rejestr.NowyKlientNaStart = pierwsze;
         pierwsze = false;
         rejestr.WybranyKlient = klient;
@@ -521,7 +510,7 @@ void TKredanaMainForm::NowaUmowaKlienci() {
         }
         klient = rejestr.WybranyKlient;
         gornyWiersz = rejestr.GornyWiersz;
-        TKlientZnajdzForm szukanie(baza, this);
+        TKlientZnajdzForm szukanie(kontekst, this);
         szukanie.OtworzNowaUmowe = OtworzNowaUmowe;
         platforma::PokazModalnie(&szukanie);
         if (szukanie.WyborZakonczony) {
@@ -535,31 +524,30 @@ void TKredanaMainForm::NowaUmowaKlienci() {
     if (!platforma::CzyProgramKonczy()) {
         UstawNastepnyNumer();
     }
-    Dane.WyczyscDaneKalkulatora();
+    kontekst.Dane.WyczyscDaneKalkulatora();
 }
 
 void TKredanaMainForm::KopiaBazyDanych() {
     if (!KrokiWspolne(true)) {
         return;
     }
-    WykonajKopieBazyDanych(this, baza, UstawieniaLokalne, Dyrektywy.WariantNazwaKopiiZData,
-                           SaveDialogKopiaBazyDanych);
+    WykonajKopieBazyDanych(this, kontekst, SaveDialogKopiaBazyDanych);
 }
 
 void TKredanaMainForm::PrzelaczTrybAdministratora() {
     if (!baza.CzyBazaDostepna()) {
         return;
     }
-    if (TrybAdministratora) {
+    if (kontekst.TrybAdministratora) {
         delete ZnacznikTrybuAdministratora;
         ZnacznikTrybuAdministratora = nullptr;
-        TrybAdministratora = false;
+        kontekst.TrybAdministratora = false;
         ZastosujRegulyEdycji();
         return;
     }
     bool pytac = true;
     std::string komunikat;
-    if (CzyPytacOHasloGlowne(baza, UstawieniaLokalne.ZalogowanyKasjer, pytac, komunikat) != 0) {
+    if (CzyPytacOHasloGlowne(baza, kontekst.UstawieniaLokalne.ZalogowanyKasjer, pytac, komunikat) != 0) {
         Zakoncz(komunikat);
         return;
     }
@@ -570,7 +558,7 @@ void TKredanaMainForm::PrzelaczTrybAdministratora() {
         ZnacznikTrybuAdministratora = new TZnacznikTrybu(GroupBoxPrzegladaj);
         ZnacznikTrybuAdministratora->show();
     }
-    TrybAdministratora = true;
+    kontekst.TrybAdministratora = true;
     ZastosujRegulyEdycji();
 }
 
@@ -578,7 +566,7 @@ void TKredanaMainForm::WylogujKasjera() {
     if (!KrokiWspolne(true)) {
         return;
     }
-    if (UstawieniaLokalne.ZalogowanyKasjer >= 1 &&
+    if (kontekst.UstawieniaLokalne.ZalogowanyKasjer >= 1 &&
         platforma::ZadajPytanie(this, "Czy wylogować kasjera ?") != platforma::Odpowiedz::Tak) {
         return;
     }
@@ -612,8 +600,7 @@ void TKredanaMainForm::closeEvent(QCloseEvent* zdarzenie) {
     zamykanie = true;
     baza.Zamknij();
     if (KopiaPrzyZamknieciu) {
-        WykonajKopieBazyDanych(this, baza, UstawieniaLokalne, Dyrektywy.WariantNazwaKopiiZData,
-                               SaveDialogKopiaBazyDanych);
+        WykonajKopieBazyDanych(this, kontekst, SaveDialogKopiaBazyDanych);
     }
     zdarzenie->accept();
 }

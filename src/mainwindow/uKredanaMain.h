@@ -1,14 +1,9 @@
 #pragma once
-#include "contracts/OtwarcieNowejUmowy.h"
-#include "core/KonfiguracjaPunktu.h"
-#include "core/Ladowanie.h"
+#include "core/KontekstProgramu.h"
 #include "core/Umowa.h"
-#include "core/Uprawnienia.h"
-#include "core/UstawieniaLokalne.h"
 #include "core/ZdarzeniaUmowy.h"
 #include "core/ui/KopiaBazyDanych.h"
 
-#include <QDate>
 #include <QMainWindow>
 
 #include <functional>
@@ -37,6 +32,9 @@ public:
     ~TKredanaMainForm() override;
 
     TBaza& Baza() { return baza; }
+    // The program's context, owned here and handed to every window; tests
+    // set its clock before the window is shown.
+    TKontekstProgramu& Kontekst() { return kontekst; }
     bool CzyBazaDostepna() const;
 
     // Status-bar contract counts; false after a reported failure (the caller
@@ -82,18 +80,11 @@ public:
     TMyIntEdit* EditNumer() const { return MyIntEditNumer; }
     TMyIntEdit* EditRok() const { return MyIntEditRok; }
 
-    // Today, for the status lines and numbering; tests set a fixed day.
-    std::function<QDate()> Dzisiaj = [] { return QDate::currentDate(); };
     // Starts the new instance after a log-out; tests replace it.
     std::function<bool()> UruchomPonownie;
     // Asks the main password (the prompt window); true when it was right.
     std::function<bool()> ZapytajOHasloGlowne;
 
-    TUstawieniaLokalne UstawieniaLokalne;
-    TKonfiguracjaPunktu KonfiguracjaPunktu;
-    TDyrektywyPunktu Dyrektywy;
-    TDaneProgramu Dane;
-    TUprawnienia Uprawnienia;
     TUmowa BiezacaUmowa;
     TListaZdarzen ListaZdarzen;
     std::int32_t ZdarzenieDoZaznaczenia = 0;
@@ -121,8 +112,10 @@ private:
     bool Zakoncz(const std::string& komunikat);
     void ZapamietajZaznaczenie();
     void UtworzKontrolki();
-    TKontekstNowejUmowy KontekstNowejUmowy();
+    // The contract counts, refreshed by a new contract's save before its commit.
+    std::function<bool()> OdswiezanieIlosci();
 
+    TKontekstProgramu kontekst;
     TBaza& baza;
     platforma::TJedynaInstancja& instancja;
     QLabel* panele[4] = {};

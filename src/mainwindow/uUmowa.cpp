@@ -1,6 +1,7 @@
 #include "mainwindow/uUmowa.h"
 
 #include "core/Baza.h"
+#include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
 #include "mainwindow/OknoGlowneDane.h"
 #include "mainwindow/PanelUmowy.h"
@@ -12,8 +13,8 @@
 
 namespace kredana {
 
-TUmowaForm::TUmowaForm(TBaza& baza_, const TDyrektywyPunktu& dyrektywy_, int dzis_, QWidget* rodzic)
-    : TForma(rodzic), baza(baza_), dyrektywy(dyrektywy_), dzis(dzis_) {
+TUmowaForm::TUmowaForm(TKontekstProgramu& kontekst_, QWidget* rodzic)
+    : TForma(rodzic), kontekst(kontekst_), baza(kontekst_.Baza), dyrektywy(kontekst_.Dyrektywy) {
     setObjectName("TUmowaForm");
     setWindowTitle(QString("Kredana - Umowa v") + kWersjaProgramu);
     WyczyscUmowe(umowa);
@@ -32,8 +33,8 @@ void TUmowaForm::Wczytaj() {
 
 void TUmowaForm::OdswiezUmowe() {
     std::string komunikat;
-    const int wynik =
-        WczytajUmoweZdarzenia(baza, true, true, ID_Umowy, 0, 0, dzis, dyrektywy, umowa, zdarzenia, komunikat);
+    const int wynik = WczytajUmoweZdarzenia(baza, true, true, ID_Umowy, 0, 0, kontekst.Zegar.Dzisiaj(),
+                                            dyrektywy, umowa, zdarzenia, komunikat);
     if (wynik == -1) {
         platforma::PokazBlad(this, QString::fromStdString(komunikat));
         platforma::ZakonczProgram(1);

@@ -8,6 +8,7 @@ namespace kredana {
 class TBaza;
 class TPanelUmowy;
 struct TDyrektywyPunktu;
+struct TKontekstProgramu;
 
 // The contract card: one contract with its events, opened by the reports and
 // the day balance. It saves the comment when it closes; Zmieniono tells the
@@ -15,7 +16,7 @@ struct TDyrektywyPunktu;
 class TUmowaForm : public platforma::TForma {
     Q_OBJECT
 public:
-    TUmowaForm(TBaza& baza, const TDyrektywyPunktu& dyrektywy, int dzis, QWidget* rodzic = nullptr);
+    explicit TUmowaForm(TKontekstProgramu& kontekst, QWidget* rodzic = nullptr);
 
     std::int32_t ID_Umowy = 0;
     std::int32_t ZdarzenieDoZaznaczenia = 0;
@@ -31,9 +32,9 @@ protected:
 private:
     void OdswiezUmowe();
 
+    TKontekstProgramu& kontekst;
     TBaza& baza;
     const TDyrektywyPunktu& dyrektywy;
-    int dzis;
     TUmowa umowa;
     TListaZdarzen zdarzenia;
     TPanelUmowy* panel;

@@ -2,6 +2,7 @@
 
 #include "core/Baza.h"
 #include "core/Hasla.h"
+#include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
 #include "people/HasloGlowne.h"
 #include "platform/Komunikaty.h"
@@ -21,7 +22,7 @@ namespace {
 bool oknoOtwarte = false;
 }
 
-THasloForm::THasloForm(TBaza& baza, QWidget* rodzic) : TForma(rodzic), baza(baza) {
+THasloForm::THasloForm(TKontekstProgramu& kontekst, QWidget* rodzic) : TForma(rodzic), baza(kontekst.Baza) {
     setObjectName("HasloForm");
     setWindowTitle(QString("Kredana - Hasło v") + kWersjaProgramu);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -122,12 +123,12 @@ void THasloForm::Odczekaj() {
     QTimer::singleShot(ms, SpeedButtonZaloguj, [this] { SpeedButtonZaloguj->setEnabled(true); });
 }
 
-bool SprawdzHasloGlowne(QWidget* okno, TBaza& baza) {
+bool SprawdzHasloGlowne(QWidget* okno, TKontekstProgramu& kontekst) {
     if (oknoOtwarte || platforma::CzyProgramKonczy()) {
         return false;
     }
     oknoOtwarte = true;
-    THasloForm forma(baza, okno);
+    THasloForm forma(kontekst, okno);
     platforma::PokazModalnie(&forma);
     oknoOtwarte = false;
     return forma.HasloPoprawne && !platforma::CzyProgramKonczy();

@@ -7,12 +7,13 @@ class QPushButton;
 namespace kredana {
 
 class TBaza;
+struct TKontekstProgramu;
 
 // The main-password prompt, on the program's connection and query.
 class THasloForm : public platforma::TForma {
     Q_OBJECT
 public:
-    THasloForm(TBaza& baza, QWidget* rodzic = nullptr);
+    explicit THasloForm(TKontekstProgramu& kontekst, QWidget* rodzic = nullptr);
 
     // The result: the correct main password was given.
     bool HasloPoprawne = false;
@@ -37,7 +38,7 @@ private:
 // Asks for the main password where a function is guarded by it (the caller
 // decides that one is needed). True when the right password was given; false
 // when the prompt was closed, is open already, or the program is ending.
-bool SprawdzHasloGlowne(QWidget* okno, TBaza& baza);
+bool SprawdzHasloGlowne(QWidget* okno, TKontekstProgramu& kontekst);
 
 inline constexpr const char* kKomunikatPusteHaslo = "Hasło nie może być puste.";
 inline constexpr const char* kKomunikatZleHaslo = "Podane hasło jest nieprawidłowe.";

@@ -1,6 +1,7 @@
 #include "people/uKasjer.h"
 
 #include "core/Baza.h"
+#include "core/KontekstProgramu.h"
 #include "core/Teksty.h"
 #include "core/Uprawnienia.h"
 #include "core/UstawieniaLokalne.h"
@@ -81,9 +82,9 @@ QString Q(std::string_view tekst) {
 
 } // namespace
 
-TKasjerForm::TKasjerForm(TBaza& baza, const TUstawieniaLokalne& ustawienia,
-                         TUstawOpisOperacji ustawOpisOperacji, QWidget* rodzic)
-    : TForma(rodzic), baza(baza), ustawienia(ustawienia), ustawOpisOperacji(std::move(ustawOpisOperacji)) {
+TKasjerForm::TKasjerForm(TKontekstProgramu& kontekst, TUstawOpisOperacji ustawOpisOperacji, QWidget* rodzic)
+    : TForma(rodzic), baza(kontekst.Baza), ustawienia(kontekst.UstawieniaLokalne),
+      ustawOpisOperacji(std::move(ustawOpisOperacji)) {
     setObjectName("KasjerForm");
     setWindowTitle(QString("Kredana - Kasjer v") + kWersjaProgramu);
     setFont(QFont("Tahoma", 8));

@@ -15,6 +15,7 @@ class QPushButton;
 namespace kredana {
 
 class TBaza;
+struct TKontekstProgramu;
 struct TUstawieniaLokalne;
 
 // Sets the caption of the main window's operations frame (who is logged in).
@@ -26,7 +27,7 @@ using TUstawOpisOperacji = std::function<void(const QString&)>;
 class TKasjerForm : public platforma::TForma {
     Q_OBJECT
 public:
-    TKasjerForm(TBaza& baza, const TUstawieniaLokalne& ustawienia, TUstawOpisOperacji ustawOpisOperacji = {},
+    TKasjerForm(TKontekstProgramu& kontekst, TUstawOpisOperacji ustawOpisOperacji = {},
                 QWidget* rodzic = nullptr);
 
     // Set before showing: the cashier to edit, 0 a new one; after a save the

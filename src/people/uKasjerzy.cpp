@@ -1,6 +1,7 @@
 #include "people/uKasjerzy.h"
 
 #include "core/Baza.h"
+#include "core/KontekstProgramu.h"
 #include "core/UstawieniaLokalne.h"
 #include "core/Wersja.h"
 #include "people/Kasjerzy.h"
@@ -68,9 +69,10 @@ QTableWidgetItem* KomorkaRoli(bool rola) {
 
 } // namespace
 
-TKasjerzyForm::TKasjerzyForm(TBaza& baza, TUstawieniaLokalne& ustawienia,
-                             TUstawOpisOperacji ustawOpisOperacji, QWidget* rodzic)
-    : TForma(rodzic), baza(baza), ustawienia(ustawienia), ustawOpisOperacji(std::move(ustawOpisOperacji)) {
+TKasjerzyForm::TKasjerzyForm(TKontekstProgramu& kontekst, TUstawOpisOperacji ustawOpisOperacji,
+                             QWidget* rodzic)
+    : TForma(rodzic), kontekst(kontekst), baza(kontekst.Baza), ustawienia(kontekst.UstawieniaLokalne),
+      ustawOpisOperacji(std::move(ustawOpisOperacji)) {
     setObjectName("KasjerzyForm");
     setWindowTitle(QString("Kredana - Kasjerzy v") + kWersjaProgramu);
     setFont(QFont("Tahoma", 8));
@@ -216,7 +218,7 @@ void TKasjerzyForm::Wczytaj() {
 bool TKasjerzyForm::OtworzEdytor(std::int64_t id, std::int64_t& zapisanyId) {
     edytorOtwarty = true;
     PanelSiatki->setEnabled(false);
-    TKasjerForm edytor(baza, ustawienia, ustawOpisOperacji, this);
+    TKasjerForm edytor(kontekst, ustawOpisOperacji, this);
     edytor.ID_Kasjera = id;
     platforma::PokazModalnie(&edytor);
     edytorOtwarty = false;
@@ -322,13 +324,12 @@ bool TKasjerzyForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     return TForma::eventFilter(obiekt, zdarzenie);
 }
 
-void PokazKasjerow(QWidget* okno, TBaza& baza, TUstawieniaLokalne& ustawienia,
-                   TUstawOpisOperacji ustawOpisOperacji) {
+void PokazKasjerow(QWidget* okno, TKontekstProgramu& kontekst, TUstawOpisOperacji ustawOpisOperacji) {
     if (rejestrOtwarty || platforma::CzyProgramKonczy()) {
         return;
     }
     rejestrOtwarty = true;
-    TKasjerzyForm forma(baza, ustawienia, std::move(ustawOpisOperacji), okno);
+    TKasjerzyForm forma(kontekst, std::move(ustawOpisOperacji), okno);
     platforma::PokazModalnie(&forma);
     rejestrOtwarty = false;
 }

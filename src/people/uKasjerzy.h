@@ -13,6 +13,7 @@ class QTableWidget;
 namespace kredana {
 
 class TBaza;
+struct TKontekstProgramu;
 struct TUstawieniaLokalne;
 
 // The cashier register: lists the cashiers and adds, edits and deletes them
@@ -20,7 +21,7 @@ struct TUstawieniaLokalne;
 class TKasjerzyForm : public platforma::TForma {
     Q_OBJECT
 public:
-    TKasjerzyForm(TBaza& baza, TUstawieniaLokalne& ustawienia, TUstawOpisOperacji ustawOpisOperacji = {},
+    TKasjerzyForm(TKontekstProgramu& kontekst, TUstawOpisOperacji ustawOpisOperacji = {},
                   QWidget* rodzic = nullptr);
 
     const std::vector<TKasjer>& ListaKasjerow() const { return listaKasjerow; }
@@ -49,6 +50,7 @@ private:
     bool OtworzEdytor(std::int64_t id, std::int64_t& zapisanyId);
     int ZaznaczonyWiersz() const;
 
+    TKontekstProgramu& kontekst;
     TBaza& baza;
     TUstawieniaLokalne& ustawienia;
     TUstawOpisOperacji ustawOpisOperacji;
@@ -59,8 +61,7 @@ private:
 // Opens the cashier register (from the settings of the main window); the
 // workstation record is the main window's, rewritten when the logged-in
 // cashier is deleted. Nothing happens while a register is open already.
-void PokazKasjerow(QWidget* okno, TBaza& baza, TUstawieniaLokalne& ustawienia,
-                   TUstawOpisOperacji ustawOpisOperacji = {});
+void PokazKasjerow(QWidget* okno, TKontekstProgramu& kontekst, TUstawOpisOperacji ustawOpisOperacji = {});
 
 inline constexpr const char* kOpisOperacjiBezKasjera = "  Operacje  ";
 

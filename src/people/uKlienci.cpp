@@ -3,6 +3,7 @@
 #include "core/Baza.h"
 #include "core/KodujTekst.h"
 #include "core/KomunikatyBazy.h"
+#include "core/KontekstProgramu.h"
 #include "core/Ladowanie.h"
 #include "core/StronaKodowa.h"
 #include "core/Teksty.h"
@@ -65,10 +66,8 @@ void UstawKolorEdycji(QLineEdit* e) {
 
 } // namespace
 
-TKlienciForm::TKlienciForm(TBaza& b, TDaneProgramu& d, int ZalogowanyKasjer, bool TrybAdministratora,
-                           QWidget* rodzic)
-    : TForma(rodzic), baza(b), dane(d), zalogowanyKasjer(ZalogowanyKasjer),
-      trybAdministratora(TrybAdministratora) {
+TKlienciForm::TKlienciForm(TKontekstProgramu& k, QWidget* rodzic)
+    : TForma(rodzic), kontekst(k), baza(k.Baza), dane(k.Dane) {
     prawa.KasjerAdministrator = false;
     prawa.HasloGlowneUstawione = false;
     prawa.LogowanieWlaczone = true;
@@ -284,7 +283,7 @@ bool TKlienciForm::WczytajSiatke() {
     }
     if (pierwszaAktywacja) {
         std::string komunikat;
-        if (!SprawdzKasjera(baza, zalogowanyKasjer, prawa, komunikat)) {
+        if (!SprawdzKasjera(baza, kontekst.UstawieniaLokalne.ZalogowanyKasjer, prawa, komunikat)) {
             Zakonczenie(komunikat);
             return false;
         }
@@ -356,7 +355,7 @@ bool TKlienciForm::WczytajSiatke() {
 }
 
 void TKlienciForm::UstawBlokadeOprocentowania() {
-    const bool otwarte = odblokowane || PelneUprawnienia(prawa, trybAdministratora) ||
+    const bool otwarte = odblokowane || PelneUprawnienia(prawa, kontekst.TrybAdministratora) ||
                          (prawa.PrawaKasjera & BitPrawa(TPrawoKasjera::ZmianaOprocentowania)) != 0;
     PanelOprocentowanieZa1Dzien->setEnabled(otwarte);
 }

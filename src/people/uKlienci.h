@@ -22,6 +22,7 @@ namespace kredana {
 
 class TBaza;
 struct TDaneProgramu;
+struct TKontekstProgramu;
 struct TKlient;
 
 // The client register: every client in a grid, a details panel in which a
@@ -31,8 +32,7 @@ struct TKlient;
 class TKlienciForm : public platforma::TForma {
     Q_OBJECT
 public:
-    TKlienciForm(TBaza& baza, TDaneProgramu& dane, int ZalogowanyKasjer, bool TrybAdministratora,
-                 QWidget* rodzic = nullptr);
+    explicit TKlienciForm(TKontekstProgramu& kontekst, QWidget* rodzic = nullptr);
     ~TKlienciForm() override;
 
     // Input, set before showing.
@@ -106,10 +106,9 @@ private:
     // after the last one.
     platforma::TKolejnoscPol kolejnosc;
 
+    TKontekstProgramu& kontekst;
     TBaza& baza;
     TDaneProgramu& dane;
-    int zalogowanyKasjer;
-    bool trybAdministratora;
     TUprawnienia prawa;
     bool pierwszaAktywacja = true;
     bool odblokowane = false;

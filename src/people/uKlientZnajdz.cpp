@@ -1,6 +1,7 @@
 #include "people/uKlientZnajdz.h"
 
 #include "core/Baza.h"
+#include "core/KontekstProgramu.h"
 #include "core/Kwoty.h"
 #include "core/Teksty.h"
 #include "core/Uprawnienia.h"
@@ -45,7 +46,8 @@ void Pogrub(QWidget* w, bool pogrubiony) {
 
 } // namespace
 
-TKlientZnajdzForm::TKlientZnajdzForm(TBaza& b, QWidget* rodzic) : TForma(rodzic), baza(b) {
+TKlientZnajdzForm::TKlientZnajdzForm(TKontekstProgramu& kontekst, QWidget* rodzic)
+    : TForma(rodzic), baza(kontekst.Baza) {
     setWindowTitle(QString("Kredana - Wyszukiwanie klientów v") + kWersjaProgramu);
     setFixedSize(1009, 640);
 

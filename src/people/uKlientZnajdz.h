@@ -19,6 +19,7 @@ class TSiatka;
 namespace kredana {
 
 class TBaza;
+struct TKontekstProgramu;
 
 // The client search: clients found by any combination of criteria, and from
 // the list a new contract, the client's contracts or, in change-client mode,
@@ -26,7 +27,7 @@ class TBaza;
 class TKlientZnajdzForm : public platforma::TForma {
     Q_OBJECT
 public:
-    explicit TKlientZnajdzForm(TBaza& baza, QWidget* rodzic = nullptr);
+    explicit TKlientZnajdzForm(TKontekstProgramu& kontekst, QWidget* rodzic = nullptr);
 
     bool TrybZmianyKlienta = false; // input: "NOWA UMOWA" picks the client
 

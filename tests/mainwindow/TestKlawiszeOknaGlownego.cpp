@@ -251,7 +251,7 @@ private slots:
         przycisk = okno->findChild<QPushButton*>("SpeedButtonWylogujKasjera");
         QVERIFY(przycisk->isEnabled());
 
-        okno->UstawieniaLokalne.ZalogowanyKasjer = 1;
+        okno->Kontekst().UstawieniaLokalne.ZalogowanyKasjer = 1;
         skrypt::DodajOdpowiedz("Czy wylogować kasjera ?", platforma::Odpowiedz::Nie);
         QTest::keyClick(okno, Qt::Key_W, Qt::ControlModifier);
         QCOMPARE(uruchomienia, 0);
@@ -265,7 +265,7 @@ private slots:
         // Without a logged-in cashier it restarts at once, without the question.
         platforma::ZresetujZakonczenie();
         kodZakonczenia = -1;
-        okno->UstawieniaLokalne.ZalogowanyKasjer = 0;
+        okno->Kontekst().UstawieniaLokalne.ZalogowanyKasjer = 0;
         QTest::keyClick(okno, Qt::Key_W, Qt::ControlModifier);
         QCOMPARE(uruchomienia, 2);
         QCOMPARE(kodZakonczenia, 0);

@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(platforma::skrypt::IloscPozostalych(), 0);
         QVERIFY(std::filesystem::exists(kopia));
         QVERIFY(baza.CzyBazaDostepna());
-        QCOMPARE(QString::fromStdString(okno.UstawieniaLokalne.KatalogKopii),
+        QCOMPARE(QString::fromStdString(okno.Kontekst().UstawieniaLokalne.KatalogKopii),
                  QString::fromStdString((folder / "Backup").string()) + "/");
         QVERIFY(okno.OdswiezIloscUmow());
     }

@@ -3,7 +3,7 @@
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/Hasla.h"
-#include "core/TrybAdministratora.h"
+#include "core/KontekstProgramu.h"
 #include "core/ui/MyIntEdit.h"
 #include "mainwindow/PanelUmowy.h"
 #include "mainwindow/SiatkaUmowy.h"
@@ -156,7 +156,10 @@ private slots:
         const auto id = okno->BiezacaUmowa.ID_Umowy;
         const auto ilosc = static_cast<int>(okno->ListaZdarzen.size());
 
-        TUmowaForm karta(baza, okno->Dyrektywy, okno->BiezacaUmowa.DataUdzielenia + 1);
+        TKontekstProgramu kontekst(baza);
+        kontekst.Dyrektywy = okno->Kontekst().Dyrektywy;
+        kontekst.Zegar = ZegarStaly(okno->BiezacaUmowa.DataUdzielenia + 1);
+        TUmowaForm karta(kontekst);
         karta.ID_Umowy = id;
         platforma::OczekujOkna([&](QDialog* d) {
             QTRY_COMPARE(karta.Panel()->Umowa().ID_Umowy, id);
@@ -169,7 +172,7 @@ private slots:
         platforma::PokazModalnie(&karta);
         QVERIFY(!karta.Zmieniono);
 
-        THistoriaUmowyForm historia(baza, okno->Dyrektywy, okno->BiezacaUmowa.DataUdzielenia + 1);
+        THistoriaUmowyForm historia(kontekst);
         historia.ID_Umowy = id;
         platforma::OczekujOkna([&](QDialog* d) {
             QTRY_COMPARE(historia.Panel()->SiatkaZdarzen()->model()->rowCount(), ilosc);
@@ -276,11 +279,11 @@ private slots:
 
     void trybAdministratora() {
         // Without a main password the mode comes on without a question.
-        QVERIFY(!TrybAdministratora);
+        QVERIFY(!okno->Kontekst().TrybAdministratora);
         QTest::keyClick(okno, Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
-        QVERIFY(TrybAdministratora);
+        QVERIFY(okno->Kontekst().TrybAdministratora);
         QTest::keyClick(okno, Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
-        QVERIFY(!TrybAdministratora);
+        QVERIFY(!okno->Kontekst().TrybAdministratora);
 
         // With one, the prompt asks; a wrong password leaves the mode off.
         UstawHasloGlowne("tajne");
@@ -294,7 +297,7 @@ private slots:
             QTest::keyClick(d, Qt::Key_Escape);
         });
         QTest::keyClick(okno, Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
-        QVERIFY(!TrybAdministratora);
+        QVERIFY(!okno->Kontekst().TrybAdministratora);
         platforma::OczekujOkna([&](QDialog* d) {
             auto* haslo = qobject_cast<THasloForm*>(d);
             QVERIFY(QTest::qWaitForWindowActive(d));
@@ -304,7 +307,7 @@ private slots:
             QTest::keyClick(haslo->EditHaslo, Qt::Key_Return);
         });
         QTest::keyClick(okno, Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
-        QVERIFY2(TrybAdministratora, qPrintable(skrypt::Pokazane().join(" | ")));
+        QVERIFY2(okno->Kontekst().TrybAdministratora, qPrintable(skrypt::Pokazane().join(" | ")));
         QTest::keyClick(okno, Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
         UstawHasloGlowne("");
     }

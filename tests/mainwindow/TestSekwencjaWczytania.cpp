@@ -3,7 +3,6 @@
 #include "core/Daty.h"
 #include "core/Hasla.h"
 #include "core/SprawdzenieBazy.h"
-#include "core/TrybAdministratora.h"
 #include "core/ui/MyIntEdit.h"
 #include "mainwindow/PanelUmowy.h"
 #include "mainwindow/uKredanaMain.h"
@@ -52,7 +51,7 @@ private slots:
         TBaza baza;
         platforma::TJedynaInstancja instancja(QString::fromStdString(folder.Sciezka().string()));
         TKredanaMainForm okno(baza, instancja);
-        okno.Dzisiaj = [] { return testy::DzienGeneratora(3); };
+        okno.Kontekst().Zegar = ZegarStaly(OstatniDzienGeneratora() + 3);
         okno.show();
         QTRY_VERIFY(okno.CzyWczytano());
         QCOMPARE(kodZakonczenia, -1);
@@ -70,7 +69,7 @@ private slots:
         TBaza baza;
         platforma::TJedynaInstancja instancja(QString::fromStdString(folder.Sciezka().string()));
         TKredanaMainForm okno(baza, instancja);
-        okno.Dzisiaj = [] { return testy::DzienGeneratora(-1); };
+        okno.Kontekst().Zegar = ZegarStaly(OstatniDzienGeneratora() - 1);
         skrypt::DodajOdpowiedz("OCHRONA DATY I CZASU");
         okno.show();
         QTRY_COMPARE(kodZakonczenia, 1);
@@ -84,7 +83,7 @@ private slots:
         TBaza baza;
         platforma::TJedynaInstancja instancja(QString::fromStdString(folder.Sciezka().string()));
         TKredanaMainForm okno(baza, instancja);
-        okno.Dzisiaj = [] { return QDate::currentDate(); };
+        okno.Kontekst().Zegar = TZegar{};
         skrypt::DodajOdpowiedz("Za chwilę nastąpi aktualizacja bazy danych.");
         skrypt::DodajOdpowiedz("Aktualizacja bazy danych została wykonana pomyślnie.");
         okno.show();
@@ -109,10 +108,10 @@ private slots:
         TBaza baza;
         platforma::TJedynaInstancja instancja(QString::fromStdString(folder.Sciezka().string()));
         TKredanaMainForm okno(baza, instancja);
-        okno.Dzisiaj = [] { return testy::DzienGeneratora(); };
+        okno.Kontekst().Zegar = ZegarStaly(OstatniDzienGeneratora());
         okno.show();
         QTRY_VERIFY(okno.CzyWczytano());
-        QCOMPARE(okno.UstawieniaLokalne.ZalogowanyKasjer, 0);
+        QCOMPARE(okno.Kontekst().UstawieniaLokalne.ZalogowanyKasjer, 0);
         TUstawieniaLokalne zPliku;
         QCOMPARE(WczytajUstawieniaLokalne(zPliku), TWynikUstawien::Ok);
         QCOMPARE(zPliku.ZalogowanyKasjer, 0);
@@ -135,7 +134,7 @@ private slots:
         TBaza baza;
         platforma::TJedynaInstancja instancja(QString::fromStdString(folder.Sciezka().string()));
         TKredanaMainForm okno(baza, instancja);
-        okno.Dzisiaj = [] { return testy::DzienGeneratora(); };
+        okno.Kontekst().Zegar = ZegarStaly(OstatniDzienGeneratora());
         okno.show();
         okno.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
@@ -153,10 +152,10 @@ private slots:
             QTest::keyClick(haslo->EditHaslo, Qt::Key_Return);
         });
         QTest::keyClick(&okno, Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
-        QVERIFY(TrybAdministratora);
+        QVERIFY(okno.Kontekst().TrybAdministratora);
         QVERIFY(dane->isEnabled());
         QTest::keyClick(&okno, Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
-        QVERIFY(!TrybAdministratora);
+        QVERIFY(!okno.Kontekst().TrybAdministratora);
         QVERIFY(!dane->isEnabled());
         UstawDomyslneLimityHasel();
         UstawOpoznienieHasla({});
@@ -172,19 +171,19 @@ private slots:
         TBaza baza;
         platforma::TJedynaInstancja instancja(QString::fromStdString(folder.Sciezka().string()));
         TKredanaMainForm okno(baza, instancja);
-        okno.Dzisiaj = [] { return testy::DzienGeneratora(); };
+        okno.Kontekst().Zegar = ZegarStaly(OstatniDzienGeneratora());
         okno.show();
         okno.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
         QTRY_VERIFY(okno.CzyWczytano());
-        QCOMPARE(okno.Dane.DomyslneMiasto, std::string("Zakopane"));
+        QCOMPARE(okno.Kontekst().Dane.DomyslneMiasto, std::string("Zakopane"));
         // No client lives there: the city is offered without a key of its own.
-        const std::vector<std::string> miasta = okno.Dane.ListaMiast;
+        const std::vector<std::string> miasta = okno.Kontekst().Dane.ListaMiast;
         QVERIFY(!miasta.empty());
         QCOMPARE(miasta.back(), std::string("Zakopane"));
         QCOMPARE(std::count(miasta.begin(), miasta.end(), "Zakopane"), std::ptrdiff_t(1));
-        QCOMPARE(miasta.size(), okno.Dane.ListaMiast00.size() + 1);
-        const std::size_t klienci = okno.Dane.ListaKlientow.size();
+        QCOMPARE(miasta.size(), okno.Kontekst().Dane.ListaMiast00.size() + 1);
+        const std::size_t klienci = okno.Kontekst().Dane.ListaKlientow.size();
 
         platforma::OczekujOkna([&](QDialog* d) {
             auto* rejestr = qobject_cast<TKlienciForm*>(d);
@@ -202,8 +201,8 @@ private slots:
             QTest::keyClick(d, Qt::Key_Escape);
         });
         QTest::keyClick(&okno, Qt::Key_F7);
-        QCOMPARE(okno.Dane.ListaKlientow.size(), klienci + 1);
-        QCOMPARE(okno.Dane.ListaMiast, miasta);
+        QCOMPARE(okno.Kontekst().Dane.ListaKlientow.size(), klienci + 1);
+        QCOMPARE(okno.Kontekst().Dane.ListaMiast, miasta);
         QCOMPARE(testy::Tekst(baza.Polaczenie, "SELECT Miasto FROM Klienci WHERE Nazwisko='Gasienica'"),
                  std::string("Zakopane"));
     }

@@ -23,7 +23,7 @@ kredana::TKredanaMainForm* TOddzialTestowy::OtworzOkno(kredana::TBaza& baza) {
     instancja =
         std::make_unique<platforma::TJedynaInstancja>(QString::fromStdString(folder.Sciezka().string()));
     okno = std::make_unique<kredana::TKredanaMainForm>(baza, *instancja);
-    okno->Dzisiaj = [] { return DzienGeneratora(); };
+    okno->Kontekst().Zegar = kredana::ZegarStaly(kredana::OstatniDzienGeneratora());
     okno->show();
     okno->activateWindow();
     if (!QTest::qWaitForWindowActive(okno.get())) {

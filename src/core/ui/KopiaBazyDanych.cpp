@@ -1,13 +1,14 @@
 #include "core/ui/KopiaBazyDanych.h"
 
 #include "core/Baza.h"
+#include "core/Daty.h"
+#include "core/KontekstProgramu.h"
 #include "core/KopiaBazy.h"
 #include "core/UstawieniaLokalne.h"
 #include "core/ZapiszBlad.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
 
-#include <QDate>
 #include <QFileInfo>
 
 namespace kredana {
@@ -24,14 +25,15 @@ QString Q(const std::string& tekst) {
 
 } // namespace
 
-void WykonajKopieBazyDanych(QWidget* okno, TBaza& baza, TUstawieniaLokalne& ustawienia, bool nazwaZData,
-                            TDialogKopiiBazy& dialog) {
+void WykonajKopieBazyDanych(QWidget* okno, TKontekstProgramu& kontekst, TDialogKopiiBazy& dialog) {
+    TBaza& baza = kontekst.Baza;
+    TUstawieniaLokalne& ustawienia = kontekst.UstawieniaLokalne;
     const fs::path folder = FolderPoczatkowyKopii(ustawienia);
     fs::path wybrany;
     for (;;) {
-        if (nazwaZData) {
-            const QDate dzis = QDate::currentDate();
-            dialog.NazwaPliku = Q(DomyslnaNazwaKopii(true, dzis.year(), dzis.month(), dzis.day()));
+        if (kontekst.Dyrektywy.WariantNazwaKopiiZData) {
+            const TDataKalendarzowa dzis = DataZNumeruDnia(kontekst.Zegar.Dzisiaj());
+            dialog.NazwaPliku = Q(DomyslnaNazwaKopii(true, dzis.Rok, dzis.Miesiac, dzis.Dzien));
         }
         const QString plik = platforma::WybierzPlikDoZapisu(
             okno, "Kopia bezpieczeństwa bazy danych", Q(folder.string()), dialog.NazwaPliku, kFiltr, false);

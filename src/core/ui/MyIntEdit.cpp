@@ -4,7 +4,6 @@
 #include "platform/Styl.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 
@@ -38,7 +37,7 @@ TMyIntEdit::TMyIntEdit(QWidget* rodzic, const QString& nazwa, bool czyscPrzyWejs
                        bool pogrubiona, int minimum, int maksimum, int maksymalnaDlugosc, int rozmiarCzcionki,
                        int wysokosc, int lewo, int gora, int szerokosc, int kolejnoscTab)
     : QLineEdit(rodzic), CzyscPrzyWejsciu(czyscPrzyWejsciu), PustyToBiezacyRok(pustyToBiezacyRok),
-      Minimum(minimum), Maksimum(maksimum), BiezacyRok([] { return QDate::currentDate().year(); }) {
+      Minimum(minimum), Maksimum(maksimum) {
     setObjectName(nazwa);
     QFont czcionka = font();
     czcionka.setPointSize(rozmiarCzcionki);
@@ -76,7 +75,7 @@ void TMyIntEdit::UstawWartosc(int wartosc) {
 void TMyIntEdit::Zwieksz() {
     long long v = 0;
     if (!CzytajLiczbe(text(), v)) {
-        if (!PustyToBiezacyRok) {
+        if (!PustyToBiezacyRok || !BiezacyRok) {
             return;
         }
         v = BiezacyRok();
@@ -93,7 +92,7 @@ void TMyIntEdit::Zwieksz() {
 void TMyIntEdit::Zmniejsz() {
     long long v = 0;
     if (!CzytajLiczbe(text(), v)) {
-        if (!PustyToBiezacyRok) {
+        if (!PustyToBiezacyRok || !BiezacyRok) {
             return;
         }
         v = BiezacyRok();

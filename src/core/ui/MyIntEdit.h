@@ -27,7 +27,8 @@ public:
     // Set by the owner just before it gives the edit the focus.
     bool OczekujeCzyszczenia = false;
 
-    // The current year for PustyToBiezacyRok; tests replace it.
+    // The current year for PustyToBiezacyRok, from the owner's clock; while
+    // it is not set, an empty text steps nowhere.
     std::function<int()> BiezacyRok;
 
     // True with the value when the text is a whole number within the bounds;

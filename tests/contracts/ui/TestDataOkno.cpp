@@ -1,5 +1,7 @@
 #include "contracts/uData.h"
+#include "core/Baza.h"
 #include "core/Daty.h"
+#include "core/KontekstProgramu.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "tests/support/SkryptTestu.h"
@@ -99,7 +101,7 @@ private slots:
             QTest::keyClick(o, Qt::Key_Return);
             QVERIFY(!o->isVisible());
         });
-        QCOMPARE(PobierzDateZdarzenia(nullptr, Dzien(2024, 6, 15), od, do_,
+        QCOMPARE(PobierzDateZdarzenia(nullptr, kontekst, Dzien(2024, 6, 15), od, do_,
                                       QString::fromUtf8("Podaj datę udzielenia umowy")),
                  do_);
         const QStringList pokazane = skrypt::Pokazane();
@@ -126,9 +128,15 @@ private slots:
             QTest::keyClick(o, Qt::Key_Escape);
             QVERIFY(!o->isVisible());
         });
-        QCOMPARE(PobierzDateZdarzenia(nullptr, Dzien(2024, 3, 1), Dzien(2024, 1, 1), Dzien(2024, 12, 31)), 0);
+        QCOMPARE(PobierzDateZdarzenia(nullptr, kontekst, Dzien(2024, 3, 1), Dzien(2024, 1, 1),
+                                      Dzien(2024, 12, 31)),
+                 0);
         QVERIFY(skrypt::Pokazane().isEmpty());
     }
+
+private:
+    TBaza baza;
+    TKontekstProgramu kontekst{baza};
 };
 
 KREDANA_TEST_QT(TestDataOkno);

@@ -39,6 +39,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -225,11 +226,12 @@ private slots:
     void odmowyZapisuICtrlD() {
         const int dzis = OstatniDzienGeneratora();
         const auto idKlienta = testy::Liczba(baza.Polaczenie, "SELECT MIN(ID_Klienta) FROM Klienci");
-        okno->Dyrektywy.WariantZmianaDatyUmowy = true;
-        TNowaUmowaForm f(baza, okno->Dane, okno->Dyrektywy, 0, true, okno);
+        okno->Kontekst().Dyrektywy.WariantZmianaDatyUmowy = true;
+        okno->Kontekst().TrybAdministratora = true;
+        TNowaUmowaForm f(okno->Kontekst(), okno);
         f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
         int dzien = dzis;
-        f.Dzisiaj = [&dzien] { return dzien; };
+        okno->Kontekst().Zegar.Teraz = [&dzien] { return static_cast<double>(dzien); };
         const auto ilePrzed = testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Umowy");
         platforma::OczekujOkna([&](QDialog* o) {
             const auto straz = Straz(o);
@@ -310,9 +312,10 @@ private slots:
 
     void edytorOpisuKlawiszami() {
         const auto idKlienta = testy::Liczba(baza.Polaczenie, "SELECT MIN(ID_Klienta) FROM Klienci");
-        TNowaUmowaForm f(baza, okno->Dane, okno->Dyrektywy, 0, true, okno);
+        okno->Kontekst().TrybAdministratora = true;
+        TNowaUmowaForm f(okno->Kontekst(), okno);
         f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
-        f.Dzisiaj = [] { return OstatniDzienGeneratora(); };
+        okno->Kontekst().Zegar = ZegarStaly(OstatniDzienGeneratora());
         platforma::OczekujOkna([&](QDialog* o) {
             const auto straz = Straz(o);
             QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
@@ -372,9 +375,10 @@ private slots:
         // The window opens the day before the last day of the cash book; the
         // clock passes midnight before the cashier saves.
         int dzien = dzis - 1;
-        TNowaUmowaForm f(baza, okno->Dane, okno->Dyrektywy, 0, true, okno);
+        okno->Kontekst().TrybAdministratora = true;
+        TNowaUmowaForm f(okno->Kontekst(), okno);
         f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
-        f.Dzisiaj = [&dzien] { return dzien; };
+        okno->Kontekst().Zegar.Teraz = [&dzien] { return static_cast<double>(dzien); };
         const auto ilePrzed = testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Umowy");
         platforma::OczekujOkna([&](QDialog* o) {
             const auto straz = Straz(o);
@@ -502,9 +506,10 @@ private slots:
     void jedenKomunikatGdyLiczenieZawiedzie() {
         const int dzis = OstatniDzienGeneratora();
         const auto idKlienta = testy::Liczba(baza.Polaczenie, "SELECT MIN(ID_Klienta) FROM Klienci");
-        TNowaUmowaForm f(baza, okno->Dane, okno->Dyrektywy, 0, true, okno);
+        okno->Kontekst().TrybAdministratora = true;
+        TNowaUmowaForm f(okno->Kontekst(), okno);
         f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
-        f.Dzisiaj = [dzis] { return dzis; };
+        okno->Kontekst().Zegar = ZegarStaly(dzis);
         f.PrzedZatwierdzeniem = [&f] {
             platforma::PokazBlad(&f, "Nie można odczytać danych z bazy.\r\nProgram zostanie wyłączony.");
             return false;
@@ -539,9 +544,10 @@ private slots:
     // the line it was opened on; CTRL+G empties the lines and goes to line 1.
     void menuOpisuICtrlG() {
         const auto idKlienta = testy::Liczba(baza.Polaczenie, "SELECT MIN(ID_Klienta) FROM Klienci");
-        TNowaUmowaForm f(baza, okno->Dane, okno->Dyrektywy, 0, true, okno);
+        okno->Kontekst().TrybAdministratora = true;
+        TNowaUmowaForm f(okno->Kontekst(), okno);
         f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
-        f.Dzisiaj = [] { return OstatniDzienGeneratora(); };
+        okno->Kontekst().Zegar = ZegarStaly(OstatniDzienGeneratora());
         platforma::OczekujOkna([&](QDialog* o) {
             const auto straz = Straz(o);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -574,6 +580,66 @@ private slots:
             QTest::keyClick(f.EditOpis[2], Qt::Key_G, Qt::ControlModifier);
             QVERIFY(OpisPusty(f.Edytor->Linie()));
             QVERIFY(f.EditOpis[0]->hasFocus());
+            QTest::keyClick(o, Qt::Key_Escape);
+            QVERIFY(!o->isVisible());
+        });
+        platforma::PokazModalnie(&f);
+    }
+
+    // A wheel step moves the focused list's entry and sends no arrow key: the
+    // next Down after it is a plain Down, which leaves the list when the
+    // setting makes plain arrows move between the fields, or steps it on.
+    void kolkoNaLiscieIStrzalka_data() {
+        QTest::addColumn<bool>("przewijanieBezCTRL");
+        QTest::newRow("strzałki przechodzą") << false;
+        QTest::newRow("strzałki przewijają") << true;
+    }
+    void kolkoNaLiscieIStrzalka() {
+        QFETCH(bool, przewijanieBezCTRL);
+        baza.Polaczenie.Wykonaj(std::string("UPDATE Stale SET PrzewijanieBezCTRL=") +
+                                (przewijanieBezCTRL ? "1" : "0"));
+        const auto idKlienta = testy::Liczba(baza.Polaczenie, "SELECT MIN(ID_Klienta) FROM Klienci");
+        TNowaUmowaForm f(okno->Kontekst(), okno);
+        f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
+        const auto kolko = [](QWidget* nad, int kat) {
+            const QPointF punkt(nad->width() / 2.0, nad->height() / 2.0);
+            QWheelEvent z(punkt, nad->mapToGlobal(punkt), QPoint(), QPoint(0, kat), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(nad, &z);
+        };
+        platforma::OczekujOkna([&](QDialog* o) {
+            const auto straz = Straz(o);
+            QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 12);
+            Aktywuj(o);
+            QCOMPARE(f.Warunki().PrzewijanieBezCTRL, przewijanieBezCTRL);
+            f.EditKwota->setFocus();
+            QTest::keyClicks(f.EditKwota, "500");
+            TMyComboBox* lista = f.MyComboBoxDataZwrotu;
+            lista->setFocus();
+            QTRY_VERIFY(lista->hasFocus());
+            lista->setCurrentIndex(10);
+            const QString oplatyPrzed = f.DrawGridUmowa->item(12, 1)->text();
+            kolko(lista, -120);
+            QCOMPARE(lista->currentIndex(), 11);
+            QVERIFY(lista->hasFocus());
+            QVERIFY(f.DrawGridUmowa->item(12, 1)->text() != oplatyPrzed); // the fees follow
+            kolko(lista, 120);
+            QCOMPARE(lista->currentIndex(), 10);
+            QCOMPARE(f.DrawGridUmowa->item(12, 1)->text(), oplatyPrzed);
+            lista->setCurrentIndex(0);
+            kolko(lista, 120); // the first entry stays
+            QCOMPARE(lista->currentIndex(), 0);
+            kolko(lista, -120);
+            QCOMPARE(lista->currentIndex(), 1);
+            QTest::keyClick(lista, Qt::Key_Down);
+            if (przewijanieBezCTRL) {
+                QCOMPARE(lista->currentIndex(), 2);
+                QVERIFY(lista->hasFocus());
+            } else {
+                QCOMPARE(lista->currentIndex(), 1);
+                QVERIFY(f.EditKwota->hasFocus());
+            }
+            testy::ZapiszZrzut(o, "nowa-umowa-kolko");
             QTest::keyClick(o, Qt::Key_Escape);
             QVERIFY(!o->isVisible());
         });

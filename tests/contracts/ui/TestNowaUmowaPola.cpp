@@ -77,10 +77,11 @@ private slots:
     }
 
     void kolejnoscPolKlawiszami() {
-        TNowaUmowaForm f(baza, okno->Dane, okno->Dyrektywy, 0, true, okno);
+        okno->Kontekst().TrybAdministratora = true;
+        okno->Kontekst().Zegar = ZegarStaly(OstatniDzienGeneratora());
+        TNowaUmowaForm f(okno->Kontekst(), okno);
         f.ID_Klienta =
             static_cast<std::int32_t>(testy::Liczba(baza.Polaczenie, "SELECT MIN(ID_Klienta) FROM Klienci"));
-        f.Dzisiaj = [] { return OstatniDzienGeneratora(); };
         platforma::OczekujOkna([&](QDialog* o) {
             const auto straz = qScopeGuard([o] {
                 if (QTest::currentTestFailed()) {

@@ -1,4 +1,5 @@
 #include "core/Baza.h"
+#include "core/KontekstProgramu.h"
 #include "core/KopiaBazy.h"
 #include "core/UstawieniaLokalne.h"
 #include "core/ui/KopiaBazyDanych.h"
@@ -42,14 +43,15 @@ private slots:
         TBaza baza;
         baza.Polaczenie.Otworz(SciezkaBazy(), TPolaczenie::Tryb::Utworz);
         baza.Polaczenie.Wykonaj("CREATE TABLE T (x)");
-        TUstawieniaLokalne ustawienia;
+        TKontekstProgramu kontekst(baza);
+        TUstawieniaLokalne& ustawienia = kontekst.UstawieniaLokalne;
         TDialogKopiiBazy dialog;
 
         skrypt::DodajPlik(Q(folder / "Kredana.dpl"));
         skrypt::DodajOdpowiedz(kKomunikatKopiaWKataloguProgramu);
         skrypt::DodajPlik(Q(folder / "Backup" / "Kopia_Kredana.dpl"));
         skrypt::DodajOdpowiedz(kKomunikatKopiaWykonana);
-        WykonajKopieBazyDanych(nullptr, baza, ustawienia, false, dialog);
+        WykonajKopieBazyDanych(nullptr, kontekst, dialog);
 
         QCOMPARE(skrypt::IloscPozostalych(), 0);
         QVERIFY(baza.CzyBazaDostepna());
@@ -62,13 +64,14 @@ private slots:
         testy::TFolderTymczasowy folder;
         TBaza baza;
         baza.Polaczenie.Otworz(SciezkaBazy(), TPolaczenie::Tryb::Utworz);
-        TUstawieniaLokalne ustawienia;
+        TKontekstProgramu kontekst(baza);
         TDialogKopiiBazy dialog;
         skrypt::DodajPlik("");
         skrypt::DodajEnter(kPytanieOKopie); // Tak: the dialog again
         skrypt::DodajPlik("");
         skrypt::DodajOdpowiedz(kPytanieOKopie, Odpowiedz::Nie);
-        WykonajKopieBazyDanych(nullptr, baza, ustawienia, true, dialog);
+        kontekst.Dyrektywy.WariantNazwaKopiiZData = true;
+        WykonajKopieBazyDanych(nullptr, kontekst, dialog);
         QCOMPARE(skrypt::IloscPozostalych(), 0);
         QVERIFY(baza.CzyBazaDostepna());
         QVERIFY(!std::filesystem::exists(folder / "Kredana.dat"));
@@ -82,7 +85,7 @@ private slots:
         TBaza baza;
         baza.Polaczenie.Otworz(SciezkaBazy(), TPolaczenie::Tryb::Utworz);
         baza.Polaczenie.Wykonaj("CREATE TABLE T (x)");
-        TUstawieniaLokalne ustawienia;
+        TKontekstProgramu kontekst(baza);
         TDialogKopiiBazy dialog;
         std::filesystem::create_directories(folder / "Backup");
         folder.ZapiszPlik("Backup/Kopia_Kredana.dpl", "stara kopia");
@@ -125,7 +128,7 @@ private slots:
         komunikat();
         plik(folder / "Backup" / "Zla_Kredana.dpl", folder / "Backup" / "Kopia_Kredana.dpl");
         komunikat();
-        WykonajKopieBazyDanych(nullptr, baza, ustawienia, false, dialog);
+        WykonajKopieBazyDanych(nullptr, kontekst, dialog);
 
         QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
         QVERIFY2(przebieg.size() == 4, qPrintable(przebieg.join(" | ")));
@@ -143,11 +146,11 @@ private slots:
         baza.Polaczenie.Otworz(SciezkaBazy(), TPolaczenie::Tryb::Utworz);
         baza.Polaczenie.Wykonaj("CREATE TABLE T (x)");
         baza.Zamknij();
-        TUstawieniaLokalne ustawienia;
+        TKontekstProgramu kontekst(baza);
         TDialogKopiiBazy dialog;
         skrypt::DodajPlik(Q(folder / "Backup" / "Kredana.dpl"));
         skrypt::DodajOdpowiedz(kKomunikatKopiaWykonana);
-        WykonajKopieBazyDanych(nullptr, baza, ustawienia, false, dialog);
+        WykonajKopieBazyDanych(nullptr, kontekst, dialog);
         QVERIFY(!baza.CzyBazaDostepna());
         QVERIFY(std::filesystem::exists(folder / "Backup" / "Kredana.dpl"));
     }

@@ -1,6 +1,7 @@
 #include "core/Baza.h"
 #include "core/Hasla.h"
 #include "core/KodujTekst.h"
+#include "core/KontekstProgramu.h"
 #include "core/UstawieniaLokalne.h"
 #include "people/Kasjerzy.h"
 #include "people/uHaslo.h"
@@ -87,6 +88,7 @@ private slots:
     // scrambled password accepted and turned into a hash; Escape gives false.
     void hasloGlowne() {
         TBazaTestu t;
+        TKontekstProgramu kontekst(t.baza);
         t.baza.Polaczenie.Wykonaj("UPDATE MAINSQLSETTINGS SET SET4='" + ZakodujDoBazy("Szef") + "'");
         skrypt::DodajOdpowiedz(kKomunikatPusteHaslo);
         skrypt::DodajOdpowiedz(kKomunikatZleHaslo);
@@ -104,7 +106,7 @@ private slots:
             testy::ZapiszZrzut(f, "haslo-glowne");
             Klawisz(Qt::Key_Return);
         });
-        QVERIFY(SprawdzHasloGlowne(nullptr, t.baza));
+        QVERIFY(SprawdzHasloGlowne(nullptr, kontekst));
         QCOMPARE(skrypt::IloscPozostalych(), 0);
         const std::string set4 = testy::Tekst(t.baza.Polaczenie, "SELECT SET4 FROM MAINSQLSETTINGS");
         QVERIFY(CzyZapisHaszem(set4));
@@ -117,7 +119,7 @@ private slots:
             Klawisz(Qt::Key_Return);
             Klawisz(Qt::Key_Escape);
         });
-        QVERIFY(!SprawdzHasloGlowne(nullptr, t.baza));
+        QVERIFY(!SprawdzHasloGlowne(nullptr, kontekst));
         QCOMPARE(skrypt::IloscPozostalych(), 0);
     }
 
@@ -126,9 +128,10 @@ private slots:
     // it; delete the logged-in cashier.
     void rejestrKlawiszami() {
         TBazaTestu t;
-        TUstawieniaLokalne ustawienia;
+        TKontekstProgramu kontekst(t.baza);
+        TUstawieniaLokalne& ustawienia = kontekst.UstawieniaLokalne;
         QStringList opisy;
-        TKasjerzyForm rejestr(t.baza, ustawienia, [&](const QString& opis) { opisy << opis; });
+        TKasjerzyForm rejestr(kontekst, [&](const QString& opis) { opisy << opis; });
         QCOMPARE(rejestr.windowTitle(), QString("Kredana - Kasjerzy v2.08"));
 
         skrypt::DodajOdpowiedz(kKomunikatZmianyZapisane);
@@ -228,10 +231,10 @@ private slots:
     // removes the stored password.
     void enterZapisujeIUsuniecieHasla() {
         TBazaTestu t;
-        TUstawieniaLokalne ustawienia;
+        TKontekstProgramu kontekst(t.baza);
         skrypt::DodajOdpowiedz(kKomunikatZmianyZapisane);
         skrypt::DodajOdpowiedz(kKomunikatZmianyZapisane);
-        TKasjerzyForm rejestr(t.baza, ustawienia);
+        TKasjerzyForm rejestr(kontekst);
         platforma::OczekujOkna([&](QDialog* okno) {
             Aktywuj(okno);
             QTRY_VERIFY(qobject_cast<TKasjerzyForm*>(okno)->CzyWczytano());

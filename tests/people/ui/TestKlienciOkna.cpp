@@ -1,5 +1,6 @@
 #include "core/Baza.h"
 #include "core/KodujTekst.h"
+#include "core/KontekstProgramu.h"
 #include "core/Ladowanie.h"
 #include "core/TworzenieBazy.h"
 #include "core/Uprawnienia.h"
@@ -61,12 +62,13 @@ private slots:
         testy::TNowaBaza nowa;
         QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
         TBaza& baza = nowa.baza;
-        TDaneProgramu dane;
+        TKontekstProgramu kontekst(baza);
+        TDaneProgramu& dane = kontekst.Dane;
         dane.DomyslneMiasto = "Kraków";
         dane.ListaMiast = {"Kraków"};
 
         // 1. An empty register opens on a new client with the city preset.
-        TKlienciForm rejestr(baza, dane, 0, false);
+        TKlienciForm rejestr(kontekst);
         platforma::OczekujOkna([&](QDialog* okno) {
             QVERIFY(QTest::qWaitForWindowActive(okno));
             QTRY_VERIFY(rejestr.TrybNowegoKlienta);
@@ -104,7 +106,7 @@ private slots:
             QString("Żółkiewski|Stanisław|Kraków|80010112345"));
 
         // 2. The search finds him by the start of the surname, typed in capitals.
-        TKlientZnajdzForm szukanie(baza);
+        TKlientZnajdzForm szukanie(kontekst);
         platforma::OczekujOkna([&](QDialog* okno) {
             QVERIFY(QTest::qWaitForWindowActive(okno));
             QTRY_VERIFY(szukanie.EditNazwisko->hasFocus());
@@ -132,7 +134,7 @@ private slots:
         QVERIFY(!szukanie.WyborZakonczony);
 
         // 3. The register reopens on him; the right arrow starts a change.
-        TKlienciForm zmiana(baza, dane, 0, false);
+        TKlienciForm zmiana(kontekst);
         zmiana.WybranyKlient = szukanie.WybranyKlient;
         platforma::OczekujOkna([&](QDialog* okno) {
             QVERIFY(QTest::qWaitForWindowActive(okno));
@@ -164,8 +166,9 @@ private slots:
         testy::TNowaBaza nowa;
         QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
         TBaza& baza = nowa.baza;
-        TDaneProgramu dane;
-        TKlienciForm rejestr(baza, dane, 0, false);
+        TKontekstProgramu kontekst(baza);
+        TDaneProgramu& dane = kontekst.Dane;
+        TKlienciForm rejestr(kontekst);
         rejestr.TrybZmianyKlienta = true;
         platforma::OczekujOkna([&](QDialog* okno) {
             QVERIFY(QTest::qWaitForWindowActive(okno));
@@ -201,12 +204,13 @@ private slots:
         testy::TNowaBaza nowa;
         QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
         TBaza& baza = nowa.baza;
-        TDaneProgramu dane;
+        TKontekstProgramu kontekst(baza);
+        TDaneProgramu& dane = kontekst.Dane;
         DodajKlienta(baza, dane, "Abacki", "Jan", "ABC123456");
         DodajKlienta(baza, dane, "Zięba", "Ola", "ABD123456");
         DodajKlienta(baza, dane, "Żak", "Ewa", "ABE123456");
 
-        TKlienciForm rejestr(baza, dane, 0, false);
+        TKlienciForm rejestr(kontekst);
         platforma::OczekujOkna([&](QDialog* okno) {
             QVERIFY(QTest::qWaitForWindowActive(okno));
             QTRY_VERIFY(rejestr.DrawGridKlienci->hasFocus());
@@ -229,7 +233,7 @@ private slots:
                  std::int64_t(0));
 
         std::vector<std::int32_t> pokazane;
-        TKlienciForm zUmowami(baza, dane, 0, false);
+        TKlienciForm zUmowami(kontekst);
         zUmowami.PokazUmowyKlienta = [&](QWidget*, std::int32_t id) { pokazane.push_back(id); };
         platforma::OczekujOkna([&](QDialog* okno) {
             QVERIFY(QTest::qWaitForWindowActive(okno));
@@ -243,7 +247,7 @@ private slots:
 
         // The search: the same rule for its contracts button, and F5 puts the
         // rate column back to 90 pixels while the telephone column keeps its width.
-        TKlientZnajdzForm szukanie(baza);
+        TKlientZnajdzForm szukanie(kontekst);
         platforma::OczekujOkna([&](QDialog* okno) {
             QVERIFY(QTest::qWaitForWindowActive(okno));
             QTRY_VERIFY(szukanie.EditNazwisko->hasFocus());
@@ -294,8 +298,9 @@ private slots:
 
         for (const bool zHaslem : {false, true}) {
             ustawHaslo("Szef");
-            TDaneProgramu dane;
-            TKlienciForm rejestr(baza, dane, kasjer, false);
+            TKontekstProgramu kontekst(baza);
+            kontekst.UstawieniaLokalne.ZalogowanyKasjer = kasjer;
+            TKlienciForm rejestr(kontekst);
             int pytania = 0;
             rejestr.ZapytajOHasloGlowne = [&](QWidget*) {
                 ++pytania;

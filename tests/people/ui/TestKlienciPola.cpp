@@ -1,4 +1,5 @@
 #include "core/Baza.h"
+#include "core/KontekstProgramu.h"
 #include "core/Ladowanie.h"
 #include "core/TworzenieBazy.h"
 #include "people/uKlienci.h"
@@ -52,8 +53,9 @@ private slots:
         TBaza baza;
         std::string komunikat;
         QVERIFY(UtworzBazeDanych(baza.Polaczenie, komunikat, SciezkaBazy()) == 0);
-        TDaneProgramu dane;
-        TKlienciForm rejestr(baza, dane, 0, false);
+        TKontekstProgramu kontekst(baza);
+        TDaneProgramu& dane = kontekst.Dane;
+        TKlienciForm rejestr(kontekst);
         platforma::OczekujOkna([&](QDialog* okno) {
             const auto straz = qScopeGuard([okno] {
                 if (QTest::currentTestFailed()) {
@@ -86,7 +88,7 @@ private slots:
         platforma::PokazModalnie(&rejestr);
 
         // The search: the rate keeps a decimal comma, the order goes round.
-        TKlientZnajdzForm szukanie(baza);
+        TKlientZnajdzForm szukanie(kontekst);
         platforma::OczekujOkna([&](QDialog* okno) {
             const auto straz = qScopeGuard([okno] {
                 if (QTest::currentTestFailed()) {

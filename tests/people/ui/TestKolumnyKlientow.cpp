@@ -1,4 +1,5 @@
 #include "core/Baza.h"
+#include "core/KontekstProgramu.h"
 #include "core/Ladowanie.h"
 #include "people/KolumnyKlientow.h"
 #include "people/uKlienci.h"
@@ -161,10 +162,11 @@ private slots:
         zakazany.Nazwisko = "Wrona";
         zakazany.NieZawieracUmow = true;
         zakazany.Komentarz = true;
-        TDaneProgramu dane;
+        TKontekstProgramu kontekst(baza);
+        TDaneProgramu& dane = kontekst.Dane;
         dane.ListaKlientow = {zwykly, zakazany};
 
-        TKlienciForm rejestr(baza, dane, 0, false);
+        TKlienciForm rejestr(kontekst);
         platforma::OczekujOkna([&](QDialog* okno) {
             QVERIFY(QTest::qWaitForWindowActive(okno));
             QTRY_VERIFY(rejestr.DrawGridKlienci->hasFocus());
@@ -180,7 +182,7 @@ private slots:
         });
         platforma::PokazModalnie(&rejestr);
 
-        TKlientZnajdzForm szukanie(baza);
+        TKlientZnajdzForm szukanie(kontekst);
         platforma::OczekujOkna([&](QDialog* okno) {
             QVERIFY(QTest::qWaitForWindowActive(okno));
             szukanie.ZnalezieniKlienci = {zwykly, zakazany};

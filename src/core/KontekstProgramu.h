@@ -1,0 +1,34 @@
+#pragma once
+#include "core/KonfiguracjaPunktu.h"
+#include "core/Ladowanie.h"
+#include "core/Uprawnienia.h"
+#include "core/UstawieniaLokalne.h"
+#include "core/Zegar.h"
+
+namespace kredana {
+
+class TBaza;
+
+// What every window works with, in one record handed to it by reference: the
+// shared connection, the loaded data and lists, the point's configuration
+// and switches, the workstation record, the rights, the administrator mode
+// and the clock. The main window owns the one instance and fills it in its
+// load sequence; there is no copy, so a window always sees the current state.
+struct TKontekstProgramu {
+    explicit TKontekstProgramu(TBaza& baza) : Baza(baza) {}
+    TKontekstProgramu(const TKontekstProgramu&) = delete;
+    TKontekstProgramu& operator=(const TKontekstProgramu&) = delete;
+
+    TBaza& Baza;
+    TDaneProgramu Dane;
+    TKonfiguracjaPunktu Konfiguracja;
+    TDyrektywyPunktu Dyrektywy;
+    TUstawieniaLokalne UstawieniaLokalne;
+    TUprawnienia Uprawnienia;
+    // The main window's administrator mode: off at start, never stored;
+    // every rights check treats it like the administrator role.
+    bool TrybAdministratora = false;
+    TZegar Zegar;
+};
+
+} // namespace kredana
