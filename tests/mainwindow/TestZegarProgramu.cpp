@@ -1,6 +1,6 @@
 #include "bench/Generator.h"
-#include "contracts/uData.h"
-#include "contracts/uNowaUmowa.h"
+#include "contracts/ui/uData.h"
+#include "contracts/ui/uNowaUmowa.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/KopiaBazy.h"

@@ -1,4 +1,4 @@
-#include "contracts/uData.h"
+#include "contracts/ui/uData.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/KontekstProgramu.h"

@@ -1,6 +1,6 @@
 #include "bench/Generator.h"
-#include "contracts/uNowaUmowa.h"
-#include "contracts/uOpisPrzedmiotow.h"
+#include "contracts/ui/uNowaUmowa.h"
+#include "contracts/ui/uOpisPrzedmiotow.h"
 #include "core/Baza.h"
 #include "core/ui/MyComboBox.h"
 #include "mainwindow/uKredanaMain.h"

@@ -1,4 +1,4 @@
-#include "people/KolumnyKlientow.h"
+#include "people/ui/KolumnyKlientow.h"
 
 #include "core/Teksty.h"
 

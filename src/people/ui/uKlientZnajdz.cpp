@@ -1,4 +1,4 @@
-#include "people/uKlientZnajdz.h"
+#include "people/ui/uKlientZnajdz.h"
 
 #include "core/Baza.h"
 #include "core/KontekstProgramu.h"
@@ -8,8 +8,8 @@
 #include "core/Wersja.h"
 #include "core/ui/EditTekstuCP1250.h"
 #include "people/Klienci.h"
-#include "people/KolumnyKlientow.h"
-#include "people/uKlienci.h"
+#include "people/ui/KolumnyKlientow.h"
+#include "people/ui/uKlienci.h"
 #include "platform/EditLiczby.h"
 #include "platform/Komunikaty.h"
 #include "platform/Siatka.h"

@@ -1,9 +1,9 @@
-#include "contracts/OtwarcieNowejUmowy.h"
+#include "contracts/ui/OtwarcieNowejUmowy.h"
 
 #include "contracts/NowaUmowaReguly.h"
 #include "contracts/OpisPrzedmiotu.h"
-#include "contracts/uNowaUmowa.h"
-#include "contracts/uOpisPrzedmiotow.h"
+#include "contracts/ui/uNowaUmowa.h"
+#include "contracts/ui/uOpisPrzedmiotow.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/Kody.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/ListaKasjerow.h"
-#include "people/uKasjer.h"
+#include "people/ui/uKasjer.h"
 #include "platform/Forma.h"
 
 #include <cstdint>

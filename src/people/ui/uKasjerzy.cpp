@@ -1,4 +1,4 @@
-#include "people/uKasjerzy.h"
+#include "people/ui/uKasjerzy.h"
 
 #include "core/Baza.h"
 #include "core/KontekstProgramu.h"

@@ -1,4 +1,4 @@
-#include "people/uKasjer.h"
+#include "people/ui/uKasjer.h"
 
 #include "core/Baza.h"
 #include "core/KontekstProgramu.h"

@@ -1,4 +1,4 @@
-#include "people/uKlienci.h"
+#include "people/ui/uKlienci.h"
 
 #include "core/Baza.h"
 #include "core/KodujTekst.h"
@@ -13,7 +13,7 @@
 #include "core/ui/Pomocnicze.h"
 #include "people/HasloGlowne.h"
 #include "people/Klienci.h"
-#include "people/KolumnyKlientow.h"
+#include "people/ui/KolumnyKlientow.h"
 #include "platform/EditLiczby.h"
 #include "platform/Komunikaty.h"
 #include "platform/Siatka.h"

@@ -1,4 +1,4 @@
-#include "contracts/uOpisPrzedmiotow.h"
+#include "contracts/ui/uOpisPrzedmiotow.h"
 
 #include "core/Kwoty.h"
 #include "platform/Styl.h"

@@ -1,4 +1,4 @@
-#include "people/uHaslo.h"
+#include "people/ui/uHaslo.h"
 
 #include "core/Baza.h"
 #include "core/Hasla.h"
