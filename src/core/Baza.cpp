@@ -466,15 +466,26 @@ bool TZapytanie::CzyJestPole(std::string_view nazwa) const {
     return kolumny_.find(nazwa) != kolumny_.end();
 }
 
-TPole TZapytanie::Pole(std::string_view nazwa) const {
+int TZapytanie::NumerPola(std::string_view nazwa) const {
     auto it = kolumny_.find(nazwa);
     if (it == kolumny_.end()) {
         throw BladBazy("Nie znaleziono pola " + std::string(nazwa));
     }
+    return it->second;
+}
+
+TPole TZapytanie::Pole(std::string_view nazwa) const {
+    const int i = NumerPola(nazwa);
     if (stmt_ == nullptr || eof_) {
         throw BladBazy("Brak bieżącego wiersza dla pola " + std::string(nazwa));
     }
-    const int i = it->second;
+    return Pole(i);
+}
+
+TPole TZapytanie::Pole(int i) const {
+    if (stmt_ == nullptr || eof_ || i < 0 || i >= sqlite3_column_count(stmt_)) {
+        throw BladBazy("Brak bieżącego wiersza dla pola nr " + std::to_string(i));
+    }
     switch (sqlite3_column_type(stmt_, i)) {
     case SQLITE_INTEGER:
         return TPole(static_cast<std::int64_t>(sqlite3_column_int64(stmt_, i)));

@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+#include <sys/mman.h>
+
 namespace kredana {
 
 // --- resets ----------------------------------------------------------------
@@ -81,9 +83,16 @@ void Zapytaj(TZapytanie& q, std::initializer_list<std::string_view> linie) {
     }
 }
 
-// The columns named ...ANSI hold the code-page bytes themselves.
-std::string TekstANSI(const TZapytanie& q, std::string_view kolumna) {
-    return ZCP1250(q.Pole(kolumna).JakoTekst());
+// The columns named ...ANSI hold the code-page bytes themselves. Most of
+// them are plain ASCII, which reads the same in UTF-8: the client list holds
+// tens of thousands of rows, so such a text is kept as read.
+template <typename TKolumna> std::string TekstANSI(const TZapytanie& q, TKolumna kolumna) {
+    std::string bajty = q.Pole(kolumna).JakoTekst();
+    if (std::all_of(bajty.begin(), bajty.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return bajty;
+    }
+    return ZCP1250(bajty);
 }
 
 // A text column: NULL or blank leaves the output as it was, else trimmed.
@@ -122,6 +131,19 @@ void OtworzStale(TZapytanie& q) {
     }
 }
 
+// The client list of a branch takes tens of megabytes, filled once at the
+// start. Backed by huge pages where the system offers them, it costs the
+// kernel a few dozen page faults instead of over ten thousand; elsewhere the
+// request is refused and changes nothing.
+void ProsOWielkieStrony(void* poczatek, std::size_t rozmiar) {
+    constexpr std::uintptr_t kWielkaStrona = std::uintptr_t{2} << 20;
+    const auto od = (reinterpret_cast<std::uintptr_t>(poczatek) + kWielkaStrona - 1) & ~(kWielkaStrona - 1);
+    const auto doo = (reinterpret_cast<std::uintptr_t>(poczatek) + rozmiar) & ~(kWielkaStrona - 1);
+    if (doo > od) {
+        madvise(reinterpret_cast<void*>(od), doo - od, MADV_HUGEPAGE);
+    }
+}
+
 std::optional<std::int64_t> Liczba(const TZapytanie& q, std::string_view kolumna) {
     return q.Pole(kolumna).JakoLiczba();
 }
@@ -156,34 +178,64 @@ const std::vector<std::string>& KolumnyKlienta() {
     return kolumny;
 }
 
-TKlient KlientZZapytania(const TZapytanie& q) {
-    TKlient k;
-    k.ID_Klienta = static_cast<std::int32_t>(q.Pole("ID_Klienta").JakoInt());
-    k.Nazwisko = k.NazwiskoSiatka = TekstANSI(q, "NazwiskoANSI");
-    k.Nazwisko00 = q.Pole("Nazwisko00").JakoTekst();
-    k.Imie = k.ImieSiatka = TekstANSI(q, "ImieANSI");
-    k.Imie00 = q.Pole("Imie00").JakoTekst();
-    k.Ulica = k.UlicaSiatka = TekstANSI(q, "UlicaANSI");
-    k.Ulica00 = q.Pole("Ulica00").JakoTekst();
-    k.Miasto = k.MiastoSiatka = TekstANSI(q, "MiastoANSI");
-    k.Miasto00 = q.Pole("Miasto00").JakoTekst();
-    k.NrDowodu = k.NrDowoduSiatka = TekstANSI(q, "NrDowoduANSI");
-    k.NrDowodu2 = std::max<std::int64_t>(q.Pole("NrDowodu2").JakoInt(), 0);
-    k.PESEL = k.PESELSiatka = TekstANSI(q, "PESELANSI");
-    k.PESEL2 = std::max<std::int64_t>(q.Pole("PESEL2").JakoInt(), 0);
-    k.NIP = k.NIPSiatka = TekstANSI(q, "NIPANSI");
-    k.NIP2 = std::max<std::int64_t>(q.Pole("NIP2").JakoInt(), 0);
-    k.InnyDokument = k.InnyDokumentSiatka = TekstANSI(q, "InnyDokumentANSI");
-    k.Telefon = k.TelefonSiatka = TekstANSI(q, "TelefonANSI");
-    k.Upowazniony = k.UpowaznionySiatka = TekstANSI(q, "UpowaznionyANSI");
-    const TKwota stawka = q.Pole("OprocentowanieZa1Dzien").JakoInt();
+namespace {
+
+// The numbers of the client columns in the open query, looked up once for
+// all its rows instead of by name for every field of every row.
+struct TNumeryKolumnKlienta {
+    explicit TNumeryKolumnKlienta(const TZapytanie& q)
+        : ID_Klienta(q.NumerPola("ID_Klienta")), NazwiskoANSI(q.NumerPola("NazwiskoANSI")),
+          ImieANSI(q.NumerPola("ImieANSI")), UlicaANSI(q.NumerPola("UlicaANSI")),
+          MiastoANSI(q.NumerPola("MiastoANSI")), NrDowoduANSI(q.NumerPola("NrDowoduANSI")),
+          NrDowodu2(q.NumerPola("NrDowodu2")), PESELANSI(q.NumerPola("PESELANSI")),
+          PESEL2(q.NumerPola("PESEL2")), NIPANSI(q.NumerPola("NIPANSI")), NIP2(q.NumerPola("NIP2")),
+          InnyDokumentANSI(q.NumerPola("InnyDokumentANSI")), TelefonANSI(q.NumerPola("TelefonANSI")),
+          UpowaznionyANSI(q.NumerPola("UpowaznionyANSI")),
+          OprocentowanieZa1Dzien(q.NumerPola("OprocentowanieZa1Dzien")), Komentarz(q.NumerPola("Komentarz")),
+          KomentarzOpisANSI(q.NumerPola("KomentarzOpisANSI")),
+          NieZawieracUmow(q.NumerPola("NieZawieracUmow")), Nazwisko00(q.NumerPola("Nazwisko00")),
+          Imie00(q.NumerPola("Imie00")), Ulica00(q.NumerPola("Ulica00")), Miasto00(q.NumerPola("Miasto00")) {}
+    int ID_Klienta, NazwiskoANSI, ImieANSI, UlicaANSI, MiastoANSI, NrDowoduANSI, NrDowodu2, PESELANSI, PESEL2,
+        NIPANSI, NIP2, InnyDokumentANSI, TelefonANSI, UpowaznionyANSI, OprocentowanieZa1Dzien, Komentarz,
+        KomentarzOpisANSI, NieZawieracUmow, Nazwisko00, Imie00, Ulica00, Miasto00;
+};
+
+// Fills a record in place: the list's records are large, and building one
+// aside and moving it in doubles the memory traffic of the load.
+void WypelnijKlienta(const TZapytanie& q, const TNumeryKolumnKlienta& n, TKlient& k) {
+    k.ID_Klienta = static_cast<std::int32_t>(q.Pole(n.ID_Klienta).JakoInt());
+    k.Nazwisko = k.NazwiskoSiatka = TekstANSI(q, n.NazwiskoANSI);
+    k.Nazwisko00 = q.Pole(n.Nazwisko00).JakoTekst();
+    k.Imie = k.ImieSiatka = TekstANSI(q, n.ImieANSI);
+    k.Imie00 = q.Pole(n.Imie00).JakoTekst();
+    k.Ulica = k.UlicaSiatka = TekstANSI(q, n.UlicaANSI);
+    k.Ulica00 = q.Pole(n.Ulica00).JakoTekst();
+    k.Miasto = k.MiastoSiatka = TekstANSI(q, n.MiastoANSI);
+    k.Miasto00 = q.Pole(n.Miasto00).JakoTekst();
+    k.NrDowodu = k.NrDowoduSiatka = TekstANSI(q, n.NrDowoduANSI);
+    k.NrDowodu2 = std::max<std::int64_t>(q.Pole(n.NrDowodu2).JakoInt(), 0);
+    k.PESEL = k.PESELSiatka = TekstANSI(q, n.PESELANSI);
+    k.PESEL2 = std::max<std::int64_t>(q.Pole(n.PESEL2).JakoInt(), 0);
+    k.NIP = k.NIPSiatka = TekstANSI(q, n.NIPANSI);
+    k.NIP2 = std::max<std::int64_t>(q.Pole(n.NIP2).JakoInt(), 0);
+    k.InnyDokument = k.InnyDokumentSiatka = TekstANSI(q, n.InnyDokumentANSI);
+    k.Telefon = k.TelefonSiatka = TekstANSI(q, n.TelefonANSI);
+    k.Upowazniony = k.UpowaznionySiatka = TekstANSI(q, n.UpowaznionyANSI);
+    const TKwota stawka = q.Pole(n.OprocentowanieZa1Dzien).JakoInt();
     k.OprocentowanieZa1Dzien = stawka >= 0 ? stawka : -1;
     if (k.OprocentowanieZa1Dzien >= 0) {
         k.OprocentowanieZa1DzienTekst = FormatujProcent(k.OprocentowanieZa1Dzien);
     }
-    k.Komentarz = q.Pole("Komentarz").JakoInt() == 1;
-    k.KomentarzOpis = k.KomentarzOpisSiatka = TekstANSI(q, "KomentarzOpisANSI");
-    k.NieZawieracUmow = q.Pole("NieZawieracUmow").JakoInt() == 1;
+    k.Komentarz = q.Pole(n.Komentarz).JakoInt() == 1;
+    k.KomentarzOpis = k.KomentarzOpisSiatka = TekstANSI(q, n.KomentarzOpisANSI);
+    k.NieZawieracUmow = q.Pole(n.NieZawieracUmow).JakoInt() == 1;
+}
+
+} // namespace
+
+TKlient KlientZZapytania(const TZapytanie& q) {
+    TKlient k;
+    WypelnijKlienta(q, TNumeryKolumnKlienta(q), k);
     return k;
 }
 
@@ -201,6 +253,7 @@ bool WczytajKlientow(TBaza& baza, TDaneProgramu& dane, std::string& komunikat) {
         if (!q.Eof()) {
             dane.ListaKlientow.reserve(
                 static_cast<std::size_t>(std::max<std::int64_t>(q.Pole("Ilosc").JakoInt(), 0)));
+            ProsOWielkieStrony(dane.ListaKlientow.data(), dane.ListaKlientow.capacity() * sizeof(TKlient));
         }
         q.Wyczysc();
         q.Dodaj("SELECT");
@@ -208,8 +261,10 @@ bool WczytajKlientow(TBaza& baza, TDaneProgramu& dane, std::string& komunikat) {
             q.Dodaj(kolumna);
         }
         q.Dodaj("FROM Klienci").Dodaj("ORDER BY Nazwisko00 ASC, Imie00 ASC, Ulica00 ASC, Miasto00 ASC");
-        for (q.Otworz(); !q.Eof(); q.Nastepny()) {
-            dane.ListaKlientow.push_back(KlientZZapytania(q));
+        q.Otworz();
+        const TNumeryKolumnKlienta numery(q);
+        for (; !q.Eof(); q.Nastepny()) {
+            WypelnijKlienta(q, numery, dane.ListaKlientow.emplace_back());
         }
     });
 }

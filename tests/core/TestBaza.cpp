@@ -50,8 +50,14 @@ TEST_F(Baza, ParametryIPolaPoNazwie) {
     EXPECT_TRUE(q.Pole("Pusta").CzyNull());
     EXPECT_EQ(q.Pole("Pusta").JakoTekst(), "");
     EXPECT_THROW(q.Pole("Brak"), BladBazy);
+    // By number, as a loop over many rows reads them.
+    EXPECT_EQ(q.NumerPola("kwota"), 1);
+    EXPECT_EQ(q.Pole(q.NumerPola("NAZWA")).JakoTekst(), "Łódź'); DROP TABLE T; --");
+    EXPECT_THROW(q.NumerPola("Brak"), BladBazy);
+    EXPECT_THROW(q.Pole(3), BladBazy);
     q.Nastepny();
     EXPECT_TRUE(q.Eof());
+    EXPECT_THROW(q.Pole(0), BladBazy);
     EXPECT_EQ(q.Tekst(), "SELECT nazwa, KWOTA, NULL AS Pusta\r\nFROM T\r\nWHERE Nazwa=:par_Nazwa");
 }
 
