@@ -141,10 +141,15 @@ void TRaportPorownawczy::ReportRuns(const std::vector<Run>& przebiegi) {
             kolejnosc_.push_back(operacja);
         }
         const double sekundy = p.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(p.time_unit);
+        // With --benchmark_repetitions the least time counts: on a busy
+        // machine the other runs measure the neighbours, not the operation.
+        const auto najmniejszy = [sekundy](double& czas) {
+            czas = czas < 0 ? sekundy : std::min(czas, sekundy);
+        };
         if (rodzaj == "program") {
-            czasy_[operacja].Program = sekundy;
+            najmniejszy(czasy_[operacja].Program);
         } else if (rodzaj == "sql") {
-            czasy_[operacja].Sql = sekundy;
+            najmniejszy(czasy_[operacja].Sql);
         }
     }
 }
