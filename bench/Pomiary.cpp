@@ -67,6 +67,7 @@ TSurowaBaza::TSurowaBaza(const std::filesystem::path& plik, bool utworz) {
     Wykonaj("PRAGMA journal_mode=DELETE");
     Wykonaj("PRAGMA synchronous=FULL");
     Wykonaj("PRAGMA cache_size=-32768");
+    Wykonaj("PRAGMA mmap_size=1073741824");
 }
 
 TSurowaBaza::~TSurowaBaza() {

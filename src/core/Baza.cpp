@@ -127,6 +127,11 @@ void TPolaczenie::Otworz(const std::filesystem::path& plik, Tryb tryb) {
         // A branch's file grows to hundreds of megabytes: a page cache of
         // 32 MB keeps the client list and the browsing out of the disk.
         Wykonaj("PRAGMA cache_size=-32768");
+        // Reads map the file instead of copying every page into that cache:
+        // the start reads some twenty megabytes of clients, and a fresh
+        // process pays a page fault and a copy for each of their pages.
+        // Writes still go through the journal and the file calls.
+        Wykonaj("PRAGMA mmap_size=1073741824");
         if (sqlite3_create_function_v2(db_, "ZawieraKlucz", 2,
                                        SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr,
                                        FunkcjaZawieraKlucz, nullptr, nullptr, nullptr) != SQLITE_OK) {

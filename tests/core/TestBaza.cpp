@@ -144,4 +144,8 @@ TEST(BazaPolaczenie, UstawieniaPolaczenia) {
     q.Dodaj("PRAGMA journal_mode");
     q.Otworz();
     EXPECT_EQ(q.Pole("journal_mode").JakoTekst(), "delete");
+    q.Wyczysc();
+    q.Dodaj("PRAGMA mmap_size");
+    q.Otworz();
+    EXPECT_EQ(q.Pole("mmap_size").JakoInt(), 1 << 30);
 }
