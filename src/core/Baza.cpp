@@ -506,6 +506,17 @@ TPole TZapytanie::Pole(int i) const {
     }
 }
 
+std::string_view TZapytanie::TekstPola(int i) const {
+    if (stmt_ == nullptr || eof_ || i < 0 || i >= sqlite3_column_count(stmt_)) {
+        throw BladBazy("Brak bieżącego wiersza dla pola nr " + std::to_string(i));
+    }
+    const auto* tekst = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+    if (tekst == nullptr) {
+        return {};
+    }
+    return {tekst, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))};
+}
+
 // --- TBaza -------------------------------------------------------------------
 
 void TBaza::Zamknij() noexcept {

@@ -86,13 +86,16 @@ void Zapytaj(TZapytanie& q, std::initializer_list<std::string_view> linie) {
 // The columns named ...ANSI hold the code-page bytes themselves. Most of
 // them are plain ASCII, which reads the same in UTF-8: the client list holds
 // tens of thousands of rows, so such a text is kept as read.
-template <typename TKolumna> std::string TekstANSI(const TZapytanie& q, TKolumna kolumna) {
-    std::string bajty = q.Pole(kolumna).JakoTekst();
+std::string TekstANSI(std::string_view bajty) {
     if (std::all_of(bajty.begin(), bajty.end(),
                     [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        return bajty;
+        return std::string(bajty);
     }
     return ZCP1250(bajty);
+}
+
+std::string TekstANSI(const TZapytanie& q, std::string_view kolumna) {
+    return TekstANSI(q.TekstPola(q.NumerPola(kolumna)));
 }
 
 // A text column: NULL or blank leaves the output as it was, else trimmed.
@@ -204,30 +207,30 @@ struct TNumeryKolumnKlienta {
 // aside and moving it in doubles the memory traffic of the load.
 void WypelnijKlienta(const TZapytanie& q, const TNumeryKolumnKlienta& n, TKlient& k) {
     k.ID_Klienta = static_cast<std::int32_t>(q.Pole(n.ID_Klienta).JakoInt());
-    k.Nazwisko = k.NazwiskoSiatka = TekstANSI(q, n.NazwiskoANSI);
-    k.Nazwisko00 = q.Pole(n.Nazwisko00).JakoTekst();
-    k.Imie = k.ImieSiatka = TekstANSI(q, n.ImieANSI);
-    k.Imie00 = q.Pole(n.Imie00).JakoTekst();
-    k.Ulica = k.UlicaSiatka = TekstANSI(q, n.UlicaANSI);
-    k.Ulica00 = q.Pole(n.Ulica00).JakoTekst();
-    k.Miasto = k.MiastoSiatka = TekstANSI(q, n.MiastoANSI);
-    k.Miasto00 = q.Pole(n.Miasto00).JakoTekst();
-    k.NrDowodu = k.NrDowoduSiatka = TekstANSI(q, n.NrDowoduANSI);
+    k.Nazwisko = k.NazwiskoSiatka = TekstANSI(q.TekstPola(n.NazwiskoANSI));
+    k.Nazwisko00 = q.TekstPola(n.Nazwisko00);
+    k.Imie = k.ImieSiatka = TekstANSI(q.TekstPola(n.ImieANSI));
+    k.Imie00 = q.TekstPola(n.Imie00);
+    k.Ulica = k.UlicaSiatka = TekstANSI(q.TekstPola(n.UlicaANSI));
+    k.Ulica00 = q.TekstPola(n.Ulica00);
+    k.Miasto = k.MiastoSiatka = TekstANSI(q.TekstPola(n.MiastoANSI));
+    k.Miasto00 = q.TekstPola(n.Miasto00);
+    k.NrDowodu = k.NrDowoduSiatka = TekstANSI(q.TekstPola(n.NrDowoduANSI));
     k.NrDowodu2 = std::max<std::int64_t>(q.Pole(n.NrDowodu2).JakoInt(), 0);
-    k.PESEL = k.PESELSiatka = TekstANSI(q, n.PESELANSI);
+    k.PESEL = k.PESELSiatka = TekstANSI(q.TekstPola(n.PESELANSI));
     k.PESEL2 = std::max<std::int64_t>(q.Pole(n.PESEL2).JakoInt(), 0);
-    k.NIP = k.NIPSiatka = TekstANSI(q, n.NIPANSI);
+    k.NIP = k.NIPSiatka = TekstANSI(q.TekstPola(n.NIPANSI));
     k.NIP2 = std::max<std::int64_t>(q.Pole(n.NIP2).JakoInt(), 0);
-    k.InnyDokument = k.InnyDokumentSiatka = TekstANSI(q, n.InnyDokumentANSI);
-    k.Telefon = k.TelefonSiatka = TekstANSI(q, n.TelefonANSI);
-    k.Upowazniony = k.UpowaznionySiatka = TekstANSI(q, n.UpowaznionyANSI);
+    k.InnyDokument = k.InnyDokumentSiatka = TekstANSI(q.TekstPola(n.InnyDokumentANSI));
+    k.Telefon = k.TelefonSiatka = TekstANSI(q.TekstPola(n.TelefonANSI));
+    k.Upowazniony = k.UpowaznionySiatka = TekstANSI(q.TekstPola(n.UpowaznionyANSI));
     const TKwota stawka = q.Pole(n.OprocentowanieZa1Dzien).JakoInt();
     k.OprocentowanieZa1Dzien = stawka >= 0 ? stawka : -1;
     if (k.OprocentowanieZa1Dzien >= 0) {
         k.OprocentowanieZa1DzienTekst = FormatujProcent(k.OprocentowanieZa1Dzien);
     }
     k.Komentarz = q.Pole(n.Komentarz).JakoInt() == 1;
-    k.KomentarzOpis = k.KomentarzOpisSiatka = TekstANSI(q, n.KomentarzOpisANSI);
+    k.KomentarzOpis = k.KomentarzOpisSiatka = TekstANSI(q.TekstPola(n.KomentarzOpisANSI));
     k.NieZawieracUmow = q.Pole(n.NieZawieracUmow).JakoInt() == 1;
 }
 

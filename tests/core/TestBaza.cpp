@@ -54,7 +54,11 @@ TEST_F(Baza, ParametryIPolaPoNazwie) {
     EXPECT_EQ(q.NumerPola("kwota"), 1);
     EXPECT_EQ(q.Pole(q.NumerPola("NAZWA")).JakoTekst(), "Łódź'); DROP TABLE T; --");
     EXPECT_THROW(q.NumerPola("Brak"), BladBazy);
+    EXPECT_EQ(q.TekstPola(0), "Łódź'); DROP TABLE T; --");
+    EXPECT_EQ(q.TekstPola(1), "1010000");
+    EXPECT_EQ(q.TekstPola(2), "");
     EXPECT_THROW(q.Pole(3), BladBazy);
+    EXPECT_THROW(q.TekstPola(-1), BladBazy);
     q.Nastepny();
     EXPECT_TRUE(q.Eof());
     EXPECT_THROW(q.Pole(0), BladBazy);
