@@ -1,7 +1,8 @@
 // The main window's own operations: reading a contract and its events by
 // number and year, as browsing from one contract to the next does (the panel
-// shows what is read), and the whole load sequence of its first activation
-// with the branch's 50,000 clients.
+// shows what is read), the whole load sequence of its first activation with
+// the branch's 50,000 clients, and the start of the program itself up to that
+// main window.
 #include "bench/Pomiary.h"
 #include "core/Baza.h"
 #include "core/KonfiguracjaPunktu.h"
@@ -16,7 +17,15 @@
 
 #include <sqlite3.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
 #include <stdexcept>
+#include <vector>
+
+extern char** environ;
 
 namespace kredana::pomiary {
 
@@ -146,8 +155,75 @@ void SekwencjaSql(benchmark::State& stan) {
     }
 }
 
+// The program started on a copy of the generated branch (its first start may
+// add the cash-book days up to today), offscreen, with the one question of
+// its closing answered; it ends itself once its main window has loaded.
+// Returns false when it could not be run or did not end with 0.
+class TStartProgramu {
+public:
+    TStartProgramu() {
+        const auto zrodlo = Srodowisko().Folder;
+        folder_ = zrodlo / "start";
+        std::filesystem::create_directories(folder_);
+        for (const char* plik : {"Kredana.dpl", "Kredana.ini"}) {
+            std::filesystem::copy_file(zrodlo / plik, folder_ / plik,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        std::ofstream(folder_ / "odpowiedzi.txt", std::ios::binary)
+            << "kopię bezpieczeństwa bazy danych|Nie\n";
+        program_ = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Kredana").string();
+        for (char** e = environ; *e != nullptr; ++e) {
+            const std::string_view zmienna = *e;
+            if (!zmienna.starts_with("KREDANA_") && !zmienna.starts_with("QT_QPA_PLATFORM=")) {
+                srodowisko_.emplace_back(zmienna);
+            }
+        }
+        srodowisko_.push_back("KREDANA_FOLDER=" + folder_.string());
+        srodowisko_.push_back("KREDANA_ODPOWIEDZI=" + (folder_ / "odpowiedzi.txt").string());
+        srodowisko_.push_back("KREDANA_ZAKONCZ_PO_STARCIE=1");
+        srodowisko_.push_back("QT_QPA_PLATFORM=offscreen");
+    }
+
+    bool Uruchom() const {
+        std::vector<char*> argumenty{const_cast<char*>(program_.c_str()), nullptr};
+        std::vector<char*> zmienne;
+        for (const auto& z : srodowisko_) {
+            zmienne.push_back(const_cast<char*>(z.c_str()));
+        }
+        zmienne.push_back(nullptr);
+        pid_t pid = 0;
+        if (posix_spawn(&pid, program_.c_str(), nullptr, nullptr, argumenty.data(), zmienne.data()) != 0) {
+            return false;
+        }
+        int stan = 0;
+        return waitpid(pid, &stan, 0) == pid && WIFEXITED(stan) && WEXITSTATUS(stan) == 0;
+    }
+
+private:
+    std::filesystem::path folder_;
+    std::string program_;
+    std::vector<std::string> srodowisko_;
+};
+
+void StartProgram(benchmark::State& stan) {
+    const TStartProgramu start;
+    if (!start.Uruchom()) {
+        stan.SkipWithError("Program nie uruchomił się albo nie zakończył poprawnie");
+        return;
+    }
+    for (auto _ : stan) {
+        if (!start.Uruchom()) {
+            stan.SkipWithError("Program nie uruchomił się albo nie zakończył poprawnie");
+            break;
+        }
+    }
+}
+
 const bool dodanePrzegladanie = DodajOperacje("PrzegladanieUmowy", PrzegladanieProgram, PrzegladanieSql);
 const bool dodanaSekwencja = DodajOperacje("SekwencjaWczytania", SekwencjaProgram, SekwencjaSql);
+// The floor of the whole start is the same bare load: what remains is the
+// process, Qt and the windows.
+const bool dodanyStart = DodajOperacje("StartProgramu", StartProgram, SekwencjaSql);
 
 } // namespace
 

@@ -67,6 +67,7 @@ TSurowaBaza::TSurowaBaza(const std::filesystem::path& plik, bool utworz) {
     Wykonaj("PRAGMA journal_mode=DELETE");
     Wykonaj("PRAGMA synchronous=FULL");
     Wykonaj("PRAGMA cache_size=-32768");
+    Wykonaj("PRAGMA mmap_size=1073741824");
 }
 
 TSurowaBaza::~TSurowaBaza() {
@@ -141,10 +142,15 @@ void TRaportPorownawczy::ReportRuns(const std::vector<Run>& przebiegi) {
             kolejnosc_.push_back(operacja);
         }
         const double sekundy = p.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(p.time_unit);
+        // With --benchmark_repetitions the least time counts: on a busy
+        // machine the other runs measure the neighbours, not the operation.
+        const auto najmniejszy = [sekundy](double& czas) {
+            czas = czas < 0 ? sekundy : std::min(czas, sekundy);
+        };
         if (rodzaj == "program") {
-            czasy_[operacja].Program = sekundy;
+            najmniejszy(czasy_[operacja].Program);
         } else if (rodzaj == "sql") {
-            czasy_[operacja].Sql = sekundy;
+            najmniejszy(czasy_[operacja].Sql);
         }
     }
 }

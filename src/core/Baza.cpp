@@ -127,6 +127,11 @@ void TPolaczenie::Otworz(const std::filesystem::path& plik, Tryb tryb) {
         // A branch's file grows to hundreds of megabytes: a page cache of
         // 32 MB keeps the client list and the browsing out of the disk.
         Wykonaj("PRAGMA cache_size=-32768");
+        // Reads map the file instead of copying every page into that cache:
+        // the start reads some twenty megabytes of clients, and a fresh
+        // process pays a page fault and a copy for each of their pages.
+        // Writes still go through the journal and the file calls.
+        Wykonaj("PRAGMA mmap_size=1073741824");
         if (sqlite3_create_function_v2(db_, "ZawieraKlucz", 2,
                                        SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr,
                                        FunkcjaZawieraKlucz, nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -466,15 +471,26 @@ bool TZapytanie::CzyJestPole(std::string_view nazwa) const {
     return kolumny_.find(nazwa) != kolumny_.end();
 }
 
-TPole TZapytanie::Pole(std::string_view nazwa) const {
+int TZapytanie::NumerPola(std::string_view nazwa) const {
     auto it = kolumny_.find(nazwa);
     if (it == kolumny_.end()) {
         throw BladBazy("Nie znaleziono pola " + std::string(nazwa));
     }
+    return it->second;
+}
+
+TPole TZapytanie::Pole(std::string_view nazwa) const {
+    const int i = NumerPola(nazwa);
     if (stmt_ == nullptr || eof_) {
         throw BladBazy("Brak bieżącego wiersza dla pola " + std::string(nazwa));
     }
-    const int i = it->second;
+    return Pole(i);
+}
+
+TPole TZapytanie::Pole(int i) const {
+    if (stmt_ == nullptr || eof_ || i < 0 || i >= sqlite3_column_count(stmt_)) {
+        throw BladBazy("Brak bieżącego wiersza dla pola nr " + std::to_string(i));
+    }
     switch (sqlite3_column_type(stmt_, i)) {
     case SQLITE_INTEGER:
         return TPole(static_cast<std::int64_t>(sqlite3_column_int64(stmt_, i)));
@@ -488,6 +504,17 @@ TPole TZapytanie::Pole(std::string_view nazwa) const {
         return TPole(std::string(tekst != nullptr ? tekst : "", static_cast<std::size_t>(dl)));
     }
     }
+}
+
+std::string_view TZapytanie::TekstPola(int i) const {
+    if (stmt_ == nullptr || eof_ || i < 0 || i >= sqlite3_column_count(stmt_)) {
+        throw BladBazy("Brak bieżącego wiersza dla pola nr " + std::to_string(i));
+    }
+    const auto* tekst = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+    if (tekst == nullptr) {
+        return {};
+    }
+    return {tekst, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))};
 }
 
 // --- TBaza -------------------------------------------------------------------

@@ -152,6 +152,12 @@ public:
 
     TPole Pole(std::string_view nazwa) const;
     bool CzyJestPole(std::string_view nazwa) const;
+    // A loop over many rows looks its columns up once, then reads by number.
+    int NumerPola(std::string_view nazwa) const;
+    TPole Pole(int numer) const;
+    // A field's text without a copy, valid until the query moves on; NULL
+    // reads as "".
+    std::string_view TekstPola(int numer) const;
 
     TPolaczenie& Polaczenie() const { return *polaczenie_; }
 

@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+#include <sys/mman.h>
+
 namespace kredana {
 
 // --- resets ----------------------------------------------------------------
@@ -61,7 +63,7 @@ void Zapytaj(TZapytanie& q, std::initializer_list<std::string_view> linie) {
 
 // The columns named ...ANSI hold the code-page bytes themselves.
 std::string TekstANSI(const TZapytanie& q, std::string_view kolumna) {
-    return ZCP1250(q.Pole(kolumna).JakoTekst());
+    return ZCP1250(q.TekstPola(q.NumerPola(kolumna)));
 }
 
 // A text column: NULL or blank leaves the output as it was, else trimmed.
@@ -93,6 +95,19 @@ void OtworzStale(TZapytanie& q) {
     }
 }
 
+// The client list of a branch takes tens of megabytes, filled once at the
+// start. Backed by huge pages where the system offers them, it costs the
+// kernel a few dozen page faults instead of over ten thousand; elsewhere the
+// request is refused and changes nothing.
+void ProsOWielkieStrony(void* poczatek, std::size_t rozmiar) {
+    constexpr std::uintptr_t kWielkaStrona = std::uintptr_t{2} << 20;
+    const auto od = (reinterpret_cast<std::uintptr_t>(poczatek) + kWielkaStrona - 1) & ~(kWielkaStrona - 1);
+    const auto doo = (reinterpret_cast<std::uintptr_t>(poczatek) + rozmiar) & ~(kWielkaStrona - 1);
+    if (doo > od) {
+        madvise(reinterpret_cast<void*>(od), doo - od, MADV_HUGEPAGE);
+    }
+}
+
 std::optional<std::int64_t> Liczba(const TZapytanie& q, std::string_view kolumna) {
     return q.Pole(kolumna).JakoLiczba();
 }
@@ -115,12 +130,15 @@ bool WczytajKlientow(TBaza& baza, TDaneProgramu& dane, std::string& komunikat) {
         if (!q.Eof()) {
             dane.ListaKlientow.reserve(
                 static_cast<std::size_t>(std::max<std::int64_t>(q.Pole("Ilosc").JakoInt(), 0)));
+            ProsOWielkieStrony(dane.ListaKlientow.data(), dane.ListaKlientow.capacity() * sizeof(TKlient));
         }
         q.Wyczysc();
         DodajOdczytKlientow(q, TTekstyKlienta::ANSI);
         q.Dodaj("ORDER BY Nazwisko00 ASC, Imie00 ASC, Ulica00 ASC, Miasto00 ASC");
         for (q.Otworz(); !q.Eof(); q.Nastepny()) {
-            dane.ListaKlientow.push_back(KlientZZapytania(q, TTekstyKlienta::ANSI));
+            // Filled where it sits: the records are large, and one built aside
+            // and moved in doubles the memory traffic of the load.
+            WypelnijKlienta(q, TTekstyKlienta::ANSI, dane.ListaKlientow.emplace_back());
         }
     });
 }

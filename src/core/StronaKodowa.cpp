@@ -1,5 +1,7 @@
 #include "core/StronaKodowa.h"
 
+#include <algorithm>
+
 #include <array>
 #include <unordered_map>
 
@@ -115,6 +117,12 @@ std::string KodujUtf8(std::u32string_view znaki) {
 }
 
 std::string ZCP1250(std::string_view bajty) {
+    // Most stored texts are plain ASCII, which is the same in both: kept as
+    // read, without a character-by-character pass (the client list's load).
+    if (std::all_of(bajty.begin(), bajty.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return std::string(bajty);
+    }
     std::string wynik;
     wynik.reserve(bajty.size() * 2);
     for (char c : bajty) {

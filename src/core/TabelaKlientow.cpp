@@ -42,14 +42,41 @@ std::vector<std::string> Kolumny(TTekstyKlienta teksty) {
     return linie;
 }
 
-std::string Tekst(const TZapytanie& q, std::string_view kolumna, TTekstyKlienta teksty) {
+// The select lists the columns in the order of kKolumny, so a column's
+// position is its index there: no look-up by name for each field of each row.
+enum TPozycja : int {
+    ID_Klienta,
+    Nazwisko,
+    Imie,
+    Ulica,
+    Miasto,
+    NrDowodu,
+    NrDowodu2,
+    PESEL,
+    PESEL2,
+    NIP,
+    NIP2,
+    InnyDokument,
+    Telefon,
+    Upowazniony,
+    OprocentowanieZa1Dzien,
+    Komentarz,
+    KomentarzOpis,
+    NieZawieracUmow,
+    Nazwisko00,
+    Imie00,
+    Ulica00,
+    Miasto00
+};
+
+std::string Tekst(const TZapytanie& q, int kolumna, TTekstyKlienta teksty) {
     if (teksty == TTekstyKlienta::ANSI) {
-        return ZCP1250(q.Pole(std::string(kolumna) + "ANSI").JakoTekst());
+        return ZCP1250(q.TekstPola(kolumna));
     }
-    return std::string(Przytnij(q.Pole(kolumna).JakoTekst()));
+    return std::string(Przytnij(q.TekstPola(kolumna)));
 }
 
-std::int64_t Dokument(const TZapytanie& q, std::string_view kolumna) {
+std::int64_t Dokument(const TZapytanie& q, int kolumna) {
     return std::max<std::int64_t>(q.Pole(kolumna).JakoInt(), 0);
 }
 
@@ -69,34 +96,39 @@ void DodajOdczytKlientow(TZapytanie& q, TTekstyKlienta teksty) {
     q.Dodaj("FROM Klienci");
 }
 
-TKlient KlientZZapytania(const TZapytanie& q, TTekstyKlienta t) {
-    TKlient k;
-    k.ID_Klienta = static_cast<std::int32_t>(q.Pole("ID_Klienta").JakoInt());
-    k.Nazwisko = k.NazwiskoSiatka = Tekst(q, "Nazwisko", t);
-    k.Nazwisko00 = q.Pole("Nazwisko00").JakoTekst();
-    k.Imie = k.ImieSiatka = Tekst(q, "Imie", t);
-    k.Imie00 = q.Pole("Imie00").JakoTekst();
-    k.Ulica = k.UlicaSiatka = Tekst(q, "Ulica", t);
-    k.Ulica00 = q.Pole("Ulica00").JakoTekst();
-    k.Miasto = k.MiastoSiatka = Tekst(q, "Miasto", t);
-    k.Miasto00 = q.Pole("Miasto00").JakoTekst();
-    k.NrDowodu = k.NrDowoduSiatka = Tekst(q, "NrDowodu", t);
-    k.NrDowodu2 = Dokument(q, "NrDowodu2");
-    k.PESEL = k.PESELSiatka = Tekst(q, "PESEL", t);
-    k.PESEL2 = Dokument(q, "PESEL2");
-    k.NIP = k.NIPSiatka = Tekst(q, "NIP", t);
-    k.NIP2 = Dokument(q, "NIP2");
-    k.InnyDokument = k.InnyDokumentSiatka = Tekst(q, "InnyDokument", t);
-    k.Telefon = k.TelefonSiatka = Tekst(q, "Telefon", t);
-    k.Upowazniony = k.UpowaznionySiatka = Tekst(q, "Upowazniony", t);
-    const TPole stawka = q.Pole("OprocentowanieZa1Dzien");
+void WypelnijKlienta(const TZapytanie& q, TTekstyKlienta t, TKlient& k) {
+    k.ID_Klienta = static_cast<std::int32_t>(q.Pole(ID_Klienta).JakoInt());
+    k.Nazwisko = k.NazwiskoSiatka = Tekst(q, Nazwisko, t);
+    k.Nazwisko00 = q.TekstPola(Nazwisko00);
+    k.Imie = k.ImieSiatka = Tekst(q, Imie, t);
+    k.Imie00 = q.TekstPola(Imie00);
+    k.Ulica = k.UlicaSiatka = Tekst(q, Ulica, t);
+    k.Ulica00 = q.TekstPola(Ulica00);
+    k.Miasto = k.MiastoSiatka = Tekst(q, Miasto, t);
+    k.Miasto00 = q.TekstPola(Miasto00);
+    k.NrDowodu = k.NrDowoduSiatka = Tekst(q, NrDowodu, t);
+    k.NrDowodu2 = Dokument(q, NrDowodu2);
+    k.PESEL = k.PESELSiatka = Tekst(q, PESEL, t);
+    k.PESEL2 = Dokument(q, PESEL2);
+    k.NIP = k.NIPSiatka = Tekst(q, NIP, t);
+    k.NIP2 = Dokument(q, NIP2);
+    k.InnyDokument = k.InnyDokumentSiatka = Tekst(q, InnyDokument, t);
+    k.Telefon = k.TelefonSiatka = Tekst(q, Telefon, t);
+    k.Upowazniony = k.UpowaznionySiatka = Tekst(q, Upowazniony, t);
+    const TPole stawka = q.Pole(OprocentowanieZa1Dzien);
     k.OprocentowanieZa1Dzien = !stawka.CzyNull() && stawka.JakoInt() >= 0 ? stawka.JakoInt() : -1;
+    k.OprocentowanieZa1DzienTekst.clear();
     if (k.OprocentowanieZa1Dzien >= 0) {
         k.OprocentowanieZa1DzienTekst = FormatujProcent(k.OprocentowanieZa1Dzien);
     }
-    k.Komentarz = q.Pole("Komentarz").JakoInt() == 1;
-    k.KomentarzOpis = k.KomentarzOpisSiatka = Tekst(q, "KomentarzOpis", t);
-    k.NieZawieracUmow = q.Pole("NieZawieracUmow").JakoInt() == 1;
+    k.Komentarz = q.Pole(Komentarz).JakoInt() == 1;
+    k.KomentarzOpis = k.KomentarzOpisSiatka = Tekst(q, KomentarzOpis, t);
+    k.NieZawieracUmow = q.Pole(NieZawieracUmow).JakoInt() == 1;
+}
+
+TKlient KlientZZapytania(const TZapytanie& q, TTekstyKlienta t) {
+    TKlient k;
+    WypelnijKlienta(q, t, k);
     return k;
 }
 

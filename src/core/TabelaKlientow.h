@@ -47,9 +47,13 @@ const std::vector<std::string>& KolumnyKlienta(TTekstyKlienta teksty);
 // "SELECT", the column lines and "FROM Klienci", added to the query.
 void DodajOdczytKlientow(TZapytanie& zapytanie, TTekstyKlienta teksty);
 
-// The record made from the query's current row. A document key below 1 reads
-// as 0; a rate below 0 or NULL as -1 (no rate of the client's own).
+// The record made from the current row of a query begun by
+// DodajOdczytKlientow (the columns are read by their position in it). A
+// document key below 1 reads as 0; a rate below 0 or NULL as -1 (no rate of
+// the client's own).
 TKlient KlientZZapytania(const TZapytanie& zapytanie, TTekstyKlienta teksty);
+// The same into a record that is already there (every field is set).
+void WypelnijKlienta(const TZapytanie& zapytanie, TTekstyKlienta teksty, TKlient& klient);
 
 // The client with the given id, or nullopt when there is none. The query is
 // left cleared; a database error is thrown with the query holding its SQL.

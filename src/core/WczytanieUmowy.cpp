@@ -12,6 +12,32 @@ namespace {
 // A settings row that is missing is reported without a log entry.
 struct TBrakUstawien {};
 
+// The settings row, the contract and its events are read in one snapshot.
+// Outside a caller's transaction each statement would take and drop the
+// file's shared lock on its own (a lock call, a check for a journal and a
+// read of the header every time), which costs more than browsing reads.
+class TJedenOdczyt {
+public:
+    explicit TJedenOdczyt(TPolaczenie& polaczenie) : polaczenie_(polaczenie) {
+        if (!polaczenie_.CzyTransakcja()) {
+            polaczenie_.Wykonaj("BEGIN");
+            wlasny_ = true;
+        }
+    }
+    ~TJedenOdczyt() {
+        // Nothing was written: ending the snapshot only releases the lock.
+        if (wlasny_) {
+            polaczenie_.Wycofaj();
+        }
+    }
+    TJedenOdczyt(const TJedenOdczyt&) = delete;
+    TJedenOdczyt& operator=(const TJedenOdczyt&) = delete;
+
+private:
+    TPolaczenie& polaczenie_;
+    bool wlasny_ = false;
+};
+
 bool CzytajPokazujGodzine(TZapytanie& q) {
     q.Wyczysc();
     q.Dodaj("SELECT").Dodaj("PokazujGodzine").Dodaj("FROM Stale").Dodaj("LIMIT 1");
@@ -150,6 +176,7 @@ int WczytajUmoweZdarzenia(TBaza& baza, bool wczytajUmowe, bool wczytajZdarzenia,
     TZapytanie& q = baza.Zapytanie;
     const char* tag = "TKredanaMainForm.WczytajUmoweZdarzenia 1";
     try {
+        const TJedenOdczyt odczyt(baza.Polaczenie);
         const bool pokazujGodzine = CzytajPokazujGodzine(q);
         if (wczytajUmowe) {
             tag = "TKredanaMainForm.WczytajUmoweZdarzenia 2";

@@ -63,6 +63,7 @@ TSiatkaUmowy::TSiatkaUmowy(QWidget* rodzic) : QWidget(rodzic) {
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
+    PrzygotujTeksty();
 }
 
 void TSiatkaUmowy::Pokaz(const TUmowa& nowa) {
@@ -84,22 +85,29 @@ void TSiatkaUmowy::Pokaz(const TUmowa& nowa) {
                               w.pogrubionaWartosc ? grubaSzer : zwyklaSzer);
         }
     }
+    PrzygotujTeksty();
     update();
+}
+
+void TSiatkaUmowy::PrzygotujTeksty() {
+    const bool pokazana = umowa.ID_Umowy > 0;
+    for (int wiersz = 0; wiersz < kIloscWierszy; ++wiersz) {
+        const auto& w = kWiersze[wiersz];
+        QString etykieta = w.etykieta != nullptr ? QString::fromUtf8(w.etykieta) : QString();
+        if (wiersz == kWierszRodzaju) {
+            etykieta = pokazana ? QString::fromStdString(umowa.RodzajPrzedmiotuTekst) : QString();
+        }
+        QString wartosc =
+            pokazana && w.wartosc != nullptr ? QString::fromStdString(umowa.*w.wartosc) : QString();
+        teksty[static_cast<std::size_t>(wiersz)] = {std::move(etykieta), std::move(wartosc)};
+    }
 }
 
 std::pair<QString, QString> TSiatkaUmowy::TekstyWiersza(int wiersz) const {
     if (wiersz < 0 || wiersz >= kIloscWierszy) {
         return {};
     }
-    const auto& w = kWiersze[wiersz];
-    const bool pokazana = umowa.ID_Umowy > 0;
-    QString etykieta = w.etykieta != nullptr ? QString::fromUtf8(w.etykieta) : QString();
-    if (wiersz == kWierszRodzaju) {
-        etykieta = pokazana ? QString::fromStdString(umowa.RodzajPrzedmiotuTekst) : QString();
-    }
-    const QString wartosc =
-        pokazana && w.wartosc != nullptr ? QString::fromStdString(umowa.*w.wartosc) : QString();
-    return {etykieta, wartosc};
+    return teksty[static_cast<std::size_t>(wiersz)];
 }
 
 void TSiatkaUmowy::paintEvent(QPaintEvent*) {
@@ -109,7 +117,7 @@ void TSiatkaUmowy::paintEvent(QPaintEvent*) {
     const bool czerwonePCC = pokazana && umowa.KwotaPCC > 0;
     for (int wiersz = 0; wiersz < kIloscWierszy; ++wiersz) {
         const auto& w = kWiersze[wiersz];
-        const auto [etykieta, wartosc] = TekstyWiersza(wiersz);
+        const auto& [etykieta, wartosc] = teksty[static_cast<std::size_t>(wiersz)];
         const int gora = wiersz * kWysokoscWiersza;
         const QColor kolor = wiersz == kWierszPCC && czerwonePCC ? Qt::red : Qt::black;
         QFont czcionka = font();

@@ -1,7 +1,11 @@
 #pragma once
 #include "core/Umowa.h"
 
+#include <QString>
 #include <QWidget>
+
+#include <array>
+#include <utility>
 
 namespace kredana {
 
@@ -28,7 +32,11 @@ protected:
     void paintEvent(QPaintEvent* zdarzenie) override;
 
 private:
+    void PrzygotujTeksty();
+
     TUmowa umowa;
+    // The drawn texts of every row, built once per shown contract.
+    std::array<std::pair<QString, QString>, kIloscWierszy> teksty;
 };
 
 } // namespace kredana

@@ -11,7 +11,7 @@ namespace kredana {
 
 namespace {
 
-constexpr int kIloscKolumn = 8;
+constexpr int kIloscKolumn = TSiatkaZdarzen::kIloscKolumn;
 const char* const kNaglowki[kIloscKolumn] = {"",       "Data",  "Zdarzenie", "Razem",
                                              "Opłaty", "Rabat", "Niedopł.",  "Kasjer"};
 constexpr int kSzerokosci[kIloscKolumn] = {20, 94, 158, 57, 57, 57, 57, 180};
@@ -58,10 +58,8 @@ TSiatkaZdarzen::TSiatkaZdarzen(QWidget* rodzic) : platforma::TSiatka(rodzic, kWy
     }
     UstawKolumny(std::move(kolumny));
     Model()->IloscWierszy = [this] { return static_cast<int>(lista.size()); };
-    // Blank texts draw nothing.
     Model()->Tekst = [this](int w, int k) {
-        const QString tekst = QString::fromStdString(TekstKolumny(lista[static_cast<std::size_t>(w)], k));
-        return tekst.trimmed().isEmpty() ? QString() : tekst;
+        return teksty[static_cast<std::size_t>(w)][static_cast<std::size_t>(k)];
     };
     Model()->Obrazek = [this](int w, int k) {
         if (k != 0 || !lista[static_cast<std::size_t>(w)].Uwaga) {
@@ -83,6 +81,16 @@ void TSiatkaZdarzen::Pokaz(const TListaZdarzen& zrodlo, const TZaznaczenieZdarze
     for (auto& z : lista) {
         UtnijDoSzerokosci(z.ZdarzenieTekst, kSzerokosci[2] - 8, szerokosc);
         UtnijDoSzerokosci(z.Kasjer, kSzerokosci[7] - 8, szerokosc);
+    }
+    // Blank texts draw nothing.
+    teksty.assign(lista.size(), {});
+    for (std::size_t w = 0; w < lista.size(); ++w) {
+        for (int k = 0; k < kIloscKolumn; ++k) {
+            QString tekst = QString::fromStdString(TekstKolumny(lista[w], k));
+            if (!tekst.trimmed().isEmpty()) {
+                teksty[w][static_cast<std::size_t>(k)] = std::move(tekst);
+            }
+        }
     }
     Model()->Odswiez();
     const auto szerokosci = SzerokosciKolumnZdarzen(static_cast<int>(lista.size()), WidoczneWiersze());

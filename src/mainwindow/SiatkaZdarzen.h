@@ -2,6 +2,11 @@
 #include "core/ZdarzeniaUmowy.h"
 #include "platform/Siatka.h"
 
+#include <QString>
+
+#include <array>
+#include <vector>
+
 namespace kredana {
 
 // The event grid of the contract views: the program's grid with eight
@@ -22,6 +27,7 @@ public:
     int WidoczneWiersze() const { return std::max(1, IloscWidocznychWierszy()); }
 
     static constexpr int kWysokoscWiersza = 19;
+    static constexpr int kIloscKolumn = 8;
 
 signals:
     void PokazZdarzenieZadane(int indeks);
@@ -34,6 +40,8 @@ protected:
 
 private:
     TListaZdarzen lista;
+    // The drawn texts of every row and column, built once per shown list.
+    std::vector<std::array<QString, kIloscKolumn>> teksty;
     int stanKlikniecia = 0;
 };
 

@@ -50,8 +50,18 @@ TEST_F(Baza, ParametryIPolaPoNazwie) {
     EXPECT_TRUE(q.Pole("Pusta").CzyNull());
     EXPECT_EQ(q.Pole("Pusta").JakoTekst(), "");
     EXPECT_THROW(q.Pole("Brak"), BladBazy);
+    // By number, as a loop over many rows reads them.
+    EXPECT_EQ(q.NumerPola("kwota"), 1);
+    EXPECT_EQ(q.Pole(q.NumerPola("NAZWA")).JakoTekst(), "Łódź'); DROP TABLE T; --");
+    EXPECT_THROW(q.NumerPola("Brak"), BladBazy);
+    EXPECT_EQ(q.TekstPola(0), "Łódź'); DROP TABLE T; --");
+    EXPECT_EQ(q.TekstPola(1), "1010000");
+    EXPECT_EQ(q.TekstPola(2), "");
+    EXPECT_THROW(q.Pole(3), BladBazy);
+    EXPECT_THROW(q.TekstPola(-1), BladBazy);
     q.Nastepny();
     EXPECT_TRUE(q.Eof());
+    EXPECT_THROW(q.Pole(0), BladBazy);
     EXPECT_EQ(q.Tekst(), "SELECT nazwa, KWOTA, NULL AS Pusta\r\nFROM T\r\nWHERE Nazwa=:par_Nazwa");
 }
 
@@ -138,4 +148,8 @@ TEST(BazaPolaczenie, UstawieniaPolaczenia) {
     q.Dodaj("PRAGMA journal_mode");
     q.Otworz();
     EXPECT_EQ(q.Pole("journal_mode").JakoTekst(), "delete");
+    q.Wyczysc();
+    q.Dodaj("PRAGMA mmap_size");
+    q.Otworz();
+    EXPECT_EQ(q.Pole("mmap_size").JakoInt(), 1 << 30);
 }

@@ -237,6 +237,33 @@ TEST_F(ZdarzeniaUmowy, Bledy) {
     EXPECT_EQ(Wczytaj(0, 5, 2024), -2);
 }
 
+// The reads share one snapshot of their own, ended before the return; inside
+// a caller's transaction they neither end it nor miss what it has written.
+TEST_F(ZdarzeniaUmowy, OdczytWTransakcji) {
+    ASSERT_EQ(Wczytaj(0, 5, 2024), 0);
+    EXPECT_FALSE(baza.Polaczenie.CzyTransakcja());
+
+    {
+        TTransakcja transakcja(baza.Polaczenie);
+        TZapytanie w(baza.Polaczenie);
+        w.Dodaj("UPDATE Umowy SET Opis='Pierścionek' WHERE (ID_Umowy=:par_ID_Umowy)");
+        w.Ustaw(":par_ID_Umowy", idUmowy);
+        w.Wykonaj();
+        ASSERT_EQ(Wczytaj(0, 5, 2024), 0);
+        EXPECT_EQ(biezaca.Opis, "Pierścionek");
+        EXPECT_TRUE(baza.Polaczenie.CzyTransakcja());
+        transakcja.Zatwierdz();
+    }
+    ASSERT_EQ(Wczytaj(0, 5, 2024), 0);
+    EXPECT_EQ(biezaca.Opis, "Pierścionek");
+
+    TZapytanie w(baza.Polaczenie);
+    w.Dodaj("DROP VIEW ZdarzeniaUmowy");
+    w.Wykonaj();
+    EXPECT_EQ(Wczytaj(0, 5, 2024), -1);
+    EXPECT_FALSE(baza.Polaczenie.CzyTransakcja());
+}
+
 // Browsing must stay a few milliseconds on a large database: both reads go
 // through an index, never a scan of the table.
 TEST_F(ZdarzeniaUmowy, OdczytPrzezIndeksy) {

@@ -70,6 +70,30 @@ private slots:
         sqlite3_finalize(stmt);
         sqlite3_close(db);
     }
+
+    // For timing the start, the program ends by itself once its main window
+    // has loaded, closing as a cashier would.
+    void zakonczeniePoStarcie() {
+        QTemporaryDir folder;
+        const QString odpowiedzi = folder.filePath("odpowiedzi.txt");
+        QFile plik(odpowiedzi);
+        QVERIFY(plik.open(QIODevice::WriteOnly));
+        plik.write("kopię bezpieczeństwa bazy danych|Nie\n");
+        plik.close();
+
+        QProcess program;
+        QProcessEnvironment env = Srodowisko(folder.path(), odpowiedzi);
+        env.insert("KREDANA_ZAKONCZ_PO_STARCIE", "1");
+        program.setProcessEnvironment(env);
+        program.start(KREDANA_PROGRAM, {});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        const QByteArray bledy = program.readAllStandardError();
+        QVERIFY2(!bledy.contains("KREDANA SKRYPT"), bledy.constData());
+        QVERIFY(QFile::exists(folder.filePath("Kredana.dpl")));
+        QVERIFY(!QFile::exists(folder.filePath("Error.log")));
+    }
 };
 
 KREDANA_TEST_QT(TestStartProgramu);

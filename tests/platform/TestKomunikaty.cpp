@@ -21,16 +21,16 @@ private slots:
     }
 
     void odpowiedziZeSkryptu() {
-        skrypt::DodajOdpowiedz("kopie bezpieczeństwa", Odpowiedz::Tak);
+        skrypt::DodajOdpowiedz("kopię bezpieczeństwa", Odpowiedz::Tak);
         skrypt::DodajPlik("/tmp/kopia.dpl");
         skrypt::DodajOdpowiedz("Zapisano");
         QCOMPARE(
-            ZadajPytanie(nullptr, "Czy wykonać kopie bezpieczeństwa bazy danych ?", Przyciski::TakNieAnuluj),
+            ZadajPytanie(nullptr, "Czy wykonać kopię bezpieczeństwa bazy danych ?", Przyciski::TakNieAnuluj),
             Odpowiedz::Tak);
         QCOMPARE(WybierzPlikDoZapisu(nullptr, "Kopia", "/tmp", "Kredana.dpl", "*.dpl"),
                  QString("/tmp/kopia.dpl"));
         PokazInformacje(nullptr, "Zapisano.");
-        QCOMPARE(skrypt::Pokazane(), QStringList({"Pytanie: Czy wykonać kopie bezpieczeństwa bazy danych ?",
+        QCOMPARE(skrypt::Pokazane(), QStringList({"Pytanie: Czy wykonać kopię bezpieczeństwa bazy danych ?",
                                                   "plik: Kopia", "Informacja: Zapisano."}));
         QVERIFY(skrypt::Bledy().isEmpty());
     }

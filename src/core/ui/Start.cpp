@@ -14,6 +14,7 @@
 #include "platform/system/FolderProgramu.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include <sqlite3.h>
@@ -122,6 +123,11 @@ int Start(int argc, char** argv, const TFabrykaOknaGlownego& utworzOknoGlowne) {
     QObject::connect(&instancja, &platforma::TJedynaInstancja::ZakonczenieZadane, okno.get(),
                      [&okno]() { okno->close(); });
     okno->show();
+    // For timing the start: the program ends once the main window's first
+    // load, queued by its showing, has run.
+    if (qEnvironmentVariableIsSet("KREDANA_ZAKONCZ_PO_STARCIE")) {
+        QTimer::singleShot(0, okno.get(), [&okno]() { okno->close(); });
+    }
     const int kod = QApplication::exec();
     okno.reset();
     baza.Zamknij();
