@@ -102,30 +102,30 @@ TSprawdzenieUmowy SprawdzDateZwrotu(int G, int R, bool Bez1Dnia, bool wydruk) {
     return s;
 }
 
-TSprawdzenieUmowy SprawdzKwotyUmowy(std::string_view kwota, bool recznaKwota, std::string_view kwotaDoZwrotu,
-                                    std::string_view oprocentowanie, const TUstawienia& w) {
-    TKwota K = 0;
-    if (!KwotaPieniezna(kwota, K)) {
+TSprawdzenieUmowy SprawdzKwotyUmowy(std::optional<TKwota> kwota, bool recznaKwota,
+                                    std::optional<TKwota> kwotaDoZwrotu, std::optional<TKwota> oprocentowanie,
+                                    const TUstawienia& w) {
+    if (!kwota) {
         return Odmowa("Kwota jest nieprawidłowa.", TPoleUmowy::Kwota);
     }
+    const TKwota K = *kwota;
     if (K <= 0) {
         return Odmowa("Kwota musi być większa niż 0,00 zł.", TPoleUmowy::Kwota);
     }
     if (recznaKwota) {
-        TKwota razem = 0;
-        if (!KwotaPieniezna(kwotaDoZwrotu, razem)) {
+        if (!kwotaDoZwrotu) {
             return Odmowa("KWOTA ZWROTU wpisana ręcznie jest nieprawidłowa.", TPoleUmowy::KwotaDoZwrotu);
         }
-        if (razem < K) {
+        if (*kwotaDoZwrotu < K) {
             return Odmowa("KWOTA ZWROTU wpisana ręcznie nie może być mniejsza niż KWOTA UMOWY.",
                           TPoleUmowy::KwotaDoZwrotu);
         }
         return {};
     }
-    TKwota stawka = 0;
-    if (!KwotaZTekstu(oprocentowanie, stawka)) {
+    if (!oprocentowanie) {
         return Odmowa("Oprocentowanie za 1 dzień jest nieprawidłowe.", TPoleUmowy::Oprocentowanie);
     }
+    const TKwota stawka = *oprocentowanie;
     if (stawka < w.MinimalneOprocentowanie) {
         return Odmowa("Oprocentowanie za 1 dzień nie może być mniejsze niż: " +
                           FormatujProcent(w.MinimalneOprocentowanie),

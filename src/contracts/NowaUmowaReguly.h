@@ -4,6 +4,7 @@
 #include "core/Ladowanie.h"
 #include "core/Oprocentowanie.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,9 +60,10 @@ struct TSprawdzenieUmowy {
 // Return day R against the grant day G (R -1 when none reads).
 TSprawdzenieUmowy SprawdzDateZwrotu(int G, int R, bool Bez1Dnia, bool wydruk);
 // The amount, then either the hand-typed total or the rate with its bounds.
-// The texts are the edits' texts.
-TSprawdzenieUmowy SprawdzKwotyUmowy(std::string_view kwota, bool recznaKwota, std::string_view kwotaDoZwrotu,
-                                    std::string_view oprocentowanie, const TUstawienia& warunki);
+// Each value as its edit reads it; none when the edit's text does not read.
+TSprawdzenieUmowy SprawdzKwotyUmowy(std::optional<TKwota> kwota, bool recznaKwota,
+                                    std::optional<TKwota> kwotaDoZwrotu, std::optional<TKwota> oprocentowanie,
+                                    const TUstawienia& warunki);
 inline constexpr const char* kPytanieBezOpisu = "Czy utworzyć umowę bez opisu przedmiotu ?";
 
 // What a similar contract offers to a new one.

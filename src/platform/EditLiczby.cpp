@@ -2,6 +2,8 @@
 
 #include <QValidator>
 
+#include <utility>
+
 namespace platforma {
 
 namespace {
@@ -31,8 +33,13 @@ public:
 
 } // namespace
 
-TEditLiczby::TEditLiczby(QWidget* rodzic) : QLineEdit(rodzic) {
+TEditLiczby::TEditLiczby(QWidget* rodzic, TRegulaOdczytu regula)
+    : QLineEdit(rodzic), regula(std::move(regula)) {
     setValidator(new TWalidatorLiczby(this));
+}
+
+bool TEditLiczby::Wartosc(std::int64_t& wartosc) const {
+    return regula(text().toStdString(), wartosc);
 }
 
 } // namespace platforma

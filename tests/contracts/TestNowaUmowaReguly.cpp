@@ -128,7 +128,15 @@ TEST(NowaUmowaReguly, OdmowyZapisu) {
         {"100", true, "100", "", "", TPoleUmowy::Brak}, // the rate is not checked then
     };
     for (const auto& p : przypadki) {
-        const TSprawdzenieUmowy s = SprawdzKwotyUmowy(p.kwota, p.reczna, p.zwrot, p.stawka, w);
+        // The texts as the window's edits read them: money to the grosz, the
+        // rate to five decimals.
+        auto odczyt = [](const char* tekst, bool(regula)(std::string_view, TKwota&)) {
+            TKwota k = -1;
+            return regula(tekst, k) ? std::optional<TKwota>(k) : std::nullopt;
+        };
+        const TSprawdzenieUmowy s =
+            SprawdzKwotyUmowy(odczyt(p.kwota, KwotaPieniezna), p.reczna, odczyt(p.zwrot, KwotaPieniezna),
+                              odczyt(p.stawka, KwotaZTekstu), w);
         EXPECT_EQ(s.Komunikat, p.komunikat) << p.kwota << " " << p.stawka;
         EXPECT_EQ(s.Odmowa, *p.komunikat != '\0');
         EXPECT_EQ(s.Pole, p.pole);

@@ -28,6 +28,12 @@ void Wykonaj(TEditLiczby& edit, const QString& czynnosci) {
     }
 }
 
+// The edit keeps the text; what it is worth is its owner's rule. These tests
+// look at the text only.
+bool DowolnaRegula(std::string_view, std::int64_t&) {
+    return false;
+}
+
 } // namespace
 
 class TestEditLiczby : public QObject {
@@ -82,7 +88,7 @@ private slots:
         QFETCH(QString, czynnosci);
         QFETCH(QString, wynik);
         QWidget okno;
-        auto* edit = new TEditLiczby(&okno);
+        auto* edit = new TEditLiczby(&okno, DowolnaRegula);
         okno.show();
         okno.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
@@ -95,7 +101,7 @@ private slots:
     // The window recomputes on every edit: a typed point is one edit, shown
     // as the comma.
     void kropkaToJednaZmiana() {
-        TEditLiczby edit;
+        TEditLiczby edit(nullptr, DowolnaRegula);
         edit.show();
         edit.setText("5");
         QSignalSpy zmiany(&edit, &QLineEdit::textEdited);
@@ -104,6 +110,25 @@ private slots:
         QCOMPARE(edit.text(), QString("5,"));
         QCOMPARE(zmiany.count(), 1);
         QCOMPARE(zmiany.first().first().toString(), QString("5,"));
+    }
+
+    // The value is the owner's rule applied to the text the edit holds: a
+    // typed point reaches the rule as the comma.
+    void wartoscWedlugReguly() {
+        QString przeczytany;
+        TEditLiczby edit(nullptr, [&](std::string_view tekst, std::int64_t& wartosc) {
+            przeczytany = QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
+            wartosc = 7;
+            return tekst != "0";
+        });
+        edit.show();
+        QTest::keyClicks(&edit, "1.5");
+        std::int64_t w = 0;
+        QVERIFY(edit.Wartosc(w));
+        QCOMPARE(przeczytany, QString("1,5"));
+        QCOMPARE(w, std::int64_t(7));
+        edit.setText("0");
+        QVERIFY(!edit.Wartosc(w));
     }
 };
 

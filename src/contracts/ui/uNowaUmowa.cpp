@@ -15,9 +15,9 @@
 #include "core/Teksty.h"
 #include "core/Wersja.h"
 #include "core/ZapiszBlad.h"
+#include "core/ui/EditKwoty.h"
 #include "core/ui/EditTekstuCP1250.h"
 #include "core/ui/MyComboBox.h"
-#include "platform/EditLiczby.h"
 #include "platform/Komunikaty.h"
 #include "platform/Styl.h"
 #include "platform/Zakonczenie.h"
@@ -54,6 +54,11 @@ void Kolor(QWidget* pole, bool fokus, bool szare = false) {
                                : szare ? p.color(QPalette::Button)
                                        : QColor(Qt::white));
     pole->setPalette(p);
+}
+
+std::optional<TKwota> Odczyt(const TEditWartosci* pole) {
+    TKwota w = -1;
+    return pole->Wartosc(w) ? std::optional<TKwota>(w) : std::nullopt;
 }
 
 void Pogrubienie(QWidget* w, bool pogrubione) {
@@ -154,14 +159,14 @@ void TNowaUmowaForm::Utworz() {
 
     etykieta("Data zwrotu:", 356, 18);
     etykieta("KWOTA UMOWY:", 356, 52);
-    EditKwota = pole(new platforma::TEditLiczby(gb), "EditKwota", 512, 52, 281, 26);
+    EditKwota = pole(new TEditKwoty(gb), "EditKwota", 512, 52, 281, 26);
     PanelOprocentowanieZa1Dzien = new QWidget(gb);
     PanelOprocentowanieZa1Dzien->setObjectName("PanelOprocentowanieZa1Dzien");
     PanelOprocentowanieZa1Dzien->setGeometry(320, 84, 480, 60);
     etykieta(QString::fromUtf8("Oprocentowanie za 1 dzień:"), 0, 2, 186)
         ->setParent(PanelOprocentowanieZa1Dzien);
-    EditOprocentowanieZa1Dzien = pole(new platforma::TEditLiczby(PanelOprocentowanieZa1Dzien),
-                                      "EditOprocentowanieZa1Dzien", 192, 2, 281);
+    EditOprocentowanieZa1Dzien =
+        pole(new TEditOprocentowania(PanelOprocentowanieZa1Dzien), "EditOprocentowanieZa1Dzien", 192, 2, 281);
     auto* powod = new QLabel(QString::fromUtf8("Powód zmiany oproc.:"), PanelOprocentowanieZa1Dzien);
     powod->setGeometry(0, 32, 186, 24);
     powod->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -186,8 +191,7 @@ void TNowaUmowaForm::Utworz() {
     PanelKwotaRazemDoZwrotu2 = new QWidget(PanelKwotaRazemDoZwrotu);
     PanelKwotaRazemDoZwrotu2->setObjectName("PanelKwotaRazemDoZwrotu2");
     PanelKwotaRazemDoZwrotu2->setGeometry(192, 28, 281, 28);
-    EditKwotaDoZwrotu =
-        pole(new platforma::TEditLiczby(PanelKwotaRazemDoZwrotu2), "EditKwotaDoZwrotu", 0, 0, 281, 26);
+    EditKwotaDoZwrotu = pole(new TEditKwoty(PanelKwotaRazemDoZwrotu2), "EditKwotaDoZwrotu", 0, 0, 281, 26);
     PanelKwotaRazemDoZwrotu2->setEnabled(false);
     PanelKwotaRazemDoZwrotu->setEnabled(false);
     LabelPCCTytul = etykieta("PCC:", 356, 250);
@@ -195,7 +199,7 @@ void TNowaUmowaForm::Utworz() {
     LabelPCC->setObjectName("LabelPCC");
     etykieta("Rodzaj przedmiotu:", 356, 284);
     etykieta("MASA:", 356, 316);
-    EditMasa = pole(new platforma::TEditLiczby(gb), "EditMasa", 512, 316, 281);
+    EditMasa = pole(new TEditMasy(gb), "EditMasa", 512, 316, 281);
     etykieta(QString::fromUtf8("Upoważniony:"), 8, 348, 100);
     EditUpowazniony = pole(new TEditTekstuCP1250(gb, 255), "EditUpowazniony", 112, 348, 681);
     CheckBoxKomentarz = new QCheckBox("Komentarz:", gb);
@@ -262,7 +266,8 @@ void TNowaUmowaForm::Utworz() {
     connect(SpeedButtonZamknij, &QPushButton::clicked, this, [this] { Zakoncz(UmowaZapisana ? 1 : 0); });
     connect(CheckBoxRecznaKwotaZwrotu, &QCheckBox::clicked, this, [this] { KliknietoReczna(); });
     connect(CheckBoxKomentarz, &QCheckBox::clicked, this, [this] { KliknietoKomentarz(); });
-    for (QLineEdit* e : {EditKwota, EditOprocentowanieZa1Dzien, EditKwotaDoZwrotu}) {
+    for (QLineEdit* e :
+         std::initializer_list<QLineEdit*>{EditKwota, EditOprocentowanieZa1Dzien, EditKwotaDoZwrotu}) {
         connect(e, &QLineEdit::textEdited, this, [this, e] {
             if (e->hasFocus()) {
                 Przelicz();
@@ -467,7 +472,7 @@ void TNowaUmowaForm::Wczytaj() {
         kwota = dane.DaneKalkulatora.Kwota;
     }
     if (kwota >= 0) {
-        EditKwota->setText(Q(FormatujKwoteZl(kwota)));
+        EditKwota->UstawWartosc(kwota);
     }
     const bool prawoStawki = MozeZmienicOprocentowanie();
     PanelOprocentowanieZa1Dzien->setEnabled(prawoStawki);
@@ -482,7 +487,7 @@ void TNowaUmowaForm::Wczytaj() {
         reczna = dane.DaneKalkulatora.KwotaZwrotuReczna;
     }
     if (terminy.Oprocentowanie >= 0 && reczna < 0) {
-        EditOprocentowanieZa1Dzien->setText(Q(FormatujProcent(terminy.Oprocentowanie)));
+        EditOprocentowanieZa1Dzien->UstawWartosc(terminy.Oprocentowanie);
     }
     TTypUmowy typ = warunki.TypUmowy;
     if (zPodobnej) {
@@ -492,14 +497,14 @@ void TNowaUmowaForm::Wczytaj() {
     }
     MyComboBoxTypUmowy->setCurrentIndex(TypUmowyNaListe(typ));
     if (reczna >= 0) {
-        EditKwotaDoZwrotu->setText(Q(FormatujKwoteZl(reczna)));
+        EditKwotaDoZwrotu->UstawWartosc(reczna);
         CheckBoxRecznaKwotaZwrotu->setChecked(true);
         KliknietoReczna();
     }
     const TRodzajPrzedmiotu rodzaj = zPodobnej ? podobna.RodzajPrzedmiotu : warunki.RodzajPrzedmiotu;
     MyComboBoxRodzajPrzedmiotu->setCurrentIndex(RodzajPrzedmiotuNaListe(rodzaj));
     if (zPodobnej && podobna.Masa >= 0) {
-        EditMasa->setText(Q(FormatujMase(podobna.Masa)));
+        EditMasa->UstawWartosc(podobna.Masa);
     }
     EditUpowazniony->setText(
         Q(zPodobnej && !podobna.Upowazniony.empty() ? podobna.Upowazniony : upowazniony));
@@ -549,15 +554,15 @@ void TNowaUmowaForm::Przelicz() {
     TDanePrzeliczenia d;
     d.G = G;
     d.R = WybranaDataZwrotu();
-    if (!KwotaPieniezna(S(EditKwota->text()), d.K)) {
+    if (!EditKwota->Wartosc(d.K)) {
         d.K = -1;
     }
     d.TypUmowy = TypUmowyZListy(MyComboBoxTypUmowy->currentIndex());
-    if (!KwotaZTekstu(S(EditOprocentowanieZa1Dzien->text()), d.Oprocentowanie)) {
+    if (!EditOprocentowanieZa1Dzien->Wartosc(d.Oprocentowanie)) {
         d.Oprocentowanie = -1;
     }
     d.RecznaKwota = CheckBoxRecznaKwotaZwrotu->isChecked();
-    if (!KwotaPieniezna(S(EditKwotaDoZwrotu->text()), d.KwotaZwrotuReczna)) {
+    if (!EditKwotaDoZwrotu->Wartosc(d.KwotaZwrotuReczna)) {
         d.KwotaZwrotuReczna = -1;
     }
     d.Fokus = EditOprocentowanieZa1Dzien->hasFocus() ? TEdytowanePole::Oprocentowanie
@@ -569,7 +574,7 @@ void TNowaUmowaForm::Przelicz() {
     wczytano = false;
     if (w.OprocentowanieDoPokazania >= 0) {
         if (!EditOprocentowanieZa1Dzien->hasFocus()) {
-            EditOprocentowanieZa1Dzien->setText(Q(FormatujProcent(w.OprocentowanieDoPokazania)));
+            EditOprocentowanieZa1Dzien->UstawWartosc(w.OprocentowanieDoPokazania);
         }
     } else if (!PanelOprocentowanieZa1Dzien->isEnabled() && CheckBoxRecznaKwotaZwrotu->isChecked()) {
         EditOprocentowanieZa1Dzien->clear();
@@ -582,7 +587,7 @@ void TNowaUmowaForm::Przelicz() {
     UstawKomorke(kOplaty, w.Oplata >= 0 ? Q(FormatujKwoteZl(w.Oplata)) : QString());
     if (w.KwotaDoZwrotu >= 0) {
         if (!EditKwotaDoZwrotu->hasFocus()) {
-            EditKwotaDoZwrotu->setText(Q(FormatujKwoteZl(w.KwotaDoZwrotu)));
+            EditKwotaDoZwrotu->UstawWartosc(w.KwotaDoZwrotu);
         }
     } else if (!PanelKwotaRazemDoZwrotu2->isEnabled()) {
         EditKwotaDoZwrotu->clear();
@@ -617,7 +622,11 @@ void TNowaUmowaForm::KliknietoReczna() {
                                   f == EditKomentarzOpis || f == EditOpis[0] || f == EditOpis[1] ||
                                   f == EditOpis[2] || f == EditOpis[3];
         if (!gdzieIndziej) {
-            Fokus(PanelOprocentowanieZa1Dzien->isEnabled() ? EditOprocentowanieZa1Dzien : EditKwota);
+            if (PanelOprocentowanieZa1Dzien->isEnabled()) {
+                Fokus(EditOprocentowanieZa1Dzien);
+            } else {
+                Fokus(EditKwota);
+            }
         }
         Przelicz();
     }
@@ -637,21 +646,11 @@ void TNowaUmowaForm::KliknietoKomentarz() {
     }
 }
 
-void TNowaUmowaForm::WejscieKwoty(QLineEdit* pole) {
+void TNowaUmowaForm::WejscieKwoty(TEditWartosci* pole) {
     const bool stan = wczytano;
     wczytano = false;
     Kolor(pole, true);
-    TKwota w = 0;
-    const bool stawka = pole == EditOprocentowanieZa1Dzien;
-    if (!KwotaZTekstu(S(pole->text()), w)) {
-        pole->clear();
-    } else if (w > 0) {
-        pole->setText(Q(FormatujLiczbe(w, 0, stawka ? 5 : 2)));
-    } else if (pole == EditMasa && w == 0) {
-        pole->setText("0");
-    } else {
-        pole->clear();
-    }
+    pole->PokazDoEdycji(pole == EditMasa);
     pole->setCursorPosition(pole->text().size());
     if (pole == EditMasa) {
         Edytor->FokusMasy(true);
@@ -659,20 +658,11 @@ void TNowaUmowaForm::WejscieKwoty(QLineEdit* pole) {
     wczytano = stan;
 }
 
-void TNowaUmowaForm::WyjscieKwoty(QLineEdit* pole) {
+void TNowaUmowaForm::WyjscieKwoty(TEditWartosci* pole) {
     const bool stan = wczytano;
     wczytano = false;
     Kolor(pole, false);
-    TKwota w = 0;
-    if (!KwotaZTekstu(S(pole->text()), w) || w < 0) {
-        pole->clear();
-    } else if (pole == EditOprocentowanieZa1Dzien) {
-        pole->setText(Q(FormatujProcent(w)));
-    } else if (pole == EditMasa) {
-        pole->setText(Q(FormatujMase(ZaokraglijKwote(w, 2))));
-    } else {
-        pole->setText(Q(FormatujKwoteZl(ZaokraglijKwote(w, 2))));
-    }
+    pole->PokazZJednostka();
     pole->setCursorPosition(0);
     if (pole == EditMasa) {
         Edytor->FokusMasy(false);
@@ -782,20 +772,19 @@ bool TNowaUmowaForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     if (pole == nullptr) {
         return TForma::eventFilter(obiekt, zdarzenie);
     }
-    const bool kwotowe = pole == EditKwota || pole == EditOprocentowanieZa1Dzien ||
-                         pole == EditKwotaDoZwrotu || pole == EditMasa;
+    auto* kwotowe = qobject_cast<TEditWartosci*>(obiekt);
     switch (zdarzenie->type()) {
     case QEvent::FocusIn:
-        if (kwotowe) {
-            WejscieKwoty(pole);
+        if (kwotowe != nullptr) {
+            WejscieKwoty(kwotowe);
         } else {
             Kolor(pole, true);
             pole->setCursorPosition(pole->text().size());
         }
         break;
     case QEvent::FocusOut:
-        if (kwotowe) {
-            WyjscieKwoty(pole);
+        if (kwotowe != nullptr) {
+            WyjscieKwoty(kwotowe);
         } else if (pole->isEnabled()) {
             Kolor(pole, false);
             pole->setCursorPosition(0);
@@ -885,12 +874,12 @@ TNowaUmowa TNowaUmowaForm::DaneUmowy() const {
     u.RodzajPrzedmiotu = RodzajPrzedmiotuZListy(MyComboBoxRodzajPrzedmiotu->currentIndex());
     u.DataUdzielenia = G;
     u.DataZwrotu = WybranaDataZwrotu();
-    KwotaPieniezna(S(EditKwota->text()), u.Kwota);
+    EditKwota->Wartosc(u.Kwota);
     if (CheckBoxRecznaKwotaZwrotu->isChecked()) {
-        KwotaPieniezna(S(EditKwotaDoZwrotu->text()), u.KwotaZwrotuReczna);
+        EditKwotaDoZwrotu->Wartosc(u.KwotaZwrotuReczna);
         u.OprocentowanieZa1Dzien = -1;
     } else {
-        KwotaZTekstu(S(EditOprocentowanieZa1Dzien->text()), u.OprocentowanieZa1Dzien);
+        EditOprocentowanieZa1Dzien->Wartosc(u.OprocentowanieZa1Dzien);
     }
     u.AutoZaawansowaneOprocentowanie = zaawansowane && autoZaawansowane;
     u.Warunki = warunki;
@@ -901,7 +890,7 @@ TNowaUmowa TNowaUmowaForm::DaneUmowy() const {
     u.RabatPoczatkowyOpis = S(EditPowodZmianyOprocentowania->text());
     u.ID_Kasjera = kontekst.UstawieniaLokalne.ZalogowanyKasjer;
     TKwota masa = -1;
-    if (KwotaZTekstu(S(EditMasa->text()), masa) && masa >= 0) {
+    if (EditMasa->Wartosc(masa) && masa >= 0) {
         u.Masa = masa;
     }
     return u;
@@ -941,8 +930,8 @@ bool TNowaUmowaForm::SprawdzWpisy(bool zapis, bool wydruk) {
         return false;
     }
     const TSprawdzenieUmowy kwoty =
-        SprawdzKwotyUmowy(S(EditKwota->text()), CheckBoxRecznaKwotaZwrotu->isChecked(),
-                          S(EditKwotaDoZwrotu->text()), S(EditOprocentowanieZa1Dzien->text()), warunki);
+        SprawdzKwotyUmowy(Odczyt(EditKwota), CheckBoxRecznaKwotaZwrotu->isChecked(),
+                          Odczyt(EditKwotaDoZwrotu), Odczyt(EditOprocentowanieZa1Dzien), warunki);
     if (kwoty.Odmowa) {
         PokazOdmowe(kwoty);
         return false;

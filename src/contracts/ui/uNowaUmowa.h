@@ -7,6 +7,7 @@
 #include "core/Umowa.h"
 #include "core/Uprawnienia.h"
 #include "core/ZdarzeniaUmowy.h"
+#include "core/ui/EditKwoty.h"
 #include "platform/Forma.h"
 #include "platform/KolejnoscPol.h"
 
@@ -81,16 +82,16 @@ public:
     TMyComboBox* MyComboBoxDataZwrotu = nullptr;
     TMyComboBox* MyComboBoxTypUmowy = nullptr;
     TMyComboBox* MyComboBoxRodzajPrzedmiotu = nullptr;
-    QLineEdit* EditKwota = nullptr;
+    TEditKwoty* EditKwota = nullptr;
     QWidget* PanelOprocentowanieZa1Dzien = nullptr;
-    QLineEdit* EditOprocentowanieZa1Dzien = nullptr;
+    TEditOprocentowania* EditOprocentowanieZa1Dzien = nullptr;
     QLineEdit* EditPowodZmianyOprocentowania = nullptr;
     QWidget* PanelTypUmowy = nullptr;
     QWidget* PanelKwotaRazemDoZwrotu = nullptr;
     QCheckBox* CheckBoxRecznaKwotaZwrotu = nullptr;
     QWidget* PanelKwotaRazemDoZwrotu2 = nullptr;
-    QLineEdit* EditKwotaDoZwrotu = nullptr;
-    QLineEdit* EditMasa = nullptr;
+    TEditKwoty* EditKwotaDoZwrotu = nullptr;
+    TEditMasy* EditMasa = nullptr;
     QLineEdit* EditUpowazniony = nullptr;
     QCheckBox* CheckBoxKomentarz = nullptr;
     QLineEdit* EditKomentarzOpis = nullptr;
@@ -124,8 +125,8 @@ private:
     bool MozeZmienicOprocentowanie() const;
     void KliknietoReczna();
     void KliknietoKomentarz();
-    void WejscieKwoty(QLineEdit* pole);
-    void WyjscieKwoty(QLineEdit* pole);
+    void WejscieKwoty(TEditWartosci* pole);
+    void WyjscieKwoty(TEditWartosci* pole);
     bool KlawiszPola(QWidget* pole, QKeyEvent* klawisz);
     bool KlawiszListy(TMyComboBox* lista, QKeyEvent* klawisz);
     void PrzejdzZListy(TMyComboBox* lista, bool wGore);

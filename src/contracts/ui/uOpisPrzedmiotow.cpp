@@ -1,6 +1,7 @@
 #include "contracts/ui/uOpisPrzedmiotow.h"
 
 #include "core/Kwoty.h"
+#include "core/ui/EditKwoty.h"
 #include "platform/Styl.h"
 
 #include <QAction>
@@ -29,7 +30,7 @@ QString Q(const std::string& tekst) {
 } // namespace
 
 TEdytorOpisu::TEdytorOpisu(QWidget* okno, std::array<QLineEdit*, 4> linie, std::array<QLabel*, 4> liczniki,
-                           QLineEdit* masa, std::function<TRodzajPrzedmiotu()> rodzaj, bool oknoZmiany)
+                           TEditMasy* masa, std::function<TRodzajPrzedmiotu()> rodzaj, bool oknoZmiany)
     : QObject(okno), okno(okno), linie(linie), liczniki(liczniki), masa(masa), rodzaj(std::move(rodzaj)) {
     auto dodaj = [this, okno](const QString& nazwa, const QString& podpis, const QString& klawisz,
                               std::function<void()> dzialanie) {
@@ -180,7 +181,7 @@ void TEdytorOpisu::WstawPrzedmiotUzywany() {
 void TEdytorOpisu::WstawMase() {
     const TRodzajPrzedmiotu r = rodzaj ? rodzaj() : TRodzajPrzedmiotu::Nieznany;
     TKwota m = 0;
-    const bool czyta = masa != nullptr && KwotaZTekstu(masa->text().toStdString(), m);
+    const bool czyta = masa != nullptr && masa->Wartosc(m);
     if (LiniaZFokusem() >= 0) {
         if (czyta && m > 0) {
             WstawTekst(Q(TekstMasy(m, r)));

@@ -15,6 +15,8 @@ class QWidget;
 
 namespace kredana {
 
+class TEditMasy;
+
 // The item description editor shared by the windows that describe a pledge:
 // four lines of 35 characters with their counters, the ready phrases (keys
 // and pop-up menu) that flow on into the next lines, the used-item prefix and
@@ -25,7 +27,7 @@ class TEdytorOpisu : public QObject {
 public:
     // oknoZmiany: the item change window's keys where they differ.
     TEdytorOpisu(QWidget* okno, std::array<QLineEdit*, 4> linie, std::array<QLabel*, 4> liczniki,
-                 QLineEdit* masa, std::function<TRodzajPrzedmiotu()> rodzaj, bool oknoZmiany);
+                 TEditMasy* masa, std::function<TRodzajPrzedmiotu()> rodzaj, bool oknoZmiany);
 
     // Where Up leaves line 1 and Down leaves line 4 (nullptr: nowhere).
     std::function<QWidget*()> PrzedPierwsza;
@@ -59,7 +61,7 @@ private:
     QWidget* okno;
     std::array<QLineEdit*, 4> linie;
     std::array<QLabel*, 4> liczniki;
-    QLineEdit* masa;
+    TEditMasy* masa;
     std::function<TRodzajPrzedmiotu()> rodzaj;
     std::map<QString, QAction*> akcje;
     QMenu* menu = nullptr;

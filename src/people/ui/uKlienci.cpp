@@ -9,12 +9,12 @@
 #include "core/Teksty.h"
 #include "core/Wersja.h"
 #include "core/ZapiszBlad.h"
+#include "core/ui/EditKwoty.h"
 #include "core/ui/EditTekstuCP1250.h"
 #include "core/ui/Pomocnicze.h"
 #include "people/HasloGlowne.h"
 #include "people/Klienci.h"
 #include "people/ui/KolumnyKlientow.h"
-#include "platform/EditLiczby.h"
 #include "platform/Komunikaty.h"
 #include "platform/Siatka.h"
 #include "platform/Zakonczenie.h"
@@ -133,7 +133,7 @@ void TKlienciForm::Utworz() {
     {
         auto* l = new QLabel("Oprocentowanie za 1 dzień:", PanelOprocentowanieZa1Dzien);
         l->setGeometry(0, 0, 285, 16);
-        EditKlientOprocentowanieZa1Dzien = new platforma::TEditLiczby(PanelOprocentowanieZa1Dzien);
+        EditKlientOprocentowanieZa1Dzien = new TEditOprocentowania(PanelOprocentowanieZa1Dzien);
         EditKlientOprocentowanieZa1Dzien->setObjectName("EditKlientOprocentowanieZa1Dzien");
         EditKlientOprocentowanieZa1Dzien->setGeometry(0, 16, 120, 22);
         EditKlientOprocentowanieZa1Dzien->setContextMenuPolicy(Qt::NoContextMenu);
@@ -445,9 +445,10 @@ void TKlienciForm::UstawNieZawierac(bool zaznaczony) {
 }
 
 void TKlienciForm::WyczyscPanel(bool zMiastem) {
-    for (QLineEdit* e : {ComboBoxKlientNazwisko, ComboBoxKlientImie, EditKlientUlica, EditKlientNrDowodu,
-                         EditKlientPESEL, EditKlientNIP, EditKlientInnyDokument, EditKlientTelefon,
-                         EditKlientUpowazniony, EditKlientOprocentowanieZa1Dzien}) {
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{
+             ComboBoxKlientNazwisko, ComboBoxKlientImie, EditKlientUlica, EditKlientNrDowodu, EditKlientPESEL,
+             EditKlientNIP, EditKlientInnyDokument, EditKlientTelefon, EditKlientUpowazniony,
+             EditKlientOprocentowanieZa1Dzien}) {
         e->clear();
     }
     ComboBoxKlientMiasto->setText(zMiastem ? QString() : Q(dane.DomyslneMiasto));
@@ -865,8 +866,7 @@ bool TKlienciForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     if (zdarzenie->type() == QEvent::FocusIn) {
         RozpocznijEdycjeKlienta();
         if (e == EditKlientOprocentowanieZa1Dzien) {
-            TKwota s = -1;
-            e->setText(KwotaZTekstu(S(e->text()), s) && s >= 0 ? Q(FormatujLiczbe(s, 0, 5)) : QString());
+            EditKlientOprocentowanieZa1Dzien->PokazDoEdycji(true);
         }
         if (e) {
             QTimer::singleShot(0, e, [e] { e->end(false); });
@@ -880,8 +880,7 @@ bool TKlienciForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
                 e->setText(Q(DuzaPierwszaLitera(t)));
             }
         } else if (e == EditKlientOprocentowanieZa1Dzien) {
-            TKwota s = -1;
-            e->setText(KwotaZTekstu(S(e->text()), s) && s >= 0 ? Q(FormatujProcent(s)) : QString());
+            EditKlientOprocentowanieZa1Dzien->PokazZJednostka();
         }
         e->setCursorPosition(0);
     } else if (zdarzenie->type() == QEvent::KeyPress && pole) {

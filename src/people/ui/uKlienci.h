@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Uprawnienia.h"
+#include "core/ui/EditKwoty.h"
 #include "platform/Forma.h"
 #include "platform/KolejnoscPol.h"
 
@@ -129,7 +130,7 @@ public:
     QLineEdit* EditKlientTelefon = nullptr;
     QLineEdit* EditKlientUpowazniony = nullptr;
     QWidget* PanelOprocentowanieZa1Dzien = nullptr;
-    QLineEdit* EditKlientOprocentowanieZa1Dzien = nullptr;
+    TEditOprocentowania* EditKlientOprocentowanieZa1Dzien = nullptr;
     QCheckBox* CheckBoxKlientKomentarz = nullptr;
     QLineEdit* EditKlientKomentarzOpis = nullptr;
     QCheckBox* CheckBoxKlientNieZawieracUmow = nullptr;

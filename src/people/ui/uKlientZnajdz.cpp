@@ -6,11 +6,11 @@
 #include "core/Teksty.h"
 #include "core/Uprawnienia.h"
 #include "core/Wersja.h"
+#include "core/ui/EditKwoty.h"
 #include "core/ui/EditTekstuCP1250.h"
 #include "people/Klienci.h"
 #include "people/ui/KolumnyKlientow.h"
 #include "people/ui/uKlienci.h"
-#include "platform/EditLiczby.h"
 #include "platform/Komunikaty.h"
 #include "platform/Siatka.h"
 #include "platform/Zakonczenie.h"
@@ -51,12 +51,13 @@ TKlientZnajdzForm::TKlientZnajdzForm(TKontekstProgramu& kontekst, QWidget* rodzi
     setWindowTitle(QString("Kredana - Wyszukiwanie klientów v") + kWersjaProgramu);
     setFixedSize(1009, 640);
 
-    auto edit = [this](const char* etykieta, const char* nazwa, int x, int y, bool liczba = false) {
+    auto edit = [this](const char* etykieta, const char* nazwa, int x, int y, QLineEdit* e = nullptr) {
         auto* l = new QLabel(QString::fromUtf8(etykieta), this);
         l->setGeometry(x, y + 3, 130, 18);
         Pogrub(l, true);
-        QLineEdit* e =
-            liczba ? static_cast<QLineEdit*>(new platforma::TEditLiczby(this)) : new TEditTekstuCP1250(this);
+        if (e == nullptr) {
+            e = new TEditTekstuCP1250(this);
+        }
         e->setObjectName(nazwa);
         e->setGeometry(x + 135, y, 180, 22);
         e->setContextMenuPolicy(Qt::NoContextMenu);
@@ -90,7 +91,8 @@ TKlientZnajdzForm::TKlientZnajdzForm(TKontekstProgramu& kontekst, QWidget* rodzi
     EditNIP = edit("NIP:", "EditNIP", 670, 10);
     EditInnyDokument = edit("Inny dokument:", "EditInnyDokument", 670, 38);
     EditTelefon = edit("Telefon:", "EditTelefon", 670, 66);
-    EditOprocentowanieZa1Dzien = edit("Oproc. za 1 dzień:", "EditOprocentowanieZa1Dzien", 670, 94, true);
+    EditOprocentowanieZa1Dzien = new TEditOprocentowania(this);
+    edit("Oproc. za 1 dzień:", "EditOprocentowanieZa1Dzien", 670, 94, EditOprocentowanieZa1Dzien);
     CheckBoxNieZawieracUmow = new QCheckBox("NIE ZAWIERAĆ UMÓW !!!", this);
     CheckBoxNieZawieracUmow->setGeometry(10, 126, 250, 18);
     CheckBoxNieZawieracUmow->installEventFilter(this);
@@ -363,16 +365,14 @@ bool TKlientZnajdzForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     if (zdarzenie->type() == QEvent::FocusIn) {
         UstawPodpisy(2);
         if (e == EditOprocentowanieZa1Dzien) {
-            TKwota s = -1;
-            e->setText(KwotaZTekstu(S(e->text()), s) && s >= 0 ? Q(FormatujLiczbe(s, 0, 5)) : QString());
+            EditOprocentowanieZa1Dzien->PokazDoEdycji(true);
         }
         if (e) {
             QTimer::singleShot(0, e, [e] { e->end(false); });
         }
     } else if (zdarzenie->type() == QEvent::FocusOut && e) {
         if (e == EditOprocentowanieZa1Dzien) {
-            TKwota s = -1;
-            e->setText(KwotaZTekstu(S(e->text()), s) && s >= 0 ? Q(FormatujProcent(s)) : QString());
+            EditOprocentowanieZa1Dzien->PokazZJednostka();
         }
         e->setCursorPosition(0);
         if (focusWidget() != DrawGridKlienci) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Ladowanie.h"
+#include "core/ui/EditKwoty.h"
 #include "platform/Forma.h"
 #include "platform/KolejnoscPol.h"
 
@@ -53,7 +54,8 @@ public:
     QLineEdit *EditNazwisko = nullptr, *EditImie = nullptr, *EditUlica = nullptr, *EditMiasto = nullptr,
               *EditNrDowodu = nullptr, *EditPESEL = nullptr, *EditUpowazniony = nullptr,
               *EditKomentarzOpis = nullptr, *EditNIP = nullptr, *EditInnyDokument = nullptr,
-              *EditTelefon = nullptr, *EditOprocentowanieZa1Dzien = nullptr;
+              *EditTelefon = nullptr;
+    TEditOprocentowania* EditOprocentowanieZa1Dzien = nullptr;
     QCheckBox *CheckBoxKomentarz = nullptr, *CheckBoxNieZawieracUmow = nullptr;
     platforma::TSiatka* DrawGridKlienci = nullptr;
     QPushButton *SpeedButtonSzukajKlientow = nullptr, *SpeedButtonWyczyscWszystko = nullptr,

@@ -408,6 +408,45 @@ private slots:
                  dzis);
     }
 
+    // A save while the mass edit still has the focus stores the mass the edit
+    // shows once left: rounded to two decimals, half away from zero.
+    void masaZapisanaZFokusemWPolu() {
+        const auto idKlienta = testy::Liczba(baza.Polaczenie, "SELECT MIN(ID_Klienta) FROM Klienci");
+        okno->Kontekst().TrybAdministratora = true;
+        okno->Kontekst().Zegar = ZegarStaly(OstatniDzienGeneratora());
+        TNowaUmowaForm f(okno->Kontekst(), okno);
+        f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
+        platforma::OczekujOkna([&](QDialog* o) {
+            const auto straz = Straz(o);
+            QVERIFY(QTest::qWaitForWindowActive(o));
+            QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
+            Aktywuj(o);
+            f.MyComboBoxDataZwrotu->setCurrentIndex(5);
+            f.EditOpis[0]->setText("Pierścionek");
+            f.EditKwota->setFocus();
+            QTest::keyClicks(f.EditKwota, "250");
+            QVERIFY(DojdzDo(o, f.EditMasa));
+            QTest::keyClicks(f.EditMasa, "2,345");
+            QCOMPARE(f.EditMasa->text(), QString("2,345"));
+            // What the window reads from the focused edit is already rounded
+            // (the save's lock moves the focus out first, so the stored value
+            // alone would not show it).
+            TKwota masa = -1;
+            QVERIFY(f.EditMasa->Wartosc(masa));
+            QCOMPARE(masa, TKwota{2'350'000});
+            testy::ZapiszZrzut(o, "nowa-umowa-masa-z-fokusem");
+            QVERIFY(f.EditMasa->hasFocus());
+            QTest::keyClick(o, Qt::Key_F2);
+            QVERIFY(!o->isVisible());
+        });
+        platforma::PokazModalnie(&f);
+        QVERIFY(f.UmowaZapisana);
+        const auto id = testy::Liczba(baza.Polaczenie, "SELECT MAX(ID_Umowy) FROM Umowy");
+        const std::string gdzie = " FROM Umowy WHERE ID_Umowy=" + std::to_string(id);
+        QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT Masa" + gdzie), 2'350'000);
+        QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT Kwota" + gdzie), 250'000'000);
+    }
+
     // F9 runs the save's checks, then shows the contract that the save then
     // writes: the preview's document is the printed contract of the same data.
     void podgladToUmowaDoZapisu() {

@@ -1,0 +1,50 @@
+#include "core/ui/EditKwoty.h"
+
+#include <utility>
+
+namespace kredana {
+
+TEditWartosci::TEditWartosci(QWidget* rodzic, TRegulaOdczytu regula, int cyfryEdycji,
+                             TFormatZJednostka zJednostka)
+    : platforma::TEditLiczby(rodzic, std::move(regula)), cyfryEdycji(cyfryEdycji), zJednostka(zJednostka) {}
+
+void TEditWartosci::UstawWartosc(TKwota wartosc) {
+    setText(QString::fromStdString(zJednostka(wartosc)));
+}
+
+void TEditWartosci::PokazDoEdycji(bool zeroPokazane) {
+    TKwota w = -1;
+    if (!Wartosc(w) || w < 0 || (w == 0 && !zeroPokazane)) {
+        clear();
+    } else {
+        setText(QString::fromStdString(FormatujLiczbe(w, 0, cyfryEdycji)));
+    }
+}
+
+void TEditWartosci::PokazZJednostka() {
+    TKwota w = -1;
+    if (!Wartosc(w) || w < 0) {
+        clear();
+    } else {
+        UstawWartosc(w);
+    }
+}
+
+TEditKwoty::TEditKwoty(QWidget* rodzic) : TEditWartosci(rodzic, KwotaPieniezna, 2, FormatujKwoteZl) {}
+
+TEditOprocentowania::TEditOprocentowania(QWidget* rodzic)
+    : TEditWartosci(rodzic, KwotaZTekstu, 5, FormatujProcent) {}
+
+TEditMasy::TEditMasy(QWidget* rodzic)
+    : TEditWartosci(
+          rodzic,
+          [](std::string_view tekst, TKwota& masa) {
+              if (!KwotaZTekstu(tekst, masa)) {
+                  return false;
+              }
+              masa = ZaokraglijKwote(masa, 2);
+              return true;
+          },
+          2, FormatujMase) {}
+
+} // namespace kredana
