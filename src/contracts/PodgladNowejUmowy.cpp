@@ -5,6 +5,7 @@
 #include "core/KonfiguracjaPunktu.h"
 #include "core/NumeracjaUmow.h"
 #include "core/ObliczKoszty.h"
+#include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
 #include "core/ZapiszBlad.h"
 
@@ -109,18 +110,17 @@ int PodgladNowejUmowy(TBaza& baza, const TNowaUmowa& n, int dzis, double chwila,
         }
         return -1;
     }
-    TZapytanie& q = baza.Zapytanie;
     TKlientUmowy klient;
-    try {
-        if (!WczytajKlientaUmowy(q, n.ID_Klienta, klient)) {
-            komunikat = kKomunikatBrakKlienta;
-            return 2;
-        }
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), q.Tekst(), "TNowaUmowaForm.SpeedButtonPodgladUmowyClick 1");
-        q.Wyczysc();
-        komunikat = kKomunikatBladOdczytu;
-        return -1;
+    const int odczyt = WykonajOperacje(baza, "TNowaUmowaForm.SpeedButtonPodgladUmowyClick 1",
+                                       TRodzajOperacji::Odczyt, komunikat, [&](TZapytanie& q) {
+                                           if (!WczytajKlientaUmowy(q, n.ID_Klienta, klient)) {
+                                               komunikat = kKomunikatBrakKlienta;
+                                               return 2;
+                                           }
+                                           return 0;
+                                       });
+    if (odczyt != 0) {
+        return odczyt;
     }
     // A back-dated contract shows its own day at the time of the click.
     const double dataCzas = wstecz ? G + (chwila - std::floor(chwila)) : chwila;

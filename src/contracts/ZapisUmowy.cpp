@@ -5,6 +5,7 @@
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/NumeracjaUmow.h"
+#include "core/OperacjaBazy.h"
 #include "core/TabelaKlientow.h"
 #include "core/Teksty.h"
 #include "core/ZapisZdarzenia.h"
@@ -271,20 +272,12 @@ bool WczytajKlientaUmowy(TZapytanie& q, std::int32_t ID_Klienta, TKlientUmowy& k
 }
 
 int PierwszyDzienBilansu(TBaza& baza, std::string& komunikat) {
-    TZapytanie& q = baza.Zapytanie;
-    try {
-        q.Wyczysc();
-        q.Dodaj("SELECT").Dodaj("IFNULL(MIN(Data), 0) AS MIN_Data").Dodaj("FROM Bilans");
-        q.Otworz();
-        const int dzien = static_cast<int>(q.Pole("MIN_Data").JakoInt());
-        q.Wyczysc();
-        return dzien;
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), q.Tekst(), "PierwszyDzienBilansu 1");
-        q.Wyczysc();
-        komunikat = kKomunikatBladOdczytu;
-        return -1;
-    }
+    return WykonajOperacje(
+        baza, "PierwszyDzienBilansu 1", TRodzajOperacji::Odczyt, komunikat, [](TZapytanie& q) {
+            q.Dodaj("SELECT").Dodaj("IFNULL(MIN(Data), 0) AS MIN_Data").Dodaj("FROM Bilans");
+            q.Otworz();
+            return static_cast<int>(q.Pole("MIN_Data").JakoInt());
+        });
 }
 
 TWynikZapisuUmowy ZapiszNowaUmowe(TBaza& baza, const TNowaUmowa& u, int dzis, double chwila,
@@ -303,73 +296,64 @@ TWynikZapisuUmowy ZapiszNowaUmowe(TBaza& baza, const TNowaUmowa& u, int dzis, do
         ZapiszBlad("Nieprawidłowa data udzielenia umowy.", "", kTagZapisu);
         return wynik;
     }
-    TZapytanie& q = baza.Zapytanie;
-    try {
-        TTransakcja transakcja(baza.Polaczenie);
-        auto wycofaj = [&](int kod, std::string komunikat) {
-            q.Wyczysc();
-            transakcja.Wycofaj();
-            wynik.wynik = kod;
-            wynik.komunikat = std::move(komunikat);
-            return wynik;
-        };
-
+    // The record is handed back only when the save is committed.
+    TWynikZapisuUmowy zapis;
+    const TOperacja operacja{.Polaczenie = baza.Polaczenie,
+                             .Zapytanie = baza.Zapytanie,
+                             .Funkcja = kTagZapisu,
+                             .Rodzaj = TRodzajOperacji::Zapis,
+                             .KomunikatBledu = kKomunikatBladOdczytu};
+    wynik.wynik = WykonajOperacje(operacja, wynik.komunikat, [&](TZapytanie& q) {
         // The number is taken inside the transaction, so that no other writer
         // can take it between the look-up and the insert.
         std::string komunikat;
-        if (PobierzNumerRok(baza, wstecz ? G : -1, dzis, wynik.Numer, wynik.Rok, komunikat) != 0) {
-            return wycofaj(-1, komunikat.empty() ? kKomunikatNieMoznaZmienic : komunikat);
+        if (PobierzNumerRok(baza, wstecz ? G : -1, dzis, zapis.Numer, zapis.Rok, komunikat) != 0) {
+            throw TNiepowodzenie{-1, komunikat.empty() ? kKomunikatNieMoznaZmienic : komunikat};
         }
         TKlientUmowy klient;
         if (!WczytajKlientaUmowy(q, u.ID_Klienta, klient)) {
-            return wycofaj(2, kKomunikatBrakKlienta);
+            throw TNiepowodzenie{2, kKomunikatBrakKlienta};
         }
-        wynik.DataCzas = CzasNowegoZdarzenia(q, G, dzis, chwila, losuj);
+        zapis.DataCzas = CzasNowegoZdarzenia(q, G, dzis, chwila, losuj);
         if (wstecz) {
-            PrzenumerujUmowy(q, wynik.Rok, wynik.Numer);
+            PrzenumerujUmowy(q, zapis.Rok, zapis.Numer);
         }
-        wynik.ID_Umowy = WstawUmowe(q, u, klient, wynik.Numer, wynik.Rok, wynik.DataCzas);
-        if (wynik.ID_Umowy < 1) {
+        zapis.ID_Umowy = WstawUmowe(q, u, klient, zapis.Numer, zapis.Rok, zapis.DataCzas);
+        if (zapis.ID_Umowy < 1) {
             ZapiszBlad("Brak nowej umowy po zapisie.", "", kTagZapisu);
-            return wycofaj(-1, kKomunikatNieMoznaZmienic);
+            throw TNiepowodzenie{-1, kKomunikatNieMoznaZmienic};
         }
         // The payout leaves the cash of its day; a day the book lacks refuses
         // the whole save rather than lose the payout.
         if (!ZaksiegujWBilansie(q, KsiegowanieNowejUmowy(G, u.Kwota))) {
-            return wycofaj(1, KomunikatBrakuDniaBilansu(G) + "\r\nUmowa nie została zapisana.");
+            throw TNiepowodzenie{1, KomunikatBrakuDniaBilansu(G) + "\r\nUmowa nie została zapisana."};
         }
         TNoweZdarzenie zdarzenie;
-        zdarzenie.ID_Umowy = wynik.ID_Umowy;
-        zdarzenie.DataCzas = wynik.DataCzas;
+        zdarzenie.ID_Umowy = zapis.ID_Umowy;
+        zdarzenie.DataCzas = zapis.DataCzas;
         zdarzenie.Data = G;
         zdarzenie.KPKW = TKPKW::KW;
         zdarzenie.RodzajZdarzenia = TRodzajZdarzenia::NowaUmowa;
         zdarzenie.Wartosc = u.Kwota;
         ZapiszZdarzenie(q, zdarzenie);
 
-        if (wczytajUmowe && !WczytajZapisanaUmowe(q, wynik.ID_Umowy, dzis, dyrektywy, wynik.Umowa)) {
+        if (wczytajUmowe && !WczytajZapisanaUmowe(q, zapis.ID_Umowy, dzis, dyrektywy, zapis.Umowa)) {
             ZapiszBlad("Brak zapisanej umowy.", q.Tekst(), kTagZapisu);
-            return wycofaj(-1, kKomunikatNieMoznaZmienic);
+            throw TNiepowodzenie{-1, kKomunikatNieMoznaZmienic};
         }
         if (przedZatwierdzeniem) {
             std::string blad;
             if (!przedZatwierdzeniem(blad)) {
                 // An empty text: the failing step has shown its own message.
-                return wycofaj(-1, blad);
+                throw TNiepowodzenie{-1, blad, blad.empty()};
             }
         }
-        transakcja.Zatwierdz();
-        wynik.wynik = 0;
-        return wynik;
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), q.Tekst(), kTagZapisu);
-        // The guard has rolled back what it began.
-        q.Wyczysc();
-        wynik = {};
-        wynik.wynik = -1;
-        wynik.komunikat = kKomunikatBladOdczytu;
-        return wynik;
+    });
+    if (wynik.wynik == 0) {
+        zapis.wynik = 0;
+        return zapis;
     }
+    return wynik;
 }
 
 } // namespace kredana

@@ -84,7 +84,8 @@ ZapiszNowaUmowe(TBaza& baza, const TNowaUmowa& umowa, int dzis, double chwila, c
                 const std::function<bool(std::string& komunikat)>& przedZatwierdzeniem = {});
 
 // The first day of the cash book, 0 when it has no day; back-dating never
-// reaches before it. -1 after a failure (logged, komunikat set).
+// reaches before it. -1 after a failure (logged, komunikat set), -2 without
+// a database.
 int PierwszyDzienBilansu(TBaza& baza, std::string& komunikat);
 
 } // namespace kredana

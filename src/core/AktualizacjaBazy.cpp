@@ -3,9 +3,9 @@
 #include "core/StartBazy.h"
 
 #include "core/KodujTekst.h"
+#include "core/OperacjaBazy.h"
 #include "core/Schemat.h"
 #include "core/SprawdzenieBazy.h"
-#include "core/ZapiszBlad.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -474,19 +474,13 @@ void WykonajKrok(TZapytanie& z, Krok krok) {
 
 int AktualizujBazeDanych(TPolaczenie& polaczenie, std::string& komunikat,
                          const std::function<void(std::string_view)>& przedAktualizacja) {
-    komunikat.clear();
-    if (!polaczenie.CzyOtwarte()) {
-        return -2;
-    }
     TZapytanie zapytanie(polaczenie);
-
     std::optional<std::int64_t> wersja;
-    try {
-        wersja = OdczytajWersjeBazyDanych(zapytanie);
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), zapytanie.Tekst(), kTag);
-        komunikat = kKomunikatBladOdczytu;
-        return -1;
+    const TOperacja odczyt{.Polaczenie = polaczenie, .Zapytanie = zapytanie, .Funkcja = kTag};
+    if (const int wynik =
+            WykonajOperacje(odczyt, komunikat, [&](TZapytanie& z) { wersja = OdczytajWersjeBazyDanych(z); });
+        wynik != 0) {
+        return wynik;
     }
     if (wersja == kWersjaBazyDanych) {
         return 0;
@@ -500,18 +494,16 @@ int AktualizujBazeDanych(TPolaczenie& polaczenie, std::string& komunikat,
     if (przedAktualizacja) {
         przedAktualizacja(kKomunikatPrzedAktualizacjaBazy);
     }
-    try {
-        TTransakcja transakcja(polaczenie);
-        for (Krok krok : *sciezka) {
-            WykonajKrok(zapytanie, krok);
-        }
-        zapytanie.Wyczysc();
-        transakcja.Zatwierdz();
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), zapytanie.Tekst(), kTag);
-        zapytanie.Wyczysc();
-        polaczenie.Wycofaj();
-        komunikat = kKomunikatNieMoznaZaktualizowacBazy;
+    const TOperacja aktualizacja{.Polaczenie = polaczenie,
+                                 .Zapytanie = zapytanie,
+                                 .Funkcja = kTag,
+                                 .Rodzaj = TRodzajOperacji::Zapis,
+                                 .KomunikatBledu = kKomunikatNieMoznaZaktualizowacBazy};
+    if (WykonajOperacje(aktualizacja, komunikat, [&](TZapytanie& z) {
+            for (Krok krok : *sciezka) {
+                WykonajKrok(z, krok);
+            }
+        }) != 0) {
         return -1;
     }
     komunikat = kKomunikatAktualizacjaBazyWykonana;

@@ -1,6 +1,7 @@
 #include "core/KopiaBazy.h"
 
 #include "core/Baza.h"
+#include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
 #include "core/UstawieniaLokalne.h"
 #include "core/ZapiszBlad.h"
@@ -121,6 +122,15 @@ TWynikProby SkopiujBazeDanych(const fs::path& zrodlo, const fs::path& cel) {
         return {-1, kKomunikatNieMoznaZastapicKopii};
     }
     return {0, {}};
+}
+
+int PolaczPonownie(TBaza& baza, std::string& komunikat) {
+    const TOperacja ponowne{.Polaczenie = baza.Polaczenie,
+                            .Zapytanie = baza.Zapytanie,
+                            .Funkcja = "TKredanaMainForm.WykonajKopieBazyDanych 1",
+                            .KomunikatBledu = kKomunikatNieMoznaPolaczycPonownie,
+                            .OtwieraPolaczenie = true};
+    return WykonajOperacje(ponowne, komunikat, [&](TZapytanie&) { baza.Polaczenie.Otworz(SciezkaBazy()); });
 }
 
 bool ZapamietajKatalogKopii(TUstawieniaLokalne& ustawienia, const fs::path& folder) {

@@ -6,6 +6,7 @@
 
 namespace kredana {
 
+class TBaza;
 struct TUstawieniaLokalne;
 
 inline constexpr const char* kKomunikatKopiaWykonana =
@@ -42,6 +43,10 @@ bool CzyFolderProgramu(const std::filesystem::path& folder);
 // leaves an existing file of that name as it was. wynik 0, or -1 with the
 // message to show (logged).
 TWynikProby SkopiujBazeDanych(const std::filesystem::path& zrodlo, const std::filesystem::path& cel);
+
+// Opens the program's connection again after the copy. 0, or -1 (logged)
+// with the message to show before the program ends.
+int PolaczPonownie(TBaza& baza, std::string& komunikat);
 
 // Remembers the folder of a copy in the workstation record when it differs
 // from the stored one and fits the record (255 characters of code page 1250);

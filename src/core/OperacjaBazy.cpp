@@ -8,22 +8,29 @@
 
 namespace kredana {
 
-int WykonajOperacje(TBaza& baza, std::string_view funkcja, TRodzajOperacji rodzaj, std::string& komunikat,
-                    const std::function<int(TZapytanie&)>& cialo) {
+TOperacja szczegoly::OperacjaWspolna(TBaza& baza, std::string_view funkcja, TRodzajOperacji rodzaj) {
+    return TOperacja{baza.Polaczenie, baza.Zapytanie, funkcja, rodzaj};
+}
+
+int WykonajOperacjeCiala(const TOperacja& operacja, std::string& komunikat, const TCialoOperacji& cialo) {
     komunikat.clear();
-    if (!baza.CzyBazaDostepna()) {
+    TPolaczenie& polaczenie = operacja.Polaczenie;
+    if (!operacja.OtwieraPolaczenie && !polaczenie.CzyOtwarte()) {
         return -2;
     }
-    TZapytanie& q = baza.Zapytanie;
+    TZapytanie& q = operacja.Zapytanie;
+    const TRodzajOperacji rodzaj = operacja.Rodzaj;
+    std::string_view funkcja = operacja.Funkcja;
     std::optional<TTransakcja> transakcja;
     int wynik = 0;
     bool porazka = false;
+    bool bezKomunikatu = false;
     try {
         q.Wyczysc();
-        if (rodzaj == TRodzajOperacji::Zapis) {
-            transakcja.emplace(baza.Polaczenie);
+        if (rodzaj == TRodzajOperacji::Zapis && !operacja.OtwieraPolaczenie) {
+            transakcja.emplace(polaczenie);
         }
-        wynik = cialo(q);
+        wynik = cialo(q, funkcja);
         if (wynik < 0) {
             porazka = true;
         } else if (transakcja) {
@@ -32,6 +39,7 @@ int WykonajOperacje(TBaza& baza, std::string_view funkcja, TRodzajOperacji rodza
     } catch (const TNiepowodzenie& n) {
         porazka = true;
         wynik = n.wynik;
+        bezKomunikatu = n.bezKomunikatu;
         if (!n.komunikat.empty()) {
             komunikat = n.komunikat;
         }
@@ -44,10 +52,15 @@ int WykonajOperacje(TBaza& baza, std::string_view funkcja, TRodzajOperacji rodza
         if (transakcja) {
             transakcja->Wycofaj();
         } else if (rodzaj == TRodzajOperacji::OdczytWycofaj) {
-            baza.Polaczenie.Wycofaj();
+            polaczenie.Wycofaj();
         }
-        if (komunikat.empty()) {
-            komunikat = rodzaj == TRodzajOperacji::Zapis ? kKomunikatNieMoznaZmienic : kKomunikatBladOdczytu;
+        if (komunikat.empty() && !bezKomunikatu) {
+            if (!operacja.KomunikatBledu.empty()) {
+                komunikat = operacja.KomunikatBledu;
+            } else {
+                komunikat =
+                    rodzaj == TRodzajOperacji::Zapis ? kKomunikatNieMoznaZmienic : kKomunikatBladOdczytu;
+            }
         }
     }
     q.Wyczysc();

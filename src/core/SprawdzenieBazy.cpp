@@ -1,8 +1,8 @@
 #include "core/SprawdzenieBazy.h"
 
 #include "core/KodujTekst.h"
+#include "core/OperacjaBazy.h"
 #include "core/Schemat.h"
-#include "core/ZapiszBlad.h"
 
 #include <array>
 #include <charconv>
@@ -98,7 +98,11 @@ int SprawdzBazeDanych(TPolaczenie& polaczenie) {
         return -1;
     }
     TZapytanie zapytanie(polaczenie);
-    try {
+    // Every failure is -1; the caller picks the message from the result.
+    std::string komunikat;
+    const TOperacja sprawdzenie{
+        .Polaczenie = polaczenie, .Zapytanie = zapytanie, .Funkcja = "SprawdzBazeDanych 1"};
+    return WykonajOperacje(sprawdzenie, komunikat, [&](TZapytanie&) {
         zapytanie.Dodaj("SELECT");
         zapytanie.Dodaj("name");
         zapytanie.Dodaj("FROM sqlite_master");
@@ -131,10 +135,7 @@ int SprawdzBazeDanych(TPolaczenie& polaczenie) {
             return -1;
         }
         return *wersja >= kNajstarszaWersjaBazyDanych && *wersja <= kWersjaBazyDanych ? 0 : 1;
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), zapytanie.Tekst(), "SprawdzBazeDanych 1");
-        return -1;
-    }
+    });
 }
 
 std::string_view KomunikatSprawdzeniaBazy(int wynik, TMiejsceSprawdzenia miejsce) {

@@ -2,9 +2,9 @@
 
 #include "core/Baza.h"
 #include "core/KodujTekst.h"
+#include "core/OperacjaBazy.h"
 #include "core/SprawdzenieBazy.h"
 #include "core/UstawienieBazy.h"
-#include "core/ZapiszBlad.h"
 
 #include <filesystem>
 #include <functional>
@@ -23,19 +23,26 @@ TWynikProby Proba(int wynikBezBazy, const std::function<TWynikProby(TZapytanie&)
     TWynikProby wynik{-1, {}};
     TPolaczenie polaczenie;
     TZapytanie zapytanie(polaczenie);
-    try {
-        polaczenie.Otworz(SciezkaBazy());
-        const int sprawdzenie = SprawdzBazeDanych(polaczenie);
-        if (sprawdzenie != 0) {
-            wynik.komunikat = std::string(KomunikatSprawdzeniaBazy(sprawdzenie, TMiejsceSprawdzenia::Start));
-        } else {
-            wynik = odczyt(zapytanie);
-        }
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), zapytanie.Tekst(), "CzySaKasjerzy 1");
-        wynik = {-1, kKomunikatNieMoznaOdczytacStart};
+    // The probe's own result, message or none, stands as it is; only a
+    // database error gives the frame's message.
+    const TOperacja proba{.Polaczenie = polaczenie,
+                          .Zapytanie = zapytanie,
+                          .Funkcja = "CzySaKasjerzy 1",
+                          .KomunikatBledu = kKomunikatNieMoznaOdczytacStart,
+                          .OtwieraPolaczenie = true};
+    std::string komunikat;
+    if (WykonajOperacje(proba, komunikat, [&](TZapytanie& q) {
+            polaczenie.Otworz(SciezkaBazy());
+            const int sprawdzenie = SprawdzBazeDanych(polaczenie);
+            if (sprawdzenie != 0) {
+                wynik.komunikat =
+                    std::string(KomunikatSprawdzeniaBazy(sprawdzenie, TMiejsceSprawdzenia::Start));
+            } else {
+                wynik = odczyt(q);
+            }
+        }) != 0) {
+        wynik = {-1, komunikat};
     }
-    zapytanie.Wyczysc();
     polaczenie.Zamknij();
     return wynik;
 }

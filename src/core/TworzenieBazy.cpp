@@ -1,6 +1,7 @@
 #include "core/TworzenieBazy.h"
 
 #include "core/KodujTekst.h"
+#include "core/OperacjaBazy.h"
 #include "core/Schemat.h"
 #include "core/ZapiszBlad.h"
 
@@ -143,32 +144,36 @@ int UtworzBazeDanych(TPolaczenie& polaczenie, std::string& komunikat, const std:
     }
 
     TZapytanie zapytanie(polaczenie);
-    try {
-        polaczenie.Otworz(plik, TPolaczenie::Tryb::Utworz);
-        {
-            TTransakcja transakcja(polaczenie);
-            UtworzSchemat(zapytanie);
-            transakcja.Zatwierdz();
-        }
-        zapytanie.Wyczysc();
-        // VACUUM runs outside any transaction, on a fresh connection.
-        polaczenie.Zamknij();
-        polaczenie.Otworz(plik, TPolaczenie::Tryb::ZapisOdczyt);
-        polaczenie.Wykonaj("VACUUM;");
-        polaczenie.Zamknij();
-        polaczenie.Otworz(plik, TPolaczenie::Tryb::ZapisOdczyt);
-        return 0;
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), zapytanie.Tekst(), kTag);
-        zapytanie.Wyczysc();
+    // The body opens the file itself and begins the transaction of the schema.
+    const TOperacja tworzenie{.Polaczenie = polaczenie,
+                              .Zapytanie = zapytanie,
+                              .Funkcja = kTag,
+                              .Rodzaj = TRodzajOperacji::Zapis,
+                              .KomunikatBledu = kKomunikatNieMoznaUtworzycBazy,
+                              .OtwieraPolaczenie = true};
+    if (WykonajOperacje(tworzenie, komunikat, [&](TZapytanie&) {
+            polaczenie.Otworz(plik, TPolaczenie::Tryb::Utworz);
+            {
+                TTransakcja transakcja(polaczenie);
+                UtworzSchemat(zapytanie);
+                transakcja.Zatwierdz();
+            }
+            zapytanie.Wyczysc();
+            // VACUUM runs outside any transaction, on a fresh connection.
+            polaczenie.Zamknij();
+            polaczenie.Otworz(plik, TPolaczenie::Tryb::ZapisOdczyt);
+            polaczenie.Wykonaj("VACUUM;");
+            polaczenie.Zamknij();
+            polaczenie.Otworz(plik, TPolaczenie::Tryb::ZapisOdczyt);
+        }) != 0) {
         polaczenie.Zamknij();
         // The file is ours and holds no schema (or half of one): leaving it
         // would make every later start refuse it instead of creating it anew.
         UsunPlik(std::filesystem::path(plik.string() + "-journal"));
         UsunPlik(plik);
-        komunikat = kKomunikatNieMoznaUtworzycBazy;
         return -1;
     }
+    return 0;
 }
 
 } // namespace kredana

@@ -1,16 +1,12 @@
 #include "core/Baza.h"
 #include "core/KodujTekst.h"
-#include "core/KomunikatyBazy.h"
+#include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
-#include "core/ZapiszBlad.h"
 #include "core/ZdarzeniaUmowy.h"
 
 namespace kredana {
 
 namespace {
-
-// A settings row that is missing is reported without a log entry.
-struct TBrakUstawien {};
 
 // The settings row, the contract and its events are read in one snapshot.
 // Outside a caller's transaction each statement would take and drop the
@@ -43,7 +39,8 @@ bool CzytajPokazujGodzine(TZapytanie& q) {
     q.Dodaj("SELECT").Dodaj("PokazujGodzine").Dodaj("FROM Stale").Dodaj("LIMIT 1");
     q.Otworz();
     if (q.Eof()) {
-        throw TBrakUstawien{};
+        // A missing settings row is reported without a log entry.
+        throw TNiepowodzenie{};
     }
     const bool pokazujGodzine = q.Pole("PokazujGodzine").JakoInt() == 1;
     q.Wyczysc();
@@ -170,38 +167,27 @@ int WczytajUmoweZdarzenia(TBaza& baza, bool wczytajUmowe, bool wczytajZdarzenia,
     case TKluczUmowy::Wczytaj:
         break;
     }
-    if (!baza.CzyBazaDostepna()) {
-        return -2;
-    }
-    TZapytanie& q = baza.Zapytanie;
-    const char* tag = "TKredanaMainForm.WczytajUmoweZdarzenia 1";
-    try {
-        const TJedenOdczyt odczyt(baza.Polaczenie);
-        const bool pokazujGodzine = CzytajPokazujGodzine(q);
-        if (wczytajUmowe) {
-            tag = "TKredanaMainForm.WczytajUmoweZdarzenia 2";
-            CzytajUmowe(q, ID_Umowy, Numer, Rok, pokazujGodzine, dzis, dyrektywy, umowa);
-        }
-        if (wczytajZdarzenia) {
-            tag = "TKredanaMainForm.WczytajUmoweZdarzenia 3";
-            WyczyscZdarzenia(zdarzenia);
-            // Without the contract's identifier (not found, or not looked up
-            // by number and year) there are no events.
-            const std::int32_t id = wczytajUmowe ? umowa.ID_Umowy : ID_Umowy;
-            if (id > 0) {
-                CzytajZdarzenia(q, id, pokazujGodzine, zdarzenia);
-            }
-        }
-        return 0;
-    } catch (const TBrakUstawien&) {
-        // No log entry: the statement itself did not fail.
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), q.Tekst(), tag);
-    }
-    q.Wyczysc();
-    baza.Polaczenie.Wycofaj();
-    komunikat = kKomunikatBladOdczytu;
-    return -1;
+    // The tag follows the step: the settings, the contract, its events.
+    return WykonajOperacje(baza, "TKredanaMainForm.WczytajUmoweZdarzenia 1", TRodzajOperacji::OdczytWycofaj,
+                           komunikat, [&](TZapytanie& q, std::string_view& tag) {
+                               const TJedenOdczyt odczyt(baza.Polaczenie);
+                               const bool pokazujGodzine = CzytajPokazujGodzine(q);
+                               if (wczytajUmowe) {
+                                   tag = "TKredanaMainForm.WczytajUmoweZdarzenia 2";
+                                   CzytajUmowe(q, ID_Umowy, Numer, Rok, pokazujGodzine, dzis, dyrektywy,
+                                               umowa);
+                               }
+                               if (wczytajZdarzenia) {
+                                   tag = "TKredanaMainForm.WczytajUmoweZdarzenia 3";
+                                   WyczyscZdarzenia(zdarzenia);
+                                   // Without the contract's identifier (not found, or not
+                                   // looked up by number and year) there are no events.
+                                   const std::int32_t id = wczytajUmowe ? umowa.ID_Umowy : ID_Umowy;
+                                   if (id > 0) {
+                                       CzytajZdarzenia(q, id, pokazujGodzine, zdarzenia);
+                                   }
+                               }
+                           });
 }
 
 } // namespace kredana

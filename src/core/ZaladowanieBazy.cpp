@@ -3,10 +3,9 @@
 #include "core/AktualizacjaBazy.h"
 #include "core/Baza.h"
 #include "core/Bilans.h"
-#include "core/KomunikatyBazy.h"
+#include "core/OperacjaBazy.h"
 #include "core/SprawdzenieBazy.h"
 #include "core/TworzenieBazy.h"
-#include "core/ZapiszBlad.h"
 
 namespace kredana {
 
@@ -16,19 +15,22 @@ TWynikProby ZaladujBaze(TBaza& baza, int dzisiaj, const std::function<void(std::
         baza.Zamknij();
         return {-1, komunikat};
     }
-    try {
-        if (!baza.Polaczenie.CzyOtwarte()) {
-            baza.Polaczenie.Otworz(SciezkaBazy());
-        }
-        const int sprawdzenie = SprawdzBazeDanych(baza.Polaczenie);
-        if (sprawdzenie != 0) {
-            baza.Zamknij();
-            return {-1, std::string(KomunikatSprawdzeniaBazy(sprawdzenie, TMiejsceSprawdzenia::Okno))};
-        }
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), baza.Zapytanie.Tekst(), "TKredanaMainForm.Wczytaj 1");
+    const TOperacja otwarcie{.Polaczenie = baza.Polaczenie,
+                             .Zapytanie = baza.Zapytanie,
+                             .Funkcja = "TKredanaMainForm.Wczytaj 1",
+                             .OtwieraPolaczenie = true};
+    if (WykonajOperacje(otwarcie, komunikat, [&](TZapytanie&) {
+            if (!baza.Polaczenie.CzyOtwarte()) {
+                baza.Polaczenie.Otworz(SciezkaBazy());
+            }
+            const int sprawdzenie = SprawdzBazeDanych(baza.Polaczenie);
+            if (sprawdzenie != 0) {
+                throw TNiepowodzenie{
+                    -1, std::string(KomunikatSprawdzeniaBazy(sprawdzenie, TMiejsceSprawdzenia::Okno))};
+            }
+        }) != 0) {
         baza.Zamknij();
-        return {-1, kKomunikatBladOdczytu};
+        return {-1, komunikat};
     }
     const TWynikBilansu bilans = SprzwdadzBilans(baza, dzisiaj, true, {});
     if (bilans.wynik != 0) {

@@ -172,3 +172,93 @@ TEST_F(OperacjaBazy, UstawieniaPojedyncze) {
     EXPECT_THROW(OdczytajUstawienie(q, TUstawienie::LogowanieKasjerow), BladBazy);
     EXPECT_EQ(q.Tekst(), "SELECT\r\nLogowanieKasjerow\r\nFROM Stale\r\nLIMIT 1");
 }
+
+// An operation on a connection and query of its own: the shared query is left
+// as it is, the failure rolls back on its own connection and gives the
+// operation's message; a closed connection is -2 unless the body opens it.
+TEST_F(OperacjaBazy, NaWlasnymPolaczeniu) {
+    TPolaczenie polaczenie;
+    TZapytanie zapytanie(polaczenie);
+    const TOperacja operacja{.Polaczenie = polaczenie,
+                             .Zapytanie = zapytanie,
+                             .Funkcja = "Test.Wlasne 1",
+                             .Rodzaj = TRodzajOperacji::Zapis,
+                             .KomunikatBledu = "Własny komunikat."};
+    auto dodaj = [&](bool blad) {
+        return [&polaczenie, blad](TZapytanie& q) {
+            if (!polaczenie.CzyOtwarte()) {
+                polaczenie.Otworz(SciezkaBazy());
+            }
+            q.Dodaj("INSERT INTO Proba (Nazwa) VALUES (:par_Nazwa)");
+            q.Ustaw(":par_Nazwa", "Obcy");
+            q.Wykonaj();
+            if (blad) {
+                q.Wyczysc();
+                q.Dodaj("UPDATE Brak SET Nazwa=1");
+                q.Wykonaj();
+            }
+        };
+    };
+    baza.Zapytanie.Dodaj("SELECT Nazwa FROM Proba");
+
+    bool wywolane = false;
+    EXPECT_EQ(WykonajOperacje(operacja, komunikat, [&](TZapytanie&) { wywolane = true; }), -2);
+    EXPECT_FALSE(wywolane);
+
+    polaczenie.Otworz(SciezkaBazy());
+    const std::int64_t przed = IleWierszy();
+    EXPECT_EQ(WykonajOperacje(operacja, komunikat, dodaj(true)), -1);
+    EXPECT_EQ(komunikat, "Własny komunikat.");
+    EXPECT_EQ(IleWierszy(), przed);
+    EXPECT_FALSE(polaczenie.CzyTransakcja());
+    EXPECT_TRUE(zapytanie.Tekst().empty());
+    const std::string log = folder.CzytajPlik("Error.log");
+    EXPECT_NE(log.find("Test.Wlasne 1"), std::string::npos);
+    EXPECT_NE(log.find("UPDATE Brak SET Nazwa=1"), std::string::npos);
+
+    EXPECT_EQ(WykonajOperacje(operacja, komunikat, dodaj(false)), 0);
+    EXPECT_EQ(IleWierszy(), przed + 1);
+    EXPECT_EQ(baza.Zapytanie.Tekst(), "SELECT Nazwa FROM Proba");
+
+    // A body that opens the connection runs on a closed one; it begins its
+    // own transaction, so the frame commits nothing for it.
+    polaczenie.Zamknij();
+    TOperacja otwierajaca = operacja;
+    otwierajaca.OtwieraPolaczenie = true;
+    EXPECT_EQ(WykonajOperacje(otwierajaca, komunikat, dodaj(false)), 0);
+    EXPECT_TRUE(polaczenie.CzyOtwarte());
+    EXPECT_EQ(IleWierszy(), przed + 2);
+}
+
+// The body names its step as it goes: the log carries the tag of the step
+// that failed. A failure whose step showed its own message leaves none.
+TEST_F(OperacjaBazy, TagKrokuIBrakKomunikatu) {
+    for (const int krok : {1, 2}) {
+        SCOPED_TRACE(krok);
+        std::filesystem::remove(folder / "Error.log");
+        EXPECT_EQ(WykonajOperacje(baza, "Test.Kroki 1", TRodzajOperacji::Odczyt, komunikat,
+                                  [&](TZapytanie& q, std::string_view& tag) {
+                                      if (krok == 2) {
+                                          tag = "Test.Kroki 2";
+                                      }
+                                      q.Dodaj("SELECT Brak FROM Proba");
+                                      q.Otworz();
+                                  }),
+                  -1);
+        EXPECT_EQ(komunikat, kKomunikatBladOdczytu);
+        const std::string log = folder.CzytajPlik("Error.log");
+        EXPECT_NE(log.find(krok == 2 ? "Test.Kroki 2" : "Test.Kroki 1"), std::string::npos);
+        EXPECT_EQ(log.find(krok == 2 ? "Test.Kroki 1" : "Test.Kroki 2"), std::string::npos);
+    }
+
+    const std::int64_t przed = IleWierszy();
+    EXPECT_EQ(WykonajOperacje(baza, "Test.Kroki 3", TRodzajOperacji::Zapis, komunikat,
+                              [&](TZapytanie& q) {
+                                  q.Dodaj("INSERT INTO Proba (Nazwa) VALUES ('x')");
+                                  q.Wykonaj();
+                                  throw TNiepowodzenie{-1, "", true};
+                              }),
+              -1);
+    EXPECT_TRUE(komunikat.empty());
+    EXPECT_EQ(IleWierszy(), przed);
+}

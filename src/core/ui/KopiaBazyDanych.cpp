@@ -67,14 +67,12 @@ void WykonajKopieBazyDanych(QWidget* okno, TKontekstProgramu& kontekst, TDialogK
     }
 
     if (bylaOtwarta) {
-        try {
-            baza.Polaczenie.Otworz(SciezkaBazy());
-        } catch (const std::exception& e) {
-            ZapiszBlad(e.what(), "", "TKredanaMainForm.WykonajKopieBazyDanych 1");
+        std::string komunikat;
+        if (PolaczPonownie(baza, komunikat) != 0) {
             if (kopia.wynik != 0) {
                 platforma::PokazBlad(okno, Q(kopia.komunikat));
             }
-            platforma::PokazBlad(okno, kKomunikatNieMoznaPolaczycPonownie);
+            platforma::PokazBlad(okno, Q(komunikat));
             platforma::ZakonczProgram(1);
             return;
         }

@@ -1,20 +1,17 @@
 #include "core/ui/Pomocnicze.h"
 
+#include "platform/Drukarki.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
 
 #include <QAbstractScrollArea>
 #include <QEventLoop>
 #include <QFile>
-#include <QPrinterInfo>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <vector>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace kredana {
 
@@ -55,21 +52,14 @@ void OdswiezSiatke(QWidget* siatka) {
     siatka->update();
 }
 
+// Both ask the system itself, never a test's print sink: the check before a
+// print must see the real devices.
 bool CzyPortDostepny(const QString& urzadzenie) {
-    if (urzadzenie.isEmpty()) {
-        return false;
-    }
-    const QByteArray sciezka = QFile::encodeName(urzadzenie);
-    const int uchwyt = ::open(sciezka.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (uchwyt < 0) {
-        return false;
-    }
-    ::close(uchwyt);
-    return true;
+    return platforma::TDrukarkiSystemowe{}.CzyPortDostepny(QFile::encodeName(urzadzenie).toStdString());
 }
 
 bool CzySaDrukarkiWSystemie() {
-    return !QPrinterInfo::availablePrinterNames().isEmpty();
+    return platforma::TDrukarkiSystemowe{}.CzySaDrukarki();
 }
 
 bool SprawdzDrukarke(QWidget* okno, const TUstawieniaLokalne& ustawienia,

@@ -2,10 +2,8 @@
 
 #include "core/Hasla.h"
 #include "core/KodujTekst.h"
-#include "core/KomunikatyBazy.h"
-#include "core/SprawdzenieBazy.h"
+#include "core/LogowanieKasjera.h"
 #include "core/Wersja.h"
-#include "core/ZapiszBlad.h"
 #include "core/ui/MyComboBox.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
@@ -126,23 +124,9 @@ void TLogowanieForm::Wczytaj() {
     if (QWindow* uchwyt = windowHandle()) {
         uchwyt->setFlag(Qt::WindowStaysOnTopHint, false);
     }
-    listaKasjerow.clear();
-    try {
-        if (!polaczenie.CzyOtwarte()) {
-            polaczenie.Otworz(SciezkaBazy());
-        }
-        if (const int sprawdzenie = SprawdzBazeDanych(polaczenie); sprawdzenie != 0) {
-            const std::string komunikat(KomunikatSprawdzeniaBazy(sprawdzenie, TMiejsceSprawdzenia::Okno));
-            Zakonczenie(komunikat.c_str());
-            return;
-        }
-        listaKasjerow = WczytajKasjerowDoLogowania(zapytanie);
-        przewijanieBezCTRL = CzytajPrzewijanieBezCTRL(zapytanie);
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), zapytanie.Tekst(), "TLogowanieForm.Wczytaj 1");
-        zapytanie.Wyczysc();
-        listaKasjerow.clear();
-        Zakonczenie(kKomunikatBladOdczytu);
+    std::string komunikat;
+    if (WczytajLogowanie(polaczenie, zapytanie, listaKasjerow, przewijanieBezCTRL, komunikat) != 0) {
+        Zakonczenie(komunikat.c_str());
         return;
     }
 
@@ -184,24 +168,11 @@ void TLogowanieForm::SpeedButtonZalogujClick() {
         EditHaslo->text().isEmpty() ? std::string(kPustaWartosc) : EditHaslo->text().toStdString();
     EditHaslo->clear();
     TWynikHasla wynik = TWynikHasla::BrakWiersza;
-    try {
-        wynik = PorownajHasloKasjera(zapytanie, id, doSprawdzenia);
-        if (wynik == TWynikHasla::Zgodne && id != ustawienia.ZalogowanyKasjer) {
-            TUstawieniaLokalne nowe = ustawienia;
-            nowe.ZalogowanyKasjer = id;
-            std::string opis;
-            if (!ZapiszUstawieniaLokalne(nowe, &opis)) {
-                throw std::runtime_error(opis.empty() ? "Nie można zapisać pliku Kredana.dat." : opis);
-            }
-            ustawienia = nowe;
-        }
-    } catch (const std::exception& e) {
-        ZapiszBlad(e.what(), zapytanie.Tekst(), "TLogowanieForm.SpeedButtonZalogujClick 1");
-        zapytanie.Wyczysc();
-        Zakonczenie(kKomunikatBladOdczytu);
+    std::string komunikat;
+    if (ZalogujKasjera(polaczenie, zapytanie, id, doSprawdzenia, ustawienia, wynik, komunikat) != 0) {
+        Zakonczenie(komunikat.c_str());
         return;
     }
-    zapytanie.Wyczysc();
     switch (wynik) {
     case TWynikHasla::Zgodne:
         Zalogowano = true;
