@@ -20,11 +20,11 @@ void UsunDodaneDni(TSurowePolecenie& usun) {
 }
 
 void PrzeniesienieProgram(benchmark::State& stan) {
-    TSurowaBaza porzadki(Srodowisko().PlikBazy);
-    TSurowePolecenie usun(porzadki, "DELETE FROM Bilans WHERE Data>?1");
-    UsunDodaneDni(usun);
     TBaza baza;
     baza.Polaczenie.Otworz(Srodowisko().PlikBazy);
+    TSurowaBaza porzadki(baza.Polaczenie.Uchwyt());
+    TSurowePolecenie usun(porzadki, "DELETE FROM Bilans WHERE Data>?1");
+    UsunDodaneDni(usun);
     const int dzisiaj = Srodowisko().OstatniDzien + kBrakujaceDni;
     // The cashier confirms both questions about the gap.
     const TPytanie tak = [](std::string_view) { return true; };

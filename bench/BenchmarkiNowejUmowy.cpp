@@ -84,10 +84,10 @@ TNowaUmowa Umowa(int G) {
 }
 
 void ZapisProgram(benchmark::State& stan, bool wstecz) {
-    TSurowaBaza porzadki(Srodowisko().PlikBazy);
-    TCofniecie cofniecie(porzadki);
     TBaza baza;
     baza.Polaczenie.Otworz(Srodowisko().PlikBazy);
+    TSurowaBaza porzadki(baza.Polaczenie.Uchwyt());
+    TCofniecie cofniecie(porzadki);
     const int dzis = Srodowisko().OstatniDzien;
     const int G = wstecz ? PierwszyDzienRoku() : dzis;
     const TNowaUmowa umowa = Umowa(G);

@@ -71,7 +71,9 @@ TSurowaBaza::TSurowaBaza(const std::filesystem::path& plik, bool utworz) {
 }
 
 TSurowaBaza::~TSurowaBaza() {
-    sqlite3_close_v2(db_);
+    if (wlasna_) {
+        sqlite3_close_v2(db_);
+    }
 }
 
 void TSurowaBaza::Wykonaj(const std::string& sql) {

@@ -45,6 +45,11 @@ void UstawSrodowisko(TSrodowisko srodowisko);
 class TSurowaBaza {
 public:
     explicit TSurowaBaza(const std::filesystem::path& plik, bool utworz = false);
+    // Borrows the program's own connection: the clean-up between iterations
+    // then writes through it, as the program alone writes in a real point (a
+    // second connection's writes make the program's connection drop its
+    // memory map and cache, a cost the program does not have in use).
+    explicit TSurowaBaza(sqlite3* pozyczona) : db_(pozyczona), wlasna_(false) {}
     ~TSurowaBaza();
     TSurowaBaza(const TSurowaBaza&) = delete;
     TSurowaBaza& operator=(const TSurowaBaza&) = delete;
@@ -53,6 +58,7 @@ public:
 
 private:
     sqlite3* db_ = nullptr;
+    bool wlasna_ = true;
 };
 
 // A statement prepared once; Reset rewinds it and clears its parameters.
