@@ -47,6 +47,12 @@ int IndeksLitery(std::int32_t litera) {
     return litera > 0 && litera < 128 ? LiteraVATNaListe(static_cast<char>(litera)) : 0;
 }
 
+// The record's letter fields in the column's order.
+std::array<std::int32_t*, TStawkiFiskalneForm::kIloscStawek> PolaLiter(TUstawieniaLokalne& u) {
+    return {&u.LiteraVAT23, &u.LiteraVAT8,           &u.LiteraVAT0,
+            &u.LiteraVAT5,  &u.LiteraVAT0Techniczne, &u.LiteraVATzw};
+}
+
 } // namespace
 
 TStawkiFiskalneForm::TStawkiFiskalneForm(TKontekstProgramu& kontekst, QWidget* rodzic)
@@ -65,7 +71,7 @@ TStawkiFiskalneForm::TStawkiFiskalneForm(TKontekstProgramu& kontekst, QWidget* r
     GroupBoxStawkiFiskalne->setFont(tytulGrupy);
     GroupBoxStawkiFiskalne->setGeometry(8, 4, 305, 224);
 
-    const auto litery = Litery();
+    const auto litery = PolaLiter(kontekst.UstawieniaLokalne);
     for (int i = 0; i < kIloscStawek; ++i) {
         const TOpisStawki& opis = kStawki[static_cast<std::size_t>(i)];
         const int gora = 24 + i * 32;
@@ -103,12 +109,6 @@ TStawkiFiskalneForm::TStawkiFiskalneForm(TKontekstProgramu& kontekst, QWidget* r
     connect(SpeedButtonZamknij, &QPushButton::clicked, this, [this] { Zamknij(); });
 }
 
-std::array<std::int32_t*, TStawkiFiskalneForm::kIloscStawek> TStawkiFiskalneForm::Litery() {
-    TUstawieniaLokalne& u = kontekst.UstawieniaLokalne;
-    return {&u.LiteraVAT23, &u.LiteraVAT8,           &u.LiteraVAT0,
-            &u.LiteraVAT5,  &u.LiteraVAT0Techniczne, &u.LiteraVATzw};
-}
-
 void TStawkiFiskalneForm::Wczytaj() {
     if (!kontekst.Baza.CzyBazaDostepna()) {
         return;
@@ -125,8 +125,7 @@ void TStawkiFiskalneForm::Wczytaj() {
 }
 
 bool TStawkiFiskalneForm::CzyZmieniono() const {
-    auto* ja = const_cast<TStawkiFiskalneForm*>(this);
-    const auto litery = ja->Litery();
+    const auto litery = PolaLiter(kontekst.UstawieniaLokalne);
     for (std::size_t i = 0; i < Listy.size(); ++i) {
         if (Listy[i]->currentIndex() != IndeksLitery(*litery[i])) {
             return true;
@@ -139,7 +138,7 @@ bool TStawkiFiskalneForm::Zapis() {
     if (!kontekst.Baza.CzyBazaDostepna()) {
         return false;
     }
-    const auto litery = Litery();
+    const auto litery = PolaLiter(kontekst.UstawieniaLokalne);
     for (std::size_t i = 0; i < Listy.size(); ++i) {
         *litery[i] = LiteraVATZListy(Listy[i]->currentIndex());
     }

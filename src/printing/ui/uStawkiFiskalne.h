@@ -2,7 +2,6 @@
 #include "platform/Forma.h"
 
 #include <array>
-#include <cstdint>
 
 class QGroupBox;
 class QKeyEvent;
@@ -43,8 +42,6 @@ protected:
 private:
     bool KlawiszListy(int numer, QKeyEvent* klawisz);
     bool CzyZmieniono() const;
-    // The record's letter fields in the column's order.
-    std::array<std::int32_t*, kIloscStawek> Litery();
 
     TKontekstProgramu& kontekst;
     bool przewijanieBezCTRL = false;
