@@ -14,11 +14,12 @@ namespace {
 constexpr std::size_t kNazwaPosnet = 40;
 constexpr std::size_t kNazwaElzab = 28;
 
+} // namespace
+
 TKwota Grosze(TKwota kwota) {
     return ZaokraglijKwote(kwota, 2) / kGrosz;
 }
 
-// "0.00" with a decimal point, from the integer.
 std::string CenaPosnetThermal(TKwota cena) {
     std::string tekst = FormatujLiczbe(cena, 2, 2);
     for (char& z : tekst) {
@@ -28,8 +29,6 @@ std::string CenaPosnetThermal(TKwota cena) {
     }
     return tekst;
 }
-
-} // namespace
 
 std::string KwotaBinarnaElzab(TKwota kwota) {
     const auto g = static_cast<std::uint32_t>(Grosze(kwota));

@@ -9,6 +9,11 @@ namespace kredana {
 
 struct TUstawieniaLokalne;
 
+// An amount in whole grosze, rounded half away from zero.
+TKwota Grosze(TKwota kwota);
+// An amount in Posnet Thermal commands: "0.00" with a decimal point.
+std::string CenaPosnetThermal(TKwota cena);
+
 // An amount in ELZAB commands: whole grosze (rounded half away from zero) as
 // a 32-bit two's-complement number, least significant byte first.
 std::string KwotaBinarnaElzab(TKwota kwota);
