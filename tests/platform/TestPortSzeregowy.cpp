@@ -1,3 +1,4 @@
+#include "core/KonfiguracjaPunktu.h"
 #include "platform/PortSzeregowyQt.h"
 #include "printing/OdpowiedziElzab.h"
 #include "printing/RamkiFiskalne.h"
@@ -106,6 +107,22 @@ private slots:
         // The same device opens again for the next operation.
         QVERIFY(lacze.port.Otworz(drukarka.Urzadzenie(), Preset(protokol)));
         QCOMPARE(lacze.Wyslij(rozkaz.toStdString(), odpowiedz.size()), odpowiedz.toStdString());
+    }
+
+    // The program finds the printer the way it finds a real one: COM n of
+    // the workstation through the devices section of its configuration.
+    void portCOMzKonfiguracji() {
+        TFalszywaDrukarkaFiskalna drukarka(TProtokolFiskalny::Posnet);
+        TKonfiguracjaPunktu konfiguracja;
+        std::string blad;
+        QVERIFY2(
+            CzytajKonfiguracje("[Urzadzenia]\n" + drukarka.LiniaKonfiguracji(3) + "\n", konfiguracja, &blad),
+            blad.c_str());
+        QCOMPARE(konfiguracja.UrzadzenieCOM(3), drukarka.Urzadzenie());
+        QCOMPARE(konfiguracja.UrzadzenieCOM(1), std::string("/dev/ttyS0"));
+        TLacze lacze;
+        QVERIFY(lacze.port.Otworz(konfiguracja.UrzadzenieCOM(3), kUstawieniaPosnet));
+        QCOMPARE(lacze.Wyslij(RamkaPosnet("prncancel\t"), 1), OdpowiedzPosnetPozytywna("prncancel"));
     }
 
     void nieistniejaceUrzadzenie() {

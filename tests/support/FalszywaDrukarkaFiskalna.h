@@ -40,6 +40,10 @@ public:
 
     // The device to name on the "COMn=" line of the program's "Kredana.ini".
     const std::string& Urzadzenie() const { return urzadzenie; }
+    // That line for COM port n, e.g. "COM2=/dev/pts/5".
+    std::string LiniaKonfiguracji(int numerCOM) const {
+        return "COM" + std::to_string(numerCOM) + "=" + urzadzenie;
+    }
 
     // The next commands containing `fragment` (Posnet: e.g. "trline"; Posnet
     // Thermal: the body, e.g. "$h"; ELZAB: the raw bytes, e.g. "\x1b!") get
