@@ -17,6 +17,15 @@ std::string DataPosnetThermal(int dzien) {
     return bufor;
 }
 
+void DopiszDateElzab(std::string& r, int dzien) {
+    const auto d = DataZNumeruDnia(dzien);
+    const int rok = d.Rok >= 1000 && d.Rok <= 9999 ? d.Rok % 100 : 0;
+    for (const int liczba : {rok, d.Miesiac, d.Dzien}) {
+        r += static_cast<char>(liczba / 10 % 10);
+        r += static_cast<char>(liczba % 10);
+    }
+}
+
 } // namespace
 
 std::string RaportDobowyPosnetThermal(int dzien) {
@@ -33,6 +42,17 @@ std::string RaportOkresowyPosnetThermal(int od, int do_) {
 
 std::string RaportOkresowyPosnet(int od, int do_) {
     return RamkaPosnet("periodicrepbydates\tfd" + DataNaTekst(od) + "\ttd" + DataNaTekst(do_) + "\t");
+}
+
+std::string RaportDobowyElzab() {
+    return "\x1b%";
+}
+
+std::string RaportOkresowyElzab(int od, int do_) {
+    std::string r = "\x1b(";
+    DopiszDateElzab(r, od);
+    DopiszDateElzab(r, do_);
+    return r;
 }
 
 } // namespace kredana

@@ -28,6 +28,18 @@ void SekwencjaParagonu::CzekajOdNowa() {
     f_.LicznikKrokow = 0;
 }
 
+void SekwencjaParagonu::Ponow(bool) {
+    if (wynik_ == TWynikParagonu::PytanieCzyPonowic) {
+        Zakoncz(TWynikParagonu::Niewydrukowano);
+    }
+}
+
+void SekwencjaParagonu::Wznow() {
+    wynik_ = TWynikParagonu::Trwa;
+    komunikat_.clear();
+    tytul_.clear();
+}
+
 void SekwencjaParagonu::Zakoncz(TWynikParagonu wynik, std::string_view komunikat, std::string_view tytul) {
     wynik_ = wynik;
     komunikat_ = komunikat;

@@ -19,10 +19,11 @@ inline constexpr std::string_view kKomunikatNieMoznaWydrukowac =
 inline constexpr std::string_view kPytanieCzyWydrukowano = "Czy paragon został wydrukowany prawidłowo ?";
 
 enum class TWynikParagonu {
-    Trwa,           // still waiting for the printer
-    Wydrukowano,    // the receipt was printed
-    Niewydrukowano, // not printed; Komunikat() tells the user why
-    Pytanie,        // the end command went unanswered: ask Komunikat(), Yes counts as printed
+    Trwa,              // still waiting for the printer
+    Wydrukowano,       // the receipt was printed
+    Niewydrukowano,    // not printed; Komunikat() tells the user why
+    Pytanie,           // the end command went unanswered: ask Komunikat(), Yes counts as printed
+    PytanieCzyPonowic, // the start went unanswered: ask Komunikat(), then call Ponow()
 };
 
 // One receipt exchange with a fiscal printer, without the port: the caller
@@ -34,7 +35,10 @@ public:
     virtual ~SekwencjaParagonu() = default;
 
     virtual void Odbierz(std::string_view bajty) = 0;
-    void Krok();
+    virtual void Krok();
+    // The user's answer to PytanieCzyPonowic: Yes starts the receipt again,
+    // No leaves it not printed. Only protocols that ask it override this.
+    virtual void Ponow(bool tak);
 
     // The bytes to write to the port now; empties the queue.
     std::string PobierzDoWyslania();
@@ -54,6 +58,8 @@ protected:
     void CzekajOdNowa();
     void Zakoncz(TWynikParagonu wynik, std::string_view komunikat = {}, std::string_view tytul = {});
     bool Trwa() const { return wynik_ == TWynikParagonu::Trwa; }
+    // Takes up the exchange again after a question to the user.
+    void Wznow();
 
     TFiskalna f_;
 

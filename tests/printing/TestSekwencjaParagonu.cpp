@@ -1,3 +1,4 @@
+#include "PrzebiegSekwencji.h"
 #include "printing/RamkiFiskalne.h"
 #include "printing/SekwencjaPosnet.h"
 #include "printing/SekwencjaPosnetThermal.h"
@@ -9,51 +10,11 @@
 #include <optional>
 
 using namespace kredana;
+using namespace kredana::testy;
 
 namespace {
 
 constexpr TKwota kSuma = 12'500'000; // 12,50 zł
-
-// A reply of the fake printer: the bytes and the wait steps before they come.
-struct TOdpowiedz {
-    std::string bajty;
-    int poKrokach = 0;
-};
-// What the printer answers to the command it received; nullopt is silence.
-using TDrukarka = std::function<std::optional<TOdpowiedz>(const std::string& rozkaz)>;
-
-struct TPrzebieg {
-    std::vector<std::string> wyslane;
-    int kroki = 0;
-};
-
-// Drives a whole exchange as the port would: sends, delivers the printer's
-// replies and counts wait steps until the sequence ends.
-TPrzebieg Uruchom(SekwencjaParagonu& s, const TDrukarka& drukarka) {
-    TPrzebieg p;
-    std::optional<TOdpowiedz> czeka;
-    while (s.Wynik() == TWynikParagonu::Trwa && p.kroki < 10'000) {
-        if (auto bajty = s.PobierzDoWyslania(); !bajty.empty()) {
-            p.wyslane.push_back(bajty);
-            czeka = drukarka(bajty);
-        }
-        if (czeka && czeka->poKrokach == 0) {
-            const std::string odpowiedz = std::move(czeka->bajty);
-            czeka.reset();
-            s.Odbierz(odpowiedz);
-            continue;
-        }
-        if (czeka) {
-            --czeka->poKrokach;
-        }
-        s.Krok();
-        ++p.kroki;
-    }
-    if (auto bajty = s.PobierzDoWyslania(); !bajty.empty()) {
-        p.wyslane.push_back(bajty);
-    }
-    return p;
-}
 
 // ---- Posnet Thermal --------------------------------------------------------
 
