@@ -155,6 +155,19 @@ private slots:
         QVERIFY(!s.lacze->Port().CzyOtwarty());
     }
 
+    // A transaction the printer still holds open is cancelled, the cashier
+    // is informed (not warned of an error), and nothing counts as printed.
+    void posnetPoprzedniaTransakcjaAnulowana() {
+        TStanowisko s(TProtokolFiskalny::Posnet, TDrukarkaFiskalna::PosnetPosnet);
+        s.drukarka.ZaplanujOdmowe("trinit", 2038);
+        skrypt::DodajOdpowiedz("Poprzednia (niedokończona) transakcja została anulowana.");
+        QCOMPARE(s.Paragon({RamkaPosnet("trline\tnaX\t")}), 0);
+        QTRY_COMPARE(
+            Bajty(s.drukarka.Rozkazy()),
+            Bajty(std::vector<std::string>{RamkaPosnet("trinit\tbm1\t"), RamkaPosnet("prncancel\t")}));
+        QVERIFY(skrypt::Pokazane().last().startsWith("Informacja: "));
+    }
+
     // A printer configured on a port that is out of range or cannot be set
     // up is a failure the cashier is told about; the sale must not be written.
     void portNieDoUzycia_data() {
