@@ -4,6 +4,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <termios.h>
+
 namespace platforma {
 
 namespace {
@@ -102,7 +104,9 @@ bool TPortSzeregowyQt::Oproznij(int limitMs) {
         if (termin.hasExpired() || !port.waitForBytesWritten(static_cast<int>(termin.remainingTime())))
             return port.bytesToWrite() == 0;
     }
-    return true;
+    // Handed to the driver is not yet sent: wait until the line has taken the
+    // bytes, so that discarding the output buffer before closing loses none.
+    return ::tcdrain(static_cast<int>(port.handle())) == 0;
 }
 
 void TPortSzeregowyQt::Czekaj(int limitMs) {
