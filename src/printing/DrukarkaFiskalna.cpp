@@ -1,10 +1,13 @@
 #include "printing/DrukarkaFiskalna.h"
 
+#include "printing/SekwencjaElzab.h"
+
 #include "core/KonfiguracjaPunktu.h"
 #include "core/UstawieniaLokalne.h"
 #include "core/ZapiszBlad.h"
 #include "core/Zegar.h"
 #include "printing/RaportyFiskalne.h"
+#include "printing/SekwencjaElzab.h"
 #include "printing/SekwencjaPosnet.h"
 #include "printing/SekwencjaPosnetThermal.h"
 
@@ -35,6 +38,7 @@ std::unique_ptr<SekwencjaParagonu> UtworzSekwencjeParagonu(TDrukarkaFiskalna rod
     case TDrukarkaFiskalna::PosnetPosnet:
         return std::make_unique<SekwencjaPosnet>(std::move(linie), suma);
     case TDrukarkaFiskalna::Elzab:
+        return std::make_unique<SekwencjaElzab>(std::move(linie), suma);
     case TDrukarkaFiskalna::Wylaczona:
         break;
     }
@@ -127,17 +131,7 @@ int TLaczeFiskalne::WydrukFiskalnyParagon(const std::vector<std::string>& linie,
         return 0;
     }
     try {
-        for (;;) {
-            const std::string doWyslania = sekwencja_->PobierzDoWyslania();
-            if (!doWyslania.empty() && !port_.Zapisz(doWyslania)) {
-                throw std::runtime_error("Zapis do portu nie powiódł się: " + port_.OpisBledu());
-            }
-            if (sekwencja_->Wynik() != TWynikParagonu::Trwa) {
-                break;
-            }
-            KrokCzekania();
-            sekwencja_->Krok();
-        }
+        Prowadz();
     } catch (const std::exception& e) {
         Zamknij();
         Niepowodzenie(e.what(), kFunkcja);
@@ -156,19 +150,58 @@ int TLaczeFiskalne::WydrukFiskalnyParagon(const std::vector<std::string>& linie,
         }
         return 0;
     case TWynikParagonu::Trwa:
+    case TWynikParagonu::PytanieCzyPonowic: // answered inside Prowadz
         break;
     }
     return 0;
 }
 
+void TLaczeFiskalne::Prowadz() {
+    for (;;) {
+        const std::string doWyslania = sekwencja_->PobierzDoWyslania();
+        if (!doWyslania.empty() && !port_.Zapisz(doWyslania)) {
+            throw std::runtime_error("Zapis do portu nie powiódł się: " + port_.OpisBledu());
+        }
+        const TWynikParagonu wynik = sekwencja_->Wynik();
+        if (wynik == TWynikParagonu::PytanieCzyPonowic) {
+            sekwencja_->Ponow(Pytanie && Pytanie(sekwencja_->Komunikat()));
+            continue;
+        }
+        if (wynik != TWynikParagonu::Trwa) {
+            return;
+        }
+        KrokCzekania();
+        sekwencja_->Krok();
+    }
+}
+
 bool TLaczeFiskalne::WyslijRaport(const char* operacja, const std::string& posnetThermal,
-                                  const std::string& posnet) {
+                                  const std::string& posnet, const std::string& elzab) {
     const TDrukarkaFiskalna rodzaj = RodzajDrukarkiFiskalnej(ustawienia_);
     if (rodzaj == TDrukarkaFiskalna::Wylaczona) {
         return true;
     }
     if (rodzaj == TDrukarkaFiskalna::Elzab) {
-        Niepowodzenie("Raport drukarki ELZAB nie jest obsługiwany.", operacja);
+        // ELZAB answers a report with ACK, which is awaited.
+        sekwencja_ = std::make_unique<SekwencjaRaportuElzab>(elzab);
+        if (!Otworz(rodzaj, operacja)) {
+            sekwencja_.reset();
+            return false;
+        }
+        try {
+            Prowadz();
+        } catch (const std::exception& e) {
+            Zamknij();
+            Niepowodzenie(e.what(), operacja);
+            return false;
+        }
+        Zamknij();
+        if (sekwencja_->Wynik() == TWynikParagonu::Wydrukowano) {
+            return true;
+        }
+        if (!sekwencja_->Komunikat().empty() && Komunikat) {
+            Komunikat(sekwencja_->Komunikat(), sekwencja_->Tytul());
+        }
         return false;
     }
     sekwencja_.reset();
@@ -187,12 +220,13 @@ bool TLaczeFiskalne::WyslijRaport(const char* operacja, const std::string& posne
 
 void TLaczeFiskalne::WydrukFiskalnyDobowy(const TZegar& zegar) {
     const int dzis = zegar.Dzisiaj();
-    WyslijRaport("WydrukFiskalnyDobowy", RaportDobowyPosnetThermal(dzis), RaportDobowyPosnet(dzis));
+    WyslijRaport("WydrukFiskalnyDobowy", RaportDobowyPosnetThermal(dzis), RaportDobowyPosnet(dzis),
+                 RaportDobowyElzab());
 }
 
 void TLaczeFiskalne::WydrukFiskalnyOkresowy(int od, int do_) {
     WyslijRaport("WydrukFiskalnyOkresowy", RaportOkresowyPosnetThermal(od, do_),
-                 RaportOkresowyPosnet(od, do_));
+                 RaportOkresowyPosnet(od, do_), RaportOkresowyElzab(od, do_));
 }
 
 } // namespace kredana

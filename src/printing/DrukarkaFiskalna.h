@@ -66,7 +66,11 @@ private:
     bool Otworz(TDrukarkaFiskalna rodzaj, const char* funkcja);
     void Zamknij();
     void Niepowodzenie(std::string_view powod, const char* funkcja);
-    bool WyslijRaport(const char* operacja, const std::string& posnetThermal, const std::string& posnet);
+    bool WyslijRaport(const char* operacja, const std::string& posnetThermal, const std::string& posnet,
+                      const std::string& elzab);
+    // Sends and waits until the sequence has its result; an unanswered ELZAB
+    // start is put to the user, who may have it tried once more.
+    void Prowadz();
 
     platforma::TPortSzeregowy& port_;
     const TUstawieniaLokalne& ustawienia_;

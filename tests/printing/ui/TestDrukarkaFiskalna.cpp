@@ -14,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <algorithm>
+
 #include <memory>
 
 using namespace kredana;
@@ -116,6 +118,26 @@ private slots:
         QCOMPARE(s.drukarka.Wymiany().back().Odpowiedz, OdpowiedzPosnetPozytywna("trend"));
         QCOMPARE(s.otwarcia, 1);
         QVERIFY(!s.lacze->Port().CzyOtwarty());
+    }
+
+    // ELZAB through the same link: the receipt ends with its end command
+    // acknowledged, and a report waits for its ACK.
+    void elzabParagonIRaport() {
+        TStanowisko s(TProtokolFiskalny::Elzab, TDrukarkaFiskalna::Elzab);
+        std::vector<std::string> linie;
+        DodajLinieParagonu(linie, "Łańcuszek", 'A', kSuma, s.ustawienia);
+        QCOMPARE(s.Paragon(linie), 1);
+        const auto rozkazy = s.drukarka.Rozkazy();
+        QVERIFY(!rozkazy.empty());
+        QCOMPARE(QByteArray::fromStdString(rozkazy.back()).left(2), QByteArray("\x1b$"));
+        QCOMPARE(std::count(rozkazy.begin(), rozkazy.end(), linie[0]), std::ptrdiff_t(1));
+        QCOMPARE(s.otwarcia, 1);
+        QVERIFY(!s.lacze->Port().CzyOtwarty());
+
+        s.L().WydrukFiskalnyDobowy(ZegarStaly(46000.5));
+        QCOMPARE(QByteArray::fromStdString(s.drukarka.Rozkazy().back()),
+                 QByteArray::fromStdString(RaportDobowyElzab()));
+        QCOMPARE(s.otwarcia, 2);
     }
 
     // A printer that never answers: 200 injected steps run at once, the
