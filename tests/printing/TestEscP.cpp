@@ -1,19 +1,15 @@
 #include "core/Teksty.h"
 #include "printing/EscP.h"
 
+#include "tests/support/Bajty.h"
+
 #include <gtest/gtest.h>
 
 using namespace kredana;
 
 namespace {
 
-std::string B(std::initializer_list<int> bajty) {
-    std::string s;
-    for (int b : bajty) {
-        s += static_cast<char>(b);
-    }
-    return s;
-}
+using testy::B;
 
 std::string Calosc(const std::vector<TCzescEscP>& czesci) {
     std::string s;

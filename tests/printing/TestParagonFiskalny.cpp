@@ -3,19 +3,15 @@
 #include "printing/LiteryVAT.h"
 #include "printing/ZnakiDrukarkiFiskalnej.h"
 
+#include "tests/support/Bajty.h"
+
 #include <gtest/gtest.h>
 
 using namespace kredana;
 
 namespace {
 
-std::string B(std::initializer_list<int> bajty) {
-    std::string s;
-    for (int b : bajty) {
-        s += static_cast<char>(b);
-    }
-    return s;
-}
+using testy::B;
 
 TUstawieniaLokalne Ustawienia(TDrukarkaFiskalna drukarka, std::uint8_t polskieZnaki = 1) {
     TUstawieniaLokalne u;

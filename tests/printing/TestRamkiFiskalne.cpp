@@ -1,18 +1,14 @@
 #include "printing/RamkiFiskalne.h"
 
+#include "tests/support/Bajty.h"
+
 #include <gtest/gtest.h>
 
 using namespace kredana;
 
 namespace {
 
-std::string B(std::initializer_list<int> bajty) {
-    std::string s;
-    for (int b : bajty) {
-        s += static_cast<char>(b);
-    }
-    return s;
-}
+using testy::B;
 
 const std::string STX{'\x02'};
 const std::string ETX{'\x03'};
