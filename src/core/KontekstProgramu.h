@@ -1,4 +1,5 @@
 #pragma once
+#include "core/DrukarkaFiskalnaProgramu.h"
 #include "core/KonfiguracjaPunktu.h"
 #include "core/Ladowanie.h"
 #include "core/Uprawnienia.h"
@@ -29,6 +30,9 @@ struct TKontekstProgramu {
     // every rights check treats it like the administrator role.
     bool TrybAdministratora = false;
     TZegar Zegar;
+    // The fiscal printer link; the main window makes it, with the workstation's
+    // port, before its first load.
+    TDrukarkaFiskalnaProgramu* DrukarkaFiskalna = nullptr;
 };
 
 } // namespace kredana

@@ -24,6 +24,7 @@
 #include "platform/Modalne.h"
 #include "platform/Restart.h"
 #include "platform/Zakonczenie.h"
+#include "printing/ui/DrukarkaFiskalnaQt.h"
 #include "printing/ui/WydrukUmowy.h"
 
 #include <QApplication>
@@ -71,6 +72,9 @@ TKredanaMainForm::TKredanaMainForm(TBaza& baza_, platforma::TJedynaInstancja& in
     ZapytajOHasloGlowne = [this]() { return SprawdzHasloGlowne(this, kontekst); };
     UtworzKontrolki();
     qApp->installEventFilter(this);
+    drukarkaFiskalna =
+        std::make_unique<TDrukarkaFiskalnaQt>(this, kontekst.UstawieniaLokalne, kontekst.Konfiguracja);
+    kontekst.DrukarkaFiskalna = &drukarkaFiskalna->Lacze();
 
     // New contracts: the client register and the client search open the
     // new-contract window for the chosen client through this hook.

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -19,6 +20,7 @@ class TJedynaInstancja;
 namespace kredana {
 
 class TBaza;
+class TDrukarkaFiskalnaQt;
 class TMyIntEdit;
 class TPanelUmowy;
 
@@ -116,6 +118,9 @@ private:
     std::function<bool()> OdswiezanieIlosci();
 
     TKontekstProgramu kontekst;
+    // The fiscal printer link over the workstation's port, reached by the
+    // windows through the context.
+    std::unique_ptr<TDrukarkaFiskalnaQt> drukarkaFiskalna;
     TBaza& baza;
     platforma::TJedynaInstancja& instancja;
     QLabel* panele[4] = {};

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/DrukarkaFiskalnaProgramu.h"
 #include "core/Kwoty.h"
 #include "platform/system/PortSzeregowy.h"
 #include "printing/RekordFiskalny.h"
@@ -27,11 +28,11 @@ std::unique_ptr<SekwencjaParagonu> UtworzSekwencjeParagonu(TDrukarkaFiskalna rod
 // drains what it sent and closes it again, whatever happened. The settings
 // and the configuration are read at each operation, so a change of printer
 // or port takes effect at once.
-class TLaczeFiskalne {
+class TLaczeFiskalne : public TDrukarkaFiskalnaProgramu {
 public:
     TLaczeFiskalne(platforma::TPortSzeregowy& port, const TUstawieniaLokalne& ustawienia,
                    const TKonfiguracjaPunktu& konfiguracja);
-    ~TLaczeFiskalne();
+    ~TLaczeFiskalne() override;
     TLaczeFiskalne(const TLaczeFiskalne&) = delete;
     TLaczeFiskalne& operator=(const TLaczeFiskalne&) = delete;
 
@@ -47,11 +48,11 @@ public:
     // 1 when printed, confirmed by the user as printed, or when there is
     // nothing to print (no fiscal printer, no lines); 0 after the user has
     // been told why not. The sale is written only after a 1.
-    int WydrukFiskalnyParagon(const std::vector<std::string>& linie, TKwota suma);
+    int WydrukFiskalnyParagon(const std::vector<std::string>& linie, TKwota suma) override;
     // The daily report for today; the printer's answer is not awaited.
-    void WydrukFiskalnyDobowy(const TZegar& zegar);
+    void WydrukFiskalnyDobowy(const TZegar& zegar) override;
     // The periodic report for the days od to do_ (day numbers).
-    void WydrukFiskalnyOkresowy(int od, int do_);
+    void WydrukFiskalnyOkresowy(int od, int do_) override;
 
     // The port's after-open and before-close handler: nothing left over from
     // another exchange is read as an answer.

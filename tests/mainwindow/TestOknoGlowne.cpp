@@ -42,6 +42,10 @@ private slots:
         QCOMPARE(okno.TekstPanelu(0), QString("Umowy: 0"));
         QCOMPARE(okno.TekstPanelu(2), QString("Zamknięte: 0"));
         QCOMPARE(kodZakonczenia, -1);
+        // The windows reach the fiscal printer through the context; a new
+        // workstation has none, so a receipt is done at once.
+        QVERIFY(okno.Kontekst().DrukarkaFiskalna != nullptr);
+        QCOMPARE(okno.Kontekst().DrukarkaFiskalna->WydrukFiskalnyParagon({"linia"}, kredana::kGrosz), 1);
         testy::ZapiszZrzut(&okno, "okno-glowne");
         // Leaving asks about the backup copy; Anuluj keeps the program running.
         platforma::skrypt::DodajOdpowiedz("Czy wykonać kopię bezpieczeństwa bazy danych ?",
