@@ -68,6 +68,8 @@ enum TPozycja : int {
     Ulica00,
     Miasto00
 };
+static_assert(Miasto00 + 1 == static_cast<int>(kKolumny.size()),
+              "one position for each column of the select");
 
 std::string Tekst(const TZapytanie& q, int kolumna, TTekstyKlienta teksty) {
     if (teksty == TTekstyKlienta::ANSI) {

@@ -126,34 +126,44 @@ int TLaczeFiskalne::WydrukFiskalnyParagon(const std::vector<std::string>& linie,
         Niepowodzenie("Ten rodzaj drukarki fiskalnej nie jest obsługiwany.", kFunkcja);
         return 0;
     }
-    if (!Otworz(rodzaj, kFunkcja)) {
-        sekwencja_.reset();
+    if (!Przeprowadz(rodzaj, kFunkcja)) {
         return 0;
     }
-    try {
-        Prowadz();
-    } catch (const std::exception& e) {
-        Zamknij();
-        Niepowodzenie(e.what(), kFunkcja);
-        return 0;
-    }
-    Zamknij();
-
     switch (sekwencja_->Wynik()) {
     case TWynikParagonu::Wydrukowano:
         return 1;
     case TWynikParagonu::Pytanie:
         return Pytanie && Pytanie(sekwencja_->Komunikat()) ? 1 : 0;
     case TWynikParagonu::Niewydrukowano:
-        if (!sekwencja_->Komunikat().empty() && Komunikat) {
-            Komunikat(sekwencja_->Komunikat(), sekwencja_->Tytul());
-        }
+        PowiedzDlaczegoNie();
         return 0;
     case TWynikParagonu::Trwa:
     case TWynikParagonu::PytanieCzyPonowic: // answered inside Prowadz
         break;
     }
     return 0;
+}
+
+bool TLaczeFiskalne::Przeprowadz(TDrukarkaFiskalna rodzaj, const char* funkcja) {
+    if (!Otworz(rodzaj, funkcja)) {
+        sekwencja_.reset();
+        return false;
+    }
+    try {
+        Prowadz();
+    } catch (const std::exception& e) {
+        Zamknij();
+        Niepowodzenie(e.what(), funkcja);
+        return false;
+    }
+    Zamknij();
+    return true;
+}
+
+void TLaczeFiskalne::PowiedzDlaczegoNie() {
+    if (!sekwencja_->Komunikat().empty() && Komunikat) {
+        Komunikat(sekwencja_->Komunikat(), sekwencja_->Tytul());
+    }
 }
 
 void TLaczeFiskalne::Prowadz() {
@@ -184,24 +194,13 @@ bool TLaczeFiskalne::WyslijRaport(const char* operacja, const std::string& posne
     if (rodzaj == TDrukarkaFiskalna::Elzab) {
         // ELZAB answers a report with ACK, which is awaited.
         sekwencja_ = std::make_unique<SekwencjaRaportuElzab>(elzab);
-        if (!Otworz(rodzaj, operacja)) {
-            sekwencja_.reset();
+        if (!Przeprowadz(rodzaj, operacja)) {
             return false;
         }
-        try {
-            Prowadz();
-        } catch (const std::exception& e) {
-            Zamknij();
-            Niepowodzenie(e.what(), operacja);
-            return false;
-        }
-        Zamknij();
         if (sekwencja_->Wynik() == TWynikParagonu::Wydrukowano) {
             return true;
         }
-        if (!sekwencja_->Komunikat().empty() && Komunikat) {
-            Komunikat(sekwencja_->Komunikat(), sekwencja_->Tytul());
-        }
+        PowiedzDlaczegoNie();
         return false;
     }
     sekwencja_.reset();

@@ -69,9 +69,14 @@ private:
     void Niepowodzenie(std::string_view powod, const char* funkcja);
     bool WyslijRaport(const char* operacja, const std::string& posnetThermal, const std::string& posnet,
                       const std::string& elzab);
+    // Opens the port, runs the sequence to its result and closes the port on
+    // every path; false after a failure the user has been told of (logged).
+    bool Przeprowadz(TDrukarkaFiskalna rodzaj, const char* funkcja);
     // Sends and waits until the sequence has its result; an unanswered ELZAB
     // start is put to the user, who may have it tried once more.
     void Prowadz();
+    // The sequence's own reason for not printing, told to the user.
+    void PowiedzDlaczegoNie();
 
     platforma::TPortSzeregowy& port_;
     const TUstawieniaLokalne& ustawienia_;
