@@ -34,8 +34,6 @@
 using namespace kredana;
 namespace skrypt = platforma::skrypt;
 
-namespace {} // namespace
-
 // A cashier browsing a branch's contracts by number and year, by keys.
 class TestPrzegladanieUmow : public QObject {
     Q_OBJECT
