@@ -1,7 +1,5 @@
 #include "printing/DrukarkaFiskalna.h"
 
-#include "printing/SekwencjaElzab.h"
-
 #include "core/KonfiguracjaPunktu.h"
 #include "core/UstawieniaLokalne.h"
 #include "core/ZapiszBlad.h"
@@ -18,7 +16,6 @@ namespace kredana {
 
 namespace {
 
-constexpr int kKrokMs = 50;
 constexpr int kLimitOproznieniaMs = 2000;
 constexpr int kNajwyzszyPortCOM = 255;
 constexpr std::string_view kTytulBledu = "Błąd";
@@ -48,7 +45,7 @@ std::unique_ptr<SekwencjaParagonu> UtworzSekwencjeParagonu(TDrukarkaFiskalna rod
 TLaczeFiskalne::TLaczeFiskalne(platforma::TPortSzeregowy& port, const TUstawieniaLokalne& ustawienia,
                                const TKonfiguracjaPunktu& konfiguracja)
     : port_(port), ustawienia_(ustawienia), konfiguracja_(konfiguracja) {
-    KrokCzekania = [this] { port_.Czekaj(kKrokMs); };
+    KrokCzekania = [this] { port_.Czekaj(kKrokDrukarkiMs); };
     port_.PoOdebraniu = [this](std::int64_t ile) { OdbierzOdDrukarkiFiskalnej(ile); };
     port_.PoOtwarciu = [this] { WyczyscOdbiorDrukarkiFiskalnej(); };
     port_.PrzedZamknieciem = [this] { WyczyscOdbiorDrukarkiFiskalnej(); };
@@ -79,6 +76,9 @@ void TLaczeFiskalne::OdbierzOdDrukarkiFiskalnej(std::int64_t ile) {
     // Bytes outside a receipt (a report's answer, no printer) are dropped.
     if (sekwencja_ && sekwencja_->Wynik() == TWynikParagonu::Trwa) {
         sekwencja_->Odbierz(bajty);
+        if (sekwencja_->CzyPoOdpowiedzi() && KoniecKroku) {
+            KoniecKroku();
+        }
     }
 }
 
@@ -107,9 +107,10 @@ bool TLaczeFiskalne::Otworz(TDrukarkaFiskalna rodzaj, const char* funkcja) {
 
 void TLaczeFiskalne::Zamknij() {
     if (port_.CzyOtwarty()) {
+        // Drained down to the line, and one more step for a device (a USB
+        // adapter) that reports drained before it has taken the bytes, so
+        // that discarding both buffers before closing loses nothing sent.
         port_.Oproznij(kLimitOproznieniaMs);
-        // One more step lets the device take what the driver has sent before
-        // closing discards both buffers.
         KrokCzekania();
         port_.Zamknij();
     }
@@ -181,7 +182,11 @@ void TLaczeFiskalne::Prowadz() {
             return;
         }
         KrokCzekania();
-        sekwencja_->Krok();
+        // A step cut short by a complete reply is no step of the wait: the
+        // next command's wait (or a plain pause) starts whole.
+        if (!sekwencja_->CzyPoOdpowiedzi()) {
+            sekwencja_->Krok();
+        }
     }
 }
 

@@ -39,6 +39,9 @@ public:
     // One wait step (50 ms during which the received bytes are handled); a
     // test replaces it to run a silent printer's ten seconds at once.
     std::function<void()> KrokCzekania;
+    // Ends the wait step in progress once the awaited reply is complete, so
+    // a prompt printer is not made to wait out a whole step per command.
+    std::function<void()> KoniecKroku;
     // Tells the user (text, caption "Błąd" or "Informacja").
     std::function<void(std::string_view tekst, std::string_view tytul)> Komunikat;
     // Asks the user; true for Yes.

@@ -11,6 +11,7 @@ namespace kredana {
 // A fiscal printer waits this many steps of 50 ms (10 seconds) for the reply
 // to one command before it counts as silent.
 inline constexpr std::int32_t kLimitKrokowDrukarki = 200;
+inline constexpr int kKrokDrukarkiMs = 50;
 
 inline constexpr std::string_view kKomunikatDrukarkaNieOdpowiada =
     "Nie można dokonać wydruku w drukarce fiskalnej.\r\nPowód: Drukarka nie odpowiada.";
@@ -42,6 +43,10 @@ public:
 
     // The bytes to write to the port now; empties the queue.
     std::string PobierzDoWyslania();
+    bool MaDoWyslania() const { return !doWyslania_.empty(); }
+    // The last reply moved the exchange on: a command waits to be sent or the
+    // result is known, so the wait step in progress may end early.
+    bool CzyPoOdpowiedzi() const { return MaDoWyslania() || wynik_ != TWynikParagonu::Trwa; }
     TWynikParagonu Wynik() const { return wynik_; }
     // The text to show (Niewydrukowano) or to ask (Pytanie) and its caption.
     const std::string& Komunikat() const { return komunikat_; }

@@ -4,6 +4,7 @@
 #include "printing/RamkiFiskalne.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstdio>
@@ -85,6 +86,7 @@ TFalszywaDrukarkaFiskalna::TFalszywaDrukarkaFiskalna(TProtokolFiskalny p) : prot
 }
 
 TFalszywaDrukarkaFiskalna::~TFalszywaDrukarkaFiskalna() {
+    opoznione.reset();
     powiadamiacz.reset();
     if (master >= 0)
         ::close(master);
@@ -112,6 +114,14 @@ void TFalszywaDrukarkaFiskalna::ZaplanujBajty(std::string fragment, std::string 
     r.Zachowanie = TZachowanie::Bajty;
     r.Razy = razy;
     r.Bajty = std::move(bajty);
+    skrypt.push_back({std::move(fragment), std::move(r)});
+}
+
+void TFalszywaDrukarkaFiskalna::ZaplanujSpoznienie(std::string fragment, int opoznienieMs, int razy) {
+    TReakcja r;
+    r.Zachowanie = TZachowanie::Spoznienie;
+    r.Razy = razy;
+    r.OpoznienieMs = opoznienieMs;
     skrypt.push_back({std::move(fragment), std::move(r)});
 }
 
@@ -201,6 +211,7 @@ void TFalszywaDrukarkaFiskalna::Obsluz(const std::string& rozkaz) {
             odpowiedz = "\x01";
         break;
     case TZachowanie::Zerwanie:
+    case TZachowanie::Spoznienie:
         odpowiedz = OdpowiedzNormalna(rozkaz);
         break;
     case TZachowanie::Bajty:
@@ -210,9 +221,13 @@ void TFalszywaDrukarkaFiskalna::Obsluz(const std::string& rozkaz) {
     if (reakcja.Zachowanie == TZachowanie::Zerwanie)
         odpowiedz.resize(odpowiedz.size() / 2);
     wymiany.push_back({rozkaz, odpowiedz});
-    if (!odpowiedz.empty() &&
-        ::write(master, odpowiedz.data(), odpowiedz.size()) != static_cast<ssize_t>(odpowiedz.size()))
-        Blad("write");
+    if (reakcja.Zachowanie == TZachowanie::Spoznienie) {
+        if (!opoznione)
+            opoznione = std::make_unique<QObject>();
+        QTimer::singleShot(reakcja.OpoznienieMs, opoznione.get(), [this, odpowiedz] { Wyslij(odpowiedz); });
+        return;
+    }
+    Wyslij(odpowiedz);
     if (reakcja.Zachowanie == TZachowanie::Zerwanie) {
         // The master stays open: closing it would hang up the slave and
         // throw away the half answer still waiting in its input.
@@ -220,6 +235,11 @@ void TFalszywaDrukarkaFiskalna::Obsluz(const std::string& rozkaz) {
         zerwana = true;
         bufor.clear();
     }
+}
+
+void TFalszywaDrukarkaFiskalna::Wyslij(const std::string& bajty) {
+    if (!bajty.empty() && ::write(master, bajty.data(), bajty.size()) != static_cast<ssize_t>(bajty.size()))
+        Blad("write");
 }
 
 std::string TFalszywaDrukarkaFiskalna::OdpowiedzNormalna(const std::string& rozkaz) const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+class QObject;
 class QSocketNotifier;
 
 namespace testy {
@@ -11,14 +12,15 @@ enum class TProtokolFiskalny { PosnetThermal, Posnet, Elzab };
 
 // What the printer does with one command.
 enum class TZachowanie {
-    Odpowiedz, // the protocol's own answer: positive frame, status byte, ACK
-    Cisza,     // no answer at all
-    Smieci,    // bytes that are no answer (Posnet: a frame with a broken CRC)
-    Odmowa,    // Posnet "?nnnn" frame, Posnet Thermal ESC "P1#Z", ELZAB NAK (script a
-               // status byte of your own with Bajty)
-    Zajeta,    // ELZAB status byte 01h; the Posnet protocols have no busy answer and stay silent
-    Zerwanie,  // half of the answer, then nothing is read or answered any more
-    Bajty,     // exactly the bytes the test gives
+    Odpowiedz,  // the protocol's own answer: positive frame, status byte, ACK
+    Cisza,      // no answer at all
+    Smieci,     // bytes that are no answer (Posnet: a frame with a broken CRC)
+    Odmowa,     // Posnet "?nnnn" frame, Posnet Thermal ESC "P1#Z", ELZAB NAK (script a
+                // status byte of your own with Bajty)
+    Zajeta,     // ELZAB status byte 01h; the Posnet protocols have no busy answer and stay silent
+    Zerwanie,   // half of the answer, then nothing is read or answered any more
+    Bajty,      // exactly the bytes the test gives
+    Spoznienie, // the normal answer, but only after the given delay (past the time-out)
 };
 
 // One command as framed by its protocol, and what was sent back to it.
@@ -55,6 +57,9 @@ public:
     // Exactly these bytes as the answer (e.g. an ELZAB status byte).
     void ZaplanujBajty(std::string fragment, std::string bajty, int razy = 1);
 
+    // The normal answer, sent `opoznienieMs` after the command came.
+    void ZaplanujSpoznienie(std::string fragment, int opoznienieMs, int razy = 1);
+
     // ELZAB: the bytes a normal answer gives to status requests 1 and 2.
     void UstawStatusyElzab(unsigned char status1, unsigned char status2);
 
@@ -70,12 +75,14 @@ private:
     std::string OdpowiedzNormalna(const std::string& rozkaz) const;
     std::string Odmowa(const std::string& rozkaz, int kod) const;
     std::string Smieci(const std::string& rozkaz) const;
+    void Wyslij(const std::string& bajty);
 
     struct TReakcja {
         TZachowanie Zachowanie = TZachowanie::Odpowiedz;
-        int Razy = 1;      // for this many matching commands in a row
-        std::string Bajty; // the answer of TZachowanie::Bajty
-        int KodBledu = 1;  // the number of a Posnet refusal
+        int Razy = 1;         // for this many matching commands in a row
+        std::string Bajty;    // the answer of TZachowanie::Bajty
+        int KodBledu = 1;     // the number of a Posnet refusal
+        int OpoznienieMs = 0; // the delay of TZachowanie::Spoznienie
     };
     struct TWpis {
         std::string Fragment;
@@ -87,6 +94,7 @@ private:
     int slave = -1; // held open so the master never sees a hang-up between opens
     std::string urzadzenie;
     std::unique_ptr<QSocketNotifier> powiadamiacz;
+    std::unique_ptr<QObject> opoznione; // owns the timers of late answers
     std::string bufor;
     std::vector<TWpis> skrypt;
     std::vector<TWymiana> wymiany;

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace kredana {
@@ -22,10 +23,23 @@ constexpr int kOkresSprawdzania = 10;
 } // namespace
 
 void CzekajNaKomunikaty(int milisekundy) {
-    if (platforma::CzyProgramKonczy() || milisekundy <= 0) {
+    TKrokCzekania{}.Czekaj(milisekundy);
+}
+
+void TKrokCzekania::Przerwij() {
+    if (petla_ != nullptr) {
+        petla_->quit();
+    } else {
+        przerwany_ = true;
+    }
+}
+
+void TKrokCzekania::Czekaj(int milisekundy) {
+    if (std::exchange(przerwany_, false) || platforma::CzyProgramKonczy() || milisekundy <= 0) {
         return;
     }
     QEventLoop petla;
+    petla_ = &petla;
     QTimer koniec;
     koniec.setSingleShot(true);
     QObject::connect(&koniec, &QTimer::timeout, &petla, &QEventLoop::quit);
@@ -40,6 +54,8 @@ void CzekajNaKomunikaty(int milisekundy) {
     // The application's quit ends this loop as well (it ends every loop of the
     // thread), and the main loop still ends after it.
     petla.exec();
+    petla_ = nullptr;
+    przerwany_ = false;
 }
 
 void OdswiezSiatke(QWidget* siatka) {

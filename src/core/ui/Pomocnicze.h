@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QEventLoop;
 class QWidget;
 
 namespace kredana {
@@ -13,6 +14,19 @@ namespace kredana {
 // routines wait for the printer's reply this way, 50 ms a step). Returns at
 // once when the program is ending or the application is quitting.
 void CzekajNaKomunikaty(int milisekundy);
+
+// A wait of CzekajNaKomunikaty that a handler running during it can end at
+// once (the fiscal printer's reply is complete: no need to sit out the step).
+// Ended while no wait runs, the next wait returns at once instead.
+class TKrokCzekania {
+public:
+    void Czekaj(int milisekundy);
+    void Przerwij();
+
+private:
+    QEventLoop* petla_ = nullptr;
+    bool przerwany_ = false;
+};
 
 // Asks for a repaint of a grid after its data changed.
 void OdswiezSiatke(QWidget* siatka);

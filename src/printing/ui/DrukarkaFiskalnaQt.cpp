@@ -1,6 +1,7 @@
 #include "printing/ui/DrukarkaFiskalnaQt.h"
 
 #include "platform/Komunikaty.h"
+#include "printing/SekwencjaParagonu.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -18,6 +19,10 @@ QString Tekst(std::string_view s) {
 TDrukarkaFiskalnaQt::TDrukarkaFiskalnaQt(QWidget* okno, const TUstawieniaLokalne& ustawienia,
                                          const TKonfiguracjaPunktu& konfiguracja)
     : lacze(port, ustawienia, konfiguracja) {
+    // Window messages are handled during each step, and the step ends as soon
+    // as the printer's reply is complete.
+    lacze.KrokCzekania = [this] { krok.Czekaj(kKrokDrukarkiMs); };
+    lacze.KoniecKroku = [this] { krok.Przerwij(); };
     QPointer<QWidget> nad(okno);
     lacze.Komunikat = [nad](std::string_view tekst, std::string_view tytul) {
         if (tytul == "Informacja") {

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ui/Pomocnicze.h"
 #include "platform/PortSzeregowyQt.h"
 #include "printing/DrukarkaFiskalna.h"
 
@@ -20,6 +21,7 @@ public:
 private:
     platforma::TPortSzeregowyQt port;
     TLaczeFiskalne lacze;
+    TKrokCzekania krok;
 };
 
 } // namespace kredana

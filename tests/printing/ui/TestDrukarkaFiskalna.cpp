@@ -3,6 +3,7 @@
 #include "core/Zegar.h"
 #include "platform/Komunikaty.h"
 #include "printing/LiniaParagonu.h"
+#include "printing/OdpowiedziElzab.h"
 #include "printing/RamkiFiskalne.h"
 #include "printing/RaportyFiskalne.h"
 #include "printing/SekwencjaParagonu.h"
@@ -229,6 +230,130 @@ private slots:
             linie ? LiniePosnetThermal(s.ustawienia) : std::vector<std::string>{};
         QCOMPARE(s.Paragon(l), 1);
         QCOMPARE(s.otwarcia, 0);
+    }
+
+    // A prompt printer is not made to sit out a 50 ms step per command: a
+    // step ends when its reply is complete, and only the plain pauses run
+    // whole: the one before closing, and ELZAB's after the total and before
+    // its status is asked again.
+    void krokKonczySiePoOdpowiedzi_data() {
+        QTest::addColumn<int>("protokol");
+        QTest::addColumn<int>("rodzaj");
+        QTest::addColumn<int>("pelneKroki");
+        QTest::newRow("Posnet Thermal")
+            << int(TProtokolFiskalny::PosnetThermal) << int(TDrukarkaFiskalna::PosnetThermal) << 1;
+        QTest::newRow("Posnet") << int(TProtokolFiskalny::Posnet) << int(TDrukarkaFiskalna::PosnetPosnet)
+                                << 1;
+        QTest::newRow("ELZAB") << int(TProtokolFiskalny::Elzab) << int(TDrukarkaFiskalna::Elzab) << 3;
+    }
+    void krokKonczySiePoOdpowiedzi() {
+        QFETCH(int, protokol);
+        QFETCH(int, rodzaj);
+        QFETCH(int, pelneKroki);
+        TStanowisko s{TProtokolFiskalny(protokol), TDrukarkaFiskalna(rodzaj)};
+        int pelne = 0;
+        int wszystkie = 0;
+        auto krok = s.L().KrokCzekania;
+        s.L().KrokCzekania = [&] {
+            QElapsedTimer czas;
+            czas.start();
+            krok();
+            ++wszystkie;
+            if (czas.elapsed() >= kKrokDrukarkiMs - 10)
+                ++pelne;
+        };
+        QCOMPARE(s.Paragon(LiniePosnetThermal(s.ustawienia)), 1);
+        QVERIFY(wszystkie > 0);
+        QCOMPARE(pelne, pelneKroki);
+    }
+
+    // Faults of the line met through the whole link: each ends in 0 with the
+    // cashier told why, and a refused Posnet line cancels the transaction.
+    void bledyLinii_data() {
+        QTest::addColumn<int>("protokol");
+        QTest::addColumn<int>("rodzaj");
+        QTest::addColumn<QByteArray>("fragment");
+        QTest::addColumn<int>("zachowanie");
+        QTest::addColumn<int>("razy");
+        QTest::addColumn<QString>("komunikat");
+        QTest::addColumn<QByteArray>("ostatniRozkaz");
+        const QString nieOdpowiada = "Powód: Drukarka nie odpowiada.";
+        const QByteArray kStatus1(kElzabStatus1.data(), qsizetype(kElzabStatus1.size()));
+        QTest::newRow("Posnet: wrong checksum on a line")
+            << int(TProtokolFiskalny::Posnet) << int(TDrukarkaFiskalna::PosnetPosnet) << QByteArray("trline")
+            << int(TZachowanie::Smieci) << 1 << "Nie można dokonać wydruku z drukarki fiskalnej."
+            << QByteArray::fromStdString(RamkaPosnet("prncancel\t"));
+        QTest::newRow("Posnet: line dropped mid-answer")
+            << int(TProtokolFiskalny::Posnet) << int(TDrukarkaFiskalna::PosnetPosnet) << QByteArray("trline")
+            << int(TZachowanie::Zerwanie) << 1 << nieOdpowiada << QByteArray();
+        QTest::newRow("Posnet Thermal: garbage to a line")
+            << int(TProtokolFiskalny::PosnetThermal) << int(TDrukarkaFiskalna::PosnetThermal)
+            << QByteArray("$l") << int(TZachowanie::Smieci) << 1 << nieOdpowiada << QByteArray();
+        QTest::newRow("ELZAB: NAK to the start")
+            << int(TProtokolFiskalny::Elzab) << int(TDrukarkaFiskalna::Elzab) << QByteArray("\x1b!")
+            << int(TZachowanie::Odmowa) << 1 << "Drukarka odrzuciła rozkaz" << QByteArray("\x1b!");
+        QTest::newRow("ELZAB: busy for ever")
+            << int(TProtokolFiskalny::Elzab) << int(TDrukarkaFiskalna::Elzab) << kStatus1
+            << int(TZachowanie::Zajeta) << 1000 << nieOdpowiada << kStatus1;
+    }
+    void bledyLinii() {
+        QFETCH(int, protokol);
+        QFETCH(int, rodzaj);
+        QFETCH(QByteArray, fragment);
+        QFETCH(int, zachowanie);
+        QFETCH(int, razy);
+        QFETCH(QString, komunikat);
+        QFETCH(QByteArray, ostatniRozkaz);
+        TStanowisko s{TProtokolFiskalny(protokol), TDrukarkaFiskalna(rodzaj)};
+        s.SzybkieKroki();
+        int kroki = 0;
+        auto krok = s.L().KrokCzekania;
+        s.L().KrokCzekania = [&] {
+            ++kroki;
+            krok();
+        };
+        s.drukarka.Zaplanuj(fragment.toStdString(), TZachowanie(zachowanie), razy);
+        skrypt::DodajOdpowiedz(komunikat);
+        QCOMPARE(s.Paragon(LiniePosnetThermal(s.ustawienia)), 0);
+        QVERIFY(!s.lacze->Port().CzyOtwarty());
+        if (!ostatniRozkaz.isEmpty())
+            QTRY_COMPARE(QByteArray::fromStdString(s.drukarka.Rozkazy().back()), ostatniRozkaz);
+        // 200 steps in all, busy answers included (the count also holds the
+        // step before closing and the one the first answer came in).
+        if (TZachowanie(zachowanie) == TZachowanie::Zajeta)
+            QVERIFY2(kroki >= kLimitKrokowDrukarki && kroki <= kLimitKrokowDrukarki + 2,
+                     qPrintable(QString::number(kroki)));
+    }
+
+    // ELZAB's status 2 with the missing-daily-report bit stops the receipt
+    // before its start with the printer's own reason.
+    void elzabBezRaportuDobowego() {
+        TStanowisko s(TProtokolFiskalny::Elzab, TDrukarkaFiskalna::Elzab);
+        s.drukarka.UstawStatusyElzab(0x00, 0x08);
+        skrypt::DodajOdpowiedz("Nie został wykonany raport dobowy za poprzedni dzień sprzedaży");
+        QCOMPARE(s.Paragon(LiniePosnetThermal(s.ustawienia)), 0);
+        QTRY_COMPARE(Bajty(s.drukarka.Rozkazy()),
+                     Bajty(std::vector<std::string>{std::string(kElzabStatus1), std::string(kElzabStatus2)}));
+    }
+
+    // The end's answer comes after the time-out: the cashier is asked, and
+    // the late bytes, still waiting in the line, are no answer to the next
+    // receipt's first command.
+    void spoznionaOdpowiedzNieDoKolejnegoParagonu() {
+        TStanowisko s(TProtokolFiskalny::PosnetThermal, TDrukarkaFiskalna::PosnetThermal);
+        s.SzybkieKroki();
+        s.drukarka.ZaplanujSpoznienie("$e", 300);
+        skrypt::DodajOdpowiedz("Czy paragon został wydrukowany prawidłowo ?", Odpowiedz::Tak);
+        const auto linie = LiniePosnetThermal(s.ustawienia);
+        QCOMPARE(s.Paragon(linie), 1);
+        QTest::qWait(400);
+        s.drukarka.WyczyscZapis();
+        // The first command of the next receipt goes unanswered: read as
+        // its answer, the stale reply would let the receipt go on.
+        s.drukarka.Zaplanuj("#e", TZachowanie::Cisza);
+        skrypt::DodajOdpowiedz("Powód: Drukarka nie odpowiada.");
+        QCOMPARE(s.Paragon(linie), 0);
+        QTRY_COMPARE(Bajty(s.drukarka.Rozkazy()), Bajty(std::vector<std::string>{RamkaPosnetThermal("3#e")}));
     }
 
     // The reports go out as one frame each for the configured protocol.
