@@ -1,7 +1,7 @@
 #include "mainwindow/PanelUmowy.h"
 
 #include "mainwindow/SiatkaUmowy.h"
-#include "mainwindow/SiatkaZdarzen.h"
+#include "contracts/ui/SiatkaZdarzen.h"
 #include "platform/Styl.h"
 
 #include <QCheckBox>
