@@ -3,6 +3,7 @@
 #include "contracts/ZapisUmowy.h"
 #include "contracts/ui/SiatkaZdarzen.h"
 #include "contracts/ui/uData.h"
+#include "contracts/ui/uZmianaOprocentowania.h"
 #include "core/Baza.h"
 #include "core/Bilans.h"
 #include "core/Daty.h"
@@ -16,6 +17,8 @@
 #include "platform/Styl.h"
 #include "platform/Zakonczenie.h"
 #include "printing/LiniaParagonu.h"
+#include "printing/ui/WydrukZdarzenia.h"
+#include "sales/ui/uZatwierdzenieTransakcji.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -92,6 +95,25 @@ TOknoZdarzeniaForm::TOknoZdarzeniaForm(TKontekstProgramu& kontekst, const QStrin
     auto generator = std::make_shared<std::mt19937>(std::random_device{}());
     Losuj = [generator](int zakres) {
         return zakres <= 0 ? 0 : std::uniform_int_distribution<int>(0, zakres - 1)(*generator);
+    };
+    ZatwierdzTransakcje = [](QWidget* okno, bool paragon, bool paragonZaznaczony, bool karta,
+                             bool kartaZaznaczona) {
+        const TZatwierdzenieTransakcji t =
+            kredana::ZatwierdzTransakcje(okno, paragon, paragonZaznaczony, karta, kartaZaznaczona);
+        return TOdpowiedzZatwierdzenia{t.Zatwierdzono(), t.WydrukParagonu, t.PlatnoscKarta};
+    };
+    ZmianaOprocentowania = [this](QWidget* okno, const TUmowa& umowa, TKwota& s, TKwota& sp) {
+        TOprocentowanieOperacji n{s, sp};
+        if (!ZmienOprocentowanieOperacji(okno, umowa, n, DrawGridZdarzenia->parentWidget(),
+                                         DrawGridZdarzenia)) {
+            return false;
+        }
+        s = n.OprocentowanieZa1Dzien;
+        sp = n.OprocentowanieZa1DzienPoTerminie;
+        return true;
+    };
+    WydrukZdarzenia = [&kontekst](QWidget* okno, std::int32_t id, int kopie, bool pytaj) {
+        kredana::WydrukZdarzenia(kontekst, okno, id, kopie, pytaj);
     };
     setWindowTitle(tytul + kWersjaProgramu);
     QFont czcionka("Tahoma");
@@ -705,14 +727,10 @@ void TOknoZdarzeniaForm::SpeedButtonZatwierdzClick() {
     if (p.Ksiegowanie) {
         z.Ksiegowanie = p.Ksiegowanie(odp.PlatnoscKarta);
     }
-    const bool komentarz = CheckBoxKomentarz->isChecked();
-    const std::string opis = EditKomentarzOpis->text().toStdString();
-    const bool usun = !TrybEdycji() && dane.Ustawienia.CofniecieWystawyAukcji;
-    if (AktualizacjaUmowy) {
-        z.AktualizacjaUmowy = [this, komentarz, opis, usun](TZapytanie& q, std::string& komunikat) {
-            return AktualizacjaUmowy(q, ID_Umowy, komentarz, opis, usun, komunikat);
-        };
-    }
+    z.Aktualizacja.ZapiszKomentarz = true;
+    z.Aktualizacja.Komentarz = CheckBoxKomentarz->isChecked();
+    z.Aktualizacja.KomentarzOpis = EditKomentarzOpis->text().toStdString();
+    z.Aktualizacja.UsunWystaweAukcje = !TrybEdycji() && dane.Ustawienia.CofniecieWystawyAukcji;
     if (OdswiezIloscUmow) {
         z.PrzedZatwierdzeniem = [this](TZapytanie&, std::string&) { return OdswiezIloscUmow(); };
     }

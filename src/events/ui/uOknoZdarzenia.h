@@ -77,10 +77,6 @@ public:
 
     // Services the caller or the program provides.
     TLosuj Losuj;
-    // The contract state recomputed inside the commit's transaction.
-    std::function<bool(TZapytanie& q, std::int32_t ID_Umowy, bool komentarz, const std::string& opis,
-                       bool usunWystaweAukcje, std::string& komunikat)>
-        AktualizacjaUmowy;
     // The main window's contract counts, inside the transaction.
     std::function<bool()> OdswiezIloscUmow;
     // The comment saved on closing without an event: 1 saved, 0 nothing, -1
