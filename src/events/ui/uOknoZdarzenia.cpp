@@ -129,7 +129,7 @@ void TOknoZdarzeniaForm::Utworz(bool platnosc) {
     auto przycisk = [this](const char* tekst, const char* nazwa, int x, int y) {
         auto* p = new QPushButton(QString::fromUtf8(tekst), this);
         p->setObjectName(nazwa);
-        p->setGeometry(x, y, 137 + 40, 33);
+        p->setGeometry(x, y, 137, 33);
         p->setFocusPolicy(Qt::NoFocus);
         return p;
     };
