@@ -2,7 +2,7 @@
 #include "core/Kody.h"
 #include "core/ui/MyIntEdit.h"
 #include "mainwindow/PanelUmowy.h"
-#include "mainwindow/SiatkaZdarzen.h"
+#include "contracts/ui/SiatkaZdarzen.h"
 #include "mainwindow/uKredanaMain.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
