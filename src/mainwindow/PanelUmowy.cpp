@@ -3,8 +3,8 @@
 #include "core/Baza.h"
 #include "core/KontekstProgramu.h"
 
-#include "mainwindow/SiatkaUmowy.h"
 #include "contracts/ui/SiatkaZdarzen.h"
+#include "mainwindow/SiatkaUmowy.h"
 #include "platform/Styl.h"
 #include "printing/ui/WydrukZdarzenia.h"
 

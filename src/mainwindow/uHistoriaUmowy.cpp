@@ -1,10 +1,10 @@
 #include "mainwindow/uHistoriaUmowy.h"
 
+#include "contracts/ui/SiatkaZdarzen.h"
 #include "core/Baza.h"
 #include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
 #include "mainwindow/PanelUmowy.h"
-#include "contracts/ui/SiatkaZdarzen.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
 

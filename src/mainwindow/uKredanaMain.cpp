@@ -1,6 +1,7 @@
 #include "mainwindow/uKredanaMain.h"
 
 #include "contracts/ui/OtwarcieNowejUmowy.h"
+#include "contracts/ui/SiatkaZdarzen.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/KomunikatyBazy.h"
@@ -14,7 +15,6 @@
 #include "mainwindow/NumeracjaUmow.h"
 #include "mainwindow/OknoGlowneDane.h"
 #include "mainwindow/PanelUmowy.h"
-#include "contracts/ui/SiatkaZdarzen.h"
 #include "people/ui/uHaslo.h"
 #include "people/ui/uKlienci.h"
 #include "people/ui/uKlientZnajdz.h"

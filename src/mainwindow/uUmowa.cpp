@@ -1,11 +1,11 @@
 #include "mainwindow/uUmowa.h"
 
+#include "contracts/ui/SiatkaZdarzen.h"
 #include "core/Baza.h"
 #include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
 #include "mainwindow/OknoGlowneDane.h"
 #include "mainwindow/PanelUmowy.h"
-#include "contracts/ui/SiatkaZdarzen.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
 

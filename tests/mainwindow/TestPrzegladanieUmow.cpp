@@ -1,4 +1,5 @@
 #include "bench/Generator.h"
+#include "contracts/ui/SiatkaZdarzen.h"
 #include "contracts/ui/uNowaUmowa.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
@@ -7,7 +8,6 @@
 #include "core/ui/MyIntEdit.h"
 #include "mainwindow/PanelUmowy.h"
 #include "mainwindow/SiatkaUmowy.h"
-#include "contracts/ui/SiatkaZdarzen.h"
 #include "mainwindow/uHistoriaUmowy.h"
 #include "mainwindow/uKredanaMain.h"
 #include "mainwindow/uUmowa.h"
