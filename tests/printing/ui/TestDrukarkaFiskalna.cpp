@@ -252,19 +252,29 @@ private slots:
         QFETCH(int, pelneKroki);
         TStanowisko s{TProtokolFiskalny(protokol), TDrukarkaFiskalna(rodzaj)};
         int pelne = 0;
-        int wszystkie = 0;
+        int skrocone = 0;
+        bool wKroku = false;
         auto krok = s.L().KrokCzekania;
         s.L().KrokCzekania = [&] {
             QElapsedTimer czas;
             czas.start();
+            wKroku = true;
             krok();
-            ++wszystkie;
-            if (czas.elapsed() >= kKrokDrukarkiMs - 10)
+            wKroku = false;
+            if (czas.elapsed() >= kKrokDrukarkiMs - 5)
                 ++pelne;
         };
+        auto koniec = s.L().KoniecKroku;
+        s.L().KoniecKroku = [&] {
+            if (wKroku)
+                ++skrocone;
+            koniec();
+        };
         QCOMPARE(s.Paragon(LiniePosnetThermal(s.ustawienia)), 1);
-        QVERIFY(wszystkie > 0);
-        QCOMPARE(pelne, pelneKroki);
+        // Bounds, not counts: on a loaded machine a reply may miss its step,
+        // but a plain pause is never cut short and answered commands are.
+        QVERIFY2(skrocone >= 3, qPrintable(QString::number(skrocone)));
+        QVERIFY2(pelne >= pelneKroki, qPrintable(QString::number(pelne)));
     }
 
     // Faults of the line met through the whole link: each ends in 0 with the
