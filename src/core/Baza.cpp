@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <exception>
 
 namespace kredana {
 
@@ -247,6 +248,22 @@ void TTransakcja::Wycofaj() noexcept {
     if (wlasna_ && !zakonczona_) {
         polaczenie_.Wycofaj();
         zakonczona_ = true;
+    }
+}
+
+// --- TTransakcjaWywolujacego ----------------------------------------------------
+
+TTransakcjaWywolujacego::TTransakcjaWywolujacego(TPolaczenie& polaczenie)
+    : polaczenie_(polaczenie), wyjatki_(std::uncaught_exceptions()) {
+    if (!polaczenie_.CzyTransakcja()) {
+        polaczenie_.Wykonaj("BEGIN IMMEDIATE");
+        wlasna_ = true;
+    }
+}
+
+TTransakcjaWywolujacego::~TTransakcjaWywolujacego() {
+    if (wlasna_ && std::uncaught_exceptions() > wyjatki_) {
+        polaczenie_.Wycofaj();
     }
 }
 

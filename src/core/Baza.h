@@ -86,6 +86,26 @@ private:
     bool zakonczona_ = false;
 };
 
+// The guard of a helper that works inside its caller's transaction: it begins
+// one (BEGIN IMMEDIATE) only when none is open and never commits, so what it
+// began stays open for the caller to commit or roll back. Only when it began
+// the transaction itself and an exception leaves its scope does it roll back:
+// a failure never leaves a transaction nobody knows of half-written.
+class TTransakcjaWywolujacego {
+public:
+    explicit TTransakcjaWywolujacego(TPolaczenie& polaczenie);
+    ~TTransakcjaWywolujacego();
+    TTransakcjaWywolujacego(const TTransakcjaWywolujacego&) = delete;
+    TTransakcjaWywolujacego& operator=(const TTransakcjaWywolujacego&) = delete;
+
+    bool CzyWlasna() const { return wlasna_; }
+
+private:
+    TPolaczenie& polaczenie_;
+    bool wlasna_ = false;
+    int wyjatki_ = 0;
+};
+
 using TWartosc = std::variant<std::monostate, std::int64_t, double, std::string>;
 
 // One field of the current row, read by name.

@@ -1,0 +1,178 @@
+#include "contracts/AktualizacjaUmowy.h"
+
+#include "core/Baza.h"
+#include "core/KonfiguracjaPunktu.h"
+#include "core/Teksty.h"
+#include "core/Umowa.h"
+
+#include <string>
+#include <vector>
+
+namespace kredana {
+
+namespace {
+
+void WarunekUmowy(TZapytanie& q, std::int32_t ID_Umowy) {
+    q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj(")");
+    q.Ustaw(":par_ID_Umowy", static_cast<std::int64_t>(ID_Umowy));
+}
+
+// The contract row; false when there is none.
+bool CzytajUmowe(TZapytanie& q, std::int32_t ID_Umowy, TUmowa& umowa) {
+    q.Wyczysc();
+    q.Dodaj("SELECT");
+    for (const std::string& kolumna : KolumnyUmowy()) {
+        q.Dodaj(kolumna);
+    }
+    q.Dodaj("FROM Umowy");
+    WarunekUmowy(q, ID_Umowy);
+    q.Dodaj("LIMIT 1");
+    q.Otworz();
+    if (q.Eof()) {
+        return false;
+    }
+    // Only stored values are used here: the display texts need no settings.
+    WczytajUmoweZZapytania(q, umowa, false, 0, TDyrektywyPunktu{});
+    return true;
+}
+
+std::vector<TZdarzenieStanu> CzytajZdarzenia(TZapytanie& q, std::int32_t ID_Umowy) {
+    q.Wyczysc();
+    q.Dodaj("SELECT")
+        .Dodaj("ID_Faktury,")
+        .Dodaj("Data,")
+        .Dodaj("DataOdroczenia,")
+        .Dodaj("RodzajZdarzenia,")
+        .Dodaj("Wartosc,")
+        .Dodaj("KwotaPobrana,")
+        .Dodaj("Rabat")
+        .Dodaj("FROM ZdarzeniaUmowy");
+    WarunekUmowy(q, ID_Umowy);
+    q.Otworz();
+    std::vector<TZdarzenieStanu> zdarzenia;
+    if (q.Eof()) {
+        return zdarzenia;
+    }
+    const int faktura = q.NumerPola("ID_Faktury");
+    const int data = q.NumerPola("Data");
+    const int odroczenie = q.NumerPola("DataOdroczenia");
+    const int rodzaj = q.NumerPola("RodzajZdarzenia");
+    const int wartosc = q.NumerPola("Wartosc");
+    const int pobrana = q.NumerPola("KwotaPobrana");
+    const int rabat = q.NumerPola("Rabat");
+    for (; !q.Eof(); q.Nastepny()) {
+        TZdarzenieStanu z;
+        z.ID_Faktury = q.Pole(faktura).JakoInt();
+        z.Data = static_cast<int>(q.Pole(data).JakoInt());
+        z.DataOdroczenia = static_cast<int>(q.Pole(odroczenie).JakoInt());
+        z.RodzajZdarzenia = static_cast<int>(q.Pole(rodzaj).JakoInt());
+        z.Wartosc = q.Pole(wartosc).JakoInt();
+        z.KwotaPobrana = q.Pole(pobrana).JakoInt();
+        z.Rabat = q.Pole(rabat).JakoInt();
+        zdarzenia.push_back(z);
+    }
+    return zdarzenia;
+}
+
+std::vector<TPrzedmiotStanu> CzytajPrzedmioty(TZapytanie& q, std::int32_t ID_Umowy) {
+    q.Wyczysc();
+    q.Dodaj("SELECT")
+        .Dodaj("RodzajPrzedmiotu,")
+        .Dodaj("KwotaNabycia,")
+        .Dodaj("KwotaSprzedazy,")
+        .Dodaj("Status,")
+        .Dodaj("DataSprzedazy")
+        .Dodaj("FROM SprzedazCzesciowa");
+    WarunekUmowy(q, ID_Umowy);
+    q.Otworz();
+    std::vector<TPrzedmiotStanu> przedmioty;
+    if (q.Eof()) {
+        return przedmioty;
+    }
+    const int rodzaj = q.NumerPola("RodzajPrzedmiotu");
+    const int nabycie = q.NumerPola("KwotaNabycia");
+    const int sprzedaz = q.NumerPola("KwotaSprzedazy");
+    const int status = q.NumerPola("Status");
+    const int data = q.NumerPola("DataSprzedazy");
+    for (; !q.Eof(); q.Nastepny()) {
+        TPrzedmiotStanu p;
+        p.RodzajPrzedmiotu = static_cast<int>(q.Pole(rodzaj).JakoInt());
+        p.KwotaNabycia = q.Pole(nabycie).JakoInt();
+        p.KwotaSprzedazy = q.Pole(sprzedaz).JakoInt();
+        p.Status = static_cast<int>(q.Pole(status).JakoInt());
+        p.DataSprzedazy = static_cast<int>(q.Pole(data).JakoInt());
+        przedmioty.push_back(p);
+    }
+    return przedmioty;
+}
+
+void ZapiszStan(TZapytanie& q, std::int32_t ID_Umowy, const TUmowa& umowa, const TStanUmowy& s,
+                const TAktualizacjaUmowy& a) {
+    q.Wyczysc();
+    const bool przechowanie = umowa.TypUmowy == TTypUmowy::Przechowanie;
+    q.Dodaj("UPDATE Umowy SET");
+    if (przechowanie) {
+        q.Dodaj("DataKoszty=:par_DataKoszty,");
+        q.Ustaw(":par_DataKoszty", s.DataKoszty);
+    }
+    q.Dodaj("DataOdroczenia=:par_DataOdroczenia,");
+    q.Dodaj("DataZamkniecia=:par_DataZamkniecia,");
+    q.Dodaj("Status=:par_Status,");
+    q.Ustaw(":par_DataOdroczenia", s.DataOdroczenia);
+    q.Ustaw(":par_DataZamkniecia", s.DataZamkniecia);
+    q.Ustaw(":par_Status", StatusUmowyDoBazy(s.Status));
+    if (a.ZapiszKomentarz) {
+        q.Dodaj("Komentarz=:par_Komentarz,");
+        q.Dodaj("KomentarzOpis=:par_KomentarzOpis,");
+        q.Dodaj("KomentarzOpis00=:par_KomentarzOpis00,");
+        const std::string_view opis = Przytnij(a.KomentarzOpis);
+        const bool jestOpis = a.Komentarz && !opis.empty();
+        q.Ustaw(":par_Komentarz", a.Komentarz ? 1 : 0);
+        q.Ustaw(":par_KomentarzOpis", jestOpis ? opis : std::string_view());
+        q.Ustaw(":par_KomentarzOpis00", jestOpis ? KluczSortowania(opis) : std::string());
+    }
+    if (a.ZapiszPrzedmiotParagonFiskalny) {
+        q.Dodaj("PrzedmiotParagonFiskalny=:par_PrzedmiotParagonFiskalny,");
+        q.Ustaw(":par_PrzedmiotParagonFiskalny", Przytnij(a.PrzedmiotParagonFiskalny).empty()
+                                                     ? std::string_view()
+                                                     : std::string_view(a.PrzedmiotParagonFiskalny));
+    }
+    q.Dodaj("Uwaga=:par_Uwaga,");
+    q.Ustaw(":par_Uwaga", s.Uwaga ? 1 : 0);
+    const auto& flagi = KolumnyFlagUmowy();
+    for (std::size_t i = 0; i < flagi.size(); ++i) {
+        const std::string nazwa(flagi[i].Nazwa);
+        q.Dodaj(nazwa + "=:par_" + nazwa + (i + 1 < flagi.size() ? "," : ""));
+        q.Ustaw(":par_" + nazwa, s.Flagi.*flagi[i].Pole ? 1 : 0);
+    }
+    WarunekUmowy(q, ID_Umowy);
+    TTransakcjaWywolujacego transakcja(q.Polaczenie());
+    q.Wykonaj();
+}
+
+} // namespace
+
+bool AktualizujUmowe(TZapytanie& q, std::int32_t ID_Umowy, const TAktualizacjaUmowy& a,
+                     TWynikAktualizacjiUmowy& wynik) {
+    wynik = TWynikAktualizacjiUmowy{};
+    if (!q.Polaczenie().CzyOtwarte() || ID_Umowy <= 0) {
+        return false;
+    }
+    // A step that throws leaves its SQL in the query for the caller's log.
+    TUmowa umowa;
+    if (!CzytajUmowe(q, ID_Umowy, umowa)) {
+        q.Wyczysc();
+        return false;
+    }
+    const std::vector<TZdarzenieStanu> zdarzenia = CzytajZdarzenia(q, ID_Umowy);
+    const std::vector<TPrzedmiotStanu> przedmioty = CzytajPrzedmioty(q, ID_Umowy);
+    const TStanUmowy stan = PrzeliczStanUmowy(umowa, zdarzenia, przedmioty, a.UsunWystaweAukcje);
+    ZapiszStan(q, ID_Umowy, umowa, stan, a);
+    q.Wyczysc();
+    wynik.DataZamkniecia = stan.DataZamkniecia;
+    wynik.StatusPrzed = umowa.Status;
+    wynik.StatusPo = stan.Status;
+    return true;
+}
+
+} // namespace kredana
