@@ -1,8 +1,12 @@
 #include "mainwindow/PanelUmowy.h"
 
+#include "core/Baza.h"
+#include "core/KontekstProgramu.h"
+
 #include "mainwindow/SiatkaUmowy.h"
 #include "mainwindow/SiatkaZdarzen.h"
 #include "platform/Styl.h"
+#include "printing/ui/WydrukZdarzenia.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -196,6 +200,21 @@ void TPanelUmowy::UdostepnijPrzycisk(QPushButton* przycisk) {
     dostepnaFaktura = dostepnaFaktura || przycisk == faktura;
     przycisk->setVisible(true);
     OdswiezPrzyciski();
+}
+
+void TPanelUmowy::UdostepnijWydrukPotwierdzenia(TKontekstProgramu& kontekst) {
+    connect(wydrukPotwierdzenia, &QPushButton::clicked, this, [this, &kontekst]() {
+        const std::int32_t ID_Zdarzenia = WybraneZdarzenie();
+        if (kontekst.Baza.CzyBazaDostepna() && ID_Zdarzenia > 0) {
+            WydrukZdarzenia(kontekst, window(), ID_Zdarzenia, 1, true);
+        }
+    });
+    UdostepnijPrzycisk(wydrukPotwierdzenia);
+}
+
+std::int32_t TPanelUmowy::WybraneZdarzenie() const {
+    const int indeks = siatkaZdarzen->BiezacyIndeks();
+    return indeks >= 0 ? siatkaZdarzen->Lista()[static_cast<std::size_t>(indeks)].ID_Zdarzenia : 0;
 }
 
 void TPanelUmowy::OdswiezPrzyciski() {

@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace kredana {
 
+struct TKontekstProgramu;
 class TSiatkaUmowy;
 class TSiatkaZdarzen;
 
@@ -42,6 +43,11 @@ public:
     // The buttons under the event grid appear once their functions exist;
     // until the caller connects one it stays hidden.
     void UdostepnijPrzycisk(QPushButton* przycisk);
+    // "[CTRL + F3]  Wydruk potwierdzenia" shown and working: the selected
+    // event's document, one copy, asked first.
+    void UdostepnijWydrukPotwierdzenia(TKontekstProgramu& kontekst);
+    // The event of the grid's current row; 0 when none.
+    std::int32_t WybraneZdarzenie() const;
 
     TSiatkaZdarzen* SiatkaZdarzen() const { return siatkaZdarzen; }
     TSiatkaUmowy* SiatkaUmowy() const { return siatkaUmowy; }

@@ -18,6 +18,7 @@ THistoriaUmowyForm::THistoriaUmowyForm(TKontekstProgramu& kontekst_, QWidget* ro
     setWindowTitle(QString("Kredana - Historia umowy v") + kWersjaProgramu);
     panel = new TPanelUmowy(true, this);
     panel->move(8, 8);
+    panel->UdostepnijWydrukPotwierdzenia(kontekst);
     auto* zamknij = new QPushButton("[ESC] Zamknij", this);
     zamknij->setGeometry(panel->width() - 150, panel->height() + 16, 158, 28);
     zamknij->setFocusPolicy(Qt::NoFocus);

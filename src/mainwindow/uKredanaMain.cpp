@@ -148,6 +148,7 @@ void TKredanaMainForm::UtworzKontrolki() {
 
     panel = new TPanelUmowy(false, srodek);
     panel->move(8, 92);
+    panel->UdostepnijWydrukPotwierdzenia(kontekst);
 
     const int szerokosci[4] = {200, 200, 200, 50};
     const char* teksty[4] = {"Umowy: 0", "Otwarte: 0", "Zamknięte: 0", ""};

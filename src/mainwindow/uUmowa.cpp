@@ -20,6 +20,7 @@ TUmowaForm::TUmowaForm(TKontekstProgramu& kontekst_, QWidget* rodzic)
     WyczyscUmowe(umowa);
     panel = new TPanelUmowy(false, this);
     panel->move(8, 8);
+    panel->UdostepnijWydrukPotwierdzenia(kontekst);
     auto* zamknij = new QPushButton("[ESC] Zamknij", this);
     zamknij->setGeometry(panel->width() - 150, panel->height() + 16, 150 + 8, 28);
     zamknij->setFocusPolicy(Qt::NoFocus);
