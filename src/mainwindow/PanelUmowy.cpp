@@ -4,7 +4,7 @@
 #include "core/KontekstProgramu.h"
 
 #include "mainwindow/SiatkaUmowy.h"
-#include "mainwindow/SiatkaZdarzen.h"
+#include "contracts/ui/SiatkaZdarzen.h"
 #include "platform/Styl.h"
 #include "printing/ui/WydrukZdarzenia.h"
 

@@ -4,7 +4,7 @@
 #include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
 #include "mainwindow/PanelUmowy.h"
-#include "mainwindow/SiatkaZdarzen.h"
+#include "contracts/ui/SiatkaZdarzen.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
 

@@ -14,7 +14,7 @@
 #include "mainwindow/NumeracjaUmow.h"
 #include "mainwindow/OknoGlowneDane.h"
 #include "mainwindow/PanelUmowy.h"
-#include "mainwindow/SiatkaZdarzen.h"
+#include "contracts/ui/SiatkaZdarzen.h"
 #include "people/ui/uHaslo.h"
 #include "people/ui/uKlienci.h"
 #include "people/ui/uKlientZnajdz.h"

@@ -5,7 +5,7 @@
 #include "core/Wersja.h"
 #include "mainwindow/OknoGlowneDane.h"
 #include "mainwindow/PanelUmowy.h"
-#include "mainwindow/SiatkaZdarzen.h"
+#include "contracts/ui/SiatkaZdarzen.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
 

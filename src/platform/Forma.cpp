@@ -2,6 +2,7 @@
 
 #include "platform/Klawisze.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -12,12 +13,53 @@ TForma::TForma(QWidget* rodzic) : QDialog(rodzic) {
 }
 
 void TForma::DodajKlawisz(const QString& opis, std::function<void()> akcja) {
-    platforma::DodajKlawisz(this, opis, std::move(akcja));
+    platforma::DodajKlawisz(this, opis, [this, akcja = std::move(akcja)]() {
+        if (!zablokowane) {
+            akcja();
+        }
+    });
 }
 
 void TForma::PowiazKlawisze() {
     PowiazKlawiszePrzyciskow(this);
     powiazano = true;
+}
+
+void TForma::ZablokujOkno(bool blokada) {
+    if (blokada == zablokowane) {
+        return;
+    }
+    if (blokada) {
+        fokusPrzedBlokada = focusWidget();
+        wylaczone.clear();
+        for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w->isEnabled() && !w->isWindow()) {
+                w->setEnabled(false);
+                wylaczone.emplace_back(w);
+            }
+        }
+        zablokowane = true;
+        repaint();
+        return;
+    }
+    zablokowane = false;
+    for (const QPointer<QWidget>& w : wylaczone) {
+        if (w) {
+            w->setEnabled(true);
+        }
+    }
+    wylaczone.clear();
+    if (fokusPrzedBlokada && fokusPrzedBlokada->isEnabled()) {
+        fokusPrzedBlokada->setFocus();
+    }
+}
+
+void TForma::closeEvent(QCloseEvent* zdarzenie) {
+    if (zablokowane) {
+        zdarzenie->ignore();
+        return;
+    }
+    QDialog::closeEvent(zdarzenie);
 }
 
 void TForma::Zakoncz(int wynikOkna) {
@@ -40,7 +82,7 @@ void TForma::showEvent(QShowEvent* zdarzenie) {
 void TForma::keyPressEvent(QKeyEvent* zdarzenie) {
     // A window closes by its own "[ESC] Zamknij" key, not by the dialog's
     // built-in Escape; a window without one ignores Escape.
-    if (zdarzenie->key() == Qt::Key_Escape && zdarzenie->modifiers() == Qt::NoModifier) {
+    if (zablokowane || (zdarzenie->key() == Qt::Key_Escape && zdarzenie->modifiers() == Qt::NoModifier)) {
         zdarzenie->accept();
         return;
     }

@@ -1,7 +1,9 @@
 #pragma once
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
 
@@ -19,7 +21,8 @@ public:
     int Wynik() const { return wynik; }
 
     // Binds a key given as a caption ("[CTRL + W]") to an action; for keys that
-    // no button shows. The action runs only while the window is enabled.
+    // no button shows. The action runs only while the window is enabled and
+    // not locked.
     void DodajKlawisz(const QString& opis, std::function<void()> akcja);
 
     // Binds the caption keys of every button of the window; run before the
@@ -27,6 +30,14 @@ public:
     void PowiazKlawisze();
 
     bool CzyWczytano() const { return wczytano; }
+
+    // The lock of a window while it saves: every enabled control directly on
+    // the window (group boxes, panels, buttons) is disabled, the key actions
+    // stop, and neither ESC nor ALT+F4 nor the close box closes it. Unlocking
+    // re-enables exactly what the lock disabled and gives the focus back to
+    // the control that had it.
+    void ZablokujOkno(bool blokada);
+    bool CzyZablokowane() const { return zablokowane; }
 
 protected:
     // Loads the window's data; called once, on the first activation.
@@ -38,11 +49,15 @@ protected:
 
     void showEvent(QShowEvent* zdarzenie) override;
     void keyPressEvent(QKeyEvent* zdarzenie) override;
+    void closeEvent(QCloseEvent* zdarzenie) override;
 
 private:
     int wynik = 0;
     bool wczytano = false;
     bool powiazano = false;
+    bool zablokowane = false;
+    std::vector<QPointer<QWidget>> wylaczone;
+    QPointer<QWidget> fokusPrzedBlokada;
 };
 
 } // namespace platforma

@@ -3,7 +3,7 @@
 #include "core/ui/MyIntEdit.h"
 #include "mainwindow/OknoGlowneDane.h"
 #include "mainwindow/PanelUmowy.h"
-#include "mainwindow/SiatkaZdarzen.h"
+#include "contracts/ui/SiatkaZdarzen.h"
 #include "mainwindow/uKredanaMain.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"

@@ -7,7 +7,7 @@
 #include "core/ui/MyIntEdit.h"
 #include "mainwindow/PanelUmowy.h"
 #include "mainwindow/SiatkaUmowy.h"
-#include "mainwindow/SiatkaZdarzen.h"
+#include "contracts/ui/SiatkaZdarzen.h"
 #include "mainwindow/uHistoriaUmowy.h"
 #include "mainwindow/uKredanaMain.h"
 #include "mainwindow/uUmowa.h"

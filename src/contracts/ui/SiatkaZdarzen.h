@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace kredana {
@@ -20,6 +21,8 @@ public:
     // Loads the events and selects as the reload rules say.
     void Pokaz(const TListaZdarzen& lista, const TZaznaczenieZdarzen& zaznaczenie);
     const TListaZdarzen& Lista() const { return lista; }
+    // The event being edited (its row is written in red); 0 none.
+    void UstawEdytowane(std::int32_t ID_Zdarzenia);
 
     // Index in the list of the current row; -1 none.
     int BiezacyIndeks() const;
@@ -43,6 +46,7 @@ private:
     // The drawn texts of every row and column, built once per shown list.
     std::vector<std::array<QString, kIloscKolumn>> teksty;
     int stanKlikniecia = 0;
+    std::int32_t edytowane = 0;
 };
 
 } // namespace kredana

@@ -1,4 +1,4 @@
-#include "mainwindow/SiatkaZdarzen.h"
+#include "contracts/ui/SiatkaZdarzen.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -67,6 +67,11 @@ TSiatkaZdarzen::TSiatkaZdarzen(QWidget* rodzic) : platforma::TSiatka(rodzic, kWy
         }
         return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(14, 14);
     };
+    Model()->Kolor = [this](int w, int) {
+        return edytowane > 0 && lista[static_cast<std::size_t>(w)].ID_Zdarzenia == edytowane
+                   ? QColor(Qt::red)
+                   : QColor(Qt::black);
+    };
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this]() { emit ZaznaczenieZmienione(); });
 }
@@ -107,6 +112,11 @@ void TSiatkaZdarzen::Pokaz(const TListaZdarzen& zrodlo, const TZaznaczenieZdarze
     }
     stanKlikniecia = 0;
     emit ZaznaczenieZmienione();
+}
+
+void TSiatkaZdarzen::UstawEdytowane(std::int32_t ID_Zdarzenia) {
+    edytowane = ID_Zdarzenia;
+    viewport()->update();
 }
 
 int TSiatkaZdarzen::BiezacyIndeks() const {

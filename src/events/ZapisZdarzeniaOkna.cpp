@@ -1,0 +1,180 @@
+#include "events/ZapisZdarzeniaOkna.h"
+
+#include "core/Baza.h"
+#include "core/KontekstProgramu.h"
+#include "core/Ladowanie.h"
+#include "core/OperacjaBazy.h"
+
+namespace kredana {
+
+namespace {
+
+void UstawKolumne(TZapytanie& q, const TKolumnaZdarzenia& k) {
+    const std::string parametr = "par_" + k.Nazwa;
+    if (const auto* liczba = std::get_if<std::int64_t>(&k.Wartosc)) {
+        q.Ustaw(parametr, *liczba);
+    } else if (const auto* ulamek = std::get_if<double>(&k.Wartosc)) {
+        q.Ustaw(parametr, *ulamek);
+    } else if (const auto* tekst = std::get_if<std::string>(&k.Wartosc)) {
+        q.Ustaw(parametr, *tekst);
+    } else {
+        q.UstawNull(parametr);
+    }
+}
+
+void ZmienZdarzenie(TZapytanie& q, const TZapisZdarzenia& z) {
+    std::vector<TKolumnaZdarzenia> kolumny = z.Kolumny;
+    if (z.KolumnaKarty) {
+        kolumny.push_back({"PlatnoscKarta", std::int64_t{z.Karta ? 1 : 0}});
+    }
+    q.Wyczysc();
+    q.Dodaj("UPDATE Zdarzenia SET");
+    for (std::size_t i = 0; i < kolumny.size(); ++i) {
+        q.Dodaj(kolumny[i].Nazwa + "=:par_" + kolumny[i].Nazwa + (i + 1 < kolumny.size() ? "," : ""));
+    }
+    q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Zdarzenia=:par_ID_Zdarzenia)").Dodaj(")");
+    for (const TKolumnaZdarzenia& k : kolumny) {
+        UstawKolumne(q, k);
+    }
+    q.Ustaw("par_ID_Zdarzenia", z.ID_Zdarzenia);
+    if (q.Wykonaj() != 1) {
+        throw TNiepowodzenie{};
+    }
+    q.Wyczysc();
+}
+
+std::int32_t DodajZdarzenie(TZapytanie& q, const TZapisZdarzenia& z, double dataCzas) {
+    TNoweZdarzenie n;
+    n.ID_Umowy = z.ID_Umowy;
+    n.DataCzas = dataCzas;
+    n.Data = z.Data;
+    n.KPKW = z.KPKW;
+    n.RodzajZdarzenia = z.Rodzaj;
+    if (z.Karta && z.KolumnaKarty) {
+        n.Dodatkowe.push_back({"PlatnoscKarta", std::int64_t{1}});
+    }
+    // The cashier's name as the cashier table stores it.
+    std::string kasjer;
+    if (z.ID_Kasjera >= 1) {
+        q.Wyczysc();
+        q.Dodaj("SELECT Kasjer FROM Kasjerzy WHERE (ID_Kasjera=:par_ID_Kasjera_Kasjer)");
+        q.Ustaw("par_ID_Kasjera_Kasjer", z.ID_Kasjera);
+        q.Otworz();
+        if (!q.Eof()) {
+            kasjer = q.Pole("Kasjer").JakoTekst();
+        }
+        q.Wyczysc();
+    }
+    n.Dodatkowe.push_back({"ID_Kasjera", std::int64_t{z.ID_Kasjera >= 1 ? z.ID_Kasjera : 0}});
+    n.Dodatkowe.push_back({"Kasjer", kasjer});
+    n.Dodatkowe.push_back({"VATProcent", std::int64_t{kVATProcentZdarzenia}});
+    for (const TKolumnaZdarzenia& k : z.Kolumny) {
+        n.Dodatkowe.push_back(k);
+    }
+    return ZapiszZdarzenie(q, n);
+}
+
+int Kopie(TZapytanie& q, const std::string& kolumna) {
+    q.Wyczysc();
+    q.Dodaj("SELECT").Dodaj(kolumna).Dodaj("FROM Stale").Dodaj("LIMIT 1");
+    q.Otworz();
+    if (q.Eof()) {
+        throw TNiepowodzenie{};
+    }
+    const std::int64_t k = q.Pole(kolumna).JakoInt();
+    q.Wyczysc();
+    return k == 1 || k == 2 ? static_cast<int>(k) : 0;
+}
+
+} // namespace
+
+int WczytajOknoZdarzenia(TKontekstProgramu& kontekst, std::int32_t ID_Umowy, bool ustawieniaPlatnosci,
+                         const std::string& funkcja, TDaneOknaZdarzenia& d, std::string& komunikat) {
+    TBaza& baza = kontekst.Baza;
+    if (!baza.CzyBazaDostepna()) {
+        return -2;
+    }
+    bool autoZaawansowane = false;
+    if (!WczytajOprocentowanieProcent(baza, kontekst.Dane, d.TabelaOprocentowania, autoZaawansowane,
+                                      komunikat) ||
+        !SprawdzKasjera(baza, kontekst.UstawieniaLokalne.ZalogowanyKasjer, d.Prawa, komunikat)) {
+        return -1;
+    }
+    const int wynik = WykonajOperacje(baza, funkcja, TRodzajOperacji::Odczyt, komunikat, [&](TZapytanie& q) {
+        q.Dodaj("SELECT").Dodaj("PokazujNiedzieleWDatach,").Dodaj("BlokowanieUmowPrzechowaniaPoTerminie,");
+        q.Dodaj("CofniecieWystawyAukcji,");
+        if (ustawieniaPlatnosci) {
+            q.Dodaj("PlatnoscKarta,");
+        }
+        q.Dodaj("IloscDniWDatach,");
+        if (ustawieniaPlatnosci) {
+            q.Dodaj("RabatKoncowyProcent,").Dodaj("RabatKoncowyKwota,");
+        }
+        q.Dodaj("DataPrzedluzenia").Dodaj("FROM Stale").Dodaj("LIMIT 1");
+        q.Otworz();
+        if (q.Eof()) {
+            throw TNiepowodzenie{};
+        }
+        TUstawieniaZdarzenia& u = d.Ustawienia;
+        u.PokazujNiedzieleWDatach = q.Pole("PokazujNiedzieleWDatach").JakoInt() == 1;
+        u.BlokowanieUmowPrzechowaniaPoTerminie =
+            q.Pole("BlokowanieUmowPrzechowaniaPoTerminie").JakoInt() != 0;
+        u.CofniecieWystawyAukcji = q.Pole("CofniecieWystawyAukcji").JakoInt() == 1;
+        u.IloscDniWDatach = static_cast<int>(q.Pole("IloscDniWDatach").JakoInt());
+        u.DataPrzedluzenia = DataPrzedluzeniaZBazy(q.Pole("DataPrzedluzenia").JakoInt());
+        if (ustawieniaPlatnosci) {
+            u.PlatnoscKarta = q.Pole("PlatnoscKarta").JakoInt() == 1;
+            const TKwota p = q.Pole("RabatKoncowyProcent").JakoInt();
+            const TKwota k = q.Pole("RabatKoncowyKwota").JakoInt();
+            u.RabatKoncowyProcent = p > 0 && p <= 100 * kJednostkaKwoty ? p : 0;
+            u.RabatKoncowyKwota = k >= 0 ? k : -1;
+        }
+    });
+    if (wynik != 0) {
+        return wynik;
+    }
+    return WczytajUmoweZdarzenia(baza, true, true, ID_Umowy, 0, 0, kontekst.Zegar.Dzisiaj(),
+                                 kontekst.Dyrektywy, d.Umowa, d.Zdarzenia, komunikat);
+}
+
+TWynikZapisuZdarzenia ZapiszZdarzenieOkna(TBaza& baza, const TZapisZdarzenia& z, int dzis, double chwila,
+                                          const TLosuj& losuj, const std::string& funkcja) {
+    TWynikZapisuZdarzenia w;
+    w.wynik = WykonajOperacje(baza, funkcja, TRodzajOperacji::Zapis, w.komunikat, [&](TZapytanie& q) {
+        if (z.ID_Zdarzenia > 0) {
+            ZmienZdarzenie(q, z);
+            w.ID_Zdarzenia = z.ID_Zdarzenia;
+        } else {
+            const double dataCzas = CzasNowegoZdarzenia(q, z.Data, dzis, chwila, losuj);
+            w.ID_Zdarzenia = DodajZdarzenie(q, z, dataCzas);
+        }
+        std::string komunikat;
+        if (z.AktualizacjaUmowy && !z.AktualizacjaUmowy(q, komunikat)) {
+            throw TNiepowodzenie{-1, komunikat, komunikat.empty()};
+        }
+        if (z.Ksiegowanie || z.KsiegowanieStare) {
+            bool ok = true;
+            if (z.KsiegowanieStare) {
+                ok = ZaksiegujWBilansie(q, Odwrotne(*z.KsiegowanieStare));
+                if (!ok) {
+                    throw TNiepowodzenie{1, KomunikatBrakuDniaBilansu(z.KsiegowanieStare->Data) +
+                                                kZdarzenieNieZapisane};
+                }
+            }
+            if (z.Ksiegowanie && !ZaksiegujWBilansie(q, *z.Ksiegowanie)) {
+                throw TNiepowodzenie{1,
+                                     KomunikatBrakuDniaBilansu(z.Ksiegowanie->Data) + kZdarzenieNieZapisane};
+            }
+        }
+        w.Kopie = Kopie(q, z.KolumnaKopii);
+        if (w.ID_Zdarzenia <= 0) {
+            throw TNiepowodzenie{};
+        }
+        if (z.PrzedZatwierdzeniem && !z.PrzedZatwierdzeniem(q, komunikat)) {
+            throw TNiepowodzenie{-1, komunikat, komunikat.empty()};
+        }
+    });
+    return w;
+}
+
+} // namespace kredana

@@ -1,0 +1,96 @@
+#pragma once
+#include "cash/KsiegowanieBilansu.h"
+#include "core/Kody.h"
+#include "core/Kwoty.h"
+#include "core/Umowa.h"
+#include "core/Uprawnienia.h"
+#include "core/ZapisZdarzenia.h"
+#include "core/ZdarzeniaUmowy.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kredana {
+
+class TBaza;
+struct TKontekstProgramu;
+
+// The settings an event window reads at load.
+struct TUstawieniaZdarzenia {
+    bool PokazujNiedzieleWDatach = false;
+    bool BlokowanieUmowPrzechowaniaPoTerminie = true;
+    bool CofniecieWystawyAukcji = false;
+    bool PlatnoscKarta = false;
+    int IloscDniWDatach = 61;
+    TDataDomyslna DataPrzedluzenia = TDataDomyslna::Nieznany;
+    TKwota RabatKoncowyProcent = 0;
+    TKwota RabatKoncowyKwota = -1;
+};
+
+// What an event window loads: the interest table (into the context), the
+// cashier's rights, its settings, the contract and its events.
+struct TDaneOknaZdarzenia {
+    bool TabelaOprocentowania = false;
+    TUprawnienia Prawa;
+    TUstawieniaZdarzenia Ustawienia;
+    TUmowa Umowa;
+    TListaZdarzen Zdarzenia;
+};
+
+// ustawieniaPlatnosci: the window takes money (it reads the card switch and
+// the discount limits too). 0 / -1 (komunikat; the program ends) / -2.
+int WczytajOknoZdarzenia(TKontekstProgramu& kontekst, std::int32_t ID_Umowy, bool ustawieniaPlatnosci,
+                         const std::string& funkcja, TDaneOknaZdarzenia& dane, std::string& komunikat);
+
+// One event as a window commits it, with everything that goes into the same
+// transaction. A new event (ID_Zdarzenia 0) is inserted with the columns
+// every event carries and Kolumny; an edited one has Kolumny updated.
+struct TZapisZdarzenia {
+    std::int32_t ID_Umowy = 0;
+    std::int32_t ID_Zdarzenia = 0; // above 0: edit mode
+    int Data = 0;                  // the event day
+    TRodzajZdarzenia Rodzaj = TRodzajZdarzenia::Nieznany;
+    TKPKW KPKW = TKPKW::Nieznany;
+    bool Karta = false;       // paid by card
+    bool KolumnaKarty = true; // the kind writes PlatnoscKarta at all
+    std::int32_t ID_Kasjera = 0;
+    std::vector<TKolumnaZdarzenia> Kolumny;
+    // The booking of the event (none: the cash book stays); in edit mode the
+    // edited event's booking is undone first.
+    std::optional<TKsiegowanieBilansu> Ksiegowanie;
+    std::optional<TKsiegowanieBilansu> KsiegowanieStare;
+    // The contract's state recomputed from its events, inside the
+    // transaction; false: failure, already reported in komunikat.
+    std::function<bool(TZapytanie& q, std::string& komunikat)> AktualizacjaUmowy;
+    // Further steps of the same transaction after the booking (copies of
+    // documents, the main window's counts); false: failure with komunikat.
+    std::function<bool(TZapytanie& q, std::string& komunikat)> PrzedZatwierdzeniem;
+    // The Stale column holding the number of confirmation copies.
+    std::string KolumnaKopii;
+};
+
+inline constexpr TKwota kVATProcentZdarzenia = 23'000'000;
+
+struct TWynikZapisuZdarzenia {
+    // 0 committed; 1 refused (the cash-book day is missing: nothing written,
+    // komunikat to show as a warning, the window stays); -1 failure (logged,
+    // rolled back, komunikat; the program ends); -2 no database.
+    int wynik = 0;
+    std::string komunikat;
+    std::int32_t ID_Zdarzenia = 0;
+    int Kopie = 0; // 0, 1 or 2
+};
+
+// Commits the event in one transaction: the time stamp (dzis / chwila the
+// clock; a back-dated event follows that day's last one), the event row, the
+// recompute, the booking, the copies and the event's id, then the caller's
+// last steps, and the commit.
+TWynikZapisuZdarzenia ZapiszZdarzenieOkna(TBaza& baza, const TZapisZdarzenia& z, int dzis, double chwila,
+                                          const TLosuj& losuj, const std::string& funkcja);
+
+inline constexpr const char* kZdarzenieNieZapisane = "\r\nZdarzenie nie zostało zapisane.";
+
+} // namespace kredana
