@@ -818,20 +818,11 @@ void TNowaUmowaForm::keyPressEvent(QKeyEvent* zdarzenie) {
 }
 
 void TNowaUmowaForm::closeEvent(QCloseEvent* zdarzenie) {
-    if (!GroupBoxNowaUmowa->isEnabled() || zapisywanie) {
+    if (!GroupBoxNowaUmowa->isEnabled()) {
         zdarzenie->ignore();
         return;
     }
     TForma::closeEvent(zdarzenie);
-}
-
-void TNowaUmowaForm::ZablokujOkno(bool blokada) {
-    zapisywanie = blokada;
-    GroupBoxNowaUmowa->setEnabled(!blokada);
-    for (QPushButton* p : {SpeedButtonZapiszDrukuj, SpeedButtonZapisz, SpeedButtonPodglad}) {
-        p->setEnabled(!blokada);
-        p->repaint();
-    }
 }
 
 void TNowaUmowaForm::ZmienDateUdzielenia() {
@@ -1030,6 +1021,7 @@ bool TNowaUmowaForm::Zapisz(bool wydruk) {
     // not printed writes neither the payment nor the contract.
     if (Splata && Splata->Paragon && !Splata->Paragon(this)) {
         ZablokujOkno(false);
+        ostrzezenieKoperty();
         return false;
     }
     const TNowaUmowa umowa = DaneUmowy();

@@ -136,7 +136,6 @@ private:
     bool KlawiszListy(TMyComboBox* lista, QKeyEvent* klawisz);
     void PrzejdzZListy(TMyComboBox* lista, bool wGore);
     void ZmianaListy(TMyComboBox* lista);
-    void ZablokujOkno(bool blokada);
     void Fokus(QWidget* pole);
     bool ListyAktywne() const;
     bool SprawdzWpisy(bool zapis, bool wydruk);
@@ -157,7 +156,6 @@ private:
     bool autoZaawansowane = false;
     bool wczytano = false;
     bool dataZCtrlD = false;
-    bool zapisywanie = false;
     int G = 0;
     int indeksEnd = -1;
     int numer = 0;
