@@ -1,6 +1,7 @@
 #include "events/ZapisZdarzeniaOkna.h"
 
 #include "core/Baza.h"
+#include "core/KomunikatyBazy.h"
 #include "core/KontekstProgramu.h"
 #include "core/Ladowanie.h"
 #include "core/OperacjaBazy.h"
@@ -149,8 +150,9 @@ TWynikZapisuZdarzenia ZapiszZdarzenieOkna(TBaza& baza, const TZapisZdarzenia& z,
             w.ID_Zdarzenia = DodajZdarzenie(q, z, dataCzas);
         }
         std::string komunikat;
-        if (z.AktualizacjaUmowy && !z.AktualizacjaUmowy(q, komunikat)) {
-            throw TNiepowodzenie{-1, komunikat, komunikat.empty()};
+        TWynikAktualizacjiUmowy stan;
+        if (z.PrzeliczUmowe && !AktualizujUmowe(q, z.ID_Umowy, z.Aktualizacja, stan)) {
+            throw TNiepowodzenie{-1, kKomunikatBladOdczytu};
         }
         if (z.Ksiegowanie || z.KsiegowanieStare) {
             bool ok = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include "cash/KsiegowanieBilansu.h"
+#include "contracts/AktualizacjaUmowy.h"
 #include "core/Kody.h"
 #include "core/Kwoty.h"
 #include "core/Umowa.h"
@@ -62,9 +63,10 @@ struct TZapisZdarzenia {
     // edited event's booking is undone first.
     std::optional<TKsiegowanieBilansu> Ksiegowanie;
     std::optional<TKsiegowanieBilansu> KsiegowanieStare;
-    // The contract's state recomputed from its events, inside the
-    // transaction; false: failure, already reported in komunikat.
-    std::function<bool(TZapytanie& q, std::string& komunikat)> AktualizacjaUmowy;
+    // The contract's state recomputed from its events inside the
+    // transaction (AktualizujUmowe), with what the window also writes.
+    bool PrzeliczUmowe = true;
+    TAktualizacjaUmowy Aktualizacja;
     // Further steps of the same transaction after the booking (copies of
     // documents, the main window's counts); false: failure with komunikat.
     std::function<bool(TZapytanie& q, std::string& komunikat)> PrzedZatwierdzeniem;

@@ -1,0 +1,47 @@
+#include "events/ui/uOdroczenie.h"
+
+#include "core/KontekstProgramu.h"
+
+namespace kredana {
+
+TOdroczenieForm::TOdroczenieForm(TKontekstProgramu& kontekst, QWidget* rodzic)
+    : TOknoTerminuForm(kontekst, QString::fromUtf8("Kredana - Odroczenie v"), "TOdroczenieForm", false,
+                       QString::fromUtf8("  Odroczenie do:  "), rodzic) {
+    setObjectName("OdroczenieForm");
+}
+
+bool TOdroczenieForm::DzienDodatkowyListy() const {
+    return DzienDodatkowy(dane.Umowa, okres.PierwszyOkres);
+}
+
+TPodgladTerminu TOdroczenieForm::PodgladTerminu(int N) const {
+    return PodgladOdroczenia(dane.Umowa, okres, N, kontekst.Dane.ListaOprocentowania);
+}
+
+std::string TOdroczenieForm::KomunikatPoTerminie() const {
+    return "Nie można wykonać odroczenia, ponieważ umowa jest po terminie\r\ni została przewłaszczona.";
+}
+
+std::string TOdroczenieForm::KolumnaKopii() const {
+    return "WydrukPotwierdzeniaOdroczenia";
+}
+
+bool TOdroczenieForm::Przygotuj(TPrzygotowaneZdarzenie& p) {
+    int N = 0;
+    if (!NowyTermin(N, "odroczenia", "odroczenie")) {
+        return false;
+    }
+    const TUmowa& u = dane.Umowa;
+    TZapisZdarzenia& z = p.Zapis;
+    z.Rodzaj = TRodzajZdarzenia::Odroczenie;
+    z.KolumnaKarty = false;
+    z.Kolumny.push_back({"DataOdroczenia", std::int64_t{N}});
+    if (!TrybEdycji()) {
+        z.Kolumny.push_back({"DataPoprzedniegoTerminu", std::int64_t{TerminBiezacy(u)}});
+    }
+    z.Kolumny.push_back(
+        {"OplatyKolejnyTermin", OplatyDoNowegoTerminu(u, okres, N, kontekst.Dane.ListaOprocentowania)});
+    return true;
+}
+
+} // namespace kredana

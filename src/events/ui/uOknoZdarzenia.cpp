@@ -1,0 +1,760 @@
+#include "events/ui/uOknoZdarzenia.h"
+
+#include "contracts/ZapisUmowy.h"
+#include "contracts/ui/SiatkaZdarzen.h"
+#include "contracts/ui/uData.h"
+#include "contracts/ui/uZmianaOprocentowania.h"
+#include "core/Baza.h"
+#include "core/Bilans.h"
+#include "core/Daty.h"
+#include "core/KomunikatyBazy.h"
+#include "core/KontekstProgramu.h"
+#include "core/Wersja.h"
+#include "core/ui/EditKwoty.h"
+#include "core/ui/EditTekstuCP1250.h"
+#include "platform/Komunikaty.h"
+#include "platform/Siatka.h"
+#include "platform/Styl.h"
+#include "platform/Zakonczenie.h"
+#include "printing/LiniaParagonu.h"
+#include "printing/ui/WydrukZdarzenia.h"
+#include "sales/ui/uZatwierdzenieTransakcji.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <random>
+
+namespace kredana {
+
+namespace {
+
+QString Q(const std::string& t) {
+    return QString::fromStdString(t);
+}
+
+void Kolor(QWidget* pole, bool fokus, bool szare = false) {
+    QPalette p = pole->palette();
+    p.setColor(QPalette::Base, fokus   ? QColor::fromRgb(platforma::kKolorFokusu)
+                               : szare ? p.color(QPalette::Button)
+                                       : QColor(Qt::white));
+    pole->setPalette(p);
+}
+
+void Pogrubienie(QWidget* w, bool pogrubione) {
+    QFont f = w->font();
+    f.setBold(pogrubione);
+    w->setFont(f);
+}
+
+const char* const kEtykietyUmowy[18] = {"Numer",
+                                        "Typ umowy",
+                                        "",
+                                        "Nazwisko",
+                                        "Imię",
+                                        "Data udzielenia",
+                                        "Data zwrotu",
+                                        "",
+                                        "KWOTA UMOWY",
+                                        "Opłaty",
+                                        "",
+                                        "KWOTA ZWROTU",
+                                        "",
+                                        "",
+                                        "",
+                                        "Minimalna opłata",
+                                        "Oproc. 1 dzień",
+                                        "Opłaty 1 dzień"};
+
+platforma::TSiatka* SiatkaDwuKolumn(QWidget* rodzic, const char* nazwa, int wiersze, int wysokosc, int k0,
+                                    int k1, std::function<QString(int, int)> tekst) {
+    auto* s = new platforma::TSiatka(rodzic, wysokosc);
+    s->setObjectName(nazwa);
+    s->horizontalHeader()->hide();
+    s->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    s->setFocusPolicy(Qt::NoFocus);
+    s->UstawKolumny({{QString(), k0, Qt::AlignLeft, {}}, {QString(), k1, Qt::AlignRight, {}}});
+    s->Model()->IloscWierszy = [wiersze] { return wiersze; };
+    s->Model()->Tekst = std::move(tekst);
+    s->Model()->Odswiez();
+    return s;
+}
+
+} // namespace
+
+TOknoZdarzeniaForm::TOknoZdarzeniaForm(TKontekstProgramu& kontekst, const QString& tytul,
+                                       const std::string& klasa, bool platnosc, QWidget* rodzic)
+    : TForma(rodzic), kontekst(kontekst), klasa(klasa) {
+    auto generator = std::make_shared<std::mt19937>(std::random_device{}());
+    Losuj = [generator](int zakres) {
+        return zakres <= 0 ? 0 : std::uniform_int_distribution<int>(0, zakres - 1)(*generator);
+    };
+    ZatwierdzTransakcje = [](QWidget* okno, bool paragon, bool paragonZaznaczony, bool karta,
+                             bool kartaZaznaczona) {
+        const TZatwierdzenieTransakcji t =
+            kredana::ZatwierdzTransakcje(okno, paragon, paragonZaznaczony, karta, kartaZaznaczona);
+        return TOdpowiedzZatwierdzenia{t.Zatwierdzono(), t.WydrukParagonu, t.PlatnoscKarta};
+    };
+    ZmianaOprocentowania = [this](QWidget* okno, const TUmowa& umowa, TKwota& s, TKwota& sp) {
+        TOprocentowanieOperacji n{s, sp};
+        if (!ZmienOprocentowanieOperacji(okno, umowa, n, DrawGridZdarzenia->parentWidget(),
+                                         DrawGridZdarzenia)) {
+            return false;
+        }
+        s = n.OprocentowanieZa1Dzien;
+        sp = n.OprocentowanieZa1DzienPoTerminie;
+        return true;
+    };
+    WydrukZdarzenia = [&kontekst](QWidget* okno, std::int32_t id, int kopie, bool pytaj) {
+        kredana::WydrukZdarzenia(kontekst, okno, id, kopie, pytaj);
+    };
+    setWindowTitle(tytul + kWersjaProgramu);
+    QFont czcionka("Tahoma");
+    czcionka.setPixelSize(11);
+    setFont(czcionka);
+    Utworz(platnosc);
+}
+
+TOknoZdarzeniaForm::~TOknoZdarzeniaForm() = default;
+
+void TOknoZdarzeniaForm::Utworz(bool platnosc) {
+    setFixedSize(1009, 673);
+    auto przycisk = [this](const char* tekst, const char* nazwa, int x, int y) {
+        auto* p = new QPushButton(QString::fromUtf8(tekst), this);
+        p->setObjectName(nazwa);
+        p->setGeometry(x, y, 137, 33);
+        p->setFocusPolicy(Qt::NoFocus);
+        return p;
+    };
+    PanelSzczegoly = new QWidget(this);
+    PanelSzczegoly->setObjectName("PanelSzczegoly");
+    PanelSzczegoly->setGeometry(8, platnosc ? 36 : 48, 361, 149);
+    DrawGridSzczegoly =
+        SiatkaDwuKolumn(PanelSzczegoly, "DrawGridSzczegoly", 7, 20, 220, 138, [this](int w, int k) {
+            const auto i = static_cast<std::size_t>(w);
+            return Q(k == 0 ? szczegoly.Etykiety[i] : szczegoly.Wartosci[i]);
+        });
+    DrawGridSzczegoly->setGeometry(0, 0, 361, 149);
+    const int gora = platnosc ? 220 : 124;
+    if (platnosc) {
+        PanelKwotaRabat = new QWidget(this);
+        PanelKwotaRabat->setObjectName("PanelKwotaRabat");
+        PanelKwotaRabat->setGeometry(680, 8, 321, 145);
+        auto* k = new QLabel("KWOTA:", PanelKwotaRabat);
+        k->setGeometry(8, 8, 100, 26);
+        EditKwota = new TEditKwoty(PanelKwotaRabat);
+        EditKwota->setObjectName("EditKwota");
+        EditKwota->setGeometry(112, 8, 201, 26);
+        LabelNiedoplataNadplata = new QLabel(PanelKwotaRabat);
+        LabelNiedoplataNadplata->setObjectName("LabelNiedoplataNadplata");
+        LabelNiedoplataNadplata->setGeometry(8, 38, 305, 18);
+        LabelNiedoplataNadplata->setAlignment(Qt::AlignCenter);
+        LabelNiedoplataNadplata->hide();
+        auto* r = new QLabel("RABAT:", PanelKwotaRabat);
+        r->setGeometry(8, 60, 100, 26);
+        EditRabat = new TEditKwoty(PanelKwotaRabat);
+        EditRabat->setObjectName("EditRabat");
+        EditRabat->setGeometry(112, 60, 201, 26);
+        EditRabat->setText(QString::fromUtf8("0,00 zł"));
+        auto* p = new QLabel(QString::fromUtf8("Powód udzielenia rabatu:"), PanelKwotaRabat);
+        p->setGeometry(8, 90, 305, 18);
+        EditPowodUdzieleniaRabatu = new TEditTekstuCP1250(PanelKwotaRabat);
+        EditPowodUdzieleniaRabatu->setObjectName("EditPowodUdzieleniaRabatu");
+        EditPowodUdzieleniaRabatu->setGeometry(8, 110, 305, 26);
+        for (QLineEdit* e : {static_cast<QLineEdit*>(EditKwota), static_cast<QLineEdit*>(EditRabat),
+                             EditPowodUdzieleniaRabatu}) {
+            e->setContextMenuPolicy(Qt::NoContextMenu);
+            e->installEventFilter(this);
+        }
+        connect(EditKwota, &QLineEdit::textEdited, this, [this] { PokazEtykiete(); });
+        connect(EditRabat, &QLineEdit::textEdited, this, [this] { PokazEtykiete(); });
+        PanelKwotaRabat->setEnabled(false);
+        SpeedButtonOprocentowanie = przycisk("[F1] Oprocentowanie", "SpeedButtonOprocentowanie", 680, 180);
+        SpeedButtonWyczyscRabat = przycisk("[F5] Wyczyść rabat", "SpeedButtonWyczyscRabat", 864, 180);
+        SpeedButtonOprocentowanie->setEnabled(false);
+        SpeedButtonWyczyscRabat->setEnabled(false);
+        connect(SpeedButtonOprocentowanie, &QPushButton::clicked, this,
+                [this] { SpeedButtonOprocentowanieClick(); });
+        connect(SpeedButtonWyczyscRabat, &QPushButton::clicked, this,
+                [this] { SpeedButtonWyczyscRabatClick(); });
+        GroupBoxDrukarkaKasaFiskalna = new QGroupBox("  Kasa / Drukarka fiskalna  ", this);
+        GroupBoxDrukarkaKasaFiskalna->setObjectName("GroupBoxDrukarkaKasaFiskalna");
+        GroupBoxDrukarkaKasaFiskalna->setGeometry(376, 192, 281, 57);
+        LabelOplatyInfo = new QLabel(GroupBoxDrukarkaKasaFiskalna);
+        LabelOplatyInfo->setGeometry(8, 22, 120, 26);
+        LabelOplaty = new QLabel(GroupBoxDrukarkaKasaFiskalna);
+        LabelOplaty->setObjectName("LabelOplaty");
+        LabelOplaty->setGeometry(128, 22, 145, 26);
+        LabelOplaty->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont f = LabelOplaty->font();
+        f.setBold(true);
+        f.setPixelSize(19);
+        LabelOplaty->setFont(f);
+    }
+    SpeedButtonZatwierdz = przycisk("[ENTER] Zatwierdź", "SpeedButtonZatwierdz", 680, gora);
+    SpeedButtonZamknij = przycisk("[ESC] Zamknij", "SpeedButtonZamknij", 864, gora);
+    connect(SpeedButtonZatwierdz, &QPushButton::clicked, this, [this] { SpeedButtonZatwierdzClick(); });
+    connect(SpeedButtonZamknij, &QPushButton::clicked, this, [this] { Zamknij(); });
+
+    GroupBoxSzczegolyUmowy = new QGroupBox(QString::fromUtf8("  Szczegóły umowy  "), this);
+    GroupBoxSzczegolyUmowy->setObjectName("GroupBoxSzczegolyUmowy");
+    GroupBoxSzczegolyUmowy->setGeometry(8, 256, 993, 409);
+    QWidget* g = GroupBoxSzczegolyUmowy;
+    LabelStatus = new QLabel(g);
+    LabelStatus->setObjectName("LabelStatus");
+    LabelStatus->setGeometry(8, 18, 977, 20);
+    {
+        QFont f = LabelStatus->font();
+        f.setBold(true);
+        LabelStatus->setFont(f);
+    }
+    auto* dane = new QGroupBox("  Dane umowy  ", g);
+    dane->setGeometry(8, 40, 262, 361);
+    dane->setFocusPolicy(Qt::NoFocus);
+    DrawGridUmowa = SiatkaDwuKolumn(dane, "DrawGridUmowa", 18, 15, 110, 136, [this](int w, int k) {
+        return k == 0 ? QString::fromUtf8(kEtykietyUmowy[w]) : wierszeUmowy[static_cast<std::size_t>(w)];
+    });
+    DrawGridUmowa->setGeometry(8, 18, 248, 18 * 15 + 4);
+    MemoOpis = new QLineEdit(dane);
+    MemoOpis->setObjectName("MemoOpis");
+    MemoOpis->setReadOnly(true);
+    MemoOpis->setFocusPolicy(Qt::NoFocus);
+    MemoOpis->setGeometry(8, 296, 248, 24);
+    CheckBoxKomentarz = new QCheckBox("Komentarz:", g);
+    CheckBoxKomentarz->setObjectName("CheckBoxKomentarz");
+    CheckBoxKomentarz->setGeometry(280, 44, 100, 22);
+    connect(CheckBoxKomentarz, &QCheckBox::clicked, this, [this] { KliknietoKomentarz(); });
+    EditKomentarzOpis = new TEditTekstuCP1250(g, 127);
+    EditKomentarzOpis->setObjectName("EditKomentarzOpis");
+    EditKomentarzOpis->setGeometry(384, 42, 601, 24);
+    EditKomentarzOpis->setContextMenuPolicy(Qt::NoContextMenu);
+    EditKomentarzOpis->installEventFilter(this);
+    EditKomentarzOpis->setEnabled(false);
+    auto* raport = new QGroupBox("  Historia umowy  ", g);
+    raport->setGeometry(280, 72, 705, 329);
+    DrawGridZdarzenia = new TSiatkaZdarzen(raport);
+    DrawGridZdarzenia->setObjectName("DrawGridZdarzenia");
+    DrawGridZdarzenia->setGeometry(8, 18, 689, 260);
+    DrawGridZdarzenia->setEnabled(false);
+    SpeedButtonWydrukPotwierdzenia = new QPushButton("[CTRL + F3]  Wydruk potwierdzenia", raport);
+    SpeedButtonWydrukPotwierdzenia->setObjectName("SpeedButtonWydrukPotwierdzenia");
+    SpeedButtonWydrukPotwierdzenia->setGeometry(8, 288, 300, 33);
+    SpeedButtonWydrukHistoriiUmowy = new QPushButton("[F10]  Wydruk historii umowy", raport);
+    SpeedButtonWydrukHistoriiUmowy->setObjectName("SpeedButtonWydrukHistoriiUmowy");
+    SpeedButtonWydrukHistoriiUmowy->setGeometry(397, 288, 300, 33);
+    for (QPushButton* p : {SpeedButtonWydrukPotwierdzenia, SpeedButtonWydrukHistoriiUmowy}) {
+        p->setFocusPolicy(Qt::NoFocus);
+        p->setEnabled(false);
+    }
+    connect(SpeedButtonWydrukPotwierdzenia, &QPushButton::clicked, this, [this] { WydrukPotwierdzenia(); });
+    connect(SpeedButtonWydrukHistoriiUmowy, &QPushButton::clicked, this, [this] {
+        if (wczytana && WydrukHistoriiUmowy) {
+            WydrukHistoriiUmowy(this, ID_Umowy);
+        }
+    });
+    DodajKlawisz("[CTRL + D]", [this] { ZmienDateZdarzenia(); });
+}
+
+int TOknoZdarzeniaForm::Dzis() const {
+    return kontekst.Zegar.Dzisiaj();
+}
+
+void TOknoZdarzeniaForm::Zakonczenie(const std::string& komunikat) {
+    if (!komunikat.empty()) {
+        platforma::PokazBlad(this, Q(komunikat));
+    }
+    platforma::ZakonczProgram(1);
+}
+
+void TOknoZdarzeniaForm::Fokus(QWidget* w) {
+    if (w != nullptr && w->isEnabled() && w->isVisible()) {
+        w->setFocus();
+    }
+}
+
+void TOknoZdarzeniaForm::Wczytaj() {
+    std::string komunikat;
+    const int wynik =
+        WczytajOknoZdarzenia(kontekst, ID_Umowy, EditKwota != nullptr, klasa + ".Wczytaj 1", dane, komunikat);
+    if (wynik == -2) {
+        return;
+    }
+    if (wynik != 0) {
+        Zakonczenie(komunikat);
+        return;
+    }
+    if (dane.Umowa.ID_Umowy <= 0) {
+        return;
+    }
+    okres = OkresOplat(dane.Umowa, dane.Zdarzenia, ID_Zdarzenia, Dzis());
+    if (TrybEdycji() && okres.IndeksEdytowanego < 0) {
+        // The edited event is gone: nothing may be booked against it.
+        Zakonczenie(kKomunikatBladOdczytu);
+        return;
+    }
+    wczytana = true;
+    PokazUmowe();
+    const bool sa = !dane.Zdarzenia.empty();
+    DrawGridZdarzenia->setEnabled(sa);
+    SpeedButtonWydrukPotwierdzenia->setEnabled(sa);
+    SpeedButtonWydrukHistoriiUmowy->setEnabled(sa);
+    const TUprawnienia& u = dane.Prawa;
+    ctrlD = !TrybEdycji() &&
+            CzyDozwoloneBezLogowania(u, kontekst.TrybAdministratora, TPrawoKasjera::EdycjaUsuwanieZdarzen);
+    prawoRabatu = CzyDozwolone(u, kontekst.TrybAdministratora, TPrawoKasjera::UdzielanieRabatow);
+    Przelicz();
+    if (EditKwota != nullptr) {
+        PanelKwotaRabat->setEnabled(prawoRabatu);
+        SpeedButtonOprocentowanie->setEnabled(prawoRabatu);
+        SpeedButtonWyczyscRabat->setEnabled(prawoRabatu);
+        if (TrybEdycji() && okres.RabatEdytowanego > maksymalnyRabat) {
+            maksymalnyRabat = okres.RabatEdytowanego;
+        }
+    }
+    WczytajWlasne();
+    if (EditKwota != nullptr) {
+        EditKwota->UstawWartosc(TrybEdycji() ? okres.OplatyEdytowanego : oplatyOkresu);
+        if (TrybEdycji()) {
+            EditRabat->UstawWartosc(okres.RabatEdytowanego);
+            if (!QString::fromStdString(okres.RabatOpisEdytowanego).trimmed().isEmpty()) {
+                EditPowodUdzieleniaRabatu->setText(Q(okres.RabatOpisEdytowanego));
+            }
+        }
+        if (prawoRabatu) {
+            Fokus(EditKwota);
+        } else {
+            Fokus(KontrolkaWejscia());
+        }
+    }
+    PokazEtykiete();
+    Podglad();
+    PokazSzczegoly();
+}
+
+void TOknoZdarzeniaForm::PokazUmowe() {
+    const TUmowa& u = dane.Umowa;
+    wierszeUmowy = {};
+    wierszeUmowy[0] = Q(u.NumerRokTekst);
+    wierszeUmowy[1] = Q(u.TypUmowyTekst);
+    wierszeUmowy[3] = Q(u.NazwiskoSiatka);
+    wierszeUmowy[4] = Q(u.ImieSiatka);
+    wierszeUmowy[5] = Q(u.DataCzasUdzieleniaTekst);
+    wierszeUmowy[6] = Q(u.DataZwrotuDniTekst);
+    wierszeUmowy[8] = Q(u.KwotaTekst);
+    wierszeUmowy[9] = Q(u.OplatyDoTerminuTekst);
+    wierszeUmowy[11] = Q(u.KwotaDoZwrotuTekst) + (u.KwotaZwrotuReczna >= 0 ? "  R" : "");
+    wierszeUmowy[13] = Q(u.MasaTekst);
+    wierszeUmowy[15] = Q(u.MinimalnaOplataTekst);
+    wierszeUmowy[16] = Q(u.OprocentowanieZa1DzienTekst);
+    wierszeUmowy[17] = Q(u.OplataZa1DzienTekst);
+    DrawGridUmowa->Model()->Odswiez();
+    MemoOpis->setText(Q(u.Opis).replace("\r\n", " "));
+    MemoOpis->setCursorPosition(0);
+    CheckBoxKomentarz->setChecked(u.Komentarz);
+    KliknietoKomentarz();
+    DrawGridZdarzenia->Pokaz(dane.Zdarzenia, ZaznaczenieZdarzen(dane.Zdarzenia, !TrybEdycji(), ID_Zdarzenia,
+                                                                -1, DrawGridZdarzenia->WidoczneWiersze()));
+    DrawGridZdarzenia->UstawEdytowane(ID_Zdarzenia);
+}
+
+// The period's fee, the status line and the discount limit for the event day.
+void TOknoZdarzeniaForm::Przelicz() {
+    oplatyOkresu = OplatyOkresu(dane.Umowa, okres, kontekst.Dane.ListaOprocentowania);
+    if (prawoRabatu) {
+        maksymalnyRabat = MaksymalnyRabat(oplatyOkresu, dane.Ustawienia.RabatKoncowyProcent,
+                                          dane.Ustawienia.RabatKoncowyKwota);
+    }
+    const TUmowa& u = dane.Umowa;
+    const int termin = TerminBiezacy(u);
+    LabelStatus->setText(Q(
+        StatusUmowyOpis(u.Status, u.TypUmowy, termin, okres.DzienZdarzenia, u.DodatkoweDniDoPrzeterminowania,
+                        u.Odbior, u.SprzedazVATMarza, u.SprzedazCzesciowa, u.Wystawa, u.WystawaCzesciowa,
+                        u.Aukcja, u.AukcjaCzesciowa, u.Konfiskata, u.KonfiskataCzesciowa, u.Strata,
+                        u.StrataCzesciowa, u.PrzewlaszczenieZamkniete, u.PrzewlaszczenieZamknieteCzesciowa)));
+    QPalette p = LabelStatus->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgb(KolorUmowy(u.Status, termin, okres.DzienZdarzenia,
+                                                                u.DodatkoweDniDoPrzeterminowania,
+                                                                u.SprzedazCzesciowa, u.Wystawa, u.Aukcja)));
+    LabelStatus->setPalette(p);
+    szczegoly = SzczegolyOkresu(u, okres, oplatyOkresu, ctrlD, dane.TabelaOprocentowania,
+                                kontekst.Dane.ListaOprocentowania);
+}
+
+void TOknoZdarzeniaForm::PokazSzczegoly() {
+    DrawGridSzczegoly->Model()->Odswiez();
+    DrawGridSzczegoly->viewport()->update();
+}
+
+TKwota TOknoZdarzeniaForm::Kwota() const {
+    TKwota w = -1;
+    return EditKwota != nullptr && EditKwota->Wartosc(w) && w >= 0 ? w : -1;
+}
+
+TKwota TOknoZdarzeniaForm::Rabat() const {
+    TKwota w = 0;
+    return EditRabat != nullptr && EditRabat->Wartosc(w) && w > 0 ? w : 0;
+}
+
+void TOknoZdarzeniaForm::PokazEtykiete() {
+    if (EditKwota == nullptr) {
+        return;
+    }
+    const TEtykietaPlatnosci e = EtykietaPlatnosci(Kwota(), Rabat(), oplatyOkresu, maksymalnyRabat);
+    LabelOplaty->setText(Q(e.Oplaty));
+    LabelNiedoplataNadplata->setVisible(e.Widoczna);
+    LabelNiedoplataNadplata->setText(Q(e.Tekst));
+    QPalette p = LabelNiedoplataNadplata->palette();
+    p.setColor(QPalette::WindowText, e.Widoczna ? QColor(Qt::red) : QColor(Qt::black));
+    LabelNiedoplataNadplata->setPalette(p);
+    if (etykietaAktywna) {
+        Podglad();
+    }
+}
+
+void TOknoZdarzeniaForm::WejscieKwoty(TEditKwoty* pole) {
+    Kolor(pole, true);
+    pole->PokazDoEdycji(true);
+    pole->setCursorPosition(pole->text().size());
+    etykietaAktywna = true;
+}
+
+void TOknoZdarzeniaForm::WyjscieKwoty(TEditKwoty* pole) {
+    Kolor(pole, false);
+    TKwota w = -1;
+    if (pole->Wartosc(w) && w >= 0) {
+        pole->PokazZJednostka();
+    } else {
+        pole->setText(QString::fromUtf8("0,00 zł"));
+    }
+    pole->setCursorPosition(0);
+    etykietaAktywna = false;
+}
+
+void TOknoZdarzeniaForm::KliknietoKomentarz() {
+    const bool zaznaczone = CheckBoxKomentarz->isChecked();
+    Pogrubienie(CheckBoxKomentarz, zaznaczone);
+    EditKomentarzOpis->setEnabled(zaznaczone);
+    Kolor(EditKomentarzOpis, false, !zaznaczone);
+    if (zaznaczone) {
+        EditKomentarzOpis->setText(Q(dane.Umowa.KomentarzOpis));
+        if (CheckBoxKomentarz->hasFocus()) {
+            EditKomentarzOpis->setFocus();
+        }
+    } else {
+        EditKomentarzOpis->clear();
+    }
+}
+
+bool TOknoZdarzeniaForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    auto* kwota = qobject_cast<TEditKwoty*>(obiekt);
+    auto* pole = qobject_cast<QLineEdit*>(obiekt);
+    if (pole == nullptr) {
+        return TForma::eventFilter(obiekt, zdarzenie);
+    }
+    switch (zdarzenie->type()) {
+    case QEvent::FocusIn:
+        if (kwota != nullptr) {
+            WejscieKwoty(kwota);
+        } else {
+            Kolor(pole, true);
+            pole->setCursorPosition(pole->text().size());
+        }
+        break;
+    case QEvent::FocusOut:
+        if (kwota != nullptr) {
+            WyjscieKwoty(kwota);
+        } else if (pole->isEnabled()) {
+            Kolor(pole, false);
+            pole->setCursorPosition(0);
+        }
+        break;
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(zdarzenie);
+        const int klawisz = k->key();
+        if (pole == EditKomentarzOpis && (klawisz == Qt::Key_Up || klawisz == Qt::Key_Down)) {
+            return true;
+        }
+        if (PanelKwotaRabat != nullptr && PanelKwotaRabat->isEnabled() &&
+            (klawisz == Qt::Key_Up || klawisz == Qt::Key_Down) && pole->parentWidget() == PanelKwotaRabat) {
+            // amount -> discount -> reason -> amount, and back.
+            QWidget* kolejnosc[3] = {EditKwota, EditRabat, EditPowodUdzieleniaRabatu};
+            int i = pole == EditKwota ? 0 : pole == EditRabat ? 1 : 2;
+            i = (i + (klawisz == Qt::Key_Down ? 1 : 2)) % 3;
+            Fokus(kolejnosc[i]);
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return TForma::eventFilter(obiekt, zdarzenie);
+}
+
+void TOknoZdarzeniaForm::keyPressEvent(QKeyEvent* zdarzenie) {
+    if (zdarzenie->key() == Qt::Key_Escape && !CzyZablokowane()) {
+        zdarzenie->accept();
+        if (SpeedButtonZamknij->isEnabled()) {
+            SpeedButtonZamknij->click();
+        }
+        return;
+    }
+    if ((zdarzenie->key() == Qt::Key_F1 || zdarzenie->key() == Qt::Key_F5) && !CzyZablokowane()) {
+        QPushButton* p = zdarzenie->key() == Qt::Key_F1 ? SpeedButtonOprocentowanie : SpeedButtonWyczyscRabat;
+        if (p != nullptr && p->isEnabled()) {
+            p->click();
+        }
+        zdarzenie->accept();
+        return;
+    }
+    TForma::keyPressEvent(zdarzenie);
+}
+
+void TOknoZdarzeniaForm::Zamknij() {
+    close();
+}
+
+void TOknoZdarzeniaForm::closeEvent(QCloseEvent* zdarzenie) {
+    if (CzyZablokowane() || !SpeedButtonZatwierdz->isEnabled() || !SpeedButtonZamknij->isEnabled()) {
+        zdarzenie->ignore();
+        return;
+    }
+    if (wczytana && !ZdarzenieZapisane && ZapiszKomentarz) {
+        std::string komunikat;
+        const int wynik = ZapiszKomentarz(ID_Umowy, CheckBoxKomentarz->isChecked(),
+                                          EditKomentarzOpis->text().toStdString(), komunikat);
+        if (wynik == 1) {
+            KomentarzZapisany = true;
+        } else if (wynik == -1) {
+            Zakonczenie(komunikat);
+        }
+    }
+    TForma::closeEvent(zdarzenie);
+}
+
+void TOknoZdarzeniaForm::WydrukPotwierdzenia() {
+    const int i = DrawGridZdarzenia->BiezacyIndeks();
+    if (!kontekst.Baza.CzyBazaDostepna() || i < 0 || !WydrukZdarzenia) {
+        return;
+    }
+    const std::int32_t id = DrawGridZdarzenia->Lista()[static_cast<std::size_t>(i)].ID_Zdarzenia;
+    if (id > 0) {
+        WydrukZdarzenia(this, id, 1, true);
+    }
+}
+
+void TOknoZdarzeniaForm::ZmienDateZdarzenia() {
+    if (!ctrlD || !wczytana || !KontrolkaWejscia()->isEnabled() || !kontekst.Baza.CzyBazaDostepna()) {
+        return;
+    }
+    std::string komunikat;
+    const int pierwszy = PierwszyDzienBilansu(kontekst.Baza, komunikat);
+    if (pierwszy < 0) {
+        Zakonczenie(komunikat);
+        return;
+    }
+    const TZakresDaty zakres = ZakresDatyZdarzenia(okres.DolnaGranicaDaty, pierwszy, Dzis());
+    const int dzien = PobierzDateZdarzenia(this, kontekst, okres.DzienZdarzenia, zakres.Od, zakres.Do);
+    if (dzien == 0 || dzien == okres.DzienZdarzenia) {
+        return;
+    }
+    okres.DzienZdarzenia = dzien;
+    okres.Termin = TerminBiezacy(dane.Umowa);
+    dataZCtrlD = dzien != Dzis();
+    Przelicz();
+    if (EditKwota != nullptr && PanelKwotaRabat->isEnabled()) {
+        Fokus(EditKwota);
+    }
+    WczytajWlasne();
+    if (EditKwota != nullptr) {
+        if (EditKwota->hasFocus()) {
+            EditKwota->setText(Q(FormatujKwote(oplatyOkresu)));
+        } else {
+            EditKwota->UstawWartosc(oplatyOkresu);
+        }
+    }
+    PokazEtykiete();
+    Podglad();
+    PokazSzczegoly();
+}
+
+void TOknoZdarzeniaForm::SpeedButtonOprocentowanieClick() {
+    if (!wczytana || !prawoRabatu || !ZmianaOprocentowania) {
+        return;
+    }
+    TKwota s = stawka;
+    TKwota sp = stawkaPoTerminie;
+    if (!ZmianaOprocentowania(this, dane.Umowa, s, sp)) {
+        return;
+    }
+    stawka = s;
+    stawkaPoTerminie = sp;
+    const TKwota f = OplatyZOprocentowaniem(dane.Umowa, okres, stawka, stawkaPoTerminie,
+                                            kontekst.Dane.ListaOprocentowania);
+    Fokus(EditKwota);
+    EditKwota->setText(Q(FormatujKwote(f)));
+    EditKwota->setCursorPosition(EditKwota->text().size());
+    EditRabat->setText(Q(FormatujKwoteZl(f < oplatyOkresu ? oplatyOkresu - f : 0)));
+    PokazEtykiete();
+}
+
+void TOknoZdarzeniaForm::SpeedButtonWyczyscRabatClick() {
+    if (!wczytana || !prawoRabatu) {
+        return;
+    }
+    if (Kwota() != oplatyOkresu) {
+        if (EditKwota->hasFocus()) {
+            EditKwota->setText(Q(FormatujKwote(oplatyOkresu)));
+            EditKwota->setCursorPosition(EditKwota->text().size());
+        } else {
+            EditKwota->UstawWartosc(oplatyOkresu);
+        }
+    }
+    if (Rabat() != 0) {
+        EditRabat->setText(EditRabat->hasFocus() ? QString("0,00") : QString::fromUtf8("0,00 zł"));
+    }
+    LabelNiedoplataNadplata->hide();
+    LabelNiedoplataNadplata->clear();
+    LabelOplaty->setText(Q(FormatujKwoteZl(oplatyOkresu)));
+    Podglad();
+}
+
+bool TOknoZdarzeniaForm::OdczytajKwote(TKwota& P) {
+    P = -1;
+    TKwota w = -1;
+    if (!EditKwota->Wartosc(w)) {
+        platforma::PokazOstrzezenie(this, QString::fromUtf8("Kwota wpisana jest nieprawidłowo."));
+    } else if (w < 0) {
+        platforma::PokazOstrzezenie(this, QString::fromUtf8("Kwota nie może być mniejsza niż 0,00 zł."));
+    } else {
+        P = w;
+        return true;
+    }
+    if (PanelKwotaRabat->isEnabled()) {
+        Fokus(EditKwota);
+    }
+    return false;
+}
+
+void TOknoZdarzeniaForm::SpeedButtonZatwierdzClick() {
+    if (!kontekst.Baza.CzyBazaDostepna() || !KontrolkaWejscia()->isEnabled() || !wczytana || ID_Umowy <= 0 ||
+        CzyZablokowane()) {
+        return;
+    }
+    const int T = Dzis();
+    // A window left open past midnight: the event is dated today, and the
+    // cashier sees the new fee before anything is written.
+    if (!TrybEdycji() && DzienPoPolnocy(okres.DzienZdarzenia, dataZCtrlD, T) != okres.DzienZdarzenia) {
+        okres.DzienZdarzenia = T;
+        okres.Termin = TerminBiezacy(dane.Umowa);
+        Przelicz();
+        WczytajWlasne();
+        if (EditKwota != nullptr) {
+            EditKwota->UstawWartosc(oplatyOkresu);
+        }
+        PokazEtykiete();
+        Podglad();
+        PokazSzczegoly();
+        platforma::PokazInformacje(
+            this, Q("Zmieniła się data.\r\nZdarzenie zostanie zapisane z datą " + DataNaTekst(T) +
+                    ".\r\nProszę sprawdzić opłaty, a następnie ponownie zatwierdzić."));
+        return;
+    }
+    const TUmowa& u = dane.Umowa;
+    if (!TrybEdycji() && u.TypUmowy == TTypUmowy::Przechowanie && TerminBiezacy(u) < okres.DzienZdarzenia &&
+        dane.Ustawienia.BlokowanieUmowPrzechowaniaPoTerminie) {
+        platforma::PokazOstrzezenie(this, Q(KomunikatPoTerminie()));
+        return;
+    }
+    TPrzygotowaneZdarzenie p;
+    if (!Przygotuj(p)) {
+        return;
+    }
+    const bool drukarka = kontekst.UstawieniaLokalne.DrukarkaFiskalna < 3;
+    const bool oferujParagon = p.Paragon && okres.DzienZdarzenia == T && drukarka;
+    const bool oferujKarte = p.Paragon && dane.Ustawienia.PlatnoscKarta;
+    TOdpowiedzZatwierdzenia odp{true, false, false};
+    if (ZatwierdzTransakcje) {
+        odp = ZatwierdzTransakcje(this, oferujParagon, oferujParagon && !TrybEdycji(), oferujKarte,
+                                  TrybEdycji() && okres.KartaEdytowanego);
+    }
+    if (!odp.Zatwierdzono) {
+        return;
+    }
+    const TWynikBilansu bilans = SprzwdadzBilans(kontekst.Baza, T, false, [this](std::string_view pytanie) {
+        return platforma::ZadajPytanie(this, Q(std::string(pytanie))) == platforma::Odpowiedz::Tak;
+    });
+    if (bilans.wynik == -2) {
+        return;
+    }
+    if (bilans.wynik != 0) {
+        if (!bilans.komunikat.empty()) {
+            platforma::PokazKomunikat(this, Q(bilans.komunikat), Q(bilans.tytul),
+                                      bilans.tytul == "Błąd" ? platforma::Ikona::Blad
+                                                             : platforma::Ikona::Ostrzezenie);
+        }
+        platforma::ZakonczProgram(1);
+        return;
+    }
+    ZablokujOkno(true);
+    // The receipt before anything is written: no receipt, no event.
+    if (oferujParagon && odp.WydrukParagonu && p.KwotaParagonu > 0 && kontekst.DrukarkaFiskalna != nullptr) {
+        std::vector<std::string> linie;
+        for (const auto& pozycja : p.Pozycje) {
+            DodajLinieParagonu(linie, pozycja.Nazwa, kontekst.UstawieniaLokalne.LiteraVAT23, pozycja.Kwota,
+                               kontekst.UstawieniaLokalne);
+        }
+        QCoreApplication::processEvents();
+        if (kontekst.DrukarkaFiskalna->WydrukFiskalnyParagon(linie, p.KwotaParagonu) != 1) {
+            ZablokujOkno(false);
+            return;
+        }
+    }
+    TZapisZdarzenia& z = p.Zapis;
+    z.ID_Umowy = ID_Umowy;
+    z.ID_Zdarzenia = ID_Zdarzenia;
+    z.Data = okres.DzienZdarzenia;
+    z.Karta = odp.PlatnoscKarta;
+    z.ID_Kasjera = kontekst.UstawieniaLokalne.ZalogowanyKasjer;
+    z.KolumnaKopii = KolumnaKopii();
+    if (p.Ksiegowanie) {
+        z.Ksiegowanie = p.Ksiegowanie(odp.PlatnoscKarta);
+    }
+    z.Aktualizacja.ZapiszKomentarz = true;
+    z.Aktualizacja.Komentarz = CheckBoxKomentarz->isChecked();
+    z.Aktualizacja.KomentarzOpis = EditKomentarzOpis->text().toStdString();
+    z.Aktualizacja.UsunWystaweAukcje = !TrybEdycji() && dane.Ustawienia.CofniecieWystawyAukcji;
+    if (OdswiezIloscUmow) {
+        z.PrzedZatwierdzeniem = [this](TZapytanie&, std::string&) { return OdswiezIloscUmow(); };
+    }
+    const TWynikZapisuZdarzenia w = ZapiszZdarzenieOkna(kontekst.Baza, z, T, kontekst.Zegar.Teraz(), Losuj,
+                                                        klasa + ".SpeedButtonZatwierdzClick 1");
+    if (w.wynik == -2) {
+        ZablokujOkno(false);
+        return;
+    }
+    if (w.wynik == 1) {
+        platforma::PokazOstrzezenie(this, Q(w.komunikat));
+        ZablokujOkno(false);
+        return;
+    }
+    if (w.wynik != 0) {
+        Zakonczenie(w.komunikat);
+        return;
+    }
+    if (w.Kopie > 0 && WydrukZdarzenia) {
+        WydrukZdarzenia(this, w.ID_Zdarzenia, w.Kopie, false);
+    }
+    ZdarzenieZapisane = true;
+    ZablokujOkno(false);
+    Zakoncz(1);
+}
+
+} // namespace kredana

@@ -1,0 +1,195 @@
+#pragma once
+#include "core/Umowa.h"
+#include "core/ZdarzeniaUmowy.h"
+#include "events/OkresOplat.h"
+#include "events/ZapisZdarzeniaOkna.h"
+#include "platform/Forma.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace platforma {
+class TSiatka;
+}
+
+namespace kredana {
+
+struct TKontekstProgramu;
+class TEditKwoty;
+class TSiatkaZdarzen;
+
+// The answers of the transaction confirmation dialog.
+struct TOdpowiedzZatwierdzenia {
+    bool Zatwierdzono = false;
+    bool WydrukParagonu = false;
+    bool PlatnoscKarta = false;
+};
+
+// What a window's own checks hand to the frame's commit: the event with its
+// columns, the receipt and the booking (which depends on the card answer).
+struct TPrzygotowaneZdarzenie {
+    TZapisZdarzenia Zapis;
+    bool Paragon = false; // the window takes money: receipt and card boxes
+    TKwota KwotaParagonu = 0;
+    struct TPozycja {
+        std::string Nazwa;
+        TKwota Kwota = 0;
+    };
+    std::vector<TPozycja> Pozycje;
+    // The booking of the event for the card answer (none: the cash book stays).
+    std::function<std::optional<TKsiegowanieBilansu>(bool karta)> Ksiegowanie;
+};
+
+// The frame of the event windows of one contract: the contract and its
+// history, the charging period and its fee F, the payment with its discount,
+// the comment, CTRL+D, and the commit. Each window adds its own entry control
+// (a term list) and its own checks. The caller sets ID_Umowy (and
+// ID_Zdarzenia for edit mode), shows it through PokazModalnie and reads
+// ZdarzenieZapisane and KomentarzZapisany.
+class TOknoZdarzeniaForm : public platforma::TForma {
+    Q_OBJECT
+public:
+    // platnosc: the window takes money (payment panel, fiscal box, F1, F5);
+    // gornaPrzyciskow the top of the two buttons when it does not.
+    TOknoZdarzeniaForm(TKontekstProgramu& kontekst, const QString& tytul, const std::string& klasa,
+                       bool platnosc, QWidget* rodzic = nullptr);
+    ~TOknoZdarzeniaForm() override;
+
+    // Inputs.
+    std::int32_t ID_Umowy = 0;
+    std::int32_t ID_Zdarzenia = 0;
+    // Outputs.
+    bool ZdarzenieZapisane = false;
+    bool KomentarzZapisany = false;
+
+    // Services the caller or the program provides.
+    TLosuj Losuj;
+    // The main window's contract counts, inside the transaction.
+    std::function<bool()> OdswiezIloscUmow;
+    // The comment saved on closing without an event: 1 saved, 0 nothing, -1
+    // failure (komunikat), -2 no database.
+    std::function<int(std::int32_t ID_Umowy, bool komentarz, const std::string& tekst,
+                      std::string& komunikat)>
+        ZapiszKomentarz;
+    // The confirmation dialog.
+    std::function<TOdpowiedzZatwierdzenia(QWidget* okno, bool paragon, bool paragonZaznaczony, bool karta,
+                                          bool kartaZaznaczona)>
+        ZatwierdzTransakcje;
+    // The one-operation rates: true when accepted, with the rates.
+    std::function<bool(QWidget* okno, const TUmowa& umowa, TKwota& stawka, TKwota& stawkaPoTerminie)>
+        ZmianaOprocentowania;
+    // The confirmation of an event (copies; pytaj asks first) and the history.
+    std::function<void(QWidget* okno, std::int32_t ID_Zdarzenia, int kopie, bool pytaj)> WydrukZdarzenia;
+    std::function<void(QWidget* okno, std::int32_t ID_Umowy)> WydrukHistoriiUmowy;
+
+    // The commit ("[ENTER] Zatwierdź").
+    void SpeedButtonZatwierdzClick();
+    // CTRL+D, F1, F5.
+    void ZmienDateZdarzenia();
+    void SpeedButtonOprocentowanieClick();
+    void SpeedButtonWyczyscRabatClick();
+
+    const TUmowa& Umowa() const { return dane.Umowa; }
+    const TOkresOplat& Okres() const { return okres; }
+    TKwota F() const { return oplatyOkresu; }
+    TKwota MaksRabat() const { return maksymalnyRabat; }
+    bool CtrlDDozwolone() const { return ctrlD; }
+    QString Szczegol(int wiersz) const {
+        return QString::fromStdString(szczegoly.Wartosci[static_cast<std::size_t>(wiersz)]);
+    }
+
+    // Controls.
+    QWidget* PanelKwotaRabat = nullptr;
+    TEditKwoty* EditKwota = nullptr;
+    TEditKwoty* EditRabat = nullptr;
+    QLabel* LabelNiedoplataNadplata = nullptr;
+    QLineEdit* EditPowodUdzieleniaRabatu = nullptr;
+    QGroupBox* GroupBoxDrukarkaKasaFiskalna = nullptr;
+    QLabel* LabelOplatyInfo = nullptr;
+    QLabel* LabelOplaty = nullptr;
+    QPushButton* SpeedButtonOprocentowanie = nullptr;
+    QPushButton* SpeedButtonWyczyscRabat = nullptr;
+    QPushButton* SpeedButtonZatwierdz = nullptr;
+    QPushButton* SpeedButtonZamknij = nullptr;
+    QWidget* PanelSzczegoly = nullptr;
+    platforma::TSiatka* DrawGridSzczegoly = nullptr;
+    QGroupBox* GroupBoxSzczegolyUmowy = nullptr;
+    QLabel* LabelStatus = nullptr;
+    platforma::TSiatka* DrawGridUmowa = nullptr;
+    QLineEdit* MemoOpis = nullptr;
+    QCheckBox* CheckBoxKomentarz = nullptr;
+    QLineEdit* EditKomentarzOpis = nullptr;
+    TSiatkaZdarzen* DrawGridZdarzenia = nullptr;
+    QPushButton* SpeedButtonWydrukPotwierdzenia = nullptr;
+    QPushButton* SpeedButtonWydrukHistoriiUmowy = nullptr;
+
+protected:
+    void Wczytaj() override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    void closeEvent(QCloseEvent* zdarzenie) override;
+    void keyPressEvent(QKeyEvent* zdarzenie) override;
+
+    // The window's own part.
+    virtual QWidget* KontrolkaWejscia() const = 0; // the entry control (its term list)
+    virtual void WczytajWlasne() = 0;              // after the period: its lists and preview
+    virtual void Podglad() {}                      // the preview of the chosen entry
+    virtual std::string KomunikatPoTerminie() const = 0;
+    virtual std::string KolumnaKopii() const = 0;
+    // The window's checks with their messages and questions; false stops.
+    virtual bool Przygotuj(TPrzygotowaneZdarzenie& p) = 0;
+
+    // What the frame knows, for the windows.
+    TKontekstProgramu& kontekst;
+    TDaneOknaZdarzenia dane;
+    TOkresOplat okres;
+    TKwota oplatyOkresu = 0;
+    TKwota maksymalnyRabat = 0;
+    TKwota stawka = -1;
+    TKwota stawkaPoTerminie = -1;
+    bool prawoRabatu = false;
+    bool wczytana = false; // a contract is loaded
+    int Dzis() const;
+    bool TrybEdycji() const { return ID_Zdarzenia > 0; }
+    // The amount and the discount as typed (-1: does not read).
+    TKwota Kwota() const;
+    TKwota Rabat() const;
+    void Fokus(QWidget* w);
+    // Reads the amount for the commit: false after its warning.
+    bool OdczytajKwote(TKwota& P);
+    void Zakonczenie(const std::string& komunikat);
+    void PokazEtykiete();
+    QWidget* PierwszyPrzycisk(int gora);
+
+private:
+    void Utworz(bool platnosc);
+    void Przelicz();
+    void PokazSzczegoly();
+    void PokazUmowe();
+    void WejscieKwoty(TEditKwoty* pole);
+    void WyjscieKwoty(TEditKwoty* pole);
+    void KliknietoKomentarz();
+    void Zamknij();
+    void WydrukPotwierdzenia();
+
+    std::string klasa;
+    bool dataZCtrlD = false;
+    bool ctrlD = false;
+    bool etykietaAktywna = false;
+    std::array<QString, 18> wierszeUmowy;
+    TSzczegolyOkresu szczegoly;
+};
+
+} // namespace kredana

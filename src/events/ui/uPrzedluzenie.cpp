@@ -1,0 +1,87 @@
+#include "events/ui/uPrzedluzenie.h"
+
+#include "core/KontekstProgramu.h"
+#include "platform/Komunikaty.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace kredana {
+
+TPrzedluzenieForm::TPrzedluzenieForm(TKontekstProgramu& kontekst, QWidget* rodzic)
+    : TOknoTerminuForm(kontekst, QString::fromUtf8("Kredana - Przedłużenie v"), "TPrzedluzenieForm", true,
+                       QString::fromUtf8("  Przedłużenie do:  "), rodzic) {
+    setObjectName("PrzedluzenieForm");
+    LabelOplatyInfo->setText("Przechowanie:");
+}
+
+bool TPrzedluzenieForm::DzienDodatkowyListy() const {
+    return dane.Umowa.Przedluzenie2x;
+}
+
+TPodgladTerminu TPrzedluzenieForm::PodgladTerminu(int N) const {
+    return PodgladPrzedluzenia(dane.Umowa, okres.DzienZdarzenia, N, Kwota(), Rabat(), oplatyOkresu,
+                               kontekst.Dane.ListaOprocentowania);
+}
+
+std::string TPrzedluzenieForm::KomunikatPoTerminie() const {
+    return "Nie można wykonać przedłużenia, ponieważ umowa jest po terminie\r\ni została przewłaszczona.";
+}
+
+std::string TPrzedluzenieForm::KolumnaKopii() const {
+    return "WydrukPotwierdzeniaPrzedluzenia";
+}
+
+bool TPrzedluzenieForm::Przygotuj(TPrzygotowaneZdarzenie& p) {
+    int N = 0;
+    if (!NowyTermin(N, "przedłużenia", "przedłużenie")) {
+        return false;
+    }
+    TKwota P = 0;
+    if (!OdczytajKwote(P)) {
+        return false;
+    }
+    const TKwota R = Rabat();
+    const TDecyzjaPlatnosci d = DecyzjaPlatnosciPrzedluzenia(P, R, oplatyOkresu, maksymalnyRabat);
+    if (d.Wynik == TDecyzjaPlatnosci::Rodzaj::Odmowa) {
+        platforma::PokazOstrzezenie(this, QString::fromStdString(d.Tekst));
+        return false;
+    }
+    if (d.Wynik == TDecyzjaPlatnosci::Rodzaj::Pytanie &&
+        platforma::ZadajPytanie(this, QString::fromStdString(d.Tekst), platforma::Przyciski::TakNie,
+                                platforma::Odpowiedz::Nie) != platforma::Odpowiedz::Tak) {
+        return false;
+    }
+    const TUmowa& u = dane.Umowa;
+    const int E = okres.DzienZdarzenia;
+    const TKwota kolejne = OplatyKolejnegoOkresu(u, E, N, kontekst.Dane.ListaOprocentowania) +
+                           (d.Niedoplata > 0 ? d.Niedoplata : 0);
+    TZapisZdarzenia& z = p.Zapis;
+    z.Rodzaj = TRodzajZdarzenia::Przedluzenie;
+    z.KPKW = TKPKW::KP;
+    z.Kolumny.push_back({"DataOdroczenia", std::int64_t{N}});
+    if (!TrybEdycji()) {
+        z.Kolumny.push_back({"DataPoprzedniegoTerminu", std::int64_t{TerminBiezacy(u)}});
+    }
+    z.Kolumny.push_back({"KwotaPobrana", P});
+    z.Kolumny.push_back({"Oplaty", P});
+    z.Kolumny.push_back({"OplatyKolejnyTermin", kolejne});
+    z.Kolumny.push_back({"Rabat", R});
+    z.Kolumny.push_back({"RabatOpis", EditPowodUdzieleniaRabatu->text().trimmed().toStdString()});
+    z.Kolumny.push_back({"Niedoplata", d.Niedoplata});
+    if (TrybEdycji() && okres.OplatyEdytowanego > 0) {
+        z.KsiegowanieStare = KsiegowaniePrzedluzenia(E, okres.OplatyEdytowanego, okres.KartaEdytowanego);
+    }
+    p.Paragon = true;
+    p.KwotaParagonu = P;
+    p.Pozycje.push_back({"Przechowanie", P});
+    p.Ksiegowanie = [E, P](bool karta) -> std::optional<TKsiegowanieBilansu> {
+        if (P <= 0) {
+            return std::nullopt;
+        }
+        return KsiegowaniePrzedluzenia(E, P, karta);
+    };
+    return true;
+}
+
+} // namespace kredana
