@@ -11,11 +11,11 @@ std::string Zl(TKwota kwota) {
     return FormatujKwoteZl(kwota);
 }
 
-TEtykietaPlatnosci Ukryta(TKwota oplaty) {
+TEtykietaWplaty Ukryta(TKwota oplaty) {
     return {.Tekst = {}, .Zielona = false, .LinieKwot = true, .Oplaty = oplaty};
 }
 
-TEtykietaPlatnosci Czerwona(std::string tekst, bool linie, TKwota oplaty) {
+TEtykietaWplaty Czerwona(std::string tekst, bool linie, TKwota oplaty) {
     return {.Tekst = std::move(tekst), .Zielona = false, .LinieKwot = linie, .Oplaty = oplaty};
 }
 

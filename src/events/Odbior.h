@@ -12,7 +12,7 @@ struct TUstawieniaLokalne;
 
 // What the payment label of a redemption window shows under the amount
 // edits, and what the fiscal box's amount lines read.
-struct TEtykietaPlatnosci {
+struct TEtykietaWplaty {
     std::string Tekst;      // with " zł"; empty: the label is hidden
     bool Zielona = false;   // green instead of red
     bool LinieKwot = false; // false: the amount lines are emptied
@@ -30,7 +30,7 @@ struct TKwotyOdbioru {
 // The redemption's label keeps the amount P and the discount R at
 // P + R = K + F: typing one edit derives the other.
 struct TEtykietaOdbioru {
-    TEtykietaPlatnosci Etykieta;
+    TEtykietaWplaty Etykieta;
     TKwota P = 0; // the amount edit's new value (from the discount)
     TKwota R = 0; // the discount edit's new value (from the amount)
 };

@@ -4,7 +4,7 @@ namespace kredana {
 
 namespace {
 
-TEtykietaPlatnosci Etykieta(std::string tekst, bool zielona, bool linie, TKwota oplaty) {
+TEtykietaWplaty Etykieta(std::string tekst, bool zielona, bool linie, TKwota oplaty) {
     return {.Tekst = std::move(tekst), .Zielona = zielona, .LinieKwot = linie, .Oplaty = oplaty};
 }
 
@@ -22,7 +22,7 @@ TSprawdzenieWplaty Odmowa(std::string komunikat, TPoleWplaty fokus) {
 
 } // namespace
 
-TEtykietaPlatnosci EtykietaOdbioruCzesciowego(const TKwotyOdbioru& k, TKwota P, TKwota R) {
+TEtykietaWplaty EtykietaOdbioruCzesciowego(const TKwotyOdbioru& k, TKwota P, TKwota R) {
     const TKwota K = k.K;
     const TKwota F = k.F;
     if (R > k.MaksymalnyRabat) {

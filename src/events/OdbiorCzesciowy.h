@@ -6,7 +6,7 @@ namespace kredana {
 // The fee payment's label only reports; neither edit is derived from the
 // other. A payment that covers the fee but not the whole amount due shows the
 // green rest that a new contract will carry.
-TEtykietaPlatnosci EtykietaOdbioruCzesciowego(const TKwotyOdbioru& k, TKwota P, TKwota R);
+TEtykietaWplaty EtykietaOdbioruCzesciowego(const TKwotyOdbioru& k, TKwota P, TKwota R);
 
 // The fee payment's checks on the typed amount and discount texts. The fee
 // part O is the fee less the discount (or P - K after an accepted

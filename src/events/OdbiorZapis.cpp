@@ -126,7 +126,8 @@ int KopiePotwierdzeniaOdbioru(TZapytanie& q) {
 
 TWynikZapisuOdbioru ZapiszOdbior(TBaza& baza, const TZapisOdbioru& z, const TZdarzenieUmowa* edytowane,
                                  const TZamkniecieUmowy& zamknij,
-                                 const std::function<bool()>& odswiezIloscUmow, std::string_view funkcja) {
+                                 const std::function<bool()>& odswiezIloscUmow, int dzis, double chwila,
+                                 const TLosuj& losuj, std::string_view funkcja) {
     TWynikZapisuOdbioru wynik;
     TWynikZapisuOdbioru zapis;
     wynik.wynik = WykonajOperacje(baza, funkcja, TRodzajOperacji::Zapis, wynik.komunikat, [&](TZapytanie& q) {
@@ -149,7 +150,9 @@ TWynikZapisuOdbioru ZapiszOdbior(TBaza& baza, const TZapisOdbioru& z, const TZda
             zapis.ID_Zdarzenia = z.ID_Zdarzenia;
         } else {
             std::string komunikat;
-            const int w = ZapiszNowyOdbior(q, z, zamknij, zapis.ID_Zdarzenia, komunikat);
+            TZapisOdbioru nowy = z;
+            nowy.DataCzas = CzasNowegoZdarzenia(q, z.Data, dzis, chwila, losuj);
+            const int w = ZapiszNowyOdbior(q, nowy, zamknij, zapis.ID_Zdarzenia, komunikat);
             if (w != 0) {
                 throw TNiepowodzenie{w, w == -1 ? std::string(kKomunikatNieMoznaZmienic) : komunikat};
             }

@@ -19,7 +19,7 @@ class TZapytanie;
 struct TZapisOdbioru {
     std::int32_t ID_Umowy = 0;
     int Data = 0;        // the event day
-    double DataCzas = 0; // stored form; a new event only
+    double DataCzas = 0; // stored form; a new event only (ZapiszOdbior sets it)
     TKwota Wartosc = 0;  // the contract amount K
     TKwota KwotaPobrana = 0;
     TKwota Oplaty = 0;
@@ -74,9 +74,12 @@ struct TWynikZapisuOdbioru {
 // and, for a new event, the contract counts (odswiezIloscUmow, false after a
 // failure it has reported). An edited event missing from the loaded list
 // (edytowane nullptr) is a read failure and is never booked twice. funkcja
-// is the tag of the log entries.
+// is the tag of the log entries. A new event is time-stamped inside the
+// transaction (dzis, chwila: the clock): a past day's event follows that
+// day's last one.
 TWynikZapisuOdbioru ZapiszOdbior(TBaza& baza, const TZapisOdbioru& z, const TZdarzenieUmowa* edytowane,
                                  const TZamkniecieUmowy& zamknij,
-                                 const std::function<bool()>& odswiezIloscUmow, std::string_view funkcja);
+                                 const std::function<bool()>& odswiezIloscUmow, int dzis, double chwila,
+                                 const TLosuj& losuj, std::string_view funkcja);
 
 } // namespace kredana

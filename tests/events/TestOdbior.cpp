@@ -156,7 +156,7 @@ TEST(EtykietaOdbioruCzesciowego, TabelaPrzypadkow) {
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.tekst);
-        const TEtykietaPlatnosci e = EtykietaOdbioruCzesciowego(kUmowa, p.P, p.R);
+        const TEtykietaWplaty e = EtykietaOdbioruCzesciowego(kUmowa, p.P, p.R);
         EXPECT_EQ(e.Tekst, p.tekst);
         EXPECT_EQ(e.Zielona, p.zielona);
         EXPECT_EQ(e.LinieKwot, p.linie);

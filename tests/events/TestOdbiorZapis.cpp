@@ -58,7 +58,8 @@ protected:
 
     TWynikZapisuOdbioru Zapisz(const TZapisOdbioru& z, const TZdarzenieUmowa* edytowane = nullptr) {
         return ZapiszOdbior(
-            baza, z, edytowane, zamknij, [this] { return ++policzenia > 0; }, "Test");
+            baza, z, edytowane, zamknij, [this] { return ++policzenia > 0; }, kDzis, kDzis + 0.5,
+            [](int) { return 0; }, "Test");
     }
 
     std::int64_t Bilans(const std::string& kolumna, int dzien) {
