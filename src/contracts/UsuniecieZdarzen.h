@@ -19,6 +19,9 @@ struct TRozmowaUsuwania {
     // A failure message (caption "Błąd", error icon); the caller then ends
     // the program.
     std::function<void(const std::string& tekst)> Blad;
+    // A warning that refused the whole deletion (a day missing from the cash
+    // book): nothing was written.
+    std::function<void(const std::string& tekst)> Ostrzez;
     // The reason for deleting a contract: empty when confirmed without one,
     // nothing when cancelled (or the reason window is already open).
     std::function<std::optional<std::string>()> PodajPowod;
