@@ -372,6 +372,10 @@ int UsunZdarzenia(TKontekstProgramu& kontekst, std::int32_t ID_Zdarzenia, int tr
         blad(komunikat);
         return -1;
     }
+    if (tryb != static_cast<int>(TTrybUsuwaniaZdarzen::DoZaznaczonego)) {
+        // Only a cut at a chosen event tells by that event's class.
+        o.ZaznaczoneCalej = o.ZaznaczoneCzesciowe = false;
+    }
     const TDecyzja d = Decyzja(o, ID_Zdarzenia, tryb, pelne, kontekst.Zegar.Dzisiaj());
     if (!d.Dalej) {
         if (!d.Odmowa.empty() && rozmowa.Informuj) {
