@@ -1,5 +1,6 @@
 #include "events/ui/uOknoZdarzenia.h"
 
+#include "contracts/KomentarzUmowy.h"
 #include "contracts/ZapisUmowy.h"
 #include "contracts/ui/SiatkaZdarzen.h"
 #include "contracts/ui/uData.h"
@@ -111,6 +112,10 @@ TOknoZdarzeniaForm::TOknoZdarzeniaForm(TKontekstProgramu& kontekst, const QStrin
         s = n.OprocentowanieZa1Dzien;
         sp = n.OprocentowanieZa1DzienPoTerminie;
         return true;
+    };
+    ZapiszKomentarz = [&kontekst](std::int32_t id, bool komentarz, const std::string& tekst,
+                                  std::string& komunikat) {
+        return SprawdzZapiszKomentarz(kontekst.Baza, id, komentarz, tekst, komunikat);
     };
     WydrukZdarzenia = [&kontekst](QWidget* okno, std::int32_t id, int kopie, bool pytaj) {
         kredana::WydrukZdarzenia(kontekst, okno, id, kopie, pytaj);
