@@ -13,6 +13,7 @@
 #include "core/Wersja.h"
 #include "core/ui/EditKwoty.h"
 #include "core/ui/EditTekstuCP1250.h"
+#include "events/ui/SiatkaDwuKolumn.h"
 #include "platform/Komunikaty.h"
 #include "platform/Siatka.h"
 #include "platform/Styl.h"
@@ -74,20 +75,6 @@ const char* const kEtykietyUmowy[18] = {"Numer",
                                         "Oproc. 1 dzień",
                                         "Opłaty 1 dzień"};
 
-platforma::TSiatka* SiatkaDwuKolumn(QWidget* rodzic, const char* nazwa, int wiersze, int wysokosc, int k0,
-                                    int k1, std::function<QString(int, int)> tekst) {
-    auto* s = new platforma::TSiatka(rodzic, wysokosc);
-    s->setObjectName(nazwa);
-    s->horizontalHeader()->hide();
-    s->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    s->setFocusPolicy(Qt::NoFocus);
-    s->UstawKolumny({{QString(), k0, Qt::AlignLeft, {}}, {QString(), k1, Qt::AlignRight, {}}});
-    s->Model()->IloscWierszy = [wiersze] { return wiersze; };
-    s->Model()->Tekst = std::move(tekst);
-    s->Model()->Odswiez();
-    return s;
-}
-
 } // namespace
 
 TOknoZdarzeniaForm::TOknoZdarzeniaForm(TKontekstProgramu& kontekst, const QString& tytul,
@@ -142,7 +129,7 @@ void TOknoZdarzeniaForm::Utworz(bool platnosc) {
     PanelSzczegoly->setObjectName("PanelSzczegoly");
     PanelSzczegoly->setGeometry(8, platnosc ? 36 : 48, 361, 149);
     DrawGridSzczegoly =
-        SiatkaDwuKolumn(PanelSzczegoly, "DrawGridSzczegoly", 7, 20, 220, 138, [this](int w, int k) {
+        SiatkaDwuKolumn(PanelSzczegoly, "DrawGridSzczegoly", 7, 20, 13, 220, 138, [this](int w, int k) {
             const auto i = static_cast<std::size_t>(w);
             return Q(k == 0 ? szczegoly.Etykiety[i] : szczegoly.Wartosci[i]);
         });
@@ -223,8 +210,13 @@ void TOknoZdarzeniaForm::Utworz(bool platnosc) {
     auto* dane = new QGroupBox("  Dane umowy  ", g);
     dane->setGeometry(8, 40, 262, 361);
     dane->setFocusPolicy(Qt::NoFocus);
-    DrawGridUmowa = SiatkaDwuKolumn(dane, "DrawGridUmowa", 18, 15, 110, 136, [this](int w, int k) {
-        return k == 0 ? QString::fromUtf8(kEtykietyUmowy[w]) : wierszeUmowy[static_cast<std::size_t>(w)];
+    DrawGridUmowa = SiatkaDwuKolumn(dane, "DrawGridUmowa", 18, 15, 12, 110, 136, [this](int w, int k) {
+        if (k == 0) {
+            // Row 13 names the kind of the item whose mass it shows.
+            return w == 13 && wczytana ? Q(this->dane.Umowa.RodzajPrzedmiotuTekst)
+                                       : QString::fromUtf8(kEtykietyUmowy[w]);
+        }
+        return wierszeUmowy[static_cast<std::size_t>(w)];
     });
     DrawGridUmowa->setGeometry(8, 18, 248, 18 * 15 + 4);
     MemoOpis = new QLineEdit(dane);
