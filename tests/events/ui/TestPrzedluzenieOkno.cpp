@@ -522,6 +522,32 @@ private slots:
         QCOMPARE(drukarka.drukarka.Rozkazy().size(), std::size_t(0));
         QCOMPARE((*sink)->Wydruki.size(), std::size_t(1));
     }
+
+    // Closed without an event, the window saves the changed comment itself
+    // and reports it; nothing else is written.
+    void komentarzPrzyZamknieciu() {
+        const std::int32_t id = Umowa(Dzis());
+        QVERIFY(id > 0);
+        TOdroczenieForm f(K(), okno);
+        f.ID_Umowy = id;
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            Otworz(f, o, id);
+            f.CheckBoxKomentarz->click();
+            QVERIFY(f.EditKomentarzOpis->isEnabled());
+            f.EditKomentarzOpis->setFocus();
+            QTest::keyClicks(f.EditKomentarzOpis, "Klient zadzwoni");
+            QTest::keyClick(o, Qt::Key_Escape);
+        });
+        platforma::PokazModalnie(&f);
+        QVERIFY(!f.ZdarzenieZapisane);
+        QVERIFY(f.KomentarzZapisany);
+        QCOMPARE(Q(testy::Tekst(baza.Polaczenie,
+                                "SELECT Komentarz||' '||KomentarzOpis FROM Umowy WHERE ID_Umowy=" +
+                                    std::to_string(id))),
+                 QString("1 Klient zadzwoni"));
+        QCOMPARE(Zdarzenia(id, TRodzajZdarzenia::Odroczenie), std::int64_t{0});
+    }
 };
 
 KREDANA_TEST_QT(TestPrzedluzenieOkno);
