@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
 #include <random>
@@ -74,6 +75,40 @@ const char* const kEtykietyUmowy[18] = {"Numer",
                                         "Minimalna opłata",
                                         "Oproc. 1 dzień",
                                         "Opłaty 1 dzień"};
+
+// The contract grid's own drawing: the key rows bold in both columns, the
+// number centred, the names and dates left-aligned, the amounts right, and
+// the mark of a hand-typed return amount at the left of its cell.
+class TDelegatUmowy : public platforma::TDelegatSiatki {
+public:
+    TDelegatUmowy(QObject* rodzic, std::function<bool()> kwotaReczna)
+        : TDelegatSiatki(rodzic), kwotaReczna(std::move(kwotaReczna)) {}
+    void paint(QPainter* malarz, const QStyleOptionViewItem& opcje,
+               const QModelIndex& indeks) const override {
+        const int w = indeks.row();
+        const bool wartosc = indeks.column() == 1;
+        malarz->save();
+        malarz->fillRect(opcje.rect, opcje.palette.color(QPalette::Base));
+        QFont f = opcje.font;
+        f.setBold(w == 0 || w == 3 || w == 8 || w == 11 || w == 13);
+        malarz->setFont(f);
+        malarz->setPen(QColor(Qt::black));
+        Qt::Alignment wyr = Qt::AlignLeft;
+        if (wartosc) {
+            wyr = w == 0 ? Qt::AlignHCenter : (w == 1 || (w >= 3 && w <= 6)) ? Qt::AlignLeft : Qt::AlignRight;
+        }
+        const QRect obszar = opcje.rect.adjusted(4, 0, -4, 0);
+        malarz->drawText(obszar, static_cast<int>(wyr | Qt::AlignVCenter),
+                         indeks.data(Qt::DisplayRole).toString());
+        if (wartosc && w == 11 && kwotaReczna()) {
+            malarz->drawText(obszar, static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), QString("R"));
+        }
+        malarz->restore();
+    }
+
+private:
+    std::function<bool()> kwotaReczna;
+};
 
 } // namespace
 
@@ -218,6 +253,8 @@ void TOknoZdarzeniaForm::Utworz(bool platnosc) {
         }
         return wierszeUmowy[static_cast<std::size_t>(w)];
     });
+    DrawGridUmowa->setItemDelegate(new TDelegatUmowy(
+        DrawGridUmowa, [this] { return wczytana && this->dane.Umowa.KwotaZwrotuReczna >= 0; }));
     DrawGridUmowa->setGeometry(8, 18, 248, 18 * 15 + 4);
     MemoOpis = new QLineEdit(dane);
     MemoOpis->setObjectName("MemoOpis");
@@ -346,7 +383,7 @@ void TOknoZdarzeniaForm::PokazUmowe() {
     wierszeUmowy[6] = Q(u.DataZwrotuDniTekst);
     wierszeUmowy[8] = Q(u.KwotaTekst);
     wierszeUmowy[9] = Q(u.OplatyDoTerminuTekst);
-    wierszeUmowy[11] = Q(u.KwotaDoZwrotuTekst) + (u.KwotaZwrotuReczna >= 0 ? "  R" : "");
+    wierszeUmowy[11] = Q(u.KwotaDoZwrotuTekst);
     wierszeUmowy[13] = Q(u.MasaTekst);
     wierszeUmowy[15] = Q(u.MinimalnaOplataTekst);
     wierszeUmowy[16] = Q(u.OprocentowanieZa1DzienTekst);
