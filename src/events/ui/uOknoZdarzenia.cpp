@@ -135,10 +135,6 @@ TOknoZdarzeniaForm::TOknoZdarzeniaForm(TKontekstProgramu& kontekst, const QStrin
         sp = n.OprocentowanieZa1DzienPoTerminie;
         return true;
     };
-    ZapiszKomentarz = [&kontekst](std::int32_t id, bool komentarz, const std::string& tekst,
-                                  std::string& komunikat) {
-        return SprawdzZapiszKomentarz(kontekst.Baza, id, komentarz, tekst, komunikat);
-    };
     WydrukZdarzenia = [&kontekst](QWidget* okno, std::int32_t id, int kopie, bool pytaj) {
         kredana::WydrukZdarzenia(kontekst, okno, id, kopie, pytaj);
     };
@@ -560,10 +556,11 @@ void TOknoZdarzeniaForm::closeEvent(QCloseEvent* zdarzenie) {
         zdarzenie->ignore();
         return;
     }
-    if (wczytana && !ZdarzenieZapisane && ZapiszKomentarz) {
+    if (wczytana && !ZdarzenieZapisane) {
+        // A changed comment is kept when the window closes without an event.
         std::string komunikat;
-        const int wynik = ZapiszKomentarz(ID_Umowy, CheckBoxKomentarz->isChecked(),
-                                          EditKomentarzOpis->text().toStdString(), komunikat);
+        const int wynik = SprawdzZapiszKomentarz(kontekst.Baza, ID_Umowy, CheckBoxKomentarz->isChecked(),
+                                                 EditKomentarzOpis->text().toStdString(), komunikat);
         if (wynik == 1) {
             KomentarzZapisany = true;
         } else if (wynik == -1) {
