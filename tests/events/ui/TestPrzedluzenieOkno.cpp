@@ -131,14 +131,14 @@ class TestPrzedluzenieOkno : public QObject {
 
     // An open buy-back contract within its term, granted before `dzien`
     // and with no event from that day on, so that it can be dated from it.
-    std::int32_t Umowa(int dzien) {
+    std::int32_t Umowa(int dzien, bool poTerminie = false) {
         od = dzien;
         const std::string dzis = std::to_string(Dzis());
         const std::string d = std::to_string(od);
         return static_cast<std::int32_t>(L(
             "SELECT IFNULL(MAX(ID_Umowy), 0) FROM Umowy u WHERE DataZamkniecia<0 AND TypUmowy=" +
-            std::to_string(KodDoBazy(TTypUmowy::KupnoOdkup)) + " AND MAX(DataZwrotu, DataOdroczenia)>" +
-            dzis + " AND DataUdzielenia<" + d +
+            std::to_string(KodDoBazy(TTypUmowy::KupnoOdkup)) + " AND MAX(DataZwrotu, DataOdroczenia)" +
+            (poTerminie ? "<=" : ">") + dzis + " AND DataUdzielenia<" + d +
             " AND NOT EXISTS (SELECT 1 FROM Zdarzenia z WHERE z.ID_Umowy=u.ID_Umowy AND z.Data>=" + d + ")"));
     }
     // A cash-book day before today with a later one, to back-date onto.
@@ -547,6 +547,36 @@ private slots:
                                     std::to_string(id))),
                  QString("1 Klient zadzwoni"));
         QCOMPARE(Zdarzenia(id, TRodzajZdarzenia::Odroczenie), std::int64_t{0});
+    }
+
+    // A contract past its term offers today itself as the new term: the
+    // question answered No leaves the window open with nothing written; Yes
+    // writes the extension to today.
+    void terminDzisiaj() {
+        const int dzis = Dzis();
+        const std::int32_t id = Umowa(dzis, true);
+        QVERIFY(id > 0);
+        TPrzedluzenieForm f(K(), okno);
+        f.ID_Umowy = id;
+        const QString pytanie = QString::fromUtf8(
+            "UWAGA: Data przedłużenia ustawiona jest na dzisiaj.\r\n\r\nCzy mimo to wykonać przedłużenie ?");
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            Otworz(f, o, id);
+            QTest::keyClick(f.MyComboBoxTermin, Qt::Key_PageUp);
+            QCOMPARE(PobierzDate(f.MyComboBoxTermin->currentText().left(10)), dzis);
+            skrypt::DodajOdpowiedz(pytanie, Odpowiedz::Nie);
+            QTest::keyClick(o, Qt::Key_Return);
+            QVERIFY(o->isVisible());
+            QCOMPARE(Zdarzenia(id, TRodzajZdarzenia::Przedluzenie), std::int64_t{0});
+            skrypt::DodajOdpowiedz(pytanie, Odpowiedz::Tak);
+            Zatwierdzenie(false, true, false, false);
+            QTest::keyClick(o, Qt::Key_Return);
+        });
+        platforma::PokazModalnie(&f);
+        QVERIFY(f.ZdarzenieZapisane);
+        QCOMPARE(Zdarzenie(id, TRodzajZdarzenia::Przedluzenie, "Data||' '||DataOdroczenia"),
+                 Q(std::to_string(dzis) + " " + std::to_string(dzis)));
     }
 };
 
