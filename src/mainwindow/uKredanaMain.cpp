@@ -1,5 +1,6 @@
 #include "mainwindow/uKredanaMain.h"
 
+#include "contracts/KomentarzUmowy.h"
 #include "contracts/ui/OtwarcieNowejUmowy.h"
 #include "contracts/ui/SiatkaZdarzen.h"
 #include "core/Baza.h"

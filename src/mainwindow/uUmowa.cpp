@@ -1,10 +1,10 @@
 #include "mainwindow/uUmowa.h"
 
+#include "contracts/KomentarzUmowy.h"
 #include "contracts/ui/SiatkaZdarzen.h"
 #include "core/Baza.h"
 #include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
-#include "mainwindow/OknoGlowneDane.h"
 #include "mainwindow/PanelUmowy.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"

@@ -1,3 +1,4 @@
+#include "contracts/KomentarzUmowy.h"
 #include "contracts/ui/SiatkaZdarzen.h"
 #include "core/Baza.h"
 #include "core/KopiaBazy.h"

@@ -4,6 +4,7 @@
 #include "core/KontekstProgramu.h"
 #include "core/ui/MyComboBox.h"
 #include "events/ListaTerminow.h"
+#include "events/ui/SiatkaDwuKolumn.h"
 #include "platform/Komunikaty.h"
 #include "platform/Siatka.h"
 #include "platform/Styl.h"
@@ -45,19 +46,15 @@ TOknoTerminuForm::TOknoTerminuForm(TKontekstProgramu& kontekst, const QString& t
             Podglad();
         }
     });
-    const int wysokosc = platnosc ? 15 : 20;
-    DrawGridPodglad = new platforma::TSiatka(GroupBoxTermin, wysokosc);
-    DrawGridPodglad->setObjectName(platnosc ? "DrawGridPrzedluzenie" : "DrawGridOdroczenie");
-    DrawGridPodglad->horizontalHeader()->hide();
-    DrawGridPodglad->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    DrawGridPodglad->setFocusPolicy(Qt::NoFocus);
-    DrawGridPodglad->UstawKolumny(
-        {{QString(), 161, Qt::AlignLeft, {}}, {QString(), 101, Qt::AlignRight, {}}});
-    DrawGridPodglad->Model()->IloscWierszy = [] { return 6; };
-    DrawGridPodglad->Model()->Tekst = [this](int w, int k) {
-        static const char* const etykiety[6] = {"Ilość dni", "", "KWOTA UMOWY", "Opłaty", "", "KWOTA ZWROTU"};
-        return k == 0 ? QString::fromUtf8(etykiety[w]) : PodgladWiersz(w);
-    };
+    // The extension's preview is a compact grid; the deferral, with no payment
+    // panel, has room for larger rows.
+    DrawGridPodglad =
+        SiatkaDwuKolumn(GroupBoxTermin, platnosc ? "DrawGridPrzedluzenie" : "DrawGridOdroczenie", 6,
+                        platnosc ? 15 : 20, platnosc ? 12 : 13, 161, 101, [this](int w, int k) {
+                            static const char* const etykiety[6] = {"Ilość dni", "", "KWOTA UMOWY",
+                                                                    "Opłaty",    "", "KWOTA ZWROTU"};
+                            return k == 0 ? QString::fromUtf8(etykiety[w]) : PodgladWiersz(w);
+                        });
     DrawGridPodglad->setGeometry(8, platnosc ? 64 : 88, 265, platnosc ? 98 : 128);
     DrawGridPodglad->Model()->Odswiez();
 }

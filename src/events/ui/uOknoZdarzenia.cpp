@@ -1,5 +1,6 @@
 #include "events/ui/uOknoZdarzenia.h"
 
+#include "contracts/KomentarzUmowy.h"
 #include "contracts/ZapisUmowy.h"
 #include "contracts/ui/SiatkaZdarzen.h"
 #include "contracts/ui/uData.h"
@@ -12,6 +13,7 @@
 #include "core/Wersja.h"
 #include "core/ui/EditKwoty.h"
 #include "core/ui/EditTekstuCP1250.h"
+#include "events/ui/SiatkaDwuKolumn.h"
 #include "platform/Komunikaty.h"
 #include "platform/Siatka.h"
 #include "platform/Styl.h"
@@ -28,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
 #include <random>
@@ -73,19 +76,39 @@ const char* const kEtykietyUmowy[18] = {"Numer",
                                         "Oproc. 1 dzień",
                                         "Opłaty 1 dzień"};
 
-platforma::TSiatka* SiatkaDwuKolumn(QWidget* rodzic, const char* nazwa, int wiersze, int wysokosc, int k0,
-                                    int k1, std::function<QString(int, int)> tekst) {
-    auto* s = new platforma::TSiatka(rodzic, wysokosc);
-    s->setObjectName(nazwa);
-    s->horizontalHeader()->hide();
-    s->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    s->setFocusPolicy(Qt::NoFocus);
-    s->UstawKolumny({{QString(), k0, Qt::AlignLeft, {}}, {QString(), k1, Qt::AlignRight, {}}});
-    s->Model()->IloscWierszy = [wiersze] { return wiersze; };
-    s->Model()->Tekst = std::move(tekst);
-    s->Model()->Odswiez();
-    return s;
-}
+// The contract grid's own drawing: the key rows bold in both columns, the
+// number centred, the names and dates left-aligned, the amounts right, and
+// the mark of a hand-typed return amount at the left of its cell.
+class TDelegatUmowy : public platforma::TDelegatSiatki {
+public:
+    TDelegatUmowy(QObject* rodzic, std::function<bool()> kwotaReczna)
+        : TDelegatSiatki(rodzic), kwotaReczna(std::move(kwotaReczna)) {}
+    void paint(QPainter* malarz, const QStyleOptionViewItem& opcje,
+               const QModelIndex& indeks) const override {
+        const int w = indeks.row();
+        const bool wartosc = indeks.column() == 1;
+        malarz->save();
+        malarz->fillRect(opcje.rect, opcje.palette.color(QPalette::Base));
+        QFont f = opcje.font;
+        f.setBold(w == 0 || w == 3 || w == 8 || w == 11 || w == 13);
+        malarz->setFont(f);
+        malarz->setPen(QColor(Qt::black));
+        Qt::Alignment wyr = Qt::AlignLeft;
+        if (wartosc) {
+            wyr = w == 0 ? Qt::AlignHCenter : (w == 1 || (w >= 3 && w <= 6)) ? Qt::AlignLeft : Qt::AlignRight;
+        }
+        const QRect obszar = opcje.rect.adjusted(4, 0, -4, 0);
+        malarz->drawText(obszar, static_cast<int>(wyr | Qt::AlignVCenter),
+                         indeks.data(Qt::DisplayRole).toString());
+        if (wartosc && w == 11 && kwotaReczna()) {
+            malarz->drawText(obszar, static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), QString("R"));
+        }
+        malarz->restore();
+    }
+
+private:
+    std::function<bool()> kwotaReczna;
+};
 
 } // namespace
 
@@ -137,7 +160,7 @@ void TOknoZdarzeniaForm::Utworz(bool platnosc) {
     PanelSzczegoly->setObjectName("PanelSzczegoly");
     PanelSzczegoly->setGeometry(8, platnosc ? 36 : 48, 361, 149);
     DrawGridSzczegoly =
-        SiatkaDwuKolumn(PanelSzczegoly, "DrawGridSzczegoly", 7, 20, 220, 138, [this](int w, int k) {
+        SiatkaDwuKolumn(PanelSzczegoly, "DrawGridSzczegoly", 7, 20, 13, 220, 138, [this](int w, int k) {
             const auto i = static_cast<std::size_t>(w);
             return Q(k == 0 ? szczegoly.Etykiety[i] : szczegoly.Wartosci[i]);
         });
@@ -218,9 +241,16 @@ void TOknoZdarzeniaForm::Utworz(bool platnosc) {
     auto* dane = new QGroupBox("  Dane umowy  ", g);
     dane->setGeometry(8, 40, 262, 361);
     dane->setFocusPolicy(Qt::NoFocus);
-    DrawGridUmowa = SiatkaDwuKolumn(dane, "DrawGridUmowa", 18, 15, 110, 136, [this](int w, int k) {
-        return k == 0 ? QString::fromUtf8(kEtykietyUmowy[w]) : wierszeUmowy[static_cast<std::size_t>(w)];
+    DrawGridUmowa = SiatkaDwuKolumn(dane, "DrawGridUmowa", 18, 15, 12, 110, 136, [this](int w, int k) {
+        if (k == 0) {
+            // Row 13 names the kind of the item whose mass it shows.
+            return w == 13 && wczytana ? Q(this->dane.Umowa.RodzajPrzedmiotuTekst)
+                                       : QString::fromUtf8(kEtykietyUmowy[w]);
+        }
+        return wierszeUmowy[static_cast<std::size_t>(w)];
     });
+    DrawGridUmowa->setItemDelegate(new TDelegatUmowy(
+        DrawGridUmowa, [this] { return wczytana && this->dane.Umowa.KwotaZwrotuReczna >= 0; }));
     DrawGridUmowa->setGeometry(8, 18, 248, 18 * 15 + 4);
     MemoOpis = new QLineEdit(dane);
     MemoOpis->setObjectName("MemoOpis");
@@ -349,7 +379,7 @@ void TOknoZdarzeniaForm::PokazUmowe() {
     wierszeUmowy[6] = Q(u.DataZwrotuDniTekst);
     wierszeUmowy[8] = Q(u.KwotaTekst);
     wierszeUmowy[9] = Q(u.OplatyDoTerminuTekst);
-    wierszeUmowy[11] = Q(u.KwotaDoZwrotuTekst) + (u.KwotaZwrotuReczna >= 0 ? "  R" : "");
+    wierszeUmowy[11] = Q(u.KwotaDoZwrotuTekst);
     wierszeUmowy[13] = Q(u.MasaTekst);
     wierszeUmowy[15] = Q(u.MinimalnaOplataTekst);
     wierszeUmowy[16] = Q(u.OprocentowanieZa1DzienTekst);
@@ -526,10 +556,11 @@ void TOknoZdarzeniaForm::closeEvent(QCloseEvent* zdarzenie) {
         zdarzenie->ignore();
         return;
     }
-    if (wczytana && !ZdarzenieZapisane && ZapiszKomentarz) {
+    if (wczytana && !ZdarzenieZapisane) {
+        // A changed comment is kept when the window closes without an event.
         std::string komunikat;
-        const int wynik = ZapiszKomentarz(ID_Umowy, CheckBoxKomentarz->isChecked(),
-                                          EditKomentarzOpis->text().toStdString(), komunikat);
+        const int wynik = SprawdzZapiszKomentarz(kontekst.Baza, ID_Umowy, CheckBoxKomentarz->isChecked(),
+                                                 EditKomentarzOpis->text().toStdString(), komunikat);
         if (wynik == 1) {
             KomentarzZapisany = true;
         } else if (wynik == -1) {

@@ -79,11 +79,6 @@ public:
     TLosuj Losuj;
     // The main window's contract counts, inside the transaction.
     std::function<bool()> OdswiezIloscUmow;
-    // The comment saved on closing without an event: 1 saved, 0 nothing, -1
-    // failure (komunikat), -2 no database.
-    std::function<int(std::int32_t ID_Umowy, bool komentarz, const std::string& tekst,
-                      std::string& komunikat)>
-        ZapiszKomentarz;
     // The confirmation dialog.
     std::function<TOdpowiedzZatwierdzenia(QWidget* okno, bool paragon, bool paragonZaznaczony, bool karta,
                                           bool kartaZaznaczona)>

@@ -1,28 +1,47 @@
 #include "bench/Generator.h"
+#include "contracts/ui/uData.h"
 #include "core/Baza.h"
+#include "core/Daty.h"
 #include "core/Kody.h"
 #include "core/KontekstProgramu.h"
+#include "core/ui/EditKwoty.h"
 #include "core/ui/MyComboBox.h"
 #include "events/ui/uOdroczenie.h"
 #include "events/ui/uPrzedluzenie.h"
 #include "mainwindow/uKredanaMain.h"
+#include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
+#include "printing/LiniaParagonu.h"
+#include "printing/RamkiFiskalne.h"
+#include "printing/ZnakiDrukarkiFiskalnej.h"
+#include "printing/ui/DrukarkaFiskalnaQt.h"
+#include "sales/ui/uZatwierdzenieTransakcji.h"
 #include "tests/support/BazaTestowa.h"
+#include "tests/support/Drukowanie.h"
+#include "tests/support/FalszywaDrukarkaFiskalna.h"
 #include "tests/support/OddzialTestowy.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
+#include <QCheckBox>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
+#include <map>
 #include <memory>
+#include <sstream>
 
 using namespace kredana;
+namespace skrypt = platforma::skrypt;
+using platforma::Odpowiedz;
 
 namespace {
+
+constexpr int kPort = 4;
 
 auto Straz(QDialog* okno) {
     return qScopeGuard([okno] {
@@ -32,30 +51,173 @@ auto Straz(QDialog* okno) {
     });
 }
 
+// Keys go to a nested window once it is the active one.
+void Aktywuj(QDialog* okno) {
+    QTRY_VERIFY(okno->isActiveWindow());
+}
+
+// The till columns of one cash-book day.
+struct TDzienBilansu {
+    std::int64_t Oplaty = 0, KwotaOtwarcia = 0, KwotaZamkniecia = 0, PlatnoscKarta = 0;
+    bool operator==(const TDzienBilansu&) const = default;
+};
+using TBilans = std::map<int, TDzienBilansu>;
+
+QList<QByteArray> Bajty(const std::vector<std::string>& rozkazy) {
+    QList<QByteArray> r;
+    for (const auto& b : rozkazy) {
+        r.append(QByteArray::fromStdString(b));
+    }
+    return r;
+}
+
+// The workstation's fiscal printer, played by a fake Posnet printer on a
+// pseudo-terminal, in the program context for as long as the object lives.
+struct TDrukarkaStanowiska {
+    TKontekstProgramu& kontekst;
+    testy::TFalszywaDrukarkaFiskalna drukarka{testy::TProtokolFiskalny::Posnet};
+    std::unique_ptr<TDrukarkaFiskalnaQt> lacze;
+    TDrukarkaFiskalnaProgramu* poprzednia;
+    TUstawieniaLokalne ustawieniaPrzed;
+
+    explicit TDrukarkaStanowiska(TKontekstProgramu& k)
+        : kontekst(k), poprzednia(k.DrukarkaFiskalna), ustawieniaPrzed(k.UstawieniaLokalne) {
+        kontekst.UstawieniaLokalne.DrukarkaFiskalna =
+            static_cast<std::uint8_t>(TDrukarkaFiskalna::PosnetPosnet);
+        kontekst.UstawieniaLokalne.PortCOM = kPort;
+        kontekst.Konfiguracja.PortyCOM[kPort] = drukarka.Urzadzenie();
+        lacze =
+            std::make_unique<TDrukarkaFiskalnaQt>(nullptr, kontekst.UstawieniaLokalne, kontekst.Konfiguracja);
+        kontekst.DrukarkaFiskalna = &lacze->Lacze();
+    }
+    ~TDrukarkaStanowiska() {
+        kontekst.DrukarkaFiskalna = poprzednia;
+        kontekst.UstawieniaLokalne = ustawieniaPrzed;
+    }
+    // A silent printer's time-out at once.
+    void SzybkieKroki() {
+        lacze->Lacze().KrokCzekania = [this] { lacze->Port().Czekaj(0); };
+    }
+    // The frames of one receipt of the extension's fee.
+    std::vector<std::string> Paragon(TKwota kwota) const {
+        std::vector<std::string> linie;
+        DodajLinieParagonu(linie, "Przechowanie", kontekst.UstawieniaLokalne.LiteraVAT23, kwota,
+                           kontekst.UstawieniaLokalne);
+        const std::string grosze = std::to_string(kwota / kGrosz);
+        return {RamkaPosnet("trinit\tbm1\t"), RamkaPosnet(linie[0]),
+                RamkaPosnet("trpayment\tty0\twa" + grosze + "\tre0\t"),
+                RamkaPosnet("trend\tto" + grosze + "\tfp" + grosze + "\t")};
+    }
+};
+
 } // namespace
 
 // The extension and the deferral opened through the modal service, as the
-// service window opens them, and committed by keys.
+// service window opens them, and committed by keys through the confirmation
+// dialog, the fiscal printer and the print sink.
 class TestPrzedluzenieOkno : public QObject {
     Q_OBJECT
     testy::TSkryptTestu odpowiedzi;
     std::unique_ptr<testy::TOddzialTestowy> oddzial;
     TBaza baza;
     TKredanaMainForm* okno = nullptr;
+    std::unique_ptr<testy::TSinkTestowy> sink;
+    double teraz = 0;
+    int od = 0; // the day the chosen contract's events of the test start
 
-    // An open buy-back contract still within its term on the generator's last day.
-    std::int32_t OtwartaUmowa() {
-        const int dzis = okno->Kontekst().Zegar.Dzisiaj();
-        return static_cast<std::int32_t>(
-            testy::Liczba(baza.Polaczenie,
-                          "SELECT IFNULL(MAX(ID_Umowy), 0) FROM Umowy WHERE DataZamkniecia<0 AND TypUmowy=" +
-                              std::to_string(KodDoBazy(TTypUmowy::KupnoOdkup)) +
-                              " AND MAX(DataZwrotu, DataOdroczenia)>=" + std::to_string(dzis)));
+    TKontekstProgramu& K() { return okno->Kontekst(); }
+    int Dzis() { return K().Zegar.Dzisiaj(); }
+    std::int64_t L(const std::string& sql) { return testy::Liczba(baza.Polaczenie, sql); }
+
+    // An open buy-back contract within its term, granted before `dzien`
+    // and with no event from that day on, so that it can be dated from it.
+    std::int32_t Umowa(int dzien, bool poTerminie = false) {
+        od = dzien;
+        const std::string dzis = std::to_string(Dzis());
+        const std::string d = std::to_string(od);
+        return static_cast<std::int32_t>(L(
+            "SELECT IFNULL(MAX(ID_Umowy), 0) FROM Umowy u WHERE DataZamkniecia<0 AND TypUmowy=" +
+            std::to_string(KodDoBazy(TTypUmowy::KupnoOdkup)) + " AND MAX(DataZwrotu, DataOdroczenia)" +
+            (poTerminie ? "<=" : ">") + dzis + " AND DataUdzielenia<" + d +
+            " AND NOT EXISTS (SELECT 1 FROM Zdarzenia z WHERE z.ID_Umowy=u.ID_Umowy AND z.Data>=" + d + ")"));
     }
-    std::int64_t OplatyDnia() {
-        return testy::Liczba(baza.Polaczenie, "SELECT Oplaty FROM Bilans WHERE Data=" +
-                                                  std::to_string(okno->Kontekst().Zegar.Dzisiaj()));
+    // A cash-book day before today with a later one, to back-date onto.
+    int DzienWstecz() {
+        return static_cast<int>(L("SELECT MAX(Data) FROM Bilans WHERE Data<" + std::to_string(Dzis() - 1)));
     }
+    TBilans Bilans(int od) {
+        TBilans b;
+        const std::string t = testy::Tekst(
+            baza.Polaczenie,
+            "SELECT group_concat(Data||' '||Oplaty||' '||KwotaOtwarcia||' '||KwotaZamkniecia||' '||"
+            "PlatnoscKarta, ' ') FROM (SELECT * FROM Bilans WHERE Data>=" +
+                std::to_string(od) + " ORDER BY Data)");
+        std::istringstream s(t);
+        int data = 0;
+        TDzienBilansu d;
+        while (s >> data >> d.Oplaty >> d.KwotaOtwarcia >> d.KwotaZamkniecia >> d.PlatnoscKarta) {
+            b[data] = d;
+        }
+        return b;
+    }
+    std::int64_t Zdarzenia(std::int32_t id, TRodzajZdarzenia r) {
+        return L("SELECT COUNT(*) FROM Zdarzenia WHERE Data>=" + std::to_string(od) + " AND ID_Umowy=" +
+                 std::to_string(id) + " AND RodzajZdarzenia=" + std::to_string(RodzajZdarzeniaDoBazy(r)));
+    }
+    QString Zdarzenie(std::int32_t id, TRodzajZdarzenia r, const std::string& kolumny) {
+        return Q(testy::Tekst(baza.Polaczenie,
+                              "SELECT " + kolumny + " FROM Zdarzenia WHERE Data>=" + std::to_string(od) +
+                                  " AND ID_Umowy=" + std::to_string(id) +
+                                  " AND RodzajZdarzenia=" + std::to_string(RodzajZdarzeniaDoBazy(r))));
+    }
+    static QString Q(const std::string& t) { return QString::fromStdString(t); }
+
+    // Queues the answer of the confirmation dialog: which boxes it must show
+    // (the receipt box ticked when shown), then F1 / F7 to change them and
+    // Enter (or ESC).
+    void Zatwierdzenie(bool paragon, bool karta, bool odznaczParagon, bool zaznaczKarte,
+                       bool zatwierdz = true) {
+        platforma::OczekujOkna([=](QDialog* d) {
+            auto straz = Straz(d);
+            auto* z = qobject_cast<TZatwierdzenieTransakcjiForm*>(d);
+            QVERIFY(z != nullptr);
+            Aktywuj(d);
+            QCOMPARE(z->MyCheckBoxParagon != nullptr, paragon);
+            QCOMPARE(z->MyCheckBoxPlatnoscKarta != nullptr, karta);
+            if (paragon) {
+                QVERIFY(z->MyCheckBoxParagon->isChecked());
+            }
+            if (odznaczParagon) {
+                QTest::keyClick(d, Qt::Key_F1);
+            }
+            if (zaznaczKarte) {
+                QTest::keyClick(d, Qt::Key_F7);
+            }
+            QTest::keyClick(d, zatwierdz ? Qt::Key_Return : Qt::Key_Escape);
+        });
+    }
+    // Queues CTRL+D's date dialog answered with the day.
+    void Data(int dzien) {
+        platforma::OczekujOkna([=](QDialog* d) {
+            auto straz = Straz(d);
+            auto* data = qobject_cast<TDataForm*>(d);
+            QVERIFY(data != nullptr);
+            Aktywuj(d);
+            data->EditData->setText(QString::fromStdString(DataNaTekst(dzien)));
+            QTest::keyClick(d, Qt::Key_Return);
+        });
+    }
+    // The window loaded and active, the latest term chosen: its day.
+    int Otworz(TOknoTerminuForm& f, QDialog* o, std::int32_t id) {
+        [&] {
+            QTRY_VERIFY(f.Umowa().ID_Umowy == id);
+            Aktywuj(o);
+        }();
+        f.MyComboBoxTermin->setFocus();
+        QTest::keyClick(f.MyComboBoxTermin, Qt::Key_PageDown);
+        return PobierzDate(f.MyComboBoxTermin->currentText().left(10));
+    }
+    void Ustaw(const std::string& kolumny) { baza.Polaczenie.Wykonaj("UPDATE Stale SET " + kolumny); }
 
 private slots:
     void initTestCase() {
@@ -68,76 +230,353 @@ private slots:
         platforma::UstawObslugeZakonczenia([](int) {});
         okno = oddzial->OtworzOkno(baza);
         QVERIFY(okno != nullptr);
+        sink = std::make_unique<testy::TSinkTestowy>();
+        teraz = K().Zegar.Teraz();
+        K().Zegar.Teraz = [this] { return teraz; };
+        // The card box offered; one confirmation printed after each commit.
+        Ustaw("PlatnoscKarta=1, WydrukPotwierdzeniaPrzedluzenia=1, WydrukPotwierdzeniaOdroczenia=1");
     }
     void cleanup() {
         platforma::WyczyscOczekiwaneOkna();
         oddzial->ZamknijOkno(baza);
         okno = nullptr;
+        sink.reset();
         odpowiedzi.Zakoncz();
         QVERIFY(!platforma::CzyProgramKonczy());
         platforma::UstawObslugeZakonczenia({});
     }
     void cleanupTestCase() { oddzial.reset(); }
 
-    // Today's extension paid in cash: the event, the day's fees, and the
-    // confirmation asked for with the event's id.
-    void przedluzenieGotowka() {
-        const std::int32_t id = OtwartaUmowa();
+    // The extension's fee in cash or by card, today or back-dated by CTRL+D:
+    // the event, the cash book of its day and of every later day, the
+    // receipt (today only) and the confirmation printed.
+    void zatwierdzenie_data() {
+        QTest::addColumn<bool>("karta");
+        QTest::addColumn<bool>("wstecz");
+        QTest::newRow("cash today") << false << false;
+        QTest::newRow("card today") << true << false;
+        QTest::newRow("cash back-dated") << false << true;
+        QTest::newRow("card back-dated") << true << true;
+    }
+    void zatwierdzenie() {
+        QFETCH(bool, karta);
+        QFETCH(bool, wstecz);
+        const int D = wstecz ? DzienWstecz() : Dzis();
+        const std::int32_t id = Umowa(D);
         QVERIFY(id > 0);
-        const std::int64_t przed = OplatyDnia();
-        TPrzedluzenieForm f(okno->Kontekst(), okno);
+        const TBilans przed = Bilans(D);
+        QVERIFY(przed.size() > (wstecz ? 1u : 0u));
+        TDrukarkaStanowiska drukarka(K());
+        TPrzedluzenieForm f(K(), okno);
         f.ID_Umowy = id;
-        f.ZatwierdzTransakcje = [](QWidget*, bool, bool, bool, bool) {
-            return TOdpowiedzZatwierdzenia{true, false, false};
-        };
-        std::int32_t wydrukowane = 0;
-        f.WydrukZdarzenia = [&wydrukowane](QWidget*, std::int32_t idZ, int, bool) { wydrukowane = idZ; };
         TKwota F = 0;
+        int N = 0;
         platforma::OczekujOkna([&](QDialog* o) {
             auto straz = Straz(o);
-            QTRY_VERIFY(f.Umowa().ID_Umowy == id);
+            N = Otworz(f, o, id);
+            if (wstecz) {
+                QVERIFY(f.CtrlDDozwolone());
+                Data(D);
+                QTest::keyClick(o, Qt::Key_D, Qt::ControlModifier);
+                Aktywuj(o);
+                QCOMPARE(f.Okres().DzienZdarzenia, D);
+                N = PobierzDate(f.MyComboBoxTermin->currentText().left(10));
+            }
             F = f.F();
-            QVERIFY(f.MyComboBoxTermin->count() > 1);
-            f.MyComboBoxTermin->setFocus();
-            QTest::keyClick(f.MyComboBoxTermin, Qt::Key_PageDown);
-            testy::ZapiszZrzut(o, "przedluzenie");
+            QVERIFY(F > 0);
+            testy::ZapiszZrzut(o, wstecz ? "przedluzenie-wstecz" : "przedluzenie");
+            // The receipt only for today's event, as the printer is configured.
+            Zatwierdzenie(!wstecz, true, false, karta);
             QTest::keyClick(o, Qt::Key_Return);
         });
         platforma::PokazModalnie(&f);
         QVERIFY(f.ZdarzenieZapisane);
-        QCOMPARE(testy::Liczba(baza.Polaczenie,
-                               "SELECT COUNT(*) FROM Zdarzenia WHERE ID_Umowy=" + std::to_string(id) +
-                                   " AND RodzajZdarzenia=" +
-                                   std::to_string(RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Przedluzenie)) +
-                                   " AND KwotaPobrana=" + std::to_string(F)),
-                 std::int64_t{1});
-        QCOMPARE(OplatyDnia(), przed + F);
-        QVERIFY(wydrukowane == 0 || wydrukowane > 0);
+        const std::string k = karta ? "1" : "0";
+        QCOMPARE(
+            Zdarzenie(
+                id, TRodzajZdarzenia::Przedluzenie,
+                "Data||' '||KwotaPobrana||' '||Oplaty||' '||DataOdroczenia||' '||IFNULL(PlatnoscKarta,0)"),
+            Q(std::to_string(D) + " " + std::to_string(F) + " " + std::to_string(F) + " " +
+              std::to_string(N) + " " + k));
+        QCOMPARE(L("SELECT DataOdroczenia FROM Umowy WHERE ID_Umowy=" + std::to_string(id)), std::int64_t{N});
+        TBilans oczekiwany = przed;
+        oczekiwany[D].Oplaty += F;
+        (karta ? oczekiwany[D].PlatnoscKarta : oczekiwany[D].KwotaZamkniecia) += F;
+        for (auto& [data, dzien] : oczekiwany) {
+            if (data > D && !karta) {
+                dzien.KwotaOtwarcia += F;
+                dzien.KwotaZamkniecia += F;
+            }
+        }
+        QVERIFY(Bilans(D) == oczekiwany);
+        QTRY_COMPARE(Bajty(drukarka.drukarka.Rozkazy()),
+                     Bajty(wstecz ? std::vector<std::string>{} : drukarka.Paragon(F)));
+        QCOMPARE((*sink)->Wydruki.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString((*sink)->Wydruki[0].Tytul).endsWith("Aneks"));
+        QString tekst;
+        for (const auto& strona : (*sink)->Wydruki[0].Strony) {
+            for (const auto& linia : strona.Tekst) {
+                tekst += QString::fromStdString(linia) + "\n";
+            }
+        }
+        QVERIFY(tekst.contains(QString::fromStdString(f.Umowa().NumerRokTekst)));
+        QVERIFY2(tekst.contains(QString::fromStdString(DataNaTekst(N))), qPrintable(tekst));
+        QVERIFY(tekst.contains(QString::fromStdString(FormatujKwoteZl(F))));
     }
 
-    // The deferral moves no money and writes its new term.
-    void odroczenie() {
-        const std::int32_t id = OtwartaUmowa();
+    // What stops a commit leaves the contract and the cash book as they were
+    // and the window open and unlocked: a receipt the printer refuses, and an
+    // end command left unanswered that the cashier says did not print. A Yes
+    // there writes the event once with the one receipt.
+    void paragon_data() {
+        QTest::addColumn<int>("przypadek");
+        QTest::newRow("refused") << 0;
+        QTest::newRow("lost end, No") << 1;
+        QTest::newRow("lost end, Yes") << 2;
+    }
+    void paragon() {
+        QFETCH(int, przypadek);
+        const std::int32_t id = Umowa(Dzis());
         QVERIFY(id > 0);
-        const std::int64_t przed = OplatyDnia();
-        TOdroczenieForm f(okno->Kontekst(), okno);
+        const TBilans przed = Bilans(Dzis());
+        TDrukarkaStanowiska drukarka(K());
+        drukarka.SzybkieKroki();
+        if (przypadek == 0) {
+            drukarka.drukarka.ZaplanujOdmowe("trline", 1);
+            skrypt::DodajOdpowiedz("Nie można dokonać wydruku z drukarki fiskalnej.");
+        } else {
+            drukarka.drukarka.Zaplanuj("trend", testy::TZachowanie::Cisza);
+            skrypt::DodajOdpowiedz("Czy paragon został wydrukowany prawidłowo ?",
+                                   przypadek == 2 ? Odpowiedz::Tak : Odpowiedz::Nie);
+        }
+        TPrzedluzenieForm f(K(), okno);
         f.ID_Umowy = id;
-        f.ZatwierdzTransakcje = [](QWidget*, bool paragon, bool, bool karta, bool) {
-            return TOdpowiedzZatwierdzenia{!paragon && !karta, false, false};
-        };
-        f.WydrukZdarzenia = [](QWidget*, std::int32_t, int, bool) {};
         platforma::OczekujOkna([&](QDialog* o) {
             auto straz = Straz(o);
-            QTRY_VERIFY(f.Umowa().ID_Umowy == id);
-            QTest::keyClick(f.MyComboBoxTermin, Qt::Key_PageDown);
-            testy::ZapiszZrzut(o, "odroczenie");
+            Otworz(f, o, id);
+            Zatwierdzenie(true, true, false, false);
+            QTest::keyClick(o, Qt::Key_Return);
+            if (przypadek < 2) {
+                QVERIFY(o->isVisible());
+                QVERIFY(!f.CzyZablokowane());
+                QVERIFY(f.SpeedButtonZatwierdz->isEnabled());
+                QTest::keyClick(o, Qt::Key_Escape);
+            }
+        });
+        platforma::PokazModalnie(&f);
+        const bool zapisane = przypadek == 2;
+        QCOMPARE(f.ZdarzenieZapisane, zapisane);
+        QCOMPARE(Zdarzenia(id, TRodzajZdarzenia::Przedluzenie), std::int64_t{zapisane ? 1 : 0});
+        QCOMPARE(Bilans(Dzis()).begin()->second.Oplaty,
+                 przed.begin()->second.Oplaty + (zapisane ? f.F() : 0));
+        QCOMPARE((*sink)->Wydruki.size(), std::size_t(zapisane ? 1 : 0));
+        int poczatki = 0;
+        for (const auto& r : drukarka.drukarka.Rozkazy()) {
+            poczatki += r.find("trinit") != std::string::npos ? 1 : 0;
+        }
+        QCOMPARE(poczatki, 1);
+    }
+
+    // A cash-book day missing under a back-dated event: refused with the
+    // message, nothing written, the window still open.
+    void brakDniaBilansu() {
+        const int D = DzienWstecz();
+        const std::int32_t id = Umowa(D);
+        QVERIFY(id > 0);
+        const std::string d = std::to_string(D);
+        baza.Polaczenie.Wykonaj("CREATE TEMP TABLE DzienBilansu AS SELECT * FROM Bilans WHERE Data=" + d);
+        baza.Polaczenie.Wykonaj("DELETE FROM Bilans WHERE Data=" + d);
+        auto przywroc = qScopeGuard([&] {
+            baza.Polaczenie.Wykonaj("INSERT INTO Bilans SELECT * FROM DzienBilansu");
+            baza.Polaczenie.Wykonaj("DROP TABLE DzienBilansu");
+        });
+        const TBilans przed = Bilans(D);
+        TPrzedluzenieForm f(K(), okno);
+        f.ID_Umowy = id;
+        skrypt::DodajOdpowiedz(QString::fromStdString(
+            "Brak dnia " + DataNaTekst(D) + " w bilansie kasowym.\r\nZdarzenie nie zostało zapisane."));
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            Otworz(f, o, id);
+            Data(D);
+            QTest::keyClick(o, Qt::Key_D, Qt::ControlModifier);
+            Aktywuj(o);
+            Zatwierdzenie(false, true, false, false);
+            QTest::keyClick(o, Qt::Key_Return);
+            QVERIFY(o->isVisible());
+            QVERIFY(!f.CzyZablokowane());
+            QTest::keyClick(o, Qt::Key_Escape);
+        });
+        platforma::PokazModalnie(&f);
+        QVERIFY(!f.ZdarzenieZapisane);
+        QCOMPARE(Zdarzenia(id, TRodzajZdarzenia::Przedluzenie), std::int64_t{0});
+        QVERIFY(Bilans(D) == przed);
+    }
+
+    // A window opened before midnight and committed after: the first Enter
+    // moves the event to today and tells the cashier, the second writes it
+    // dated today.
+    void poPolnocy() {
+        const int dzis = Dzis();
+        const std::int32_t id = Umowa(dzis - 1);
+        QVERIFY(id > 0);
+        teraz = dzis - 1 + 0.99;
+        TPrzedluzenieForm f(K(), okno);
+        f.ID_Umowy = id;
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            Otworz(f, o, id);
+            QCOMPARE(f.Okres().DzienZdarzenia, dzis - 1);
+            teraz = dzis + 0.01;
+            skrypt::DodajOdpowiedz(
+                QString::fromStdString("Zdarzenie zostanie zapisane z datą " + DataNaTekst(dzis)));
+            QTest::keyClick(o, Qt::Key_Return);
+            QCOMPARE(f.Okres().DzienZdarzenia, dzis);
+            QVERIFY(o->isVisible());
+            Zatwierdzenie(false, true, false, false);
             QTest::keyClick(o, Qt::Key_Return);
         });
         platforma::PokazModalnie(&f);
         QVERIFY(f.ZdarzenieZapisane);
-        QCOMPARE(OplatyDnia(), przed);
-        QVERIFY(testy::Liczba(baza.Polaczenie, "SELECT DataOdroczenia FROM Umowy WHERE ID_Umowy=" +
-                                                   std::to_string(id)) > okno->Kontekst().Zegar.Dzisiaj());
+        QCOMPARE(Zdarzenie(id, TRodzajZdarzenia::Przedluzenie, "Data||' '||KwotaPobrana"),
+                 Q(std::to_string(dzis) + " " + std::to_string(f.F())));
+    }
+
+    // Today's extension of 20,00 zł in cash raised to 30,00 zł: the event
+    // changed in place, the day's fees and till moved by the difference.
+    void edycja() {
+        const int dzis = Dzis();
+        const std::int32_t id = Umowa(dzis);
+        QVERIFY(id > 0);
+        const TBilans przed = Bilans(dzis);
+        auto zatwierdz = [&](std::int32_t idZdarzenia, const char* kwota) {
+            TPrzedluzenieForm f(K(), okno);
+            f.ID_Umowy = id;
+            f.ID_Zdarzenia = idZdarzenia;
+            platforma::OczekujOkna([&](QDialog* o) {
+                auto straz = Straz(o);
+                QTRY_VERIFY(f.Umowa().ID_Umowy == id);
+                Aktywuj(o);
+                QVERIFY(f.F() > 0);
+                QCOMPARE(f.CtrlDDozwolone(), idZdarzenia == 0);
+                f.EditKwota->setFocus();
+                f.EditKwota->selectAll();
+                QTest::keyClicks(f.EditKwota, kwota);
+                if (idZdarzenia == 0) {
+                    f.MyComboBoxTermin->setFocus();
+                    QTest::keyClick(f.MyComboBoxTermin, Qt::Key_PageDown);
+                }
+                if (f.F() != 20 * kJednostkaKwoty && f.F() != 30 * kJednostkaKwoty) {
+                    skrypt::DodajOdpowiedz("Czy mimo to wykonać przedłużenie ?", Odpowiedz::Tak);
+                }
+                Zatwierdzenie(false, true, false, false);
+                QTest::keyClick(o, Qt::Key_Return);
+            });
+            platforma::PokazModalnie(&f);
+            QVERIFY(f.ZdarzenieZapisane);
+        };
+        zatwierdz(0, "20,00");
+        const auto idZdarzenia = static_cast<std::int32_t>(L(
+            "SELECT ID_Zdarzenia FROM Zdarzenia WHERE Data>=" + std::to_string(od) +
+            " AND ID_Umowy=" + std::to_string(id) +
+            " AND RodzajZdarzenia=" + std::to_string(RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Przedluzenie))));
+        QVERIFY(idZdarzenia > 0);
+        zatwierdz(idZdarzenia, "30,00");
+        QCOMPARE(Zdarzenia(id, TRodzajZdarzenia::Przedluzenie), std::int64_t{1});
+        QCOMPARE(Zdarzenie(id, TRodzajZdarzenia::Przedluzenie,
+                           "KwotaPobrana||' '||Oplaty||' '||IFNULL(PlatnoscKarta,0)"),
+                 Q(std::to_string(30 * kJednostkaKwoty) + " " + std::to_string(30 * kJednostkaKwoty) + " 0"));
+        TBilans oczekiwany = przed;
+        oczekiwany[dzis].Oplaty += 30 * kJednostkaKwoty;
+        oczekiwany[dzis].KwotaZamkniecia += 30 * kJednostkaKwoty;
+        QVERIFY(Bilans(dzis) == oczekiwany);
+    }
+
+    // The deferral takes no money: a dialog with neither a receipt nor a
+    // card box, nothing sent to the printer, the cash book untouched, the
+    // new term stored in the event and the contract.
+    void odroczenie() {
+        const std::int32_t id = Umowa(Dzis());
+        QVERIFY(id > 0);
+        const TBilans przed = Bilans(Dzis());
+        TDrukarkaStanowiska drukarka(K());
+        TOdroczenieForm f(K(), okno);
+        f.ID_Umowy = id;
+        int N = 0;
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            N = Otworz(f, o, id);
+            QVERIFY(N > Dzis());
+            testy::ZapiszZrzut(o, "odroczenie");
+            Zatwierdzenie(false, false, false, false);
+            QTest::keyClick(o, Qt::Key_Return);
+        });
+        platforma::PokazModalnie(&f);
+        QVERIFY(f.ZdarzenieZapisane);
+        QCOMPARE(
+            Zdarzenie(id, TRodzajZdarzenia::Odroczenie,
+                      "Data||' '||DataOdroczenia||' '||IFNULL(KwotaPobrana,0)||' '||IFNULL(PlatnoscKarta,0)"),
+            Q(std::to_string(Dzis()) + " " + std::to_string(N) + " 0 0"));
+        QCOMPARE(L("SELECT DataOdroczenia FROM Umowy WHERE ID_Umowy=" + std::to_string(id)), std::int64_t{N});
+        QVERIFY(Bilans(Dzis()) == przed);
+        QCOMPARE(drukarka.drukarka.Rozkazy().size(), std::size_t(0));
+        QCOMPARE((*sink)->Wydruki.size(), std::size_t(1));
+    }
+
+    // Closed without an event, the window saves the changed comment itself
+    // and reports it; nothing else is written.
+    void komentarzPrzyZamknieciu() {
+        const std::int32_t id = Umowa(Dzis());
+        QVERIFY(id > 0);
+        TOdroczenieForm f(K(), okno);
+        f.ID_Umowy = id;
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            Otworz(f, o, id);
+            f.CheckBoxKomentarz->click();
+            QVERIFY(f.EditKomentarzOpis->isEnabled());
+            f.EditKomentarzOpis->setFocus();
+            QTest::keyClicks(f.EditKomentarzOpis, "Klient zadzwoni");
+            QTest::keyClick(o, Qt::Key_Escape);
+        });
+        platforma::PokazModalnie(&f);
+        QVERIFY(!f.ZdarzenieZapisane);
+        QVERIFY(f.KomentarzZapisany);
+        QCOMPARE(Q(testy::Tekst(baza.Polaczenie,
+                                "SELECT Komentarz||' '||KomentarzOpis FROM Umowy WHERE ID_Umowy=" +
+                                    std::to_string(id))),
+                 QString("1 Klient zadzwoni"));
+        QCOMPARE(Zdarzenia(id, TRodzajZdarzenia::Odroczenie), std::int64_t{0});
+    }
+
+    // A contract past its term offers today itself as the new term: the
+    // question answered No leaves the window open with nothing written; Yes
+    // writes the extension to today.
+    void terminDzisiaj() {
+        const int dzis = Dzis();
+        const std::int32_t id = Umowa(dzis, true);
+        QVERIFY(id > 0);
+        TPrzedluzenieForm f(K(), okno);
+        f.ID_Umowy = id;
+        const QString pytanie = QString::fromUtf8(
+            "UWAGA: Data przedłużenia ustawiona jest na dzisiaj.\r\n\r\nCzy mimo to wykonać przedłużenie ?");
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            Otworz(f, o, id);
+            QTest::keyClick(f.MyComboBoxTermin, Qt::Key_PageUp);
+            QCOMPARE(PobierzDate(f.MyComboBoxTermin->currentText().left(10)), dzis);
+            skrypt::DodajOdpowiedz(pytanie, Odpowiedz::Nie);
+            QTest::keyClick(o, Qt::Key_Return);
+            QVERIFY(o->isVisible());
+            QCOMPARE(Zdarzenia(id, TRodzajZdarzenia::Przedluzenie), std::int64_t{0});
+            skrypt::DodajOdpowiedz(pytanie, Odpowiedz::Tak);
+            Zatwierdzenie(false, true, false, false);
+            QTest::keyClick(o, Qt::Key_Return);
+        });
+        platforma::PokazModalnie(&f);
+        QVERIFY(f.ZdarzenieZapisane);
+        QCOMPARE(Zdarzenie(id, TRodzajZdarzenia::Przedluzenie, "Data||' '||DataOdroczenia"),
+                 Q(std::to_string(dzis) + " " + std::to_string(dzis)));
     }
 };
 
