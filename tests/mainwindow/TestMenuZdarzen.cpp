@@ -16,7 +16,10 @@
 #include "tests/support/Zrzut.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -84,6 +87,19 @@ class TestMenuZdarzen : public QObject {
         QCOMPARE(okno->Panel()->WybraneZdarzenie(), ID_Zdarzenia);
     }
     QMenu* Menu() { return okno->Panel()->MenuZdarzen(); }
+    // The window with its open pop-up drawn where it stands on the screen.
+    static void ZrzutZMenu(QWidget* w, QMenu* menu, const QString& nazwa) {
+        const QString folder = qEnvironmentVariable("KREDANA_ZRZUTY");
+        if (folder.isEmpty()) {
+            return;
+        }
+        QPixmap obraz = w->grab();
+        QPainter p(&obraz);
+        p.drawPixmap(w->mapFromGlobal(menu->pos()), menu->grab());
+        p.end();
+        QDir().mkpath(folder);
+        obraz.save(QDir(folder).filePath(nazwa + ".png"));
+    }
     QAction* Pozycja(TPozycjaMenuZdarzen p) { return okno->Panel()->PozycjaMenu(p); }
 
 private slots:
@@ -146,8 +162,7 @@ private slots:
             if (p.otwiera) {
                 const QPoint rog = okno->Panel()->SiatkaZdarzen()->mapToGlobal(QPoint(0, 0));
                 QVERIFY2((Menu()->pos() - rog).manhattanLength() <= 2, p.opis);
-                testy::ZapiszZrzut(Menu(),
-                                   QString("menu-zdarzen-") + (p.wszystkie ? "wszystkie" : "ostatnie"));
+                ZrzutZMenu(okno, Menu(), QString("menu-zdarzen-") + (p.wszystkie ? "wszystkie" : "ostatnie"));
                 Menu()->hide();
             }
             for (int i = 0; i < kIloscPozycjiMenuZdarzen; ++i) {
@@ -280,7 +295,7 @@ private slots:
             QVERIFY(h.Panel()->CzyMenuZdarzenPodDelete());
             QTest::keyClick(h.Panel()->SiatkaZdarzen(), Qt::Key_Delete);
             QVERIFY(h.Panel()->MenuZdarzen()->isVisible());
-            testy::ZapiszZrzut(h.Panel()->MenuZdarzen(), "menu-zdarzen-historia");
+            ZrzutZMenu(&h, h.Panel()->MenuZdarzen(), "menu-zdarzen-historia");
             h.Panel()->MenuZdarzen()->hide();
             const std::int32_t wybrane = h.Panel()->WybraneZdarzenie();
             h.Panel()->PozycjaMenu(TPozycjaMenuZdarzen::UsuniecieWszystkiego)->trigger();
