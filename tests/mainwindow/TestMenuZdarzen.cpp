@@ -10,6 +10,7 @@
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
+#include "tests/support/BazaTestowa.h"
 #include "tests/support/OddzialTestowy.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
@@ -272,6 +273,30 @@ private slots:
         QCOMPARE(okno->ZdarzenieDoZaznaczenia, sprzedaz.ID_Zdarzenia);
         QCOMPARE(okno->Panel()->WybraneZdarzenie(), sprzedaz.ID_Zdarzenia);
         QVERIFY(okno->Panel()->SiatkaZdarzen()->hasFocus());
+    }
+
+    // DELETE, the third entry by the arrow keys, Enter and Yes: the newest
+    // event is gone and the reloaded contract selects its last event.
+    void usuniecieOstatniegoKlawiszami() {
+        const TZnalezione z = Znajdz(TRodzajZdarzenia::Przedluzenie, true);
+        Pokaz(z);
+        const std::size_t przed = okno->ListaZdarzen.size();
+        okno->Panel()->SiatkaZdarzen()->WybierzWiersz(0);
+        QTest::keyClick(okno->Panel()->SiatkaZdarzen(), Qt::Key_Delete);
+        QVERIFY(Menu()->isVisible());
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(Menu(), Qt::Key_Down);
+        }
+        QCOMPARE(Menu()->activeAction(), Pozycja(TPozycjaMenuZdarzen::UsuniecieOstatniego));
+        skrypt::DodajOdpowiedz(QString::fromUtf8("Czy wykonać usunięcie ostatniego zdarzenia ?"),
+                               platforma::Odpowiedz::Tak);
+        QTest::keyClick(Menu(), Qt::Key_Return);
+        QTRY_COMPARE(skrypt::IloscPozostalych(), 0);
+        QTRY_COMPARE(okno->ListaZdarzen.size(), przed - 1);
+        QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Zdarzenia WHERE ID_Zdarzenia=" +
+                                                    std::to_string(z.ID_Zdarzenia)),
+                 std::int64_t{0});
+        QCOMPARE(okno->Panel()->WybraneZdarzenie(), okno->ListaZdarzen.back().ID_Zdarzenia);
     }
 
     // The history: its menu follows the rights it reads itself; a deletion

@@ -1,5 +1,7 @@
 #include "events/ui/EdycjaZdarzen.h"
 
+#include "contracts/UsuniecieZdarzen.h"
+#include "contracts/ui/UsuwanieUmow.h"
 #include "core/Baza.h"
 #include "core/KontekstProgramu.h"
 #include "events/EdycjaZdarzen.h"
@@ -86,6 +88,11 @@ TOknaZdarzen& OknaZdarzen() {
         TOknaZdarzen o;
         o.Przedluzenie = &OtworzWEdycji<TPrzedluzenieForm>;
         o.Odroczenie = &OtworzWEdycji<TOdroczenieForm>;
+        o.UsunZdarzenia = [](QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Zdarzenia,
+                             int tryb) {
+            return kredana::UsunZdarzenia(kontekst, ID_Zdarzenia, tryb,
+                                          RozmowaUsuwania(okno, OknaZdarzen().OdswiezIloscUmow));
+        };
         return o;
     }();
     return okna;

@@ -13,8 +13,8 @@ struct TKontekstProgramu;
 
 // The windows an event opens in, each given the owner window and handing
 // back whether it saved. A kind whose window is not there opens nothing.
-// The extension and the deferral are there from the start; the other
-// windows are plugged in by their own code (and tests put stand-ins here).
+// The extension, the deferral and the deletion are there from the start; the
+// other windows are plugged in by their own code (tests put stand-ins here).
 struct TOknaZdarzen {
     using TOknoUmowyZdarzenia = std::function<bool(QWidget* okno, TKontekstProgramu& kontekst,
                                                    std::int32_t ID_Umowy, std::int32_t ID_Zdarzenia)>;
