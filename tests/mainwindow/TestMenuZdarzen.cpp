@@ -199,30 +199,54 @@ private slots:
         okno->Kontekst().TrybAdministratora = false;
     }
 
-    // "Edycja ostatniego zdarzenia" opens the extension window in edit mode on
-    // the contract's newest event although an older row is selected; closed
-    // without a change nothing reloads.
-    void edycjaOstatniegoOtwieraPrzedluzenie() {
-        const TZnalezione z = Znajdz(TRodzajZdarzenia::Przedluzenie, true);
-        QVERIFY(z.ID_Zdarzenia > 0);
-        Pokaz(z);
-        QVERIFY(okno->ListaZdarzen.size() >= 2);
-        okno->Panel()->SiatkaZdarzen()->WybierzWiersz(0);
-        QVERIFY(okno->Panel()->WybraneZdarzenie() != z.ID_Zdarzenia);
-        bool otwarte = false;
-        platforma::OczekujOkna([&](QDialog* o) {
-            auto* f = qobject_cast<TPrzedluzenieForm*>(o);
-            QVERIFY(f != nullptr);
-            otwarte = true;
-            QCOMPARE(f->ID_Zdarzenia, z.ID_Zdarzenia);
-            QVERIFY(!okno->Panel()->PanelZdarzenia()->isEnabled());
-            QTRY_VERIFY(f->Umowa().ID_Umowy > 0);
-            testy::ZapiszZrzut(o, "edycja-przedluzenia");
-            QTimer::singleShot(0, o, [o] { o->reject(); });
-        });
-        Pozycja(TPozycjaMenuZdarzen::EdycjaOstatniego)->trigger();
-        QVERIFY(otwarte);
-        QVERIFY(okno->Panel()->PanelZdarzenia()->isEnabled());
+    // "Edycja ostatniego zdarzenia" opens the window of the contract's newest
+    // event in edit mode although an older row is selected; closed without a
+    // change nothing reloads. Right 33 alone opens only today's event.
+    void edycjaOstatniegoOtwieraOknoRodzaju() {
+        const int dzis = okno->Kontekst().Zegar.Dzisiaj();
+        struct Przypadek {
+            const char* opis;
+            TRodzajZdarzenia rodzaj;
+            bool tylkoPrawo33;
+            const char* klasa;
+        };
+        const Przypadek przypadki[] = {
+            {"extension", TRodzajZdarzenia::Przedluzenie, false, "kredana::TPrzedluzenieForm"},
+            {"redemption", TRodzajZdarzenia::Odbior, false, "kredana::TOdbiorForm"},
+            {"extension under right 33 alone", TRodzajZdarzenia::Przedluzenie, true,
+             "kredana::TPrzedluzenieForm"},
+        };
+        for (const auto& p : przypadki) {
+            const TZnalezione z = Znajdz(p.rodzaj, true);
+            QVERIFY2(z.ID_Zdarzenia > 0, p.opis);
+            auto& u = okno->Kontekst().Uprawnienia;
+            u.HasloGlowneUstawione = p.tylkoPrawo33;
+            u.PrawaKasjera = p.tylkoPrawo33 ? BitPrawa(TPrawoKasjera::EdycjaUsuwanieOstatniegoZdarzenia) : 0;
+            Pokaz(z);
+            QVERIFY(okno->ListaZdarzen.size() >= 2);
+            okno->Panel()->SiatkaZdarzen()->WybierzWiersz(0);
+            QVERIFY(okno->Panel()->WybraneZdarzenie() != z.ID_Zdarzenia);
+            const bool dzisiejsze = okno->ListaZdarzen.back().Data == dzis;
+            bool otwarte = false;
+            if (p.tylkoPrawo33 && !dzisiejsze) {
+                skrypt::DodajOdpowiedz(QString::fromUtf8("Zdarzenie nie było w dniu dzisiejszym."));
+            } else {
+                platforma::OczekujOkna([&](QDialog* o) {
+                    auto* f = qobject_cast<TOknoZdarzeniaForm*>(o);
+                    QVERIFY(f != nullptr && o->inherits(p.klasa));
+                    otwarte = true;
+                    QCOMPARE(f->ID_Zdarzenia, z.ID_Zdarzenia);
+                    QVERIFY(!okno->Panel()->PanelZdarzenia()->isEnabled());
+                    QTRY_VERIFY(f->Umowa().ID_Umowy > 0);
+                    testy::ZapiszZrzut(o, QString("edycja-") + p.opis);
+                    QTimer::singleShot(0, o, [o] { o->reject(); });
+                });
+            }
+            Pozycja(TPozycjaMenuZdarzen::EdycjaOstatniego)->trigger();
+            QCOMPARE(skrypt::IloscPozostalych(), 0);
+            QVERIFY2(otwarte == (!p.tylkoPrawo33 || dzisiejsze), p.opis);
+            QVERIFY(okno->Panel()->PanelZdarzenia()->isEnabled());
+        }
     }
 
     // A saved edit of the selected event reloads with that event selected.

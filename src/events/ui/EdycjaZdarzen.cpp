@@ -5,6 +5,7 @@
 #include "core/Baza.h"
 #include "core/KontekstProgramu.h"
 #include "events/EdycjaZdarzen.h"
+#include "events/ui/uOdbior.h"
 #include "events/ui/uOdroczenie.h"
 #include "events/ui/uPrzedluzenie.h"
 #include "platform/Komunikaty.h"
@@ -86,6 +87,7 @@ int Otworz(const TOknaZdarzen::TOknoUmowyZdarzenia& oknoZdarzenia, QWidget* okno
 TOknaZdarzen& OknaZdarzen() {
     static TOknaZdarzen okna = [] {
         TOknaZdarzen o;
+        o.Odbior = &OtworzWEdycji<TOdbiorForm>;
         o.Przedluzenie = &OtworzWEdycji<TPrzedluzenieForm>;
         o.Odroczenie = &OtworzWEdycji<TOdroczenieForm>;
         o.UsunZdarzenia = [](QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Zdarzenia,

@@ -13,7 +13,7 @@ struct TKontekstProgramu;
 
 // The windows an event opens in, each given the owner window and handing
 // back whether it saved. A kind whose window is not there opens nothing.
-// The extension, the deferral and the deletion are there from the start; the
+// The redemption, the extension, the deferral and the deletion are there; the
 // other windows are plugged in by their own code (tests put stand-ins here).
 struct TOknaZdarzen {
     using TOknoUmowyZdarzenia = std::function<bool(QWidget* okno, TKontekstProgramu& kontekst,
