@@ -7,6 +7,7 @@
 #include "mainwindow/PanelUmowy.h"
 #include "mainwindow/uHistoriaUmowy.h"
 #include "mainwindow/uKredanaMain.h"
+#include "mainwindow/uUmowa.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
@@ -321,6 +322,39 @@ private slots:
                                                     std::to_string(z.ID_Zdarzenia)),
                  std::int64_t{0});
         QCOMPARE(okno->Panel()->WybraneZdarzenie(), okno->ListaZdarzen.back().ID_Zdarzenia);
+    }
+
+    // The card: Enter on a sale shows it; the saved change marks the card
+    // changed and reloads it on the same event. It has no event menu.
+    void kartaEnterPrzeladowuje() {
+        const TZnalezione sprzedaz = Znajdz(TRodzajZdarzenia::SprzedazVATMarza);
+        if (sprzedaz.ID_Zdarzenia <= 0) {
+            QSKIP("the branch has no sale");
+        }
+        Pokaz(sprzedaz);
+        TUmowaForm karta(okno->Kontekst(), okno);
+        karta.ID_Umowy = okno->BiezacaUmowa.ID_Umowy;
+        karta.ZdarzenieDoZaznaczenia = sprzedaz.ID_Zdarzenia;
+        int pokazane = 0;
+        OknaZdarzen().EdycjaSprzedazy = [&](QWidget*, TKontekstProgramu&, std::int32_t ID_Zdarzenia) {
+            pokazane += ID_Zdarzenia == sprzedaz.ID_Zdarzenia ? 1 : 0;
+            return true;
+        };
+        bool obsluzone = false;
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = qScopeGuard([o] { QTimer::singleShot(0, o, [o] { o->reject(); }); });
+            QTRY_VERIFY(karta.Panel()->SiatkaZdarzen()->hasFocus());
+            QCOMPARE(karta.Panel()->WybraneZdarzenie(), sprzedaz.ID_Zdarzenia);
+            QVERIFY(karta.Panel()->MenuZdarzen() == nullptr);
+            QTest::keyClick(karta.Panel()->SiatkaZdarzen(), Qt::Key_Return);
+            QCOMPARE(pokazane, 1);
+            QVERIFY(karta.Zmieniono);
+            QCOMPARE(karta.Panel()->WybraneZdarzenie(), sprzedaz.ID_Zdarzenia);
+            QVERIFY(karta.isVisible());
+            obsluzone = true;
+        });
+        platforma::PokazModalnie(&karta);
+        QVERIFY(obsluzone);
     }
 
     // The history: its menu follows the rights it reads itself; a deletion
