@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -125,6 +126,7 @@ TPanelUmowy::TPanelUmowy(bool tylkoZdarzenia, QWidget* rodzic) : QWidget(rodzic)
     panelZdarzen->setEnabled(false);
     connect(siatkaZdarzen, &TSiatkaZdarzen::PokazZdarzenieZadane, this, &TPanelUmowy::PokazZdarzenieZadane);
     connect(siatkaZdarzen, &TSiatkaZdarzen::ZaznaczenieZmienione, this, [this]() { OdswiezPrzyciski(); });
+    siatkaZdarzen->installEventFilter(this);
 
     resize(tylkoZdarzenia ? kSzerokoscZdarzen : kSzerokoscDanych + 8 + kSzerokoscZdarzen, 560);
 }
@@ -215,6 +217,91 @@ void TPanelUmowy::UdostepnijWydrukPotwierdzenia(TKontekstProgramu& kontekst) {
 std::int32_t TPanelUmowy::WybraneZdarzenie() const {
     const int indeks = siatkaZdarzen->BiezacyIndeks();
     return indeks >= 0 ? siatkaZdarzen->Lista()[static_cast<std::size_t>(indeks)].ID_Zdarzenia : 0;
+}
+
+int TPanelUmowy::GornyWierszZdarzen() const {
+    return siatkaZdarzen->GornyWiersz() + 1;
+}
+
+void TPanelUmowy::UtworzMenuZdarzen(TKontekstProgramu& kontekst) {
+    kontekstMenu = &kontekst;
+    menuZdarzen = new QMenu(siatkaZdarzen);
+    menuZdarzen->setObjectName("PopupMenuEdycjaUsuniecieZdarzen");
+    struct TPozycja {
+        const char* nazwa;
+        const char* tytul;
+    };
+    static constexpr TPozycja kPozycje[kIloscPozycjiMenuZdarzen] = {
+        {"PopupMenuEdycjaOstatniegoZdarzenia", "Edycja ostatniego zdarzenia"},
+        {"PopupMenuEdycjaZaznaczonegoZdarzenia", "Edycja zaznaczonego zdarzenia"},
+        {"PopupMenuUsuniecieOstatniegoZdarzenia", "Usunięcie ostatniego zdarzenia"},
+        {"PopupMenuUsuniecieDoZaznaczonegoZdarzenia", "Usunięcie do zaznaczonego zdarzenia (włącznie)"},
+        {"PopupMenuUsuniecieZdarzenSprzedazyCzesciowej", "Usunięcie zdarzeń sprzedaży częściowej"},
+        {"PopupMenuUsuniecieCalejSprzedazyCzesciowej", "Usunięcie całej sprzedaży częściowej"},
+        {"PopupMenuUsuniecieWszystkichZdarzen", "Usunięcie wszystkiego"},
+    };
+    for (int i = 0; i < kIloscPozycjiMenuZdarzen; ++i) {
+        if (i > 0) {
+            menuZdarzen->addSeparator();
+        }
+        auto* a = menuZdarzen->addAction(QString::fromUtf8(kPozycje[i].tytul));
+        a->setObjectName(kPozycje[i].nazwa);
+        const auto pozycja = static_cast<TPozycjaMenuZdarzen>(i);
+        connect(a, &QAction::triggered, this, [this, pozycja]() { emit WybranoZMenuZdarzen(pozycja); });
+        pozycjeMenu[i] = a;
+    }
+    siatkaZdarzen->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(siatkaZdarzen, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        if (poziomMenu != 0) {
+            PokazMenuZdarzen(siatkaZdarzen->viewport()->mapToGlobal(p));
+        }
+    });
+    UstawPoziomMenuZdarzen(0);
+}
+
+void TPanelUmowy::UstawPoziomMenuZdarzen(int poziom) {
+    poziomMenu = menuZdarzen != nullptr ? poziom : 0;
+    for (int i = 0; i < kIloscPozycjiMenuZdarzen && menuZdarzen != nullptr; ++i) {
+        const auto pozycja = static_cast<TPozycjaMenuZdarzen>(i);
+        const bool ostatnie = pozycja == TPozycjaMenuZdarzen::EdycjaOstatniego ||
+                              pozycja == TPozycjaMenuZdarzen::UsuniecieOstatniego;
+        const bool dostepna = poziom == 2 || (poziom == 3 && ostatnie);
+        pozycjeMenu[i]->setEnabled(dostepna);
+        pozycjeMenu[i]->setVisible(poziom != 3 || ostatnie);
+    }
+}
+
+QAction* TPanelUmowy::PozycjaMenu(TPozycjaMenuZdarzen pozycja) const {
+    return pozycjeMenu[static_cast<int>(pozycja)];
+}
+
+bool TPanelUmowy::CzyMenuZdarzenPodDelete() const {
+    return poziomMenu != 0 && kontekstMenu != nullptr && kontekstMenu->Baza.CzyBazaDostepna() &&
+           !siatkaZdarzen->Lista().empty() && siatkaZdarzen->hasFocus();
+}
+
+void TPanelUmowy::PokazMenuZdarzen(const QPoint& gdzie) {
+    menuZdarzen->popup(gdzie);
+}
+
+bool TPanelUmowy::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    if (obiekt != siatkaZdarzen || zdarzenie->type() != QEvent::KeyPress) {
+        return QWidget::eventFilter(obiekt, zdarzenie);
+    }
+    const auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
+    if (klawisz->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) {
+        return QWidget::eventFilter(obiekt, zdarzenie);
+    }
+    if (klawisz->key() == Qt::Key_Delete && CzyMenuZdarzenPodDelete()) {
+        PokazMenuZdarzen(siatkaZdarzen->mapToGlobal(QPoint(0, 0)));
+        return true;
+    }
+    if ((klawisz->key() == Qt::Key_Return || klawisz->key() == Qt::Key_Enter) && panelZdarzen->isEnabled() &&
+        siatkaZdarzen->hasFocus() && WybraneZdarzenie() > 0) {
+        emit PokazZdarzenieZadane(siatkaZdarzen->BiezacyIndeks());
+        return true;
+    }
+    return QWidget::eventFilter(obiekt, zdarzenie);
 }
 
 void TPanelUmowy::OdswiezPrzyciski() {

@@ -4,10 +4,12 @@
 
 #include <QWidget>
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -15,6 +17,18 @@ namespace kredana {
 
 struct TKontekstProgramu;
 class TSiatkaUmowy;
+
+// The entries of the event menu, in their order.
+enum class TPozycjaMenuZdarzen {
+    EdycjaOstatniego,
+    EdycjaZaznaczonego,
+    UsuniecieOstatniego,
+    UsuniecieDoZaznaczonego,
+    UsuniecieZdarzenSprzedazyCzesciowej,
+    UsuniecieCalejSprzedazyCzesciowej,
+    UsuniecieWszystkiego,
+};
+inline constexpr int kIloscPozycjiMenuZdarzen = 7;
 class TSiatkaZdarzen;
 
 // The controls that show one contract and its events, shared by the main
@@ -48,6 +62,18 @@ public:
     void UdostepnijWydrukPotwierdzenia(TKontekstProgramu& kontekst);
     // The event of the grid's current row; 0 when none.
     std::int32_t WybraneZdarzenie() const;
+    // The grid's top row, counted with the header row as row 0.
+    int GornyWierszZdarzen() const;
+
+    // The edit and delete menu of the event grid, with DELETE popping it up
+    // at the grid's top-left corner. poziom: 0 the menu stays off (and
+    // DELETE), 2 every entry, 3 the last event's edit and deletion only.
+    void UtworzMenuZdarzen(TKontekstProgramu& kontekst);
+    void UstawPoziomMenuZdarzen(int poziom);
+    QMenu* MenuZdarzen() const { return menuZdarzen; }
+    QAction* PozycjaMenu(TPozycjaMenuZdarzen pozycja) const;
+    // DELETE would pop the menu up now.
+    bool CzyMenuZdarzenPodDelete() const;
 
     TSiatkaZdarzen* SiatkaZdarzen() const { return siatkaZdarzen; }
     TSiatkaUmowy* SiatkaUmowy() const { return siatkaUmowy; }
@@ -62,11 +88,17 @@ public:
     QPushButton* PrzyciskFaktura() const { return faktura; }
 
 signals:
+    // Enter on an event, or the double click: the event of list index indeks.
     void PokazZdarzenieZadane(int indeks);
+    void WybranoZMenuZdarzen(TPozycjaMenuZdarzen pozycja);
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
     void UstawKomentarz(bool zaznaczony);
     void OdswiezPrzyciski();
+    void PokazMenuZdarzen(const QPoint& gdzie);
 
     TUmowa umowa;
     bool edycjaUmowy = true;
@@ -84,6 +116,10 @@ private:
     bool dostepnePotwierdzenie = false;
     bool dostepnaHistoria = false;
     bool dostepnaFaktura = false;
+    TKontekstProgramu* kontekstMenu = nullptr;
+    QMenu* menuZdarzen = nullptr;
+    QAction* pozycjeMenu[kIloscPozycjiMenuZdarzen] = {};
+    int poziomMenu = 0;
 };
 
 } // namespace kredana

@@ -4,6 +4,8 @@
 #include "core/Baza.h"
 #include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
+#include "events/EdycjaZdarzen.h"
+#include "events/ui/EdycjaZdarzen.h"
 #include "mainwindow/PanelUmowy.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
@@ -19,6 +21,9 @@ THistoriaUmowyForm::THistoriaUmowyForm(TKontekstProgramu& kontekst_, QWidget* ro
     panel = new TPanelUmowy(true, this);
     panel->move(8, 8);
     panel->UdostepnijWydrukPotwierdzenia(kontekst);
+    panel->UtworzMenuZdarzen(kontekst);
+    connect(panel, &TPanelUmowy::WybranoZMenuZdarzen, this, &THistoriaUmowyForm::MenuZdarzen);
+    connect(panel, &TPanelUmowy::PokazZdarzenieZadane, this, &THistoriaUmowyForm::PokazZdarzenieSiatki);
     auto* zamknij = new QPushButton("[ESC] Zamknij", this);
     zamknij->setGeometry(panel->width() - 150, panel->height() + 16, 158, 28);
     zamknij->setFocusPolicy(Qt::NoFocus);
@@ -34,8 +39,13 @@ void THistoriaUmowyForm::OdswiezHistorie() {
     if (!baza.CzyBazaDostepna() || ID_Umowy <= 0) {
         return;
     }
-    TUmowa nieuzywana;
     std::string komunikat;
+    if (!SprawdzKasjera(baza, kontekst.UstawieniaLokalne.ZalogowanyKasjer, uprawnienia, komunikat)) {
+        platforma::PokazBlad(this, QString::fromStdString(komunikat));
+        platforma::ZakonczProgram(1);
+        return;
+    }
+    TUmowa nieuzywana;
     const int wynik = WczytajUmoweZdarzenia(baza, false, true, ID_Umowy, 0, 0, kontekst.Zegar.Dzisiaj(),
                                             dyrektywy, nieuzywana, zdarzenia, komunikat);
     if (wynik == -2) {
@@ -54,6 +64,80 @@ void THistoriaUmowyForm::OdswiezHistorie() {
     panel->PokazZdarzenia(zdarzenia, zaznaczenie);
     if (!zdarzenia.empty()) {
         panel->SiatkaZdarzen()->setFocus();
+    }
+    panel->UstawPoziomMenuZdarzen(PoziomEdycjiZdarzen(uprawnienia, kontekst.TrybAdministratora));
+}
+
+void THistoriaUmowyForm::Przeladuj(std::int32_t ID_Zdarzenia, int gornyWiersz) {
+    Zmieniono = true;
+    ZdarzenieDoZaznaczenia = ID_Zdarzenia;
+    GornyWierszZdarzen = ID_Zdarzenia > 0 ? gornyWiersz : -1;
+    OdswiezHistorie();
+}
+
+void THistoriaUmowyForm::MenuZdarzen(TPozycjaMenuZdarzen pozycja) {
+    const int indeks = panel->SiatkaZdarzen()->BiezacyIndeks();
+    if (!baza.CzyBazaDostepna() || zdarzenia.empty() || indeks < 0) {
+        return;
+    }
+    const auto id = [this](int i) {
+        return i >= 0 && i < static_cast<int>(zdarzenia.size())
+                   ? zdarzenia[static_cast<std::size_t>(i)].ID_Zdarzenia
+                   : 0;
+    };
+    const std::int32_t ID_Zdarzenia = id(indeks);
+    if (ID_Zdarzenia <= 0) {
+        return;
+    }
+    const int ostatni = static_cast<int>(zdarzenia.size()) - 1;
+    const int gornyWiersz = panel->GornyWierszZdarzen();
+    QWidget* panelZdarzen = panel->PanelZdarzenia();
+    QWidget* siatka = panel->SiatkaZdarzen();
+    // The event to select after the reload; 0 the last one.
+    std::int32_t doZaznaczenia = 0;
+    int wynik = 0;
+    switch (pozycja) {
+    case TPozycjaMenuZdarzen::EdycjaOstatniego:
+        doZaznaczenia = id(ostatni);
+        wynik = EdytujZdarzenie(kontekst, this, ID_Zdarzenia, kEdycjaOstatniego, panelZdarzen, siatka);
+        break;
+    case TPozycjaMenuZdarzen::EdycjaZaznaczonego:
+        doZaznaczenia = ID_Zdarzenia;
+        wynik = EdytujZdarzenie(kontekst, this, ID_Zdarzenia, kEdycjaZaznaczonego, panelZdarzen, siatka);
+        break;
+    default: {
+        if (pozycja == TPozycjaMenuZdarzen::UsuniecieOstatniego && zdarzenia.size() > 2) {
+            doZaznaczenia = id(indeks == ostatni ? indeks - 1 : indeks);
+        } else if (pozycja == TPozycjaMenuZdarzen::UsuniecieDoZaznaczonego) {
+            doZaznaczenia = id(indeks - 1);
+        }
+        const auto& usun = OknaZdarzen().UsunZdarzenia;
+        const int tryb =
+            static_cast<int>(pozycja) - static_cast<int>(TPozycjaMenuZdarzen::UsuniecieOstatniego);
+        wynik = usun ? usun(this, kontekst, ID_Zdarzenia, tryb) : 0;
+        break;
+    }
+    }
+    if (wynik == -1) {
+        platforma::ZakonczProgram(1);
+    } else if (wynik == 1) {
+        Przeladuj(doZaznaczenia, gornyWiersz);
+    }
+}
+
+void THistoriaUmowyForm::PokazZdarzenieSiatki(int indeks) {
+    if (indeks < 0 || indeks >= static_cast<int>(zdarzenia.size())) {
+        return;
+    }
+    const std::int32_t ID_Zdarzenia = zdarzenia[static_cast<std::size_t>(indeks)].ID_Zdarzenia;
+    const int gornyWiersz = panel->GornyWierszZdarzen();
+    const int wynik =
+        PokazZdarzenie(kontekst, this, ID_Zdarzenia, panel->PanelZdarzenia(), panel->SiatkaZdarzen());
+    if (wynik == -1) {
+        platforma::ZakonczProgram(1);
+    } else if (wynik == 0 || wynik == 1) {
+        // A saved change (1) and a forfeit done (0) both reload.
+        Przeladuj(ID_Zdarzenia, gornyWiersz);
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Uprawnienia.h"
 #include "core/ZdarzeniaUmowy.h"
 #include "platform/Forma.h"
 
@@ -6,6 +7,7 @@ namespace kredana {
 
 class TBaza;
 class TPanelUmowy;
+enum class TPozycjaMenuZdarzen;
 struct TDyrektywyPunktu;
 struct TKontekstProgramu;
 
@@ -28,11 +30,17 @@ protected:
 
 private:
     void OdswiezHistorie();
+    // The event menu and showing an event (Enter, the double click).
+    void MenuZdarzen(TPozycjaMenuZdarzen pozycja);
+    void PokazZdarzenieSiatki(int indeks);
+    void Przeladuj(std::int32_t ID_Zdarzenia, int gornyWiersz);
 
     TKontekstProgramu& kontekst;
     TBaza& baza;
     const TDyrektywyPunktu& dyrektywy;
     TListaZdarzen zdarzenia;
+    // The cashier's rights as the last load read them.
+    TUprawnienia uprawnienia;
     TPanelUmowy* panel;
 };
 

@@ -12,6 +12,8 @@
 #include "core/ZaladowanieBazy.h"
 #include "core/ui/KopiaBazyDanych.h"
 #include "core/ui/MyIntEdit.h"
+#include "events/EdycjaZdarzen.h"
+#include "events/ui/EdycjaZdarzen.h"
 #include "mainwindow/IloscUmow.h"
 #include "mainwindow/NumeracjaUmow.h"
 #include "mainwindow/OknoGlowneDane.h"
@@ -84,7 +86,9 @@ TKredanaMainForm::TKredanaMainForm(TBaza& baza_, platforma::TJedynaInstancja& in
     };
 }
 
-TKredanaMainForm::~TKredanaMainForm() = default;
+TKredanaMainForm::~TKredanaMainForm() {
+    OknaZdarzen().OdswiezIloscUmow = {};
+}
 
 std::function<bool()> TKredanaMainForm::OdswiezanieIlosci() {
     return [this] { return OdswiezIloscUmow(); };
@@ -150,6 +154,7 @@ void TKredanaMainForm::UtworzKontrolki() {
     panel = new TPanelUmowy(false, srodek);
     panel->move(8, 92);
     panel->UdostepnijWydrukPotwierdzenia(kontekst);
+    UtworzMenuZdarzen();
 
     const int szerokosci[4] = {200, 200, 200, 50};
     const char* teksty[4] = {"Umowy: 0", "Otwarte: 0", "Zamknięte: 0", ""};
@@ -285,6 +290,79 @@ void TKredanaMainForm::ZastosujRegulyEdycji() {
     // The narrower form: cashier login switched off grants nothing here.
     panel->UstawEdycjeUmowy(CzyDozwoloneBezLogowania(kontekst.Uprawnienia, kontekst.TrybAdministratora,
                                                      TPrawoKasjera::EdycjaUmow));
+    panel->UstawPoziomMenuZdarzen(PoziomEdycjiZdarzen(kontekst.Uprawnienia, kontekst.TrybAdministratora));
+}
+
+void TKredanaMainForm::UtworzMenuZdarzen() {
+    // The event windows opened from anywhere refresh this window's counts.
+    OknaZdarzen().OdswiezIloscUmow = OdswiezanieIlosci();
+    panel->UtworzMenuZdarzen(kontekst);
+    connect(panel, &TPanelUmowy::WybranoZMenuZdarzen, this, &TKredanaMainForm::MenuZdarzen);
+    connect(panel, &TPanelUmowy::PokazZdarzenieZadane, this, &TKredanaMainForm::PokazZdarzenieSiatki);
+}
+
+void TKredanaMainForm::MenuZdarzen(TPozycjaMenuZdarzen pozycja) {
+    if (!baza.CzyBazaDostepna() || ListaZdarzen.empty()) {
+        return;
+    }
+    const std::int32_t ID_Zdarzenia = panel->WybraneZdarzenie();
+    if (ID_Zdarzenia <= 0) {
+        return;
+    }
+    QWidget* zdarzenia = panel->PanelZdarzenia();
+    QWidget* siatka = panel->SiatkaZdarzen();
+    int wynik = 0;
+    switch (pozycja) {
+    case TPozycjaMenuZdarzen::EdycjaOstatniego:
+        wynik = EdytujZdarzenie(kontekst, this, ID_Zdarzenia, kEdycjaOstatniego, zdarzenia, siatka);
+        ZaznaczOstatnieZdarzenie = wynik == 1;
+        break;
+    case TPozycjaMenuZdarzen::EdycjaZaznaczonego:
+        wynik = EdytujZdarzenie(kontekst, this, ID_Zdarzenia, kEdycjaZaznaczonego, zdarzenia, siatka);
+        if (wynik == 1) {
+            ZaznaczOstatnieZdarzenie = false;
+            ZdarzenieDoZaznaczenia = ID_Zdarzenia;
+            GornyWierszZdarzen = panel->GornyWierszZdarzen();
+        }
+        break;
+    default: {
+        const auto& usun = OknaZdarzen().UsunZdarzenia;
+        const int tryb =
+            static_cast<int>(pozycja) - static_cast<int>(TPozycjaMenuZdarzen::UsuniecieOstatniego);
+        wynik = usun ? usun(this, kontekst, ID_Zdarzenia, tryb) : 0;
+        ZaznaczOstatnieZdarzenie = wynik == 1;
+        break;
+    }
+    }
+    if (wynik == -1) {
+        platforma::ZakonczProgram(1);
+    } else if (wynik == 1) {
+        PokazUmowe();
+    }
+}
+
+void TKredanaMainForm::PokazZdarzenieSiatki(int indeks) {
+    if (indeks < 0 || indeks >= static_cast<int>(ListaZdarzen.size())) {
+        return;
+    }
+    const std::int32_t ID_Zdarzenia = ListaZdarzen[static_cast<std::size_t>(indeks)].ID_Zdarzenia;
+    if (ID_Zdarzenia <= 0) {
+        return;
+    }
+    const int gornyWiersz = panel->GornyWierszZdarzen();
+    const int wynik =
+        PokazZdarzenie(kontekst, this, ID_Zdarzenia, panel->PanelZdarzenia(), panel->SiatkaZdarzen());
+    if (wynik == -1) {
+        platforma::ZakonczProgram(1);
+        return;
+    }
+    // A saved change (1) and a forfeit done (0) both reload, keeping the row.
+    if (wynik == 0 || wynik == 1) {
+        ZaznaczOstatnieZdarzenie = false;
+        ZdarzenieDoZaznaczenia = ID_Zdarzenia;
+        GornyWierszZdarzen = gornyWiersz;
+        PokazUmowe();
+    }
 }
 
 bool TKredanaMainForm::PokazUmowe() {

@@ -23,6 +23,7 @@ class TBaza;
 class TDrukarkaFiskalnaQt;
 class TMyIntEdit;
 class TPanelUmowy;
+enum class TPozycjaMenuZdarzen;
 
 // The main window: it browses contracts by number and year, shows one with
 // its events, and reaches the other windows by keys and buttons. It works
@@ -111,6 +112,10 @@ private:
     void F1();
     void Esc();
     void ZastosujRegulyEdycji();
+    // The event menu, Enter and the double click on the event grid.
+    void UtworzMenuZdarzen();
+    void MenuZdarzen(TPozycjaMenuZdarzen pozycja);
+    void PokazZdarzenieSiatki(int indeks);
     bool Zakoncz(const std::string& komunikat);
     void ZapamietajZaznaczenie();
     void UtworzKontrolki();

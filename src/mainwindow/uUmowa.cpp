@@ -5,6 +5,8 @@
 #include "core/Baza.h"
 #include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
+#include "events/ui/EdycjaZdarzen.h"
+#include "mainwindow/OknoGlowneDane.h"
 #include "mainwindow/PanelUmowy.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
@@ -21,6 +23,7 @@ TUmowaForm::TUmowaForm(TKontekstProgramu& kontekst_, QWidget* rodzic)
     panel = new TPanelUmowy(false, this);
     panel->move(8, 8);
     panel->UdostepnijWydrukPotwierdzenia(kontekst);
+    connect(panel, &TPanelUmowy::PokazZdarzenieZadane, this, &TUmowaForm::PokazZdarzenieSiatki);
     auto* zamknij = new QPushButton("[ESC] Zamknij", this);
     zamknij->setGeometry(panel->width() - 150, panel->height() + 16, 150 + 8, 28);
     zamknij->setFocusPolicy(Qt::NoFocus);
@@ -47,6 +50,24 @@ void TUmowaForm::OdswiezUmowe() {
     panel->UstawEdycjeUmowy(false);
     if (!zdarzenia.empty()) {
         panel->SiatkaZdarzen()->setFocus();
+    }
+}
+
+void TUmowaForm::PokazZdarzenieSiatki(int indeks) {
+    if (indeks < 0 || indeks >= static_cast<int>(zdarzenia.size())) {
+        return;
+    }
+    const std::int32_t ID_Zdarzenia = zdarzenia[static_cast<std::size_t>(indeks)].ID_Zdarzenia;
+    const int gornyWiersz = panel->GornyWierszZdarzen();
+    const int wynik =
+        PokazZdarzenie(kontekst, this, ID_Zdarzenia, panel->PanelZdarzenia(), panel->SiatkaZdarzen());
+    if (wynik == -1) {
+        platforma::ZakonczProgram(1);
+    } else if (wynik == 0 || wynik == 1) {
+        Zmieniono = true;
+        ZdarzenieDoZaznaczenia = ID_Zdarzenia;
+        GornyWierszZdarzen = gornyWiersz;
+        OdswiezUmowe();
     }
 }
 

@@ -31,6 +31,8 @@ protected:
 
 private:
     void OdswiezUmowe();
+    // Enter or the double click on an event.
+    void PokazZdarzenieSiatki(int indeks);
 
     TKontekstProgramu& kontekst;
     TBaza& baza;
