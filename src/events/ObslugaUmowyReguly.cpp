@@ -356,37 +356,9 @@ TDecyzjaObslugi OcenZmianeKwoty(const TStanObslugi& s, const TFaktyUmowy& fakty)
 }
 
 TDecyzjaObslugi OcenUsuniecieUmowy(const TStanObslugi& s, const TFaktyUmowy& fakty) {
-    const TUmowa& u = s.Umowa;
-    constexpr const char* kZdanie = "Nie można usunąć umowy.";
-    if (fakty.NaFakturze) {
-        return Odmowa("Nie można usunąć umowy, ponieważ przedmioty z tej umowy były sprzedane na fakturę.");
-    }
-    const bool dzisiaj = u.DataUdzielenia == s.Dzis;
-    const bool wszystkie = DozwoloneWasko(s, P::UsuwanieWszystkichUmow);
-    if (fakty.Ostatnia && dzisiaj && !fakty.MaZdarzenia && !u.SprzedazCzesciowa && Otwarta(u)) {
-        return Dozwolone(s, P::UsuniecieOstatniejUmowy) || Dozwolone(s, P::UsuwanieWszystkichUmow)
-                   ? Wykonaj()
-                   : OdmowaPraw(s, kZdanie);
-    }
-    if (wszystkie) {
-        return Wykonaj();
-    }
-    if (fakty.Ostatnia) {
-        const std::string zdanie = std::string(kZdanie) + "\r\nPowód: ";
-        if (!dzisiaj) {
-            return Odmowa(zdanie + "Umowa nie była zawarta dzisiaj.");
-        }
-        if (fakty.MaZdarzenia) {
-            return Odmowa(zdanie + "Umowa posiada zdarzenia.");
-        }
-        if (u.SprzedazCzesciowa) {
-            return Odmowa(zdanie + "Umowa jest w trybie sprzedaży częściowej.");
-        }
-        if (Zamknieta(u)) {
-            return Odmowa(zdanie + "Umowa jest zamknięta.");
-        }
-    }
-    return OdmowaPraw(s, kZdanie);
+    const TOdmowaUsunieciaUmowy odmowa =
+        OdmowaUsunieciaUmowy(s.Umowa, fakty, s.Uprawnienia, s.TrybAdministratora, s.ZalogowanyKasjer, s.Dzis);
+    return odmowa.Odmowa ? Odmowa(odmowa.Tekst) : Wykonaj();
 }
 
 } // namespace kredana

@@ -1,4 +1,5 @@
 #pragma once
+#include "contracts/UsuniecieUmowy.h"
 #include "core/Umowa.h"
 #include "core/Uprawnienia.h"
 
@@ -86,13 +87,11 @@ struct TDecyzjaObslugi {
 // rights), in the order the window tests them.
 TDecyzjaObslugi OcenOperacje(const TStanObslugi& stan, TOperacjaObslugi operacja);
 
-// What SprawdzUmowe found about a contract.
-struct TFaktyUmowy {
-    bool Ostatnia = false;    // the highest ID_Umowy of all
-    bool MaZdarzenia = false; // events other than its new-contract event
-    bool NaFakturze = false;  // an event on an invoice
-};
-// The second step of the amount change and of the deletion.
+// What SprawdzUmowe found about a contract: newest of all, events other
+// than the grant, an event on an invoice.
+using TFaktyUmowy = TStanUsunieciaUmowy;
+// The second step of the amount change and of the deletion (the deletion
+// by the same rule that UsunUmowe applies itself).
 TDecyzjaObslugi OcenZmianeKwoty(const TStanObslugi& stan, const TFaktyUmowy& fakty);
 TDecyzjaObslugi OcenUsuniecieUmowy(const TStanObslugi& stan, const TFaktyUmowy& fakty);
 

@@ -1,6 +1,8 @@
 #include "events/ui/uObslugaUmowy.h"
 
+#include "contracts/UsuniecieUmowy.h"
 #include "contracts/ui/OtwarcieNowejUmowy.h"
+#include "contracts/ui/UsuwanieUmow.h"
 #include "core/Baza.h"
 #include "core/Bilans.h"
 #include "core/KontekstProgramu.h"
@@ -76,7 +78,7 @@ TObslugaUmowyForm::TObslugaUmowyForm(TKontekstProgramu& kontekst_, QWidget* rodz
     setWindowTitle(QString::fromUtf8("Kredana - Obsługa umowy v") + kWersjaProgramu);
     WyczyscUmowe(stan.Umowa);
     Utworz();
-    PowiazOknaZdarzen();
+    PowiazOperacje();
 }
 
 void TObslugaUmowyForm::Utworz() {
@@ -125,7 +127,7 @@ void TObslugaUmowyForm::Utworz() {
     DodajKlawisz("[ESC]", [this] { reject(); });
 }
 
-void TObslugaUmowyForm::PowiazOknaZdarzen() {
+void TObslugaUmowyForm::PowiazOperacje() {
     Uslugi.Okna[IndeksOperacji(O::Przedluzenie)] = [this](QWidget* okno, std::int32_t id,
                                                           const TDecyzjaObslugi&) {
         return OknoZdarzenia<TPrzedluzenieForm>(kontekst, okno, id, Uslugi);
@@ -136,6 +138,17 @@ void TObslugaUmowyForm::PowiazOknaZdarzen() {
     };
     // The redemption (1) and the fee payment (4) windows are bound here when
     // they exist, as Uslugi.Okna[0] and Uslugi.Okna[3], the same way.
+    Uslugi.SprawdzUmowe = [this](QWidget* okno, std::int32_t id, TFaktyUmowy& fakty) {
+        std::string komunikat;
+        const int wynik = kredana::SprawdzUmowe(kontekst.Baza, id, fakty, komunikat);
+        if (wynik == -1 && !komunikat.empty()) {
+            platforma::PokazBlad(okno, Q(komunikat));
+        }
+        return wynik;
+    };
+    Uslugi.UsunUmowe = [this](QWidget* okno, std::int32_t id) {
+        return kredana::UsunUmowe(kontekst, id, RozmowaUsuwania(okno, Uslugi.OdswiezIloscUmow));
+    };
 }
 
 bool TObslugaUmowyForm::CzyPowiazana(TOperacjaObslugi o) const {
@@ -298,7 +311,7 @@ void TObslugaUmowyForm::SpeedButtonDalejClick() {
     bool zamknij = false;
     bool koniec = false;
     if (o == O::UsuniecieUmowy) {
-        const int wynik = Uslugi.UsunUmowe(this, stan.Umowa.ID_Umowy, fakty.Ostatnia);
+        const int wynik = Uslugi.UsunUmowe(this, stan.Umowa.ID_Umowy);
         koniec = wynik == -1;
         zmiana = zamknij = wynik == 0;
     } else {
@@ -428,8 +441,12 @@ int ObslugaUmowy(TKontekstProgramu& kontekst, QWidget* okno, std::int32_t ID_Umo
     obsluga.Uslugi.Operacje = uslugi.Operacje;
     obsluga.Uslugi.OdswiezIloscUmow = uslugi.OdswiezIloscUmow;
     obsluga.Uslugi.ZapiszKomentarz = uslugi.ZapiszKomentarz;
-    obsluga.Uslugi.SprawdzUmowe = uslugi.SprawdzUmowe;
-    obsluga.Uslugi.UsunUmowe = uslugi.UsunUmowe;
+    if (uslugi.SprawdzUmowe) {
+        obsluga.Uslugi.SprawdzUmowe = uslugi.SprawdzUmowe;
+    }
+    if (uslugi.UsunUmowe) {
+        obsluga.Uslugi.UsunUmowe = uslugi.UsunUmowe;
+    }
     obsluga.UstawOpisyOperacji(umowa);
     platforma::PokazModalnie(&obsluga);
     if (platforma::CzyProgramKonczy()) {

@@ -25,8 +25,8 @@ struct TWynikOknaObslugi {
 };
 
 // The operations that the service window and its entry reach. A choice
-// whose operation is not set stays disabled and struck out; the extension
-// and the deferral are set by the window itself.
+// whose operation is not set stays disabled and struck out; the extension,
+// the deferral and the deletion are set by the window itself.
 struct TUslugiObslugiUmowy {
     // The caller's: the contract counts inside an event's transaction, and
     // the comment saved by an event window closed without an event (1 saved,
@@ -47,7 +47,7 @@ struct TUslugiObslugiUmowy {
     std::array<TOperacja, kIloscOperacjiObslugi> Operacje;
     // The deletion (17) and the facts the amount change needs too: 0 / -1 / -2.
     std::function<int(QWidget* okno, std::int32_t ID_Umowy, TFaktyUmowy& fakty)> SprawdzUmowe;
-    std::function<int(QWidget* okno, std::int32_t ID_Umowy, bool ostatnia)> UsunUmowe;
+    std::function<int(QWidget* okno, std::int32_t ID_Umowy)> UsunUmowe;
     // The entry's partial-sale register for a contract in partial sale: its
     // result 1 or 2 (anything else is nothing to refresh).
     std::function<int(QWidget* okno, std::int32_t ID_Umowy)> SprzedazCzesciowa;
@@ -95,7 +95,7 @@ protected:
 
 private:
     void Utworz();
-    void PowiazOknaZdarzen();
+    void PowiazOperacje();
     int ZaznaczonaOperacja() const;
     // 0 go on, -2 stop quietly, -1 the program is ending.
     int ZmianaDnia();
