@@ -1,13 +1,14 @@
 #include "events/ui/uObslugaUmowy.h"
 
 #include "contracts/UsuniecieUmowy.h"
-#include "contracts/ui/OtwarcieNowejUmowy.h"
 #include "contracts/ui/UsuwanieUmow.h"
 #include "core/Baza.h"
 #include "core/Bilans.h"
 #include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
 #include "events/ObslugaUmowyOdczyt.h"
+#include "events/ui/uOdbior.h"
+#include "events/ui/uOdbiorCzesciowy.h"
 #include "events/ui/uOdroczenie.h"
 #include "events/ui/uPrzedluzenie.h"
 #include "platform/Komunikaty.h"
@@ -60,14 +61,51 @@ int SprawdzDzien(QWidget* okno, TKontekstProgramu& kontekst) {
 }
 
 template <typename TOkno>
-TWynikOknaObslugi OknoZdarzenia(TKontekstProgramu& kontekst, QWidget* rodzic, std::int32_t ID_Umowy,
-                                const TUslugiObslugiUmowy& uslugi) {
-    TOkno okno(kontekst, rodzic);
+void PrzygotujOkno(TOkno& okno, std::int32_t ID_Umowy, const TUslugiObslugiUmowy& uslugi) {
     okno.ID_Umowy = ID_Umowy;
     okno.OdswiezIloscUmow = uslugi.OdswiezIloscUmow;
     okno.ZapiszKomentarz = uslugi.ZapiszKomentarz;
+}
+
+template <typename TOkno>
+TWynikOknaObslugi OknoZdarzenia(TKontekstProgramu& kontekst, QWidget* rodzic, std::int32_t ID_Umowy,
+                                const TUslugiObslugiUmowy& uslugi) {
+    TOkno okno(kontekst, rodzic);
+    PrzygotujOkno(okno, ID_Umowy, uslugi);
     platforma::PokazModalnie(&okno);
-    return {okno.ZdarzenieZapisane, okno.KomentarzZapisany, 0, 0};
+    return {okno.ZdarzenieZapisane, okno.KomentarzZapisany, 0, 0, {}};
+}
+
+// The fee payment: without a rest it is written by its window; with one it
+// comes back prepared, and the new contract for the rest writes both.
+TWynikOknaObslugi OknoSplaty(TKontekstProgramu& kontekst, QWidget* rodzic, std::int32_t ID_Umowy,
+                             const TUslugiObslugiUmowy& uslugi) {
+    TOdbiorCzesciowyForm okno(kontekst, rodzic);
+    PrzygotujOkno(okno, ID_Umowy, uslugi);
+    platforma::PokazModalnie(&okno);
+    TWynikOknaObslugi w{okno.ZdarzenieZapisane, okno.KomentarzZapisany, 0, 0, {}};
+    if (!okno.ZdarzenieZapisane && okno.Splata && okno.NowaKwotaUmowy > 0) {
+        w.NowaKwotaUmowy = okno.NowaKwotaUmowy;
+        w.NowaUmowaReszty = [&kontekst, uslugi, splata = *okno.Splata, ID_Umowy](QWidget* o,
+                                                                                 bool& komentarz) {
+            const auto zapiszKomentarz = [&](QWidget* w) {
+                if (!uslugi.ZapiszKomentarz) {
+                    return;
+                }
+                std::string komunikat;
+                const int wynik = uslugi.ZapiszKomentarz(ID_Umowy, splata.Aktualizacja.Komentarz,
+                                                         splata.Aktualizacja.KomentarzOpis, komunikat);
+                if (wynik == -1) {
+                    PokazBladZakoncz(w, komunikat);
+                }
+                komentarz = komentarz || wynik == 1;
+            };
+            const TWynikNowejUmowy nowa =
+                ZaplacIOtworzNowaUmowe(o, kontekst, uslugi.OdswiezIloscUmow, splata, zapiszKomentarz);
+            return nowa.UmowaZapisana ? nowa.ID_NowejUmowy : 0;
+        };
+    }
+    return w;
 }
 
 } // namespace
@@ -128,6 +166,14 @@ void TObslugaUmowyForm::Utworz() {
 }
 
 void TObslugaUmowyForm::PowiazOperacje() {
+    Uslugi.Okna[IndeksOperacji(O::OdbiorOdkup)] = [this](QWidget* okno, std::int32_t id,
+                                                         const TDecyzjaObslugi&) {
+        return OknoZdarzenia<TOdbiorForm>(kontekst, okno, id, Uslugi);
+    };
+    Uslugi.Okna[IndeksOperacji(O::OdbiorCzesciowy)] = [this](QWidget* okno, std::int32_t id,
+                                                             const TDecyzjaObslugi&) {
+        return OknoSplaty(kontekst, okno, id, Uslugi);
+    };
     Uslugi.Okna[IndeksOperacji(O::Przedluzenie)] = [this](QWidget* okno, std::int32_t id,
                                                           const TDecyzjaObslugi&) {
         return OknoZdarzenia<TPrzedluzenieForm>(kontekst, okno, id, Uslugi);
@@ -136,8 +182,6 @@ void TObslugaUmowyForm::PowiazOperacje() {
                                                         const TDecyzjaObslugi&) {
         return OknoZdarzenia<TOdroczenieForm>(kontekst, okno, id, Uslugi);
     };
-    // The redemption (1) and the fee payment (4) windows are bound here when
-    // they exist, as Uslugi.Okna[0] and Uslugi.Okna[3], the same way.
     Uslugi.SprawdzUmowe = [this](QWidget* okno, std::int32_t id, TFaktyUmowy& fakty) {
         std::string komunikat;
         const int wynik = kredana::SprawdzUmowe(kontekst.Baza, id, fakty, komunikat);
@@ -343,11 +387,15 @@ void TObslugaUmowyForm::Wykonaj(TOperacjaObslugi o, const TDecyzjaObslugi& d, bo
             zmiana = zamknij = w.Wynik == 1 || w.Wynik == 2;
             return;
         }
+        if (o == O::OdbiorCzesciowy && w.NowaKwotaUmowy > 0 && w.NowaUmowaReszty) {
+            // Nothing is written yet: the caller opens the new contract for the rest.
+            NowaKwotaUmowy = w.NowaKwotaUmowy;
+            NowaUmowaReszty = w.NowaUmowaReszty;
+            zamknij = true;
+            return;
+        }
         if (o == O::OdbiorCzesciowy && w.Zapisano) {
             SplataZapisana = true;
-            if (w.NowaKwotaUmowy > 0) {
-                NowaKwotaUmowy = w.NowaKwotaUmowy;
-            }
         }
         zmiana = zamknij = w.Zapisano;
         return;
@@ -452,19 +500,18 @@ int ObslugaUmowy(TKontekstProgramu& kontekst, QWidget* okno, std::int32_t ID_Umo
     if (platforma::CzyProgramKonczy()) {
         return 0;
     }
-    if (obsluga.NowaKwotaUmowy > 0) {
-        // The rest goes into a new contract; left unsaved, nothing was recorded.
-        const std::int32_t nowa =
-            uslugi.NowaUmowaReszty
-                ? uslugi.NowaUmowaReszty(okno, umowa, obsluga.NowaKwotaUmowy)
-                : OtworzOknoNowejUmowy(okno, kontekst, uslugi.OdswiezIloscUmow, umowa.ID_Klienta,
-                                       umowa.ID_Umowy, obsluga.NowaKwotaUmowy)
-                      .ID_NowejUmowy;
+    if (obsluga.NowaKwotaUmowy > 0 && obsluga.NowaUmowaReszty) {
+        // Left unsaved, nothing of the payment was recorded.
+        bool komentarz = false;
+        const std::int32_t nowa = obsluga.NowaUmowaReszty(okno, komentarz);
+        if (platforma::CzyProgramKonczy()) {
+            return 0;
+        }
         if (nowa > 0) {
             ID_NowejUmowy = nowa;
             return 3;
         }
-        return obsluga.KomentarzZapisany ? 1 : 0;
+        return obsluga.KomentarzZapisany || komentarz ? 1 : 0;
     }
     if (obsluga.SplataZapisana) {
         return 2;

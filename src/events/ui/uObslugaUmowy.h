@@ -22,11 +22,15 @@ struct TWynikOknaObslugi {
     bool KomentarzZapisany = false; // the comment was saved on closing without one
     TKwota NowaKwotaUmowy = 0;      // a fee payment: the amount of a new contract for the rest
     int Wynik = 0;                  // the partial-sale register's own result
+    // A fee payment with a rest, not yet written: opens the new contract,
+    // whose save writes the payment with it. The new contract's id, or 0 when
+    // it was left (komentarz: the comment was saved then).
+    std::function<std::int32_t(QWidget* okno, bool& komentarz)> NowaUmowaReszty;
 };
 
 // The operations that the service window and its entry reach. A choice
-// whose operation is not set stays disabled and struck out; the extension,
-// the deferral and the deletion are set by the window itself.
+// whose operation is not set stays disabled and struck out; the event
+// windows (1 to 4) and the deletion are set by the window itself.
 struct TUslugiObslugiUmowy {
     // The caller's: the contract counts inside an event's transaction, and
     // the comment saved by an event window closed without an event (1 saved,
@@ -51,9 +55,6 @@ struct TUslugiObslugiUmowy {
     // The entry's partial-sale register for a contract in partial sale: its
     // result 1 or 2 (anything else is nothing to refresh).
     std::function<int(QWidget* okno, std::int32_t ID_Umowy)> SprzedazCzesciowa;
-    // The new contract for the rest of a fee payment: the new contract's id
-    // when one was saved, else 0.
-    std::function<std::int32_t(QWidget* okno, const TUmowa& umowa, TKwota kwota)> NowaUmowaReszty;
 };
 
 // The hub from which every later operation on one contract is chosen: the
@@ -81,8 +82,9 @@ public:
     // Results.
     bool Zmiany = false;
     bool KomentarzZapisany = false;
-    bool SplataZapisana = false; // a fee payment was recorded
+    bool SplataZapisana = false; // a fee payment without a rest was recorded
     TKwota NowaKwotaUmowy = 0;
+    std::function<std::int32_t(QWidget* okno, bool& komentarz)> NowaUmowaReszty;
 
     QGroupBox* GroupBoxZdarzenie = nullptr;
     std::array<QRadioButton*, kIloscOperacjiObslugi> RadioButtony{};

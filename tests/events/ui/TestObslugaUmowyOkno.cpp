@@ -63,6 +63,20 @@ TKierowca WybierzIEnter(O o) {
     };
 }
 
+// A fee payment handed out with a rest of 150 zł; the new contract for it
+// saved as nowa (0: left, komentarz: the comment saved on leaving).
+TUslugiObslugiUmowy::TOkno Reszta(std::int32_t nowa, bool komentarz) {
+    return [nowa, komentarz](QWidget*, std::int32_t, const TDecyzjaObslugi&) {
+        TWynikOknaObslugi w;
+        w.NowaKwotaUmowy = 150 * kJednostkaKwoty;
+        w.NowaUmowaReszty = [nowa, komentarz](QWidget*, bool& k) {
+            k = komentarz;
+            return nowa;
+        };
+        return w;
+    };
+}
+
 } // namespace
 
 // The contract service window and its entry, on a generated branch database.
@@ -133,8 +147,7 @@ private slots:
     // The entry over the contract's states and the service window's outcomes:
     // which window opens, which message comes first, and the result.
     void wejscieWedlugStanu() {
-        const TWynikOknaObslugi splata{true, false, 0, 0};
-        const TWynikOknaObslugi splataZReszta{true, false, 150 * kJednostkaKwoty, 0};
+        const TWynikOknaObslugi splata{true, false, 0, 0, {}};
         struct TPrzypadek {
             const char* opis;
             bool bezUmowy;
@@ -190,7 +203,7 @@ private slots:
              [](TUslugiObslugiUmowy& u) {
                  u.Okna[IndeksOperacji(O::Przedluzenie)] = [](QWidget*, std::int32_t,
                                                               const TDecyzjaObslugi&) {
-                     return TWynikOknaObslugi{false, true, 0, 0};
+                     return TWynikOknaObslugi{false, true, 0, 0, {}};
                  };
              },
              [](TObslugaUmowyForm* f) {
@@ -206,25 +219,14 @@ private slots:
              },
              WybierzIEnter(O::OdbiorCzesciowy), 2, 0},
             {"fee payment, the rest saved as a new contract", false, "", nullptr,
-             [splataZReszta](TUslugiObslugiUmowy& u) {
-                 u.Okna[IndeksOperacji(O::OdbiorCzesciowy)] = [splataZReszta](QWidget*, std::int32_t,
-                                                                              const TDecyzjaObslugi&) {
-                     return splataZReszta;
-                 };
-                 u.NowaUmowaReszty = [](QWidget*, const TUmowa&, TKwota kwota) {
-                     return kwota == 150 * kJednostkaKwoty ? 4321 : 0;
-                 };
-             },
+             [](TUslugiObslugiUmowy& u) { u.Okna[IndeksOperacji(O::OdbiorCzesciowy)] = Reszta(4321, false); },
              WybierzIEnter(O::OdbiorCzesciowy), 3, 4321},
             {"fee payment, the new contract left", false, "", nullptr,
-             [splataZReszta](TUslugiObslugiUmowy& u) {
-                 u.Okna[IndeksOperacji(O::OdbiorCzesciowy)] = [splataZReszta](QWidget*, std::int32_t,
-                                                                              const TDecyzjaObslugi&) {
-                     return splataZReszta;
-                 };
-                 u.NowaUmowaReszty = [](QWidget*, const TUmowa&, TKwota) { return 0; };
-             },
+             [](TUslugiObslugiUmowy& u) { u.Okna[IndeksOperacji(O::OdbiorCzesciowy)] = Reszta(0, false); },
              WybierzIEnter(O::OdbiorCzesciowy), 0, 0},
+            {"fee payment, the new contract left, the comment saved", false, "", nullptr,
+             [](TUslugiObslugiUmowy& u) { u.Okna[IndeksOperacji(O::OdbiorCzesciowy)] = Reszta(0, true); },
+             WybierzIEnter(O::OdbiorCzesciowy), 1, 0},
         };
         for (const auto& p : przypadki) {
             const QByteArray opis(p.opis);
@@ -266,7 +268,7 @@ private slots:
         f.Uslugi.Okna[IndeksOperacji(O::Przedluzenie)] = [&](QWidget*, std::int32_t ID,
                                                              const TDecyzjaObslugi&) {
             przedluzona = ID;
-            return TWynikOknaObslugi{true, false, 0, 0};
+            return TWynikOknaObslugi{true, false, 0, 0, {}};
         };
         int wystawy = 0;
         f.Uslugi.Operacje[IndeksOperacji(O::Wystawa)] = [&](QWidget*, std::int32_t,
@@ -284,20 +286,21 @@ private slots:
             QCOMPARE(f.windowTitle().left(25), QString::fromUtf8("Kredana - Obsługa umowy v"));
             QCOMPARE(f.Wybor(O::OdbiorOdkup)->text(), QString("Odkup"));
             QCOMPARE(f.Wybor(O::ZmianaTypuUmowy)->text(), QString("Zmiana typu umowy na PRZECHOWANIE"));
-            // The redemption has no window here yet: off and struck out, so
-            // the extension is the first choice.
-            QVERIFY(!f.Wybor(O::OdbiorOdkup)->isEnabled());
-            QVERIFY(Przekreslony(f.Wybor(O::OdbiorOdkup)));
-            QVERIFY(f.Wybor(O::Przedluzenie)->isChecked());
-            QVERIFY(f.Wybor(O::Przedluzenie)->font().bold());
-            QVERIFY(!Przekreslony(f.Wybor(O::Przedluzenie)));
+            // An open contract starts on the first choice; one whose
+            // operation is not here yet is off and struck out.
+            QVERIFY(f.Wybor(O::OdbiorOdkup)->isChecked());
+            QVERIFY(f.Wybor(O::OdbiorOdkup)->font().bold());
+            QVERIFY(!Przekreslony(f.Wybor(O::OdbiorOdkup)));
+            QVERIFY(!f.Wybor(O::Przedluzenie)->font().bold());
+            QVERIFY(!f.Wybor(O::SprzedazVATMarza)->isEnabled());
+            QVERIFY(Przekreslony(f.Wybor(O::SprzedazVATMarza)));
             QVERIFY(f.Wybor(O::Odroczenie)->isEnabled());
             QVERIFY(f.Wybor(O::Wystawa)->isEnabled());
             testy::ZapiszZrzut(o, "obsluga_umowy");
             // A display mark answered "do not close": reloaded, the choice kept.
             f.Wybor(O::Wystawa)->click();
             QVERIFY(f.Wybor(O::Wystawa)->font().bold());
-            QVERIFY(!f.Wybor(O::Przedluzenie)->font().bold());
+            QVERIFY(!f.Wybor(O::OdbiorOdkup)->font().bold());
             QTest::keyClick(o, Qt::Key_Return);
             QCOMPARE(wystawy, 1);
             QVERIFY(o->isVisible());
