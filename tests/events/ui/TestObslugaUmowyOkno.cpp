@@ -17,6 +17,7 @@
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -313,6 +314,53 @@ private slots:
         QCOMPARE(przedluzona, id);
         QVERIFY(f.Zmiany);
         QVERIFY(!f.isVisible());
+    }
+
+    // A cashier's walk: F5 on the shown contract, Down to the extension and
+    // Enter, a later term and Enter, the confirmation by Enter; the main
+    // window then shows the contract again with its new event.
+    void spacerKlawiszami() {
+        Pokaz(id);
+        QCOMPARE(okno->BiezacaUmowa.ID_Umowy, id);
+        const std::size_t zdarzenPrzed = okno->ListaZdarzen.size();
+        const std::int64_t wBazie = Zdarzen();
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            TObslugaUmowyForm* f = Obsluga(o);
+            QVERIFY(f != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(o));
+            QTRY_VERIFY(f->Wybor(O::OdbiorOdkup)->hasFocus());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QVERIFY(f->Wybor(O::Przedluzenie)->isChecked());
+            QTest::keyClick(o, Qt::Key_Return);
+        });
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            auto* f = qobject_cast<TPrzedluzenieForm*>(o);
+            QVERIFY(f != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(o));
+            QTRY_VERIFY(f->Umowa().ID_Umowy == id);
+            f->MyComboBoxTermin->setFocus();
+            QTest::keyClick(f->MyComboBoxTermin, Qt::Key_PageDown);
+            QTest::keyClick(o, Qt::Key_Return);
+        });
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            auto* d = qobject_cast<TZatwierdzenieTransakcjiForm*>(o);
+            QVERIFY(d != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(o));
+            if (d->MyCheckBoxParagon != nullptr && d->MyCheckBoxParagon->isChecked()) {
+                QTest::keyClick(o, Qt::Key_F1);
+            }
+            QTest::keyClick(o, Qt::Key_Return);
+        });
+        QTest::keyClick(okno, Qt::Key_F5);
+        QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
+        QCOMPARE(Zdarzen(), wBazie + 1);
+        QCOMPARE(okno->BiezacaUmowa.ID_Umowy, id);
+        QCOMPARE(okno->ListaZdarzen.size(), zdarzenPrzed + 1);
+        QCOMPARE(okno->ListaZdarzen.back().RodzajZdarzenia, TRodzajZdarzenia::Przedluzenie);
+        testy::ZapiszZrzut(okno, "obsluga_umowy_okno_glowne");
     }
 };
 
