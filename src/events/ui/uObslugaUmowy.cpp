@@ -246,22 +246,24 @@ bool TObslugaUmowyForm::WczytajUmowe() {
     UstawOpisyOperacji(stan.Umowa);
     const TWlaczenieOperacji w = WlaczenieOperacji(stan, wybrana);
     GroupBoxZdarzenie->setEnabled(w.GrupaWlaczona);
-    int zaznaczona = w.Zaznaczona;
+    std::array<bool, kIloscOperacjiObslugi> wlaczone{};
     int pierwsza = 0;
     for (std::size_t i = 0; i < RadioButtony.size(); ++i) {
-        const auto o = static_cast<O>(i + 1);
-        const bool wlaczona = w.Wlaczone[i] && CzyPowiazana(o);
+        wlaczone[i] = w.Wlaczone[i] && CzyPowiazana(static_cast<O>(i + 1));
         QRadioButton* r = RadioButtony[i];
-        r->setEnabled(wlaczona);
+        r->setEnabled(wlaczone[i]);
         QFont f = r->font();
         // A choice whose operation is not here yet is struck out like a disabled one.
-        f.setStrikeOut(w.Przekreslone[i] || (w.Wlaczone[i] && !wlaczona));
+        f.setStrikeOut(w.Przekreslone[i] || (w.Wlaczone[i] && !wlaczone[i]));
         r->setFont(f);
-        if (wlaczona && pierwsza == 0) {
+        if (wlaczone[i] && pierwsza == 0) {
             pierwsza = static_cast<int>(i) + 1;
         }
     }
-    if (zaznaczona > 0 && !RadioButtony[static_cast<std::size_t>(zaznaczona - 1)]->isEnabled()) {
+    // (A closed contract in partial sale keeps its choice selected inside the
+    // disabled group, so the choice's own switch decides, not isEnabled.)
+    int zaznaczona = w.Zaznaczona;
+    if (zaznaczona > 0 && !wlaczone[static_cast<std::size_t>(zaznaczona - 1)]) {
         zaznaczona = stan.Umowa.Status == TStatusUmowy::Otwarta ? pierwsza : 0;
     }
     for (QRadioButton* r : RadioButtony) {
