@@ -1,4 +1,5 @@
 #include "bench/Generator.h"
+#include "contracts/ui/uPowodUsunieciaUmowy.h"
 #include "core/Baza.h"
 #include "core/Kody.h"
 #include "core/KontekstProgramu.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -361,6 +363,41 @@ private slots:
         QCOMPARE(okno->ListaZdarzen.size(), zdarzenPrzed + 1);
         QCOMPARE(okno->ListaZdarzen.back().RodzajZdarzenia, TRodzajZdarzenia::Przedluzenie);
         testy::ZapiszZrzut(okno, "obsluga_umowy_okno_glowne");
+    }
+
+    // The deletion chosen in the service window: No keeps everything; Yes
+    // and a reason delete the contract and close the window as changed.
+    void usuniecieUmowy() {
+        okno->Kontekst().TrybAdministratora = true;
+        TObslugaUmowyForm f(okno->Kontekst(), okno);
+        TUmowa umowa;
+        umowa.ID_Umowy = id;
+        f.UstawOpisyOperacji(umowa);
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            QTRY_VERIFY(f.Stan().Umowa.ID_Umowy == id);
+            QVERIFY(f.Wybor(O::UsuniecieUmowy)->isEnabled());
+            platforma::skrypt::DodajOdpowiedz("Czy usunąć umowę ?", platforma::Odpowiedz::Nie);
+            WybierzIEnter(O::UsuniecieUmowy)(&f);
+            QVERIFY(o->isVisible());
+            QVERIFY(!f.Zmiany);
+            platforma::skrypt::DodajOdpowiedz("Czy usunąć umowę ?", platforma::Odpowiedz::Tak);
+            platforma::skrypt::DodajOdpowiedz("Umowa została usunięta pomyślnie.");
+            QTest::keyClick(o, Qt::Key_Return);
+        });
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            auto* d = qobject_cast<TPowodUsunieciaUmowyForm*>(o);
+            QVERIFY(d != nullptr);
+            QTRY_VERIFY(d->EditPowod->hasFocus());
+            QTest::keyClicks(d->EditPowod, "Pomylka");
+            QTest::keyClick(o, Qt::Key_Return);
+        });
+        platforma::PokazModalnie(&f);
+        QVERIFY(f.Zmiany);
+        QCOMPARE(
+            testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Umowy WHERE ID_Umowy=" + std::to_string(id)),
+            std::int64_t{0});
     }
 };
 
