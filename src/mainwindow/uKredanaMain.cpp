@@ -147,6 +147,10 @@ void TKredanaMainForm::UtworzKontrolki() {
     uklad->addWidget(klienci, 0, 2);
     uklad->addWidget(kopia, 1, 0);
     uklad->addWidget(SpeedButtonWylogujKasjera, 1, 1);
+    auto* obsluga = new QPushButton(QString::fromUtf8("[F5] Obsługa umowy"), GroupBoxOperacje);
+    obsluga->setObjectName("SpeedButtonObslugaUmowy");
+    connect(obsluga, &QPushButton::clicked, this, &TKredanaMainForm::SpeedButtonObslugaUmowyClick);
+    uklad->addWidget(obsluga, 1, 2);
     for (auto* p : GroupBoxOperacje->findChildren<QPushButton*>()) {
         p->setFocusPolicy(Qt::NoFocus);
     }
@@ -687,6 +691,46 @@ void TKredanaMainForm::closeEvent(QCloseEvent* zdarzenie) {
         WykonajKopieBazyDanych(this, kontekst, SaveDialogKopiaBazyDanych);
     }
     zdarzenie->accept();
+}
+
+void TKredanaMainForm::ZapamietajZaznaczenie() {
+    const int indeks = panel->SiatkaZdarzen()->BiezacyIndeks();
+    ZdarzenieDoZaznaczenia = indeks >= 0 && indeks < static_cast<int>(ListaZdarzen.size())
+                                 ? ListaZdarzen[static_cast<std::size_t>(indeks)].ID_Zdarzenia
+                                 : 0;
+    GornyWierszZdarzen = ZdarzenieDoZaznaczenia > 0 ? panel->SiatkaZdarzen()->GornyWiersz() + 1 : -1;
+}
+
+void TKredanaMainForm::SpeedButtonObslugaUmowyClick() {
+    if (!KrokiWspolne(true)) {
+        return;
+    }
+    if (!UslugiObslugiUmowy.OdswiezIloscUmow) {
+        UslugiObslugiUmowy.OdswiezIloscUmow = OdswiezanieIlosci();
+    }
+    ZdarzenieDoZaznaczenia = 0;
+    GornyWierszZdarzen = -1;
+    std::int32_t nowa = 0;
+    const int wynik = ObslugaUmowy(kontekst, this, BiezacaUmowa.ID_Umowy, nowa, UslugiObslugiUmowy);
+    if (platforma::CzyProgramKonczy()) {
+        return;
+    }
+    switch (wynik) {
+    case 1:
+        ZaznaczOstatnieZdarzenie = false;
+        ZapamietajZaznaczenie();
+        PokazUmowe();
+        break;
+    case 2:
+        ZaznaczOstatnieZdarzenie = true;
+        PokazUmowe();
+        break;
+    case 3:
+        UstawNastepnyNumer();
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace kredana

@@ -3,6 +3,7 @@
 #include "core/Umowa.h"
 #include "core/ZdarzeniaUmowy.h"
 #include "core/ui/KopiaBazyDanych.h"
+#include "events/ui/uObslugaUmowy.h"
 
 #include <QMainWindow>
 
@@ -64,6 +65,12 @@ public:
     // "[F6] Podobna umowa": a new contract for the shown contract's client,
     // starting from its terms.
     void PodobnaUmowa();
+
+    // "[F5] Obsługa umowy": the service of the shown contract, then the
+    // reload its result asks for. UslugiObslugiUmowy holds the operations the
+    // service reaches; the contract counts and the comment save are set here.
+    void SpeedButtonObslugaUmowyClick();
+    TUslugiObslugiUmowy UslugiObslugiUmowy;
 
     // "[F7] Nowa umowa / Klienci": the client register loop.
     void NowaUmowaKlienci();
