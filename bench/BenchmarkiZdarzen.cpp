@@ -132,25 +132,35 @@ std::string KolumnyUmowySql() {
 void WczytanieSql(benchmark::State& stan, bool przedluzenie) {
     const std::int32_t id = UmowaPiecdziesieciuZdarzen(false);
     TSurowaBaza baza(Srodowisko().PlikBazy);
-    TSurowePolecenie oprocentowanie(baza, "SELECT p.Lp_KwotaUmowy, p.Lp_IloscDni, p.Oprocentowanie, "
-                                          "k.KwotaUmowyOD, k.KwotaUmowyDO, d.IloscDniOD, d.IloscDniDO FROM "
-                                          "OprocentowanieProcent p JOIN OprocentowanieKwotaUmowy k ON "
-                                          "k.Lp_KwotaUmowy=p.Lp_KwotaUmowy JOIN OprocentowanieIloscDni d ON "
-                                          "d.Lp_IloscDni=p.Lp_IloscDni");
-    TSurowePolecenie kasjer(baza,
-                            "SELECT Kasjer, Haslo, Inne, Inne1, Inne2 FROM Kasjerzy WHERE ID_Kasjera=?1");
+    // The interest table with its switches, the cashier's rights, the
+    // window's settings, the contract and its events as the event view
+    // gives them.
+    TSurowePolecenie przelaczniki(
+        baza, "SELECT ZaawansowaneOprocentowanie, AutoZaawansowaneOprocentowanie FROM Stale LIMIT 1");
+    TSurowePolecenie oprocentowanie(
+        baza,
+        "SELECT p.Lp_KwotaUmowy, k.KwotaUmowyOD, k.KwotaUmowyDO, p.Lp_IloscDni, d.IloscDniOD, "
+        "d.IloscDniDO, p.Oprocentowanie FROM OprocentowanieProcent p LEFT JOIN OprocentowanieKwotaUmowy k "
+        "ON (k.Lp_KwotaUmowy=p.Lp_KwotaUmowy) LEFT JOIN OprocentowanieIloscDni d ON "
+        "(d.Lp_IloscDni=p.Lp_IloscDni) ORDER BY p.Lp_KwotaUmowy ASC, p.Lp_IloscDni ASC");
+    TSurowePolecenie logowanie(baza, "SELECT LogowanieKasjerow FROM Stale LIMIT 1");
+    TSurowePolecenie kasjer(baza, "SELECT Inne, Inne1, Inne2 FROM Kasjerzy WHERE (ID_Kasjera=?1) LIMIT 1");
     TSurowePolecenie ustawienia(
         baza, std::string("SELECT PokazujNiedzieleWDatach, BlokowanieUmowPrzechowaniaPoTerminie, "
                           "CofniecieWystawyAukcji, IloscDniWDatach, DataPrzedluzenia") +
                   (przedluzenie ? ", PlatnoscKarta, RabatKoncowyProcent, RabatKoncowyKwota" : "") +
                   " FROM Stale LIMIT 1");
-    TSurowePolecenie umowa(baza, "SELECT " + KolumnyUmowySql() + " FROM Umowy WHERE ID_Umowy=?1 LIMIT 1");
-    TSurowePolecenie zdarzenia(baza, "SELECT * FROM Zdarzenia WHERE ID_Umowy=?1 ORDER BY DataCzas");
+    TSurowePolecenie godzina(baza, "SELECT PokazujGodzine FROM Stale LIMIT 1");
+    TSurowePolecenie umowa(baza, "SELECT " + KolumnyUmowySql() + " FROM Umowy WHERE (ID_Umowy=?1) LIMIT 1");
+    TSurowePolecenie zdarzenia(baza, "SELECT * FROM ZdarzeniaUmowy WHERE (ID_Umowy=?1)");
     for (auto _ : stan) {
+        Czytaj(przelaczniki);
         Czytaj(oprocentowanie);
+        Czytaj(logowanie);
         sqlite3_bind_int(*kasjer, 1, kKasjer);
         Czytaj(kasjer);
         Czytaj(ustawienia);
+        Czytaj(godzina);
         sqlite3_bind_int(*umowa, 1, id);
         Czytaj(umowa);
         sqlite3_bind_int(*zdarzenia, 1, id);
@@ -168,7 +178,8 @@ public:
         : zdarzenie(baza, "DELETE FROM Zdarzenia WHERE ID_Zdarzenia=?1"),
           dzien(baza, "UPDATE Bilans SET Oplaty=Oplaty-?2, KwotaZamkniecia=KwotaZamkniecia-?2 WHERE Data=?1"),
           pozniejsze(baza, "UPDATE Bilans SET KwotaOtwarcia=KwotaOtwarcia-?2, "
-                           "KwotaZamkniecia=KwotaZamkniecia-?2 WHERE Data>?1") {
+                           "KwotaZamkniecia=KwotaZamkniecia-?2 WHERE Data>?1"),
+          poczatek(baza, "BEGIN IMMEDIATE"), koniec(baza, "COMMIT") {
         baza.Wykonaj("DROP TABLE IF EXISTS temp.KopiaUmowy");
         baza.Wykonaj("CREATE TEMP TABLE KopiaUmowy AS SELECT * FROM Umowy WHERE ID_Umowy=" +
                      std::to_string(id));
@@ -177,6 +188,8 @@ public:
     }
 
     void Cofnij(std::int32_t ID_Zdarzenia, int D, TKwota oplata) {
+        // One transaction: one disk synchronisation for the whole clean-up.
+        poczatek.Wykonaj();
         zdarzenie.Reset();
         sqlite3_bind_int(*zdarzenie, 1, ID_Zdarzenia);
         zdarzenie.Wykonaj();
@@ -190,10 +203,11 @@ public:
                 p->Wykonaj();
             }
         }
+        koniec.Wykonaj();
     }
 
 private:
-    TSurowePolecenie zdarzenie, dzien, pozniejsze;
+    TSurowePolecenie zdarzenie, dzien, pozniejsze, poczatek, koniec;
     std::unique_ptr<TSurowePolecenie> umowa;
 };
 
