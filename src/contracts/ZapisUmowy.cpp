@@ -282,7 +282,8 @@ int PierwszyDzienBilansu(TBaza& baza, std::string& komunikat) {
 
 TWynikZapisuUmowy ZapiszNowaUmowe(TBaza& baza, const TNowaUmowa& u, int dzis, double chwila,
                                   const TLosuj& losuj, bool wczytajUmowe, const TDyrektywyPunktu& dyrektywy,
-                                  const std::function<bool(std::string&)>& przedZatwierdzeniem) {
+                                  const std::function<bool(std::string&)>& przedZatwierdzeniem,
+                                  const TKrokZapisu& najpierw) {
     TWynikZapisuUmowy wynik;
     if (!baza.CzyBazaDostepna()) {
         wynik.wynik = -2;
@@ -304,6 +305,13 @@ TWynikZapisuUmowy ZapiszNowaUmowe(TBaza& baza, const TNowaUmowa& u, int dzis, do
                              .Rodzaj = TRodzajOperacji::Zapis,
                              .KomunikatBledu = kKomunikatBladOdczytu};
     wynik.wynik = WykonajOperacje(operacja, wynik.komunikat, [&](TZapytanie& q) {
+        if (najpierw) {
+            std::string komunikat;
+            const int krok = najpierw(q, komunikat);
+            if (krok != 0) {
+                throw TNiepowodzenie{krok, komunikat};
+            }
+        }
         // The number is taken inside the transaction, so that no other writer
         // can take it between the look-up and the insert.
         std::string komunikat;

@@ -78,10 +78,15 @@ inline constexpr const char* kKomunikatBrakKlienta =
 // everything is rolled back and the result is -1 with the text it put in
 // komunikat, or with an empty text when it has shown its own message. The
 // cash-book roll-over must have run before.
-TWynikZapisuUmowy
-ZapiszNowaUmowe(TBaza& baza, const TNowaUmowa& umowa, int dzis, double chwila, const TLosuj& losuj,
-                bool wczytajUmowe, const TDyrektywyPunktu& dyrektywy,
-                const std::function<bool(std::string& komunikat)>& przedZatwierdzeniem = {});
+// najpierw runs first inside the same transaction: the write that the new
+// contract completes (a fee payment closing the contract it replaces). It
+// gives 0 to go on, or a result of this save (1 refused with komunikat, -1
+// failure) that rolls everything back.
+using TKrokZapisu = std::function<int(TZapytanie& q, std::string& komunikat)>;
+TWynikZapisuUmowy ZapiszNowaUmowe(TBaza& baza, const TNowaUmowa& umowa, int dzis, double chwila,
+                                  const TLosuj& losuj, bool wczytajUmowe, const TDyrektywyPunktu& dyrektywy,
+                                  const std::function<bool(std::string& komunikat)>& przedZatwierdzeniem = {},
+                                  const TKrokZapisu& najpierw = {});
 
 // The first day of the cash book, 0 when it has no day; back-dating never
 // reaches before it. -1 after a failure (logged, komunikat set), -2 without

@@ -34,11 +34,9 @@ TOpcjeWydrukuUmowy Opcje(const TKontekstProgramu& k) {
     return o;
 }
 
-} // namespace
-
-TWynikNowejUmowy OtworzOknoNowejUmowy(QWidget* okno, TKontekstProgramu& k,
-                                      const std::function<bool()>& odswiezIloscUmow, std::int32_t ID_Klienta,
-                                      std::int32_t ID_PodobnejUmowy, TKwota NowaKwotaUmowy) {
+TWynikNowejUmowy Otworz(QWidget* okno, TKontekstProgramu& k, const std::function<bool()>& odswiezIloscUmow,
+                        std::int32_t ID_Klienta, std::int32_t ID_PodobnejUmowy, TKwota NowaKwotaUmowy,
+                        const TSplataPrzedNowaUmowa* splata) {
     TWynikNowejUmowy wynik;
     if (otwarte || !k.Baza.CzyBazaDostepna()) {
         return wynik;
@@ -50,6 +48,7 @@ TWynikNowejUmowy OtworzOknoNowejUmowy(QWidget* okno, TKontekstProgramu& k,
     f.ID_PodobnejUmowy = ID_PodobnejUmowy;
     f.NowaKwotaUmowy = NowaKwotaUmowy;
     f.PrzedZatwierdzeniem = odswiezIloscUmow;
+    f.Splata = splata;
     // The point's data of the printout is read while the contract is still
     // uncommitted: a failure there leaves no contract without its printout.
     auto punkt = std::make_shared<TDanePunktuWydruku>();
@@ -75,7 +74,24 @@ TWynikNowejUmowy OtworzOknoNowejUmowy(QWidget* okno, TKontekstProgramu& k,
     otwarte = false;
     wynik.UmowaZapisana = f.UmowaZapisana;
     wynik.ID_NowejUmowy = f.ID_NowejUmowy;
+    if (splata && !f.UmowaZapisana && splata->Porzucona && !platforma::CzyProgramKonczy()) {
+        splata->Porzucona(okno);
+    }
     return wynik;
+}
+
+} // namespace
+
+TWynikNowejUmowy OtworzOknoNowejUmowy(QWidget* okno, TKontekstProgramu& k,
+                                      const std::function<bool()>& odswiezIloscUmow, std::int32_t ID_Klienta,
+                                      std::int32_t ID_PodobnejUmowy, TKwota NowaKwotaUmowy) {
+    return Otworz(okno, k, odswiezIloscUmow, ID_Klienta, ID_PodobnejUmowy, NowaKwotaUmowy, nullptr);
+}
+
+TWynikNowejUmowy OtworzOknoNowejUmowyPoSplacie(QWidget* okno, TKontekstProgramu& k,
+                                               const std::function<bool()>& odswiezIloscUmow,
+                                               const TSplataPrzedNowaUmowa& splata) {
+    return Otworz(okno, k, odswiezIloscUmow, splata.ID_Klienta, splata.ID_Umowy, splata.Reszta, &splata);
 }
 
 } // namespace kredana

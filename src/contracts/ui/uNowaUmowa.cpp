@@ -480,7 +480,7 @@ void TNowaUmowaForm::Wczytaj() {
     f1Wlaczone = prawoStawki;
     PanelTypUmowy->setEnabled(
         CzyDozwolone(prawa, kontekst.TrybAdministratora, TPrawoKasjera::ZmianaTypuUmowy));
-    ctrlDWlaczone = dyrektywy.WariantZmianaDatyUmowy &&
+    ctrlDWlaczone = Splata == nullptr && dyrektywy.WariantZmianaDatyUmowy &&
                     CzyDozwoloneBezLogowania(prawa, kontekst.TrybAdministratora, TPrawoKasjera::EdycjaUmow);
     TKwota reczna = zPodobnej ? terminy.KwotaZwrotuReczna : -1;
     if (!zPodobnej && przekazanie && dane.DaneKalkulatora.KwotaZwrotuReczna >= 0) {
@@ -818,20 +818,11 @@ void TNowaUmowaForm::keyPressEvent(QKeyEvent* zdarzenie) {
 }
 
 void TNowaUmowaForm::closeEvent(QCloseEvent* zdarzenie) {
-    if (!GroupBoxNowaUmowa->isEnabled() || zapisywanie) {
+    if (!GroupBoxNowaUmowa->isEnabled()) {
         zdarzenie->ignore();
         return;
     }
     TForma::closeEvent(zdarzenie);
-}
-
-void TNowaUmowaForm::ZablokujOkno(bool blokada) {
-    zapisywanie = blokada;
-    GroupBoxNowaUmowa->setEnabled(!blokada);
-    for (QPushButton* p : {SpeedButtonZapiszDrukuj, SpeedButtonZapisz, SpeedButtonPodglad}) {
-        p->setEnabled(!blokada);
-        p->repaint();
-    }
 }
 
 void TNowaUmowaForm::ZmienDateUdzielenia() {
@@ -977,9 +968,16 @@ bool TNowaUmowaForm::Zapisz(bool wydruk) {
                 QString::fromUtf8("NIE WYDAWAĆ PIENIĘDZY !!!\r\n\r\nZMIENIĆ NUMER UMOWY NA KOPERCIE !!!"));
         }
     };
+    const int T = kontekst.Zegar.Dzisiaj();
+    // A payment prepared on another day would be written under the wrong
+    // day's fees: the cashier makes it again, nothing is written.
+    if (Splata && Splata->DzienPrzygotowania != T) {
+        platforma::PokazOstrzezenie(this, Q(kKomunikatSplataZInnegoDnia));
+        QTimer::singleShot(0, this, [this] { Zakoncz(0); });
+        return false;
+    }
     // A window left open past midnight must not back-date its contract: the
     // day becomes today and the cashier sees the new dates and fees first.
-    const int T = kontekst.Zegar.Dzisiaj();
     if (!dataZCtrlD && G != T) {
         G = T;
         std::string komunikat;
@@ -1019,19 +1017,27 @@ bool TNowaUmowaForm::Zapisz(bool wydruk) {
         platforma::ZakonczProgram(1);
         return false;
     }
+    // The payment's receipt comes before anything is written; one that was
+    // not printed writes neither the payment nor the contract.
+    if (Splata && Splata->Paragon && !Splata->Paragon(this)) {
+        ZablokujOkno(false);
+        ostrzezenieKoperty();
+        return false;
+    }
     const TNowaUmowa umowa = DaneUmowy();
-    const TWynikZapisuUmowy wynik =
-        ZapiszNowaUmowe(baza, umowa, T, kontekst.Zegar.Teraz(), Losuj, wydruk, dyrektywy,
-                        [this, wydruk](std::string& komunikat) {
-                            if (wydruk && PrzygotujWydruk && !PrzygotujWydruk(komunikat)) {
-                                return false;
-                            }
-                            if (PrzedZatwierdzeniem && !PrzedZatwierdzeniem()) {
-                                komunikat.clear();
-                                return false;
-                            }
-                            return true;
-                        });
+    const TWynikZapisuUmowy wynik = ZapiszNowaUmowe(
+        baza, umowa, T, kontekst.Zegar.Teraz(), Losuj, wydruk, dyrektywy,
+        [this, wydruk](std::string& komunikat) {
+            if (wydruk && PrzygotujWydruk && !PrzygotujWydruk(komunikat)) {
+                return false;
+            }
+            if (PrzedZatwierdzeniem && !PrzedZatwierdzeniem()) {
+                komunikat.clear();
+                return false;
+            }
+            return true;
+        },
+        Splata ? Splata->Zapis : TKrokZapisu{});
     if (wynik.wynik == -2) {
         ZablokujOkno(false);
         return false;
@@ -1054,6 +1060,9 @@ bool TNowaUmowaForm::Zapisz(bool wydruk) {
     }
     numer = wynik.Numer;
     rok = wynik.Rok;
+    if (Splata && Splata->PoZapisie) {
+        Splata->PoZapisie(this);
+    }
     if (wydruk && DrukujUmowe) {
         DrukujUmowe(this, wynik.Umowa);
     }

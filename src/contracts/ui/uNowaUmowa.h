@@ -2,6 +2,7 @@
 #include "contracts/DatyZwrotu.h"
 #include "contracts/NowaUmowaReguly.h"
 #include "contracts/ZapisUmowy.h"
+#include "contracts/ui/OtwarcieNowejUmowy.h"
 #include "core/KonfiguracjaPunktu.h"
 #include "core/Ladowanie.h"
 #include "core/Umowa.h"
@@ -45,6 +46,10 @@ public:
     std::int32_t ID_Klienta = 0;
     std::int32_t ID_PodobnejUmowy = 0;
     TKwota NowaKwotaUmowy = 0;
+    // The fee payment this contract completes (none: nullptr); the save then
+    // prints its receipt and writes it in its own transaction, and CTRL+D is
+    // off.
+    const TSplataPrzedNowaUmowa* Splata = nullptr;
     // Outputs.
     bool UmowaZapisana = false;
     std::int32_t ID_NowejUmowy = 0;
@@ -131,7 +136,6 @@ private:
     bool KlawiszListy(TMyComboBox* lista, QKeyEvent* klawisz);
     void PrzejdzZListy(TMyComboBox* lista, bool wGore);
     void ZmianaListy(TMyComboBox* lista);
-    void ZablokujOkno(bool blokada);
     void Fokus(QWidget* pole);
     bool ListyAktywne() const;
     bool SprawdzWpisy(bool zapis, bool wydruk);
@@ -152,7 +156,6 @@ private:
     bool autoZaawansowane = false;
     bool wczytano = false;
     bool dataZCtrlD = false;
-    bool zapisywanie = false;
     int G = 0;
     int indeksEnd = -1;
     int numer = 0;

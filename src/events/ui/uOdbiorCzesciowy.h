@@ -1,0 +1,30 @@
+#pragma once
+#include "events/ui/uOdbior.h"
+#include "events/ui/uOdbiorCzesciowyNowaUmowa.h"
+
+#include <optional>
+
+namespace kredana {
+
+// The fee payment of an open contract with a new contract for the rest: the
+// client pays at least the fee; what is left of the debt goes on in a new
+// contract. A payment that leaves no rest commits at once as a redemption;
+// one that leaves a rest is prepared here and handed out (Splata) to
+// ZaplacIOtworzNowaUmowe, whose new contract writes both together.
+class TOdbiorCzesciowyForm : public TOknoOdbioruForm {
+    Q_OBJECT
+public:
+    explicit TOdbiorCzesciowyForm(TKontekstProgramu& kontekst, QWidget* rodzic = nullptr);
+
+    // Outputs besides the frame's: the rest and the payment it completes.
+    TKwota NowaKwotaUmowy = 0;
+    std::optional<TPrzygotowanaSplata> Splata;
+
+protected:
+    void Etykieta(bool zRabatu) override;
+    TSprawdzenieWplaty Sprawdz() const override;
+    bool ZapiszSam(const TSprawdzenieWplaty& s) override;
+    void PoOprocentowaniu(TKwota f) override;
+};
+
+} // namespace kredana

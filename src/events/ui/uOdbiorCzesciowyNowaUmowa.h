@@ -1,0 +1,42 @@
+#pragma once
+#include "contracts/AktualizacjaUmowy.h"
+#include "contracts/ui/OtwarcieNowejUmowy.h"
+#include "events/OdbiorZapis.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace kredana {
+
+struct TKontekstProgramu;
+
+// A fee payment that leaves a rest, as the fee-payment window prepared it
+// and handed it up instead of writing it: the new contract for the rest
+// completes it.
+struct TPrzygotowanaSplata {
+    TZapisOdbioru Zdarzenie;         // the closing event; its day and time become the save's
+    TAktualizacjaUmowy Aktualizacja; // what the closing also writes (the comment)
+    bool WydrukParagonu = false;     // the confirmation dialog's receipt answer
+    std::vector<std::string> LinieParagonu;
+    TKwota SumaParagonu = 0;
+    int DzienPrzygotowania = 0;
+    std::int32_t ID_Klienta = 0;
+    TKwota Reszta = 0; // the new contract's amount
+};
+
+// Opens the new-contract window for the paying client with the paid contract
+// and the rest. Its save prints the payment's receipt, then writes in one
+// transaction the payment's event, the old contract closed, its booking, the
+// new contract with its booking and event and the counts, and afterwards
+// prints the payment's confirmation and, with "[F3]", the contract. Left
+// without a save, nothing of the payment is written or printed and
+// zapiszKomentarz saves the comment as on closing without an event.
+TWynikNowejUmowy ZaplacIOtworzNowaUmowe(QWidget* okno, TKontekstProgramu& kontekst,
+                                        const std::function<bool()>& odswiezIloscUmow,
+                                        const TPrzygotowanaSplata& splata,
+                                        const std::function<void(QWidget* okno)>& zapiszKomentarz);
+
+} // namespace kredana

@@ -1,0 +1,285 @@
+#include "core/Baza.h"
+#include "core/DrukarkaFiskalnaProgramu.h"
+#include "core/Kody.h"
+#include "core/KontekstProgramu.h"
+#include "core/UstawieniaLokalne.h"
+#include "core/ui/EditKwoty.h"
+#include "events/ui/uOdbior.h"
+#include "events/ui/uOdbiorCzesciowy.h"
+#include "mainwindow/uKredanaMain.h"
+#include "platform/Modalne.h"
+#include "platform/Zakonczenie.h"
+#include "tests/support/BazaTestowa.h"
+#include "tests/support/Drukowanie.h"
+#include "tests/support/OddzialTestowy.h"
+#include "tests/support/SkryptTestu.h"
+#include "tests/support/TestyQt.h"
+#include "tests/support/Zrzut.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace kredana;
+
+namespace {
+
+auto Straz(QDialog* okno) {
+    return qScopeGuard([okno] {
+        if (QTest::currentTestFailed()) {
+            QTimer::singleShot(0, okno, [okno] { okno->reject(); });
+        }
+    });
+}
+
+// The fiscal printer as the windows reach it: records each receipt.
+class TDrukarkaZapisujaca : public TDrukarkaFiskalnaProgramu {
+public:
+    int WydrukFiskalnyParagon(const std::vector<std::string>& linie, TKwota suma) override {
+        Linie = linie;
+        Suma = suma;
+        ++Ilosc;
+        return 1;
+    }
+    void WydrukFiskalnyDobowy(const TZegar&) override {}
+    void WydrukFiskalnyOkresowy(int, int) override {}
+    std::vector<std::string> Linie;
+    TKwota Suma = 0;
+    int Ilosc = 0;
+};
+
+constexpr TKwota Zl(std::int64_t grosze) {
+    return grosze * kGrosz;
+}
+
+} // namespace
+
+// The redemption and the fee payment opened through the modal service, as
+// the service window opens them, and driven by keys.
+class TestOdbiorOkno : public QObject {
+    Q_OBJECT
+    testy::TSkryptTestu odpowiedzi;
+    std::unique_ptr<testy::TOddzialTestowy> oddzial;
+    TBaza baza;
+    TKredanaMainForm* okno = nullptr;
+    TDrukarkaZapisujaca drukarka;
+    TDrukarkaFiskalnaProgramu* poprzednia = nullptr;
+    std::uint8_t poprzedniRodzaj = 3;
+
+    std::int64_t Liczba(const std::string& sql) { return testy::Liczba(baza.Polaczenie, sql); }
+    void Wykonaj(const std::string& sql) {
+        TZapytanie q(baza.Polaczenie);
+        q.Dodaj(sql);
+        q.Wykonaj();
+    }
+    int Dzis() { return okno->Kontekst().Zegar.Dzisiaj(); }
+    std::int64_t Bilans(const std::string& kolumna) {
+        return Liczba("SELECT " + kolumna + " FROM Bilans WHERE Data=" + std::to_string(Dzis()));
+    }
+
+    // An open buy-back contract within its term.
+    std::int32_t OtwartaUmowa() {
+        return static_cast<std::int32_t>(
+            Liczba("SELECT IFNULL(MAX(ID_Umowy), 0) FROM Umowy WHERE DataZamkniecia<0 AND TypUmowy=" +
+                   std::to_string(KodDoBazy(TTypUmowy::KupnoOdkup)) +
+                   " AND MAX(DataZwrotu, DataOdroczenia)>=" + std::to_string(Dzis())));
+    }
+
+private slots:
+    void initTestCase() {
+        oddzial = std::make_unique<testy::TOddzialTestowy>(TRozmiarGeneratora{60, 400, 2, 2}, 9);
+        QVERIFY2(oddzial->Wynik().wynik == 0, oddzial->Wynik().komunikat.c_str());
+    }
+    void init() {
+        odpowiedzi.Rozpocznij();
+        platforma::ZresetujZakonczenie();
+        platforma::UstawObslugeZakonczenia([](int) {});
+        okno = oddzial->OtworzOkno(baza);
+        QVERIFY(okno != nullptr);
+        // A discount of up to the whole fee, one confirmation copy, a
+        // Posnet Thermal printer.
+        Wykonaj("UPDATE Stale SET RabatKoncowyProcent=100000000, RabatKoncowyKwota=-1, "
+                "WydrukPotwierdzeniaOdbioru=1, PlatnoscKarta=1");
+        poprzednia = okno->Kontekst().DrukarkaFiskalna;
+        poprzedniRodzaj = okno->Kontekst().UstawieniaLokalne.DrukarkaFiskalna;
+        okno->Kontekst().DrukarkaFiskalna = &drukarka;
+        okno->Kontekst().UstawieniaLokalne.DrukarkaFiskalna = 0;
+        drukarka = TDrukarkaZapisujaca{};
+    }
+    void cleanup() {
+        okno->Kontekst().DrukarkaFiskalna = poprzednia;
+        okno->Kontekst().UstawieniaLokalne.DrukarkaFiskalna = poprzedniRodzaj;
+        platforma::WyczyscOczekiwaneOkna();
+        oddzial->ZamknijOkno(baza);
+        okno = nullptr;
+        odpowiedzi.Zakoncz();
+        QVERIFY(!platforma::CzyProgramKonczy());
+        platforma::UstawObslugeZakonczenia({});
+    }
+    void cleanupTestCase() { oddzial.reset(); }
+
+    // A discount typed, Enter, the dialog with its receipt and card boxes,
+    // the receipt, the confirmation and the contract closed.
+    void odbiorZRabatem() {
+        testy::TSinkTestowy sink;
+        const std::int32_t id = OtwartaUmowa();
+        QVERIFY(id > 0);
+        const TKwota K = Liczba("SELECT Kwota FROM Umowy WHERE ID_Umowy=" + std::to_string(id));
+        const auto odebranePrzed = Bilans("KwotaOdebranychUmow");
+        const auto kasaPrzed = Bilans("KwotaZamkniecia");
+        TOdbiorForm f(okno->Kontekst(), okno);
+        f.ID_Umowy = id;
+        bool paragonOferowany = false, kartaOferowana = false;
+        f.ZatwierdzTransakcje = [&](QWidget*, bool paragon, bool, bool karta, bool) {
+            paragonOferowany = paragon;
+            kartaOferowana = karta;
+            return TOdpowiedzZatwierdzenia{true, true, false};
+        };
+        TKwota F = 0;
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            QVERIFY(QTest::qWaitForWindowActive(o));
+            QTRY_VERIFY(f.Umowa().ID_Umowy == id);
+            F = f.F();
+            QVERIFY(F > Zl(1000));
+            QTRY_VERIFY(f.EditKwota->hasFocus());
+            QCOMPARE(f.EditKwota->text(), QString::fromStdString(FormatujKwote(K + F)));
+            QTest::keyClick(f.EditKwota, Qt::Key_Down);
+            QVERIFY(f.EditRabat->hasFocus());
+            QTest::keyClicks(f.EditRabat, "10");
+            QCOMPARE(f.EditKwota->text(), QString::fromStdString(FormatujKwoteZl(K + F - Zl(1000))));
+            QVERIFY(!f.LabelNiedoplataNadplata->isVisible());
+            QCOMPARE(f.LabelOplaty->text(), QString::fromStdString(FormatujKwoteZl(F - Zl(1000))));
+            testy::ZapiszZrzut(o, "odbior");
+            QTest::keyClick(o, Qt::Key_Return);
+        });
+        platforma::PokazModalnie(&f);
+        QVERIFY(f.ZdarzenieZapisane);
+        QVERIFY(paragonOferowany);
+        QVERIFY(kartaOferowana);
+        const std::string gdzie =
+            " FROM Zdarzenia WHERE RodzajZdarzenia=2 AND ID_Umowy=" + std::to_string(id);
+        QCOMPARE(Liczba("SELECT COUNT(*)" + gdzie), std::int64_t{1});
+        QCOMPARE(Liczba("SELECT Wartosc" + gdzie), K);
+        QCOMPARE(Liczba("SELECT KwotaPobrana" + gdzie), K + F - Zl(1000));
+        QCOMPARE(Liczba("SELECT Oplaty" + gdzie), F - Zl(1000));
+        QCOMPARE(Liczba("SELECT Rabat" + gdzie), Zl(1000));
+        QVERIFY(Liczba("SELECT DataZamkniecia FROM Umowy WHERE ID_Umowy=" + std::to_string(id)) >= 0);
+        QCOMPARE(Bilans("KwotaOdebranychUmow"), odebranePrzed + K);
+        QCOMPARE(Bilans("KwotaZamkniecia"), kasaPrzed + K + F - Zl(1000));
+        // The receipt: fees at 23 %, the amount at the technical rate.
+        QCOMPARE(drukarka.Ilosc, 1);
+        QCOMPARE(drukarka.Suma, K + F - Zl(1000));
+        QCOMPARE(drukarka.Linie.size(), std::size_t{2});
+        QVERIFY(drukarka.Linie[0].starts_with("1$lKoszty odkupu<<CR>>1. SZT<<CR>>A/"));
+        QVERIFY(drukarka.Linie[1].starts_with("2$lKwota umowy<<CR>>1. SZT<<CR>>E/"));
+        // The confirmation on the print sink.
+        QVERIFY(!sink->Wydruki.empty());
+    }
+
+    // Today's cash redemption reopened in edit mode and paid by card with
+    // another amount: the day's cash loses the stored amount, the card total
+    // gains the new one, the redeemed amount stays.
+    void edycjaNaKarte() {
+        const std::int32_t id = OtwartaUmowa();
+        QVERIFY(id > 0);
+        TKwota P0 = 0;
+        {
+            TOdbiorForm f(okno->Kontekst(), okno);
+            f.ID_Umowy = id;
+            f.ZatwierdzTransakcje = [](QWidget*, bool, bool, bool, bool) {
+                return TOdpowiedzZatwierdzenia{true, false, false};
+            };
+            f.WydrukZdarzenia = [](QWidget*, std::int32_t, int, bool) {};
+            platforma::OczekujOkna([&](QDialog* o) {
+                auto straz = Straz(o);
+                QTRY_VERIFY(f.Umowa().ID_Umowy == id);
+                P0 = f.Umowa().Kwota + f.F();
+                QTest::keyClick(o, Qt::Key_Return);
+            });
+            platforma::PokazModalnie(&f);
+            QVERIFY(f.ZdarzenieZapisane);
+        }
+        const std::string gdzie =
+            " FROM Zdarzenia WHERE RodzajZdarzenia=2 AND ID_Umowy=" + std::to_string(id);
+        const auto idZ = static_cast<std::int32_t>(Liczba("SELECT ID_Zdarzenia" + gdzie));
+        const auto kasaPrzed = Bilans("KwotaZamkniecia");
+        const auto kartaPrzed = Bilans("PlatnoscKarta");
+        const auto odebranePrzed = Bilans("KwotaOdebranychUmow");
+        const auto oplatyPrzed = Bilans("Oplaty");
+        TOdbiorForm f(okno->Kontekst(), okno);
+        f.ID_Umowy = id;
+        f.ID_Zdarzenia = idZ;
+        f.ZatwierdzTransakcje = [](QWidget*, bool, bool, bool, bool) {
+            return TOdpowiedzZatwierdzenia{true, false, true};
+        };
+        f.WydrukZdarzenia = [](QWidget*, std::int32_t, int, bool) {};
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            QTRY_VERIFY(f.Umowa().ID_Umowy == id);
+            QVERIFY(!f.CtrlDDozwolone());
+            QTRY_VERIFY(f.EditKwota->hasFocus());
+            QCOMPARE(f.EditKwota->text(), QString::fromStdString(FormatujKwote(P0)));
+            f.EditKwota->selectAll();
+            QTest::keyClicks(f.EditKwota, QString::fromStdString(FormatujKwote(P0 - Zl(500))));
+            testy::ZapiszZrzut(o, "odbior-edycja");
+            QTest::keyClick(o, Qt::Key_Return);
+        });
+        platforma::PokazModalnie(&f);
+        QVERIFY(f.ZdarzenieZapisane);
+        QCOMPARE(Liczba("SELECT COUNT(*)" + gdzie), std::int64_t{1});
+        QCOMPARE(Liczba("SELECT KwotaPobrana" + gdzie), P0 - Zl(500));
+        QCOMPARE(Liczba("SELECT PlatnoscKarta" + gdzie), std::int64_t{1});
+        QCOMPARE(Bilans("KwotaZamkniecia"), kasaPrzed - P0);
+        QCOMPARE(Bilans("PlatnoscKarta"), kartaPrzed + P0 - Zl(500));
+        QCOMPARE(Bilans("Oplaty"), oplatyPrzed - Zl(500));
+        QCOMPARE(Bilans("KwotaOdebranychUmow"), odebranePrzed);
+    }
+
+    // A fee payment that leaves a rest writes nothing itself: it hands the
+    // prepared payment and the rest out.
+    void splataZReszta() {
+        const std::int32_t id = OtwartaUmowa();
+        QVERIFY(id > 0);
+        const auto zdarzeniaPrzed = Liczba("SELECT COUNT(*) FROM Zdarzenia");
+        const auto kasaPrzed = Bilans("KwotaZamkniecia");
+        TOdbiorCzesciowyForm f(okno->Kontekst(), okno);
+        f.ID_Umowy = id;
+        f.ZatwierdzTransakcje = [](QWidget*, bool, bool, bool, bool) {
+            return TOdpowiedzZatwierdzenia{true, true, false};
+        };
+        TKwota K = 0, F = 0;
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            QTRY_VERIFY(f.Umowa().ID_Umowy == id);
+            K = f.Umowa().Kwota;
+            F = f.F();
+            QTRY_VERIFY(f.EditKwota->hasFocus());
+            f.EditKwota->selectAll();
+            QTest::keyClicks(f.EditKwota, QString::fromStdString(FormatujKwote(F + Zl(100))));
+            QCOMPARE(f.LabelNiedoplataNadplata->text(),
+                     QString::fromStdString("NOWA UMOWA: " + FormatujKwoteZl(K - Zl(100))));
+            testy::ZapiszZrzut(o, "odbior-czesciowy");
+            QTest::keyClick(o, Qt::Key_Return);
+        });
+        platforma::PokazModalnie(&f);
+        QVERIFY(!f.ZdarzenieZapisane);
+        QCOMPARE(f.NowaKwotaUmowy, K - Zl(100));
+        QVERIFY(f.Splata.has_value());
+        QCOMPARE(f.Splata->Reszta, K - Zl(100));
+        QCOMPARE(f.Splata->Zdarzenie.KwotaPobrana, K + F);
+        QCOMPARE(f.Splata->Zdarzenie.Oplaty, F);
+        QVERIFY(!f.Splata->WydrukParagonu); // a buy-back paid below its amount
+        QCOMPARE(Liczba("SELECT COUNT(*) FROM Zdarzenia"), zdarzeniaPrzed);
+        QCOMPARE(Bilans("KwotaZamkniecia"), kasaPrzed);
+        QCOMPARE(drukarka.Ilosc, 0);
+    }
+};
+
+KREDANA_TEST_QT(TestOdbiorOkno);
+
+#include "TestOdbiorOkno.moc"

@@ -1,0 +1,170 @@
+#include "core/Baza.h"
+#include "core/DrukarkaFiskalnaProgramu.h"
+#include "core/Kody.h"
+#include "core/KontekstProgramu.h"
+#include "core/UstawieniaLokalne.h"
+#include "core/ui/EditKwoty.h"
+#include "core/ui/MyIntEdit.h"
+#include "events/ui/uOdbior.h"
+#include "mainwindow/PanelUmowy.h"
+#include "mainwindow/uKredanaMain.h"
+#include "platform/Modalne.h"
+#include "platform/Zakonczenie.h"
+#include "sales/ui/uZatwierdzenieTransakcji.h"
+#include "tests/support/BazaTestowa.h"
+#include "tests/support/Drukowanie.h"
+#include "tests/support/OddzialTestowy.h"
+#include "tests/support/SkryptTestu.h"
+#include "tests/support/TestyQt.h"
+#include "tests/support/Zrzut.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace kredana;
+
+namespace {
+
+auto Straz(QDialog* okno) {
+    return qScopeGuard([okno] {
+        if (QTest::currentTestFailed()) {
+            QTimer::singleShot(0, okno, [okno] { okno->reject(); });
+        }
+    });
+}
+
+class TDrukarkaZapisujaca : public TDrukarkaFiskalnaProgramu {
+public:
+    int WydrukFiskalnyParagon(const std::vector<std::string>& linie, TKwota suma) override {
+        Linie = linie;
+        Suma = suma;
+        return 1;
+    }
+    void WydrukFiskalnyDobowy(const TZegar&) override {}
+    void WydrukFiskalnyOkresowy(int, int) override {}
+    std::vector<std::string> Linie;
+    TKwota Suma = 0;
+};
+
+} // namespace
+
+// A cashier redeems the contract the main window shows: the redemption window
+// opened through the modal service as the service window opens it, a
+// discount typed, Enter, the confirmation dialog, the receipt, the printed
+// confirmation, and the main window reloaded with the contract closed.
+class TestOdbiorPrzezOknoGlowne : public QObject {
+    Q_OBJECT
+    testy::TSkryptTestu odpowiedzi;
+    std::unique_ptr<testy::TOddzialTestowy> oddzial;
+    TBaza baza;
+    TKredanaMainForm* okno = nullptr;
+
+    std::int64_t Liczba(const std::string& sql) { return testy::Liczba(baza.Polaczenie, sql); }
+
+private slots:
+    void initTestCase() {
+        oddzial = std::make_unique<testy::TOddzialTestowy>(TRozmiarGeneratora{60, 400, 2, 2}, 13);
+        QVERIFY2(oddzial->Wynik().wynik == 0, oddzial->Wynik().komunikat.c_str());
+    }
+    void init() {
+        odpowiedzi.Rozpocznij();
+        platforma::ZresetujZakonczenie();
+        platforma::UstawObslugeZakonczenia([](int) {});
+        okno = oddzial->OtworzOkno(baza);
+        QVERIFY(okno != nullptr);
+    }
+    void cleanup() {
+        platforma::WyczyscOczekiwaneOkna();
+        oddzial->ZamknijOkno(baza);
+        okno = nullptr;
+        odpowiedzi.Zakoncz();
+        QVERIFY(!platforma::CzyProgramKonczy());
+        platforma::UstawObslugeZakonczenia({});
+    }
+    void cleanupTestCase() { oddzial.reset(); }
+
+    void odbiorKluczami() {
+        testy::TSinkTestowy sink;
+        TDrukarkaZapisujaca drukarka;
+        TKontekstProgramu& k = okno->Kontekst();
+        TDrukarkaFiskalnaProgramu* poprzednia = k.DrukarkaFiskalna;
+        const std::uint8_t rodzaj = k.UstawieniaLokalne.DrukarkaFiskalna;
+        const auto przywroc = qScopeGuard([&] {
+            k.DrukarkaFiskalna = poprzednia;
+            k.UstawieniaLokalne.DrukarkaFiskalna = rodzaj;
+        });
+        k.DrukarkaFiskalna = &drukarka;
+        k.UstawieniaLokalne.DrukarkaFiskalna = 0;
+        {
+            TZapytanie q(baza.Polaczenie);
+            q.Dodaj("UPDATE Stale SET RabatKoncowyProcent=100000000, WydrukPotwierdzeniaOdbioru=1, "
+                    "PlatnoscKarta=1");
+            q.Wykonaj();
+        }
+        // The main window shows an open buy-back contract within its term.
+        const int dzis = k.Zegar.Dzisiaj();
+        const std::string warunek = " FROM Umowy WHERE DataZamkniecia<0 AND TypUmowy=" +
+                                    std::to_string(KodDoBazy(TTypUmowy::KupnoOdkup)) +
+                                    " AND MAX(DataZwrotu, DataOdroczenia)>=" + std::to_string(dzis) +
+                                    " ORDER BY ID_Umowy DESC LIMIT 1";
+        const auto numer = Liczba("SELECT Numer" + warunek);
+        const auto rok = Liczba("SELECT Rok" + warunek);
+        QVERIFY(numer > 0);
+        okno->EditRok()->UstawWartosc(static_cast<int>(rok));
+        QTest::keyClick(okno, Qt::Key_F1);
+        QTest::keyClicks(okno->EditNumer(), QString::number(numer));
+        QTRY_COMPARE(okno->BiezacaUmowa.Numer, static_cast<int>(numer));
+        const std::int32_t id = okno->BiezacaUmowa.ID_Umowy;
+        QVERIFY(okno->Panel()->LabelStatus()->text().startsWith("OTWARTA"));
+
+        TOdbiorForm f(k, okno);
+        f.ID_Umowy = id;
+        f.OdswiezIloscUmow = [this] { return okno->OdswiezIloscUmow(); };
+        TKwota P = 0;
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            QVERIFY(QTest::qWaitForWindowActive(o));
+            QTRY_VERIFY(f.EditKwota->hasFocus());
+            QTest::keyClick(f.EditKwota, Qt::Key_Down);
+            QTest::keyClicks(f.EditRabat, "5");
+            P = f.Umowa().Kwota + f.F() - 5 * kJednostkaKwoty;
+            QCOMPARE(f.EditKwota->text(), QString::fromStdString(FormatujKwoteZl(P)));
+            QTest::keyClick(o, Qt::Key_Return);
+        });
+        // The confirmation dialog offers the receipt (ticked) and the card.
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            auto* d = qobject_cast<TZatwierdzenieTransakcjiForm*>(o);
+            QVERIFY(d != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(o));
+            QVERIFY(d->MyCheckBoxParagon != nullptr && d->MyCheckBoxParagon->isChecked());
+            QVERIFY(d->MyCheckBoxPlatnoscKarta != nullptr && !d->MyCheckBoxPlatnoscKarta->isChecked());
+            testy::ZapiszZrzut(o, "odbior-zatwierdzenie");
+            QTest::keyClick(o, Qt::Key_Return);
+        });
+        platforma::PokazModalnie(&f);
+        QVERIFY(f.ZdarzenieZapisane);
+        QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
+        QCOMPARE(drukarka.Suma, P);
+        QCOMPARE(drukarka.Linie.size(), std::size_t{2});
+        QVERIFY(!sink->Wydruki.empty());
+
+        // The main window reloads as its caller will and shows it closed.
+        QVERIFY(okno->PokazUmowe());
+        QVERIFY(okno->Panel()->LabelStatus()->text().startsWith(QString::fromUtf8("ZAMKNIĘTA")));
+        QCOMPARE(Liczba("SELECT COUNT(*) FROM Zdarzenia WHERE RodzajZdarzenia=2 AND ID_Umowy=" +
+                        std::to_string(id) + " AND KwotaPobrana=" + std::to_string(P)),
+                 std::int64_t{1});
+        testy::ZapiszZrzut(okno, "odbior-okno-glowne");
+    }
+};
+
+KREDANA_TEST_QT(TestOdbiorPrzezOknoGlowne);
+
+#include "TestOdbiorPrzezOknoGlowne.moc"
