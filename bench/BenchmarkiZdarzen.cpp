@@ -5,7 +5,7 @@
 // cash-book day then moves by the fee), and the recompute of the contract's
 // state from its events. Each write is taken back out with the clock
 // stopped, so every iteration finds the same database.
-#include "bench/Pomiary.h"
+#include "bench/PomiaryZdarzen.h"
 #include "cash/KsiegowanieBilansu.h"
 #include "contracts/AktualizacjaUmowy.h"
 #include "contracts/StanUmowy.h"
@@ -29,72 +29,6 @@ namespace kredana::pomiary {
 
 namespace {
 
-constexpr std::int32_t kKasjer = 1;
-
-int PierwszyDzienRoku() {
-    return NumerDnia(DataZNumeruDnia(Srodowisko().OstatniDzien).Rok, 1, 1);
-}
-
-// The day the event is dated: today, or the first day of the year.
-int DzienZdarzenia(bool wstecz) {
-    return wstecz ? PierwszyDzienRoku() : Srodowisko().OstatniDzien;
-}
-
-// An open contract of fifty events: for today one within its term, for the
-// first day of the year one whose events end before it and whose term
-// reaches it.
-std::int32_t UmowaPiecdziesieciuZdarzen(bool wstecz) {
-    TSurowaBaza baza(Srodowisko().PlikBazy);
-    TSurowePolecenie p(baza, "SELECT u.ID_Umowy FROM Umowy u WHERE u.Status=1 AND u.DataOdroczenia>=?1 AND "
-                             "(SELECT COUNT(*) FROM Zdarzenia z WHERE z.ID_Umowy=u.ID_Umowy)=50 AND "
-                             "(SELECT MAX(Data) FROM Zdarzenia z WHERE z.ID_Umowy=u.ID_Umowy)<?2 "
-                             "ORDER BY u.ID_Umowy LIMIT 1");
-    const int dzien = DzienZdarzenia(wstecz);
-    sqlite3_bind_int(*p, 1, dzien);
-    sqlite3_bind_int(*p, 2, wstecz ? dzien : dzien + 1);
-    if (sqlite3_step(*p) != SQLITE_ROW) {
-        throw std::runtime_error("Brak umowy o 50 zdarzeniach w wygenerowanej bazie.");
-    }
-    return sqlite3_column_int(*p, 0);
-}
-
-// The program's connection and context as the main window holds them.
-struct TProgram {
-    TBaza baza;
-    TKontekstProgramu kontekst{baza};
-    explicit TProgram(int dzien) {
-        baza.Polaczenie.Otworz(Srodowisko().PlikBazy);
-        kontekst.Zegar = ZegarStaly(dzien + 0.5);
-        kontekst.UstawieniaLokalne.ZalogowanyKasjer = kKasjer;
-    }
-};
-
-// What a window has after its load: the data, the period, F and the terms.
-struct TWczytaneOkno {
-    TDaneOknaZdarzenia dane;
-    TOkresOplat okres;
-    TKwota F = 0;
-    TListaDatZwrotu lista;
-};
-
-bool WczytajOkno(TProgram& p, std::int32_t id, bool przedluzenie, int dzien, TWczytaneOkno& w,
-                 std::string& komunikat) {
-    w = {};
-    if (WczytajOknoZdarzenia(p.kontekst, id, przedluzenie, "Pomiar.Wczytaj 1", w.dane, komunikat) != 0) {
-        return false;
-    }
-    w.okres = OkresOplat(w.dane.Umowa, w.dane.Zdarzenia, 0, dzien);
-    w.F = OplatyOkresu(w.dane.Umowa, w.okres, p.kontekst.Dane.ListaOprocentowania);
-    TUstawieniaTerminow u;
-    u.IloscDniWDatach = w.dane.Ustawienia.IloscDniWDatach;
-    u.PokazujNiedzieleWDatach = w.dane.Ustawienia.PokazujNiedzieleWDatach;
-    u.DataPrzedluzenia = w.dane.Ustawienia.DataPrzedluzenia;
-    const bool dodatkowy =
-        przedluzenie ? w.dane.Umowa.Przedluzenie2x : DzienDodatkowy(w.dane.Umowa, w.okres.PierwszyOkres);
-    w.lista = ListaTerminow(w.okres.DzienZdarzenia, w.okres.Termin, u, dodatkowy, -1);
-    return !w.lista.Pozycje.empty();
-}
-
 // ---- Loading a window ------------------------------------------------------
 
 void WczytanieProgram(benchmark::State& stan, bool przedluzenie) {
@@ -109,24 +43,6 @@ void WczytanieProgram(benchmark::State& stan, bool przedluzenie) {
         }
         benchmark::DoNotOptimize(w.F);
     }
-}
-
-// Steps a prepared statement through all its rows, touching each column.
-void Czytaj(TSurowePolecenie& p) {
-    while (sqlite3_step(*p) == SQLITE_ROW) {
-        for (int i = 0; i < sqlite3_column_count(*p); ++i) {
-            benchmark::DoNotOptimize(sqlite3_column_text(*p, i));
-        }
-    }
-    p.Reset();
-}
-
-std::string KolumnyUmowySql() {
-    std::string s;
-    for (const std::string& k : KolumnyUmowy()) {
-        s += (s.empty() ? "" : " ") + k;
-    }
-    return s;
 }
 
 void WczytanieSql(benchmark::State& stan, bool przedluzenie) {
@@ -275,42 +191,6 @@ void ZatwierdzenieProgram(benchmark::State& stan, bool przedluzenie, bool wstecz
         stan.ResumeTiming();
     }
 }
-
-// The recompute's statements: the contract row, its events and part-sale
-// items, and the stored state written back.
-class TPrzeliczenieSql {
-public:
-    explicit TPrzeliczenieSql(TSurowaBaza& baza)
-        : umowa(baza, "SELECT " + KolumnyUmowySql() + " FROM Umowy WHERE ID_Umowy=?1 LIMIT 1"),
-          zdarzenia(baza, "SELECT ID_Faktury, Data, DataOdroczenia, RodzajZdarzenia, Wartosc, KwotaPobrana, "
-                          "Rabat FROM ZdarzeniaUmowy WHERE ID_Umowy=?1"),
-          przedmioty(baza,
-                     "SELECT RodzajPrzedmiotu, KwotaNabycia, KwotaSprzedazy, Status, DataSprzedazy FROM "
-                     "SprzedazCzesciowa WHERE ID_Umowy=?1"),
-          zapis(baza, ZapisSql()) {}
-
-    void Wykonaj(std::int32_t id, int termin) {
-        for (TSurowePolecenie* p : {&umowa, &zdarzenia, &przedmioty}) {
-            sqlite3_bind_int(**p, 1, id);
-            Czytaj(*p);
-        }
-        zapis.Reset();
-        sqlite3_bind_int(*zapis, 1, id);
-        sqlite3_bind_int(*zapis, 2, termin);
-        zapis.Wykonaj();
-    }
-
-private:
-    static std::string ZapisSql() {
-        std::string s = "UPDATE Umowy SET DataOdroczenia=?2, DataZamkniecia=-1, Status=1, Komentarz=0, "
-                        "KomentarzOpis=NULL, KomentarzOpis00=NULL, Uwaga=Uwaga";
-        for (const auto& f : KolumnyFlagUmowy()) {
-            s += ", " + std::string(f.Nazwa) + "=0";
-        }
-        return s + " WHERE ID_Umowy=?1";
-    }
-    TSurowePolecenie umowa, zdarzenia, przedmioty, zapis;
-};
 
 void ZatwierdzenieSql(benchmark::State& stan, bool przedluzenie, bool wstecz) {
     const std::int32_t id = UmowaPiecdziesieciuZdarzen(wstecz);
