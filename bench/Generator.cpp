@@ -12,6 +12,7 @@
 #include "core/ZapiszBlad.h"
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -95,14 +96,18 @@ struct TZdarzenieGen {
     std::int32_t Sprzedaz = -1; // on a return: Nr of the returned sale
     std::uint8_t Rodzaj = 0, KPKW = 0, Kasjer = 0;
     std::int16_t Komentarz = -1; // slips: index of their text
+    bool Karta = false;          // paid by card: the money goes to the day's card total
     TKwota Wartosc = 0, KwotaPobrana = 0, Oplaty = 0, OplatyKolejnyTermin = 0, Rabat = 0;
+    TKwota Niedoplata = 0; // what an extension left unpaid, carried into the next period
 };
 
 // Totals of one cash-book day.
 struct TDzienBilansu {
-    TKwota KwotaUmow = 0, KwotaOdebranych = 0, Oplaty = 0, Sprzedaz = 0, Zwroty = 0, KP = 0, KW = 0;
+    TKwota KwotaUmow = 0, KwotaOdebranych = 0, Oplaty = 0, Sprzedaz = 0, Zwroty = 0, KP = 0, KW = 0,
+           Karta = 0;
     int IloscUmow = 0, IloscOdebranych = 0, IloscSprzedazy = 0, IloscZwrotow = 0;
-    TKwota Ruch() const { return KwotaOdebranych + Oplaty + Sprzedaz + KP - KwotaUmow - Zwroty - KW; }
+    // Card payments count in their kind columns but never reach the till.
+    TKwota Ruch() const { return KwotaOdebranych + Oplaty + Sprzedaz + KP - KwotaUmow - Zwroty - KW - Karta; }
 };
 
 constexpr std::array<std::string_view, 5> kKomentarzeKP = {"Zasilenie kasy z banku.", "Wpłata własna.",
@@ -413,6 +418,198 @@ void HistoriaUmowy(TLosowanie& los, TDane& d, std::int32_t indeks) {
     }
 }
 
+// Contracts the event windows' benchmarks need and the common draw makes
+// seldom or never: per thousand contracts, two with fifty events (one whose
+// last period runs today, one whose last event lies in the December before
+// the last year), a stored-item contract past its term, and a redemption
+// paid by card; their extensions now and then leave an underpayment or are
+// paid by card. A database of fewer than a thousand contracts gets none, so
+// the small databases of the window tests stay as they were. They draw from
+// a stream of their own (the rest of the database is drawn as before) and
+// take the numbers after the last ones of their year.
+constexpr int kUmowNaGrupe = 1'000;
+constexpr int kPrzedluzenDlugiejUmowy = 49;
+
+class TUmowySzczegolne {
+public:
+    TUmowySzczegolne(TDane& d, const TRozmiarGeneratora& rozmiar, std::uint64_t ziarno)
+        : d_(d), rozmiar_(rozmiar), los_(ziarno ^ 0x7a646172656e6961ULL) {
+        for (const TUmowaGen& u : d.Umowy) {
+            numery_[u.Rok] = std::max(numery_[u.Rok], u.Numer);
+        }
+    }
+
+    void Generuj() {
+        const int pierwszyDzienRoku = NumerDnia(DataZNumeruDnia(d_.Ostatni).Rok, 1, 1);
+        for (int g = 0; g < rozmiar_.Umowy / kUmowNaGrupe; ++g) {
+            Dluga(d_.Ostatni);
+            Dluga(pierwszyDzienRoku);
+            PrzechowaniePoTerminie();
+            OdbiorKarta();
+        }
+    }
+
+private:
+    // A contract granted on dzien with its new-contract event.
+    std::int32_t Nowa(TTypUmowy typ, int dzien, int okres) {
+        TUmowaGen u;
+        u.Data = dzien;
+        u.Typ = static_cast<std::uint8_t>(TypUmowyDoBazy(typ));
+        u.Klient = static_cast<std::int32_t>(los_.Liczba(static_cast<std::uint32_t>(d_.Klienci.size())));
+        u.Kasjer = static_cast<std::uint8_t>(los_.Liczba(static_cast<std::uint32_t>(kNazwyKasjerow.size())));
+        u.Sekunda = 9 * 3600 + static_cast<int>(los_.Liczba(9 * 3600));
+        const int latOdPoczatku = std::max(dzien - d_.Pierwszy, 0) / 365;
+        NowyPrzedmiot(los_, u, latOdPoczatku);
+        const TKwota stawkaKlienta = d_.Klienci[static_cast<std::size_t>(u.Klient)].Stawka;
+        u.Stawka = stawkaKlienta > 0                   ? stawkaKlienta
+                   : latOdPoczatku < rozmiar_.Lata / 2 ? kStawkaPoczatkowa
+                                                       : kStawkaPozniejsza;
+        u.DataZwrotu = dzien + okres;
+        const auto indeks = static_cast<std::int32_t>(d_.Umowy.size());
+        d_.Umowy.push_back(std::move(u));
+        TZdarzenieGen& z = Zdarzenie(indeks, TRodzajZdarzenia::NowaUmowa, dzien);
+        const TUmowaGen& v = d_.Umowy.back();
+        z.Sekunda = v.Sekunda;
+        z.KPKW = static_cast<std::uint8_t>(KPKWDoBazy(TKPKW::KW));
+        z.KwotaPobrana = v.Kwota;
+        z.OplatyKolejnyTermin = Oplata(v.Kwota, v.Stawka, okres);
+        return indeks;
+    }
+
+    TZdarzenieGen& Zdarzenie(std::int32_t umowa, TRodzajZdarzenia r, int dzien) {
+        TZdarzenieGen z;
+        z.Umowa = umowa;
+        z.Nr = static_cast<std::int32_t>(d_.Zdarzenia.size());
+        z.Data = dzien;
+        z.Sekunda = 9 * 3600 + static_cast<int>(los_.Liczba(9 * 3600));
+        z.Rodzaj = static_cast<std::uint8_t>(Kod(r));
+        z.Kasjer = static_cast<std::uint8_t>(los_.Liczba(static_cast<std::uint32_t>(kNazwyKasjerow.size())));
+        z.Wartosc = d_.Umowy[static_cast<std::size_t>(umowa)].Kwota;
+        d_.Zdarzenia.push_back(z);
+        return d_.Zdarzenia.back();
+    }
+
+    // Extensions (and with odroczenia now and then a deferral) on or a few
+    // days before each term; the last one is always an extension.
+    struct TStan {
+        int Termin = 0, Rozliczony = 0, Ostatni = 0;
+        TKwota Przeniesiona = 0; // the underpayment the latest extension left
+    };
+    void Przedluzenia(std::int32_t indeks, int ile, int odroczenia, int karta, int niedoplata, TStan& s) {
+        const int okres = d_.Umowy[static_cast<std::size_t>(indeks)].DataZwrotu -
+                          d_.Umowy[static_cast<std::size_t>(indeks)].Data;
+        for (int i = 0; i < ile; ++i) {
+            const int dzien = DzienRoboczy(std::max(s.Termin - los_.Z(0, 3), s.Ostatni + 1));
+            TUmowaGen& u = d_.Umowy[static_cast<std::size_t>(indeks)];
+            if (i + 1 < ile && los_.Szansa(odroczenia)) {
+                TZdarzenieGen& z = Zdarzenie(indeks, TRodzajZdarzenia::Odroczenie, dzien);
+                z.DataPoprzedniegoTerminu = s.Termin;
+                s.Termin += 7;
+                z.DataOdroczenia = s.Termin;
+            } else {
+                const TKwota F = Oplata(u.Kwota, u.Stawka, dzien - s.Rozliczony) + s.Przeniesiona;
+                const TKwota N =
+                    los_.Szansa(niedoplata)
+                        ? ZaokraglijKwote(ProcentKwoty(F, los_.Z(10, 50) * kJednostkaKwoty, 2), 2)
+                        : 0;
+                TZdarzenieGen& z = Zdarzenie(indeks, TRodzajZdarzenia::Przedluzenie, dzien);
+                z.KPKW = static_cast<std::uint8_t>(KPKWDoBazy(TKPKW::KP));
+                z.Karta = los_.Szansa(karta);
+                z.Oplaty = F - N;
+                z.KwotaPobrana = F - N;
+                z.Niedoplata = N;
+                z.DataPoprzedniegoTerminu = s.Termin;
+                s.Termin = dzien + okres;
+                z.DataOdroczenia = s.Termin;
+                z.OplatyKolejnyTermin = Oplata(u.Kwota, u.Stawka, okres) + N;
+                s.Rozliczony = dzien;
+                s.Przeniesiona = N;
+            }
+            u.DataOdroczenia = s.Termin;
+            s.Ostatni = dzien;
+        }
+    }
+
+    // Moves the contract and its events by whole weeks (Sundays stay
+    // Sundays), then numbers it in its year.
+    void Przesun(std::int32_t indeks, std::size_t odZdarzenia, int dni) {
+        TUmowaGen& u = d_.Umowy[static_cast<std::size_t>(indeks)];
+        u.Data += dni;
+        u.DataZwrotu += dni;
+        if (u.DataOdroczenia != kBrakDaty) {
+            u.DataOdroczenia += dni;
+        }
+        for (std::size_t i = odZdarzenia; i < d_.Zdarzenia.size(); ++i) {
+            TZdarzenieGen& z = d_.Zdarzenia[i];
+            z.Data += dni;
+            z.DataOdroczenia += z.DataOdroczenia != 0 ? dni : 0;
+            z.DataPoprzedniegoTerminu += z.DataPoprzedniegoTerminu != 0 ? dni : 0;
+        }
+    }
+    void Numeruj(TUmowaGen& u) {
+        u.Rok = DataZNumeruDnia(u.Data).Rok;
+        u.Numer = ++numery_[u.Rok];
+    }
+
+    // Fifty events, the last one within the fortnight before koniec and its
+    // term after it.
+    void Dluga(int koniec) {
+        const int okres = std::clamp((koniec - d_.Pierwszy) / 60, 7, 30);
+        const int poczatek = DzienRoboczy(koniec - (kPrzedluzenDlugiejUmowy + 2) * okres);
+        if (poczatek <= d_.Pierwszy) {
+            return;
+        }
+        const std::size_t odZdarzenia = d_.Zdarzenia.size();
+        const std::int32_t indeks = Nowa(TTypUmowy::KupnoOdkup, poczatek, okres);
+        TStan s{poczatek + okres, poczatek, poczatek, 0};
+        Przedluzenia(indeks, kPrzedluzenDlugiejUmowy, 80, 200, 200, s);
+        const int tygodnie = (koniec - los_.Z(1, 7) - s.Ostatni) / 7;
+        Przesun(indeks, odZdarzenia, tygodnie * 7);
+        Numeruj(d_.Umowy[static_cast<std::size_t>(indeks)]);
+    }
+
+    // Open, with up to two extensions, its term a week to six before today.
+    void PrzechowaniePoTerminie() {
+        constexpr int okres = 30;
+        const int ile = los_.Z(0, 2);
+        const int poczatek = DzienRoboczy(d_.Ostatni - okres * (ile + 1) - los_.Z(7, 40));
+        const std::int32_t indeks = Nowa(TTypUmowy::Przechowanie, poczatek, okres);
+        TStan s{poczatek + okres, poczatek, poczatek, 0};
+        Przedluzenia(indeks, ile, 0, 300, 300, s);
+        Numeruj(d_.Umowy[static_cast<std::size_t>(indeks)]);
+    }
+
+    // Redeemed and paid by card within its term, after an extension.
+    void OdbiorKarta() {
+        constexpr int okres = 30;
+        const int poczatek = DzienRoboczy(d_.Ostatni - los_.Z(70, 300));
+        const std::int32_t indeks = Nowa(TTypUmowy::KupnoOdkup, poczatek, okres);
+        TStan s{poczatek + okres, poczatek, poczatek, 0};
+        Przedluzenia(indeks, 1, 0, 500, 300, s);
+        TUmowaGen& u = d_.Umowy[static_cast<std::size_t>(indeks)];
+        Numeruj(u);
+        const int dzien = DzienRoboczy(
+            s.Ostatni + 1 + static_cast<int>(los_.Liczba(static_cast<std::uint32_t>(s.Termin - s.Ostatni))));
+        if (dzien > d_.Ostatni) {
+            return;
+        }
+        const TKwota F = Oplata(u.Kwota, u.Stawka, dzien - s.Rozliczony) + s.Przeniesiona;
+        TZdarzenieGen& z = Zdarzenie(indeks, TRodzajZdarzenia::Odbior, dzien);
+        z.KPKW = static_cast<std::uint8_t>(KPKWDoBazy(TKPKW::KP));
+        z.Karta = true;
+        z.Oplaty = F;
+        z.KwotaPobrana = u.Kwota + F;
+        u.Odbior = true;
+        u.Otwarta = false;
+        u.DataZamkniecia = dzien;
+    }
+
+    TDane& d_;
+    const TRozmiarGeneratora& rozmiar_;
+    TLosowanie los_;
+    std::map<int, std::int32_t> numery_;
+};
+
 void GenerujDane(TDane& d, const TRozmiarGeneratora& rozmiar, std::uint64_t ziarno) {
     TLosowanie los(ziarno);
     d.Klienci.reserve(static_cast<std::size_t>(rozmiar.Klienci));
@@ -461,6 +658,7 @@ void GenerujDane(TDane& d, const TRozmiarGeneratora& rozmiar, std::uint64_t ziar
         u.DataZwrotu = u.Data + (los.Szansa(300) ? 7 : los.Szansa(430) ? 14 : 30);
         HistoriaUmowy(los, d, static_cast<std::int32_t>(i));
     }
+    TUmowySzczegolne(d, rozmiar, ziarno).Generuj();
     // Events in the order they happened; a stable sort keeps the order of
     // generation for equal times, so the result is the same everywhere.
     std::stable_sort(d.Zdarzenia.begin(), d.Zdarzenia.end(),
@@ -791,11 +989,14 @@ public:
                     "Komentarz",
                     "Opis",
                     "Powod",
-                    "VATProcent"});
+                    "VATProcent",
+                    "Niedoplata",
+                    "PlatnoscKarta"});
         Wstawianie(bilans_, "Bilans",
                    {"Data", "KwotaOtwarcia", "KwotaUmow", "IloscUmow", "KwotaOdebranychUmow",
                     "IloscOdebranychUmow", "Oplaty", "KwotaSprzedazyVATMarza", "IloscSprzedazyVATMarza",
-                    "KwotaZwrotowSprzedazy", "IloscZwrotowSprzedazy", "KP", "KW", "KwotaZamkniecia"});
+                    "KwotaZwrotowSprzedazy", "IloscZwrotowSprzedazy", "KP", "KW", "KwotaZamkniecia",
+                    "PlatnoscKarta"});
         Wstawianie(okres_, "SprzedazKonfiskata", {"ID_Umowy", "ID_Zdarzenia", "Typ", "DataOD"});
     }
 
@@ -870,9 +1071,11 @@ private:
             b.KwotaOdebranych += e.Wartosc;
             ++b.IloscOdebranych;
             b.Oplaty += e.KwotaPobrana - e.Wartosc;
+            b.Karta += e.Karta ? e.KwotaPobrana : 0;
             break;
         case TRodzajZdarzenia::Przedluzenie:
             b.Oplaty += e.KwotaPobrana;
+            b.Karta += e.Karta ? e.KwotaPobrana : 0;
             break;
         case TRodzajZdarzenia::SprzedazVATMarza:
             b.Sprzedaz += e.KwotaPobrana;
@@ -929,6 +1132,8 @@ private:
         UstawTekst(z, ":par_Opis", opis);
         UstawTekst(z, ":par_Powod", powod);
         z.Ustaw(":par_VATProcent", vat);
+        z.Ustaw(":par_Niedoplata", e.Niedoplata);
+        z.Ustaw(":par_PlatnoscKarta", e.Karta ? 1 : 0);
         z.Wykonaj();
         ++liczbaZdarzen_;
         const std::int64_t id = z.Polaczenie().OstatniId();
@@ -978,6 +1183,7 @@ private:
         z.Ustaw(":par_KP", b.KP);
         z.Ustaw(":par_KW", b.KW);
         z.Ustaw(":par_KwotaZamkniecia", zamkniecie);
+        z.Ustaw(":par_PlatnoscKarta", b.Karta);
         z.Wykonaj();
     }
 

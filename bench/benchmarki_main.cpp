@@ -27,9 +27,9 @@ using namespace kredana;
 // What the folder's database was made from; another stamp means generate anew.
 std::string Stempel(const TRozmiarGeneratora& r, std::uint64_t ziarno) {
     std::ostringstream s;
-    s << "wersja " << kWersjaBazyDanych << " klienci " << r.Klienci << " umowy " << r.Umowy << " lata "
-      << r.Lata << " kasjerzy " << r.Kasjerzy << " ziarno " << ziarno << " dzien " << OstatniDzienGeneratora()
-      << "\n";
+    s << "wersja " << kWersjaBazyDanych << " generator " << kWersjaGeneratora << " klienci " << r.Klienci
+      << " umowy " << r.Umowy << " lata " << r.Lata << " kasjerzy " << r.Kasjerzy << " ziarno " << ziarno
+      << " dzien " << OstatniDzienGeneratora() << "\n";
     return s.str();
 }
 

@@ -1,5 +1,6 @@
 #include "bench/Generator.h"
 #include "core/Baza.h"
+#include "core/Daty.h"
 #include "core/Kody.h"
 #include "core/SprawdzenieBazy.h"
 #include "tests/support/BazaTestowa.h"
@@ -14,7 +15,9 @@ namespace {
 
 using namespace kredana;
 
-constexpr TRozmiarGeneratora kMaly{50, 200, 10, 4};
+// A thousand contracts: the least that brings the contracts of long histories,
+// underpayments and card payments.
+constexpr TRozmiarGeneratora kMaly{50, 1'000, 10, 4};
 
 class TestGenerator : public ::testing::Test {
 protected:
@@ -51,7 +54,7 @@ TEST_F(TestGenerator, WritesAValidDatabaseOfTheRequestedSize) {
     EXPECT_EQ(SprawdzBazeDanych(polaczenie), 0);
     EXPECT_EQ(testy::Tekst(polaczenie, "PRAGMA integrity_check"), "ok");
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Klienci"), 50);
-    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Umowy"), 200);
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Umowy"), 1'004);
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Zdarzenia"), wynik_.Zdarzenia);
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Kasjerzy"), 4);
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM OprocentowanieProcent"), 9);
@@ -74,11 +77,15 @@ TEST_F(TestGenerator, CashBookDaysFollowEachOtherAndAddUp) {
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Bilans b JOIN Bilans p ON p.Data=b.Data-1 "
                      "WHERE b.KwotaOtwarcia<>p.KwotaZamkniecia"),
               0);
-    // Closing = opening + the day's movement.
+    // Closing = opening + the day's movement, less what was paid by card.
     EXPECT_EQ(
         Liczba("SELECT COUNT(*) FROM Bilans WHERE KwotaZamkniecia<>KwotaOtwarcia+KwotaOdebranychUmow+Oplaty"
-               "+KwotaSprzedazyVATMarza+KP-KwotaUmow-KwotaZwrotowSprzedazy-KW"),
+               "+KwotaSprzedazyVATMarza+KP-KwotaUmow-KwotaZwrotowSprzedazy-KW-PlatnoscKarta"),
         0);
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Bilans b WHERE PlatnoscKarta<>(SELECT IFNULL(SUM(KwotaPobrana),0) "
+                     "FROM Zdarzenia z WHERE z.Data=b.Data AND PlatnoscKarta=1)"),
+              0);
+    EXPECT_GT(Liczba("SELECT COUNT(*) FROM Bilans WHERE PlatnoscKarta>0"), 0);
     // The day's totals are the sums of its events.
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Bilans b WHERE "
                      "KwotaUmow<>(SELECT IFNULL(SUM(Wartosc),0) FROM Zdarzenia z WHERE z.Data=b.Data AND "
@@ -118,6 +125,42 @@ TEST_F(TestGenerator, ContractsAgreeWithTheirEvents) {
     // Sort keys are filled.
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Klienci WHERE Nazwisko00 IS NULL OR Nazwisko00=''"), 0);
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Umowy WHERE Opis00 IS NULL OR Opis00=''"), 0);
+}
+
+TEST_F(TestGenerator, LongHistoriesUnderpaymentsAndCardPayments) {
+    const std::string przedluzenie = std::to_string(RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Przedluzenie));
+    const std::string odbior = std::to_string(RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Odbior));
+    const int ostatni = OstatniDzienGeneratora();
+    const int rok = NumerDnia(DataZNumeruDnia(ostatni).Rok, 1, 1);
+    // Two open contracts of fifty events: one within its term today, one
+    // whose events end in the December before the last year.
+    const std::string dlugie = "SELECT ID_Umowy FROM Zdarzenia GROUP BY ID_Umowy HAVING COUNT(*)=50";
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Umowy WHERE Status=1 AND DataOdroczenia>" +
+                     std::to_string(ostatni) + " AND ID_Umowy IN (" + dlugie + ")"),
+              1);
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Umowy u WHERE Status=1 AND ID_Umowy IN (" + dlugie +
+                     ") AND (SELECT MAX(Data) FROM Zdarzenia z WHERE z.ID_Umowy=u.ID_Umowy) BETWEEN " +
+                     std::to_string(rok - 14) + " AND " + std::to_string(rok - 1) +
+                     " AND DataOdroczenia>=" + std::to_string(rok)),
+              1);
+    // Each underpayment is carried into the next extension's next-term fee.
+    EXPECT_GT(Liczba("SELECT COUNT(*) FROM Zdarzenia WHERE Niedoplata>0"), 0);
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Zdarzenia WHERE Niedoplata<>0 AND (RodzajZdarzenia<>" +
+                     przedluzenie + " OR Niedoplata<0 OR OplatyKolejnyTermin<=Niedoplata)"),
+              0);
+    // Card payments: extensions and redemptions only.
+    EXPECT_GT(Liczba("SELECT COUNT(*) FROM Zdarzenia WHERE PlatnoscKarta=1 AND RodzajZdarzenia=" + odbior),
+              0);
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Zdarzenia WHERE PlatnoscKarta=1 AND RodzajZdarzenia NOT IN (" +
+                     przedluzenie + "," + odbior + ")"),
+              0);
+    // A stored-item contract open past its term.
+    EXPECT_GT(Liczba("SELECT COUNT(*) FROM Umowy WHERE Status=1 AND TypUmowy=" +
+                     std::to_string(TypUmowyDoBazy(TTypUmowy::Przechowanie)) +
+                     " AND MAX(DataZwrotu, DataOdroczenia)<" + std::to_string(ostatni)),
+              0);
+    // Numbers stay unique within a year.
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM (SELECT 1 FROM Umowy GROUP BY Rok, Numer HAVING COUNT(*)>1)"), 0);
 }
 
 TEST_F(TestGenerator, SameStartGivesTheSameFileAnotherStartAnother) {

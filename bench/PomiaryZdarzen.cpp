@@ -1,0 +1,113 @@
+#include "bench/PomiaryZdarzen.h"
+
+#include "contracts/StanUmowy.h"
+#include "core/Daty.h"
+#include "core/Umowa.h"
+#include "events/ListaTerminow.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace kredana::pomiary {
+
+namespace {
+
+std::string ZapisStanuSql() {
+    std::string s = "UPDATE Umowy SET DataOdroczenia=?2, DataZamkniecia=?4, Status=?3, Komentarz=0, "
+                    "KomentarzOpis=NULL, KomentarzOpis00=NULL, Uwaga=Uwaga";
+    for (const auto& f : KolumnyFlagUmowy()) {
+        s += ", " + std::string(f.Nazwa) + (std::string(f.Nazwa) == "Odbior" ? "=?5" : "=0");
+    }
+    return s + " WHERE ID_Umowy=?1";
+}
+
+} // namespace
+
+int PierwszyDzienRoku() {
+    return NumerDnia(DataZNumeruDnia(Srodowisko().OstatniDzien).Rok, 1, 1);
+}
+
+int DzienZdarzenia(bool wstecz) {
+    return wstecz ? PierwszyDzienRoku() : Srodowisko().OstatniDzien;
+}
+
+std::int32_t UmowaPiecdziesieciuZdarzen(bool wstecz) {
+    TSurowaBaza baza(Srodowisko().PlikBazy);
+    TSurowePolecenie p(baza, "SELECT u.ID_Umowy FROM Umowy u WHERE u.Status=1 AND u.DataOdroczenia>=?1 AND "
+                             "(SELECT COUNT(*) FROM Zdarzenia z WHERE z.ID_Umowy=u.ID_Umowy)=50 AND "
+                             "(SELECT MAX(Data) FROM Zdarzenia z WHERE z.ID_Umowy=u.ID_Umowy)<?2 "
+                             "ORDER BY u.ID_Umowy LIMIT 1");
+    const int dzien = DzienZdarzenia(wstecz);
+    sqlite3_bind_int(*p, 1, dzien);
+    sqlite3_bind_int(*p, 2, wstecz ? dzien : dzien + 1);
+    if (sqlite3_step(*p) != SQLITE_ROW) {
+        throw std::runtime_error("Brak umowy o 50 zdarzeniach w wygenerowanej bazie.");
+    }
+    return sqlite3_column_int(*p, 0);
+}
+
+TProgram::TProgram(int dzien) {
+    baza.Polaczenie.Otworz(Srodowisko().PlikBazy);
+    kontekst.Zegar = ZegarStaly(dzien + 0.5);
+    kontekst.UstawieniaLokalne.ZalogowanyKasjer = kKasjer;
+}
+
+bool WczytajOkno(TProgram& p, std::int32_t id, bool platnosc, int dzien, TWczytaneOkno& w,
+                 std::string& komunikat) {
+    w = {};
+    if (WczytajOknoZdarzenia(p.kontekst, id, platnosc, "Pomiar.Wczytaj 1", w.dane, komunikat) != 0) {
+        return false;
+    }
+    w.okres = OkresOplat(w.dane.Umowa, w.dane.Zdarzenia, 0, dzien);
+    w.F = OplatyOkresu(w.dane.Umowa, w.okres, p.kontekst.Dane.ListaOprocentowania);
+    TUstawieniaTerminow u;
+    u.IloscDniWDatach = w.dane.Ustawienia.IloscDniWDatach;
+    u.PokazujNiedzieleWDatach = w.dane.Ustawienia.PokazujNiedzieleWDatach;
+    u.DataPrzedluzenia = w.dane.Ustawienia.DataPrzedluzenia;
+    const bool dodatkowy =
+        platnosc ? w.dane.Umowa.Przedluzenie2x : DzienDodatkowy(w.dane.Umowa, w.okres.PierwszyOkres);
+    w.lista = ListaTerminow(w.okres.DzienZdarzenia, w.okres.Termin, u, dodatkowy, -1);
+    return !w.lista.Pozycje.empty();
+}
+
+void Czytaj(TSurowePolecenie& p) {
+    while (sqlite3_step(*p) == SQLITE_ROW) {
+        for (int i = 0; i < sqlite3_column_count(*p); ++i) {
+            benchmark::DoNotOptimize(sqlite3_column_text(*p, i));
+        }
+    }
+    p.Reset();
+}
+
+std::string KolumnyUmowySql() {
+    std::string s;
+    for (const std::string& k : KolumnyUmowy()) {
+        s += (s.empty() ? "" : " ") + k;
+    }
+    return s;
+}
+
+TPrzeliczenieSql::TPrzeliczenieSql(TSurowaBaza& baza)
+    : umowa(baza, "SELECT " + KolumnyUmowySql() + " FROM Umowy WHERE ID_Umowy=?1 LIMIT 1"),
+      zdarzenia(baza, "SELECT ID_Faktury, Data, DataOdroczenia, RodzajZdarzenia, Wartosc, KwotaPobrana, "
+                      "Rabat FROM ZdarzeniaUmowy WHERE ID_Umowy=?1"),
+      przedmioty(baza, "SELECT RodzajPrzedmiotu, KwotaNabycia, KwotaSprzedazy, Status, DataSprzedazy FROM "
+                       "SprzedazCzesciowa WHERE ID_Umowy=?1"),
+      zapis(baza, ZapisStanuSql()) {}
+
+void TPrzeliczenieSql::Wykonaj(std::int32_t id, int termin, int zamkniecie) {
+    for (TSurowePolecenie* p : {&umowa, &zdarzenia, &przedmioty}) {
+        sqlite3_bind_int(**p, 1, id);
+        Czytaj(*p);
+    }
+    const bool odbior = zamkniecie >= 0;
+    sqlite3_bind_int(*zapis, 1, id);
+    sqlite3_bind_int(*zapis, 2, termin);
+    sqlite3_bind_int(*zapis, 3, StatusUmowyDoBazy(odbior ? TStatusUmowy::Zamknieta : TStatusUmowy::Otwarta));
+    sqlite3_bind_int(*zapis, 4, zamkniecie);
+    sqlite3_bind_int(*zapis, 5, odbior ? 1 : 0);
+    zapis.Wykonaj();
+}
+
+} // namespace kredana::pomiary
