@@ -52,6 +52,16 @@ public:
     int Ilosc = 0;
 };
 
+// A column's number as the prepared event will write it.
+std::int64_t Kolumna(const TZapisZdarzenia& z, const std::string& nazwa) {
+    for (const TKolumnaZdarzenia& k : z.Kolumny) {
+        if (k.Nazwa == nazwa) {
+            return std::get<std::int64_t>(k.Wartosc);
+        }
+    }
+    return -1;
+}
+
 constexpr TKwota Zl(std::int64_t grosze) {
     return grosze * kGrosz;
 }
@@ -271,8 +281,8 @@ private slots:
         QCOMPARE(f.NowaKwotaUmowy, K - Zl(100));
         QVERIFY(f.Splata.has_value());
         QCOMPARE(f.Splata->Reszta, K - Zl(100));
-        QCOMPARE(f.Splata->Zdarzenie.KwotaPobrana, K + F);
-        QCOMPARE(f.Splata->Zdarzenie.Oplaty, F);
+        QCOMPARE(Kolumna(f.Splata->Zdarzenie.Zapis, "KwotaPobrana"), K + F);
+        QCOMPARE(Kolumna(f.Splata->Zdarzenie.Zapis, "Oplaty"), F);
         QVERIFY(!f.Splata->WydrukParagonu); // a buy-back paid below its amount
         QCOMPARE(Liczba("SELECT COUNT(*) FROM Zdarzenia"), zdarzeniaPrzed);
         QCOMPARE(Bilans("KwotaZamkniecia"), kasaPrzed);
