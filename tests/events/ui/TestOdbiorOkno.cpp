@@ -132,6 +132,37 @@ private slots:
     }
     void cleanupTestCase() { oddzial.reset(); }
 
+    // Typing into an amount edit that shows a zero replaces the zero; a shown
+    // amount is typed after.
+    void wpisanieWPoleKwoty_data() {
+        QTest::addColumn<QString>("przed");
+        QTest::addColumn<QString>("wpisane");
+        QTest::addColumn<QString>("po");
+        QTest::newRow("a digit over the zero") << "0,00 zł"
+                                               << "10"
+                                               << "10";
+        QTest::newRow("a comma after the zero") << "0,00 zł"
+                                                << ",5"
+                                                << "0,5";
+        QTest::newRow("after an amount") << "12,00 zł"
+                                         << "3"
+                                         << "123";
+        QTest::newRow("an unreadable text") << ""
+                                            << "7"
+                                            << "7";
+    }
+    void wpisanieWPoleKwoty() {
+        QFETCH(QString, przed);
+        QFETCH(QString, wpisane);
+        QFETCH(QString, po);
+        TEditKwoty pole(nullptr);
+        pole.setText(przed);
+        pole.PokazDoEdycji(true);
+        pole.setCursorPosition(pole.text().size());
+        QTest::keyClicks(&pole, wpisane);
+        QCOMPARE(pole.text(), po);
+    }
+
     // A discount typed, Enter, the dialog with its receipt and card boxes,
     // the receipt, the confirmation and the contract closed.
     void odbiorZRabatem() {
@@ -160,7 +191,9 @@ private slots:
             QCOMPARE(f.EditKwota->text(), QString::fromStdString(FormatujKwote(K + F)));
             QTest::keyClick(f.EditKwota, Qt::Key_Down);
             QVERIFY(f.EditRabat->hasFocus());
+            QCOMPARE(f.EditRabat->text(), QString("0"));
             QTest::keyClicks(f.EditRabat, "10");
+            QCOMPARE(f.EditRabat->text(), QString("10")); // the shown zero is typed over
             QCOMPARE(f.EditKwota->text(), QString::fromStdString(FormatujKwoteZl(K + F - Zl(1000))));
             QVERIFY(!f.LabelNiedoplataNadplata->isVisible());
             QCOMPARE(f.LabelOplaty->text(), QString::fromStdString(FormatujKwoteZl(F - Zl(1000))));
