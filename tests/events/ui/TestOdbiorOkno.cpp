@@ -95,6 +95,15 @@ class TestOdbiorOkno : public QObject {
         q.Wykonaj();
     }
     int Dzis() { return okno->Kontekst().Zegar.Dzisiaj(); }
+    // The window for the contract (and the edited event), the confirmation
+    // dialog answered with odp and the confirmation print left out.
+    static void Ustaw(TOknoZdarzeniaForm& f, std::int32_t id, std::int32_t idZdarzenia,
+                      TOdpowiedzZatwierdzenia odp) {
+        f.ID_Umowy = id;
+        f.ID_Zdarzenia = idZdarzenia;
+        f.ZatwierdzTransakcje = [odp](QWidget*, bool, bool, bool, bool) { return odp; };
+        f.WydrukZdarzenia = [](QWidget*, std::int32_t, int, bool) {};
+    }
     std::int64_t Bilans(const std::string& kolumna) {
         return Liczba("SELECT " + kolumna + " FROM Bilans WHERE Data=" + std::to_string(Dzis()));
     }
@@ -241,11 +250,7 @@ private slots:
         TKwota P0 = 0;
         {
             TOdbiorForm f(okno->Kontekst(), okno);
-            f.ID_Umowy = id;
-            f.ZatwierdzTransakcje = [](QWidget*, bool, bool, bool, bool) {
-                return TOdpowiedzZatwierdzenia{true, false, false};
-            };
-            f.WydrukZdarzenia = [](QWidget*, std::int32_t, int, bool) {};
+            Ustaw(f, id, 0, {true, false, false});
             platforma::OczekujOkna([&](QDialog* o) {
                 auto straz = Straz(o);
                 QTRY_VERIFY(f.Umowa().ID_Umowy == id);
@@ -263,12 +268,7 @@ private slots:
         const auto odebranePrzed = Bilans("KwotaOdebranychUmow");
         const auto oplatyPrzed = Bilans("Oplaty");
         TOdbiorForm f(okno->Kontekst(), okno);
-        f.ID_Umowy = id;
-        f.ID_Zdarzenia = idZ;
-        f.ZatwierdzTransakcje = [](QWidget*, bool, bool, bool, bool) {
-            return TOdpowiedzZatwierdzenia{true, false, true};
-        };
-        f.WydrukZdarzenia = [](QWidget*, std::int32_t, int, bool) {};
+        Ustaw(f, id, idZ, {true, false, true});
         platforma::OczekujOkna([&](QDialog* o) {
             auto straz = Straz(o);
             QTRY_VERIFY(f.Umowa().ID_Umowy == id);
@@ -312,11 +312,7 @@ private slots:
         skrypt::DodajOdpowiedz("Czy paragon został wydrukowany prawidłowo ?",
                                wydrukowany ? Odpowiedz::Tak : Odpowiedz::Nie);
         TOdbiorForm f(okno->Kontekst(), okno);
-        f.ID_Umowy = id;
-        f.ZatwierdzTransakcje = [](QWidget*, bool, bool, bool, bool) {
-            return TOdpowiedzZatwierdzenia{true, true, false};
-        };
-        f.WydrukZdarzenia = [](QWidget*, std::int32_t, int, bool) {};
+        Ustaw(f, id, 0, {true, true, false});
         TKwota P = 0;
         platforma::OczekujOkna([&](QDialog* o) {
             auto straz = Straz(o);
@@ -365,11 +361,7 @@ private slots:
         double teraz = dzis - 1 + 0.99;
         zegar.Teraz = [&teraz] { return teraz; };
         TOdbiorForm f(okno->Kontekst(), okno);
-        f.ID_Umowy = id;
-        f.ZatwierdzTransakcje = [](QWidget*, bool, bool, bool, bool) {
-            return TOdpowiedzZatwierdzenia{true, false, false};
-        };
-        f.WydrukZdarzenia = [](QWidget*, std::int32_t, int, bool) {};
+        Ustaw(f, id, 0, {true, false, false});
         TKwota F = 0;
         platforma::OczekujOkna([&](QDialog* o) {
             auto straz = Straz(o);
@@ -405,12 +397,7 @@ private slots:
         QVERIFY(id > 0);
         auto zatwierdz = [&](std::int32_t idZdarzenia) {
             TOdbiorForm f(okno->Kontekst(), okno);
-            f.ID_Umowy = id;
-            f.ID_Zdarzenia = idZdarzenia;
-            f.ZatwierdzTransakcje = [](QWidget*, bool, bool, bool, bool) {
-                return TOdpowiedzZatwierdzenia{true, false, false};
-            };
-            f.WydrukZdarzenia = [](QWidget*, std::int32_t, int, bool) {};
+            Ustaw(f, id, idZdarzenia, {true, false, false});
             platforma::OczekujOkna([&](QDialog* o) {
                 auto straz = Straz(o);
                 QTRY_VERIFY(f.Umowa().ID_Umowy == id);
@@ -450,10 +437,7 @@ private slots:
         const auto zdarzeniaPrzed = Liczba("SELECT COUNT(*) FROM Zdarzenia");
         const auto kasaPrzed = Bilans("KwotaZamkniecia");
         TOdbiorCzesciowyForm f(okno->Kontekst(), okno);
-        f.ID_Umowy = id;
-        f.ZatwierdzTransakcje = [](QWidget*, bool, bool, bool, bool) {
-            return TOdpowiedzZatwierdzenia{true, true, false};
-        };
+        Ustaw(f, id, 0, {true, true, false});
         TKwota K = 0, F = 0;
         platforma::OczekujOkna([&](QDialog* o) {
             auto straz = Straz(o);
