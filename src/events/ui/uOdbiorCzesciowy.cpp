@@ -31,6 +31,7 @@ bool TOdbiorCzesciowyForm::Przekaz(TPrzygotowaneZdarzenie& p, const TOdpowiedzZa
     // The rest: the dialog's answers go with the payment, which is written
     // only by the save of the new contract.
     TPrzygotowanaSplata s;
+    s.Aktualizacja = p.Zapis.Aktualizacja;
     s.Zdarzenie = std::move(p);
     s.WydrukParagonu = okres.DzienZdarzenia == Dzis() && kontekst.UstawieniaLokalne.DrukarkaFiskalna < 3 &&
                        odp.WydrukParagonu && !s.Zdarzenie.Pozycje.empty();

@@ -39,6 +39,7 @@ TWynikNowejUmowy ZaplacIOtworzNowaUmowe(QWidget* okno, TKontekstProgramu& k,
         const int dzis = k.Zegar.Dzisiaj();
         TZapisZdarzenia z = s.Zdarzenie.Zapis;
         z.Data = dzis;
+        z.Aktualizacja = s.Aktualizacja;
         z.PrzedZatwierdzeniem = {}; // the new contract's save recounts the contracts
         if (z.Ksiegowanie) {
             z.Ksiegowanie->Data = dzis;

@@ -18,10 +18,11 @@ struct TKontekstProgramu;
 // completes it.
 struct TPrzygotowanaSplata {
     // The closing event with its receipt and booking, as the frame's commit
-    // would write it; its day becomes the save's.
-    // (its Zapis filled with the dialog's card answer and its booking).
+    // would write it (its Zapis filled with the dialog's card answer and its
+    // booking); its day becomes the save's.
     TPrzygotowaneZdarzenie Zdarzenie;
-    bool WydrukParagonu = false; // the dialog's receipt answer, when a receipt is due
+    TAktualizacjaUmowy Aktualizacja; // what the closing also writes (the comment)
+    bool WydrukParagonu = false;     // the dialog's receipt answer, when a receipt is due
     int DzienPrzygotowania = 0;
     std::int32_t ID_Klienta = 0;
     TKwota Reszta = 0; // the new contract's amount
