@@ -1,7 +1,8 @@
 #include "events/Odbior.h"
 
+#include "cash/KsiegowanieBilansu.h"
+#include "core/Teksty.h"
 #include "core/UstawieniaLokalne.h"
-#include "printing/LiniaParagonu.h"
 
 namespace kredana {
 
@@ -112,8 +113,8 @@ TSprawdzenieWplaty SprawdzOdbior(std::string_view kwota, std::string_view rabat,
 }
 
 bool ParagonOdbioru(TTypUmowy typ, TKwota K, TKwota O, const TUstawieniaLokalne& u,
-                    std::vector<std::string>& linie, TKwota& suma) {
-    linie.clear();
+                    std::vector<TPozycjaParagonu>& pozycje, TKwota& suma) {
+    pozycje.clear();
     suma = 0;
     const bool kupno = typ == TTypUmowy::KupnoOdkup;
     if (!kupno && O <= 0) {
@@ -121,16 +122,70 @@ bool ParagonOdbioru(TTypUmowy typ, TKwota K, TKwota O, const TUstawieniaLokalne&
     }
     if (!kupno || u.DwiePozycjeNaParagonieOdkup != 0) {
         if (O > 0) {
-            DodajLinieParagonu(linie, kupno ? "Koszty odkupu" : "Przechowanie", u.LiteraVAT23, O, u);
+            pozycje.push_back({kupno ? "Koszty odkupu" : "Przechowanie", u.LiteraVAT23, O});
         }
         if (kupno && K > 0) {
-            DodajLinieParagonu(linie, "Kwota umowy", u.LiteraVAT0Techniczne, K, u);
+            pozycje.push_back({"Kwota umowy", u.LiteraVAT0Techniczne, K});
         }
     } else {
-        DodajLinieParagonu(linie, "Odkup umowy", u.LiteraVAT0Techniczne, K + O, u);
+        pozycje.push_back({"Odkup umowy", u.LiteraVAT0Techniczne, K + O});
     }
     suma = kupno ? K + O : O;
     return true;
+}
+
+bool UwagaPoEdycjiOdbioru(const TListaZdarzen& zdarzenia, std::int32_t ID_Zdarzenia, TKwota rabat) {
+    if (rabat > 0) {
+        return true;
+    }
+    for (const TZdarzenieUmowa& z : zdarzenia) {
+        if (z.ID_Zdarzenia != ID_Zdarzenia && z.Uwaga) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TPrzygotowaneZdarzenie ZdarzenieOdbioru(const TUmowa& u, const TSprawdzenieWplaty& s,
+                                        std::string_view rabatOpis, const TZdarzenieUmowa* edytowane,
+                                        const TListaZdarzen& zdarzenia, int dzien,
+                                        const TUstawieniaLokalne& ul) {
+    TPrzygotowaneZdarzenie p;
+    TZapisZdarzenia& z = p.Zapis;
+    const TKwota K = u.Kwota;
+    const TKwota O = s.O;
+    const TKwota pobrana = K + O;
+    const std::string powod(Przytnij(rabatOpis));
+    z.Rodzaj = TRodzajZdarzenia::Odbior;
+    z.KPKW = TKPKW::KP;
+    z.Wartosc = K;
+    if (edytowane != nullptr) {
+        z.Kolumny = {{"KwotaPobrana", pobrana}, {"Oplaty", O}, {"Rabat", s.R}, {"RabatOpis", powod}};
+        z.PrzeliczUmowe = false;
+        z.Uwaga = UwagaPoEdycjiOdbioru(zdarzenia, edytowane->ID_Zdarzenia, s.R);
+        z.KsiegowanieStare = KsiegowanieOdbioru(edytowane->Data, edytowane->Wartosc, edytowane->Oplaty,
+                                                edytowane->KwotaPobrana, edytowane->PlatnoscKarta);
+        dzien = edytowane->Data;
+    } else {
+        z.Kolumny = {
+            {"KwotaPobrana", pobrana},
+            {"RodzajPrzedmiotu", static_cast<std::int64_t>(RodzajPrzedmiotuDoBazy(u.RodzajPrzedmiotu))},
+            {"Masa", u.Masa},
+            {"Oplaty", O},
+            {"Rabat", s.R},
+            {"RabatOpis", powod},
+            {"Opis", u.Opis}};
+    }
+    const TKwota wartosc = edytowane != nullptr ? edytowane->Wartosc : K;
+    p.Ksiegowanie = [dzien, wartosc, O, pobrana](bool karta) -> std::optional<TKsiegowanieBilansu> {
+        return KsiegowanieOdbioru(dzien, wartosc, O, pobrana, karta);
+    };
+    p.Paragon = true;
+    const bool ponizejKwoty = u.TypUmowy == TTypUmowy::KupnoOdkup && s.P < K;
+    if (!ponizejKwoty) {
+        ParagonOdbioru(u.TypUmowy, K, O, ul, p.Pozycje, p.KwotaParagonu);
+    }
+    return p;
 }
 
 } // namespace kredana

@@ -1,6 +1,9 @@
 #pragma once
 #include "core/Kody.h"
 #include "core/Kwoty.h"
+#include "core/Umowa.h"
+#include "core/ZdarzeniaUmowy.h"
+#include "events/ZapisZdarzeniaOkna.h"
 
 #include <string>
 #include <string_view>
@@ -59,12 +62,28 @@ TSprawdzenieWplaty SprawdzOdbior(std::string_view kwota, std::string_view rabat,
 // The overpayment question of both redemption windows.
 std::string PytanieNadplata(TKwota nadplata);
 
-// The receipt of a redemption of K with the fee part O: its item lines in the
-// workstation's protocol and its total. False when the redemption prints no
-// receipt: a Przechowanie contract without fees. A Kupno-Odkup receipt lists
-// the fees and the amount apart when DwiePozycjeNaParagonieOdkup is on, as one
-// buy-back item otherwise.
+// The receipt of a redemption of K with the fee part O: its items and its
+// total. False when the redemption prints no receipt: a Przechowanie
+// contract without fees. A Kupno-Odkup receipt lists the fees and the amount
+// apart when DwiePozycjeNaParagonieOdkup is on, as one buy-back item
+// otherwise.
 bool ParagonOdbioru(TTypUmowy typ, TKwota K, TKwota O, const TUstawieniaLokalne& u,
-                    std::vector<std::string>& linie, TKwota& suma);
+                    std::vector<TPozycjaParagonu>& pozycje, TKwota& suma);
+
+// The warning mark of an edited redemption: its own discount, or any other
+// event of the contract that carries the mark.
+bool UwagaPoEdycjiOdbioru(const TListaZdarzen& zdarzenia, std::int32_t ID_Zdarzenia, TKwota rabat);
+
+// The redemption event of the accepted payment s on day dzien, as the event
+// windows commit it: the event counts the whole contract amount K as
+// redeemed with the fee part O. A new one closes the contract; an edited one
+// (edytowane) keeps its day, leaves the contract's state alone and writes
+// the comment and the warning mark itself, its old booking replaced. A
+// buy-back paid below its amount (a fee payment leaving a rest) prints no
+// receipt.
+TPrzygotowaneZdarzenie ZdarzenieOdbioru(const TUmowa& u, const TSprawdzenieWplaty& s,
+                                        std::string_view rabatOpis, const TZdarzenieUmowa* edytowane,
+                                        const TListaZdarzen& zdarzenia, int dzien,
+                                        const TUstawieniaLokalne& ul);
 
 } // namespace kredana

@@ -100,8 +100,4 @@ TSprawdzenieWplaty SprawdzOdbiorCzesciowy(std::string_view kwota, std::string_vi
     return s;
 }
 
-TNadpisanieOplaty NadpisanieOplatyOdbioruCzesciowego(const TKwotyOdbioru& k, TKwota f) {
-    return {.Kwota = k.K + f, .Rabat = f < k.F ? k.F - f : 0};
-}
-
 } // namespace kredana

@@ -15,13 +15,4 @@ TEtykietaWplaty EtykietaOdbioruCzesciowego(const TKwotyOdbioru& k, TKwota P, TKw
 TSprawdzenieWplaty SprawdzOdbiorCzesciowy(std::string_view kwota, std::string_view rabat,
                                           const TKwotyOdbioru& k);
 
-// The amount edit after the rate override gave the fee f: K + f; the discount
-// edit the saving F - f (0 when the override costs more, which leaves an
-// overpayment). The saving is a discount, never new debt for the rest.
-struct TNadpisanieOplaty {
-    TKwota Kwota = 0;
-    TKwota Rabat = 0;
-};
-TNadpisanieOplaty NadpisanieOplatyOdbioruCzesciowego(const TKwotyOdbioru& k, TKwota f);
-
 } // namespace kredana

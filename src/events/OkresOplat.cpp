@@ -98,6 +98,10 @@ TKwota OplatyZOprocentowaniem(const TUmowa& u, const TOkresOplat& o, TKwota staw
     return f + o.NiedoplataPrzeniesiona;
 }
 
+TNadpisanieOplaty NadpisanieOplaty(TKwota K, TKwota F, TKwota f) {
+    return {.Kwota = K + f, .Rabat = f < F ? F - f : 0};
+}
+
 bool DzienDodatkowy(const TUmowa& u, bool pierwszyOkres) {
     return (pierwszyOkres && !u.Bez1Dnia) || (!pierwszyOkres && u.Przedluzenie2x);
 }

@@ -50,6 +50,16 @@ TKwota OplatyOkresu(const TUmowa& umowa, const TOkresOplat& okres, const TListaO
 TKwota OplatyZOprocentowaniem(const TUmowa& umowa, const TOkresOplat& okres, TKwota stawka,
                               TKwota stawkaPoTerminie, const TListaOprocentowania& lista);
 
+// The edits after the rate override gave the fee f for a payment of K + F
+// (K: the contract amount the payment also returns, 0 when it returns none):
+// the amount K + f and the discount F - f (0 when the override costs more,
+// which leaves an overpayment). The saving is a discount, never new debt.
+struct TNadpisanieOplaty {
+    TKwota Kwota = 0;
+    TKwota Rabat = 0;
+};
+TNadpisanieOplaty NadpisanieOplaty(TKwota K, TKwota F, TKwota f);
+
 // The extra day of the period's day counts.
 bool DzienDodatkowy(const TUmowa& umowa, bool pierwszyOkres);
 

@@ -5,6 +5,8 @@
 #include "core/KontekstProgramu.h"
 #include "core/Ladowanie.h"
 #include "core/OperacjaBazy.h"
+#include "core/Teksty.h"
+#include "printing/LiniaParagonu.h"
 
 namespace kredana {
 
@@ -51,6 +53,7 @@ std::int32_t DodajZdarzenie(TZapytanie& q, const TZapisZdarzenia& z, double data
     n.Data = z.Data;
     n.KPKW = z.KPKW;
     n.RodzajZdarzenia = z.Rodzaj;
+    n.Wartosc = z.Wartosc;
     if (z.Karta && z.KolumnaKarty) {
         n.Dodatkowe.push_back({"PlatnoscKarta", std::int64_t{1}});
     }
@@ -73,6 +76,25 @@ std::int32_t DodajZdarzenie(TZapytanie& q, const TZapisZdarzenia& z, double data
         n.Dodatkowe.push_back(k);
     }
     return ZapiszZdarzenie(q, n);
+}
+
+// The edited redemption's comment and warning mark, without a recompute.
+void ZapiszKomentarzIUwage(TZapytanie& q, const TZapisZdarzenia& z) {
+    const TAktualizacjaUmowy& a = z.Aktualizacja;
+    const std::string opis = a.Komentarz ? std::string(Przytnij(a.KomentarzOpis)) : std::string();
+    q.Wyczysc();
+    q.Dodaj("UPDATE Umowy SET").Dodaj("Komentarz=:par_Komentarz,").Dodaj("KomentarzOpis=:par_KomentarzOpis,");
+    q.Dodaj("KomentarzOpis00=:par_KomentarzOpis00,").Dodaj("Uwaga=:par_Uwaga");
+    q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj(")");
+    q.Ustaw("par_Komentarz", a.Komentarz ? 1 : 0);
+    q.Ustaw("par_KomentarzOpis", opis);
+    q.Ustaw("par_KomentarzOpis00", opis.empty() ? std::string() : KluczSortowania(opis));
+    q.Ustaw("par_Uwaga", z.Uwaga.value_or(false) ? 1 : 0);
+    q.Ustaw("par_ID_Umowy", z.ID_Umowy);
+    if (q.Wykonaj() != 1) {
+        throw TNiepowodzenie{};
+    }
+    q.Wyczysc();
 }
 
 int Kopie(TZapytanie& q, const std::string& kolumna) {
@@ -138,43 +160,52 @@ int WczytajOknoZdarzenia(TKontekstProgramu& kontekst, std::int32_t ID_Umowy, boo
                                  kontekst.Dyrektywy, d.Umowa, d.Zdarzenia, komunikat);
 }
 
+std::vector<std::string> LinieParagonu(const std::vector<TPozycjaParagonu>& pozycje,
+                                       const TUstawieniaLokalne& u) {
+    std::vector<std::string> linie;
+    for (const TPozycjaParagonu& p : pozycje) {
+        DodajLinieParagonu(linie, p.Nazwa, p.Litera, p.Kwota, u);
+    }
+    return linie;
+}
+
+void ZapiszZdarzenieWTransakcji(TZapytanie& q, const TZapisZdarzenia& z, int dzis, double chwila,
+                                const TLosuj& losuj, TWynikZapisuZdarzenia& w) {
+    if (z.ID_Zdarzenia > 0) {
+        ZmienZdarzenie(q, z);
+        w.ID_Zdarzenia = z.ID_Zdarzenia;
+    } else {
+        const double dataCzas = CzasNowegoZdarzenia(q, z.Data, dzis, chwila, losuj);
+        w.ID_Zdarzenia = DodajZdarzenie(q, z, dataCzas);
+    }
+    std::string komunikat;
+    TWynikAktualizacjiUmowy stan;
+    if (z.PrzeliczUmowe && !AktualizujUmowe(q, z.ID_Umowy, z.Aktualizacja, stan)) {
+        throw TNiepowodzenie{-1, kKomunikatBladOdczytu};
+    }
+    if (!z.PrzeliczUmowe && z.Uwaga) {
+        ZapiszKomentarzIUwage(q, z);
+    }
+    if (z.KsiegowanieStare && !ZaksiegujWBilansie(q, Odwrotne(*z.KsiegowanieStare))) {
+        throw TNiepowodzenie{1, KomunikatBrakuDniaBilansu(z.KsiegowanieStare->Data) + kZdarzenieNieZapisane};
+    }
+    if (z.Ksiegowanie && !ZaksiegujWBilansie(q, *z.Ksiegowanie)) {
+        throw TNiepowodzenie{1, KomunikatBrakuDniaBilansu(z.Ksiegowanie->Data) + kZdarzenieNieZapisane};
+    }
+    w.Kopie = Kopie(q, z.KolumnaKopii);
+    if (w.ID_Zdarzenia <= 0) {
+        throw TNiepowodzenie{};
+    }
+    if (z.PrzedZatwierdzeniem && !z.PrzedZatwierdzeniem(q, komunikat)) {
+        throw TNiepowodzenie{-1, komunikat, komunikat.empty()};
+    }
+}
+
 TWynikZapisuZdarzenia ZapiszZdarzenieOkna(TBaza& baza, const TZapisZdarzenia& z, int dzis, double chwila,
                                           const TLosuj& losuj, const std::string& funkcja) {
     TWynikZapisuZdarzenia w;
     w.wynik = WykonajOperacje(baza, funkcja, TRodzajOperacji::Zapis, w.komunikat, [&](TZapytanie& q) {
-        if (z.ID_Zdarzenia > 0) {
-            ZmienZdarzenie(q, z);
-            w.ID_Zdarzenia = z.ID_Zdarzenia;
-        } else {
-            const double dataCzas = CzasNowegoZdarzenia(q, z.Data, dzis, chwila, losuj);
-            w.ID_Zdarzenia = DodajZdarzenie(q, z, dataCzas);
-        }
-        std::string komunikat;
-        TWynikAktualizacjiUmowy stan;
-        if (z.PrzeliczUmowe && !AktualizujUmowe(q, z.ID_Umowy, z.Aktualizacja, stan)) {
-            throw TNiepowodzenie{-1, kKomunikatBladOdczytu};
-        }
-        if (z.Ksiegowanie || z.KsiegowanieStare) {
-            bool ok = true;
-            if (z.KsiegowanieStare) {
-                ok = ZaksiegujWBilansie(q, Odwrotne(*z.KsiegowanieStare));
-                if (!ok) {
-                    throw TNiepowodzenie{1, KomunikatBrakuDniaBilansu(z.KsiegowanieStare->Data) +
-                                                kZdarzenieNieZapisane};
-                }
-            }
-            if (z.Ksiegowanie && !ZaksiegujWBilansie(q, *z.Ksiegowanie)) {
-                throw TNiepowodzenie{1,
-                                     KomunikatBrakuDniaBilansu(z.Ksiegowanie->Data) + kZdarzenieNieZapisane};
-            }
-        }
-        w.Kopie = Kopie(q, z.KolumnaKopii);
-        if (w.ID_Zdarzenia <= 0) {
-            throw TNiepowodzenie{};
-        }
-        if (z.PrzedZatwierdzeniem && !z.PrzedZatwierdzeniem(q, komunikat)) {
-            throw TNiepowodzenie{-1, komunikat, komunikat.empty()};
-        }
+        ZapiszZdarzenieWTransakcji(q, z, dzis, chwila, losuj, w);
     });
     return w;
 }

@@ -18,6 +18,8 @@ namespace kredana {
 
 class TBaza;
 struct TKontekstProgramu;
+struct TUstawieniaLokalne;
+class TZapytanie;
 
 // The settings an event window reads at load.
 struct TUstawieniaZdarzenia {
@@ -55,6 +57,7 @@ struct TZapisZdarzenia {
     int Data = 0;                  // the event day
     TRodzajZdarzenia Rodzaj = TRodzajZdarzenia::Nieznany;
     TKPKW KPKW = TKPKW::Nieznany;
+    TKwota Wartosc = 0;       // a new event's Wartosc
     bool Karta = false;       // paid by card
     bool KolumnaKarty = true; // the kind writes PlatnoscKarta at all
     std::int32_t ID_Kasjera = 0;
@@ -67,6 +70,9 @@ struct TZapisZdarzenia {
     // transaction (AktualizujUmowe), with what the window also writes.
     bool PrzeliczUmowe = true;
     TAktualizacjaUmowy Aktualizacja;
+    // Without the recompute (an edited redemption): the contract's comment
+    // of Aktualizacja and this warning mark are written as they stand.
+    std::optional<bool> Uwaga;
     // Further steps of the same transaction after the booking (copies of
     // documents, the main window's counts); false: failure with komunikat.
     std::function<bool(TZapytanie& q, std::string& komunikat)> PrzedZatwierdzeniem;
@@ -75,6 +81,28 @@ struct TZapisZdarzenia {
 };
 
 inline constexpr TKwota kVATProcentZdarzenia = 23'000'000;
+
+// One item of an event's fiscal receipt, taxed under its letter.
+struct TPozycjaParagonu {
+    std::string Nazwa;
+    int Litera = 'A';
+    TKwota Kwota = 0;
+};
+
+// The receipt's lines in the workstation's protocol.
+std::vector<std::string> LinieParagonu(const std::vector<TPozycjaParagonu>& pozycje,
+                                       const TUstawieniaLokalne& u);
+
+// What a window's own checks hand to the commit: the event with its columns,
+// the receipt and the booking (which depends on the card answer).
+struct TPrzygotowaneZdarzenie {
+    TZapisZdarzenia Zapis;
+    bool Paragon = false; // the window takes money: receipt and card boxes
+    TKwota KwotaParagonu = 0;
+    std::vector<TPozycjaParagonu> Pozycje; // none: no receipt
+    // The booking of the event for the card answer (none: the cash book stays).
+    std::function<std::optional<TKsiegowanieBilansu>(bool karta)> Ksiegowanie;
+};
 
 struct TWynikZapisuZdarzenia {
     // 0 committed; 1 refused (the cash-book day is missing: nothing written,
@@ -90,6 +118,12 @@ struct TWynikZapisuZdarzenia {
 // clock; a back-dated event follows that day's last one), the event row, the
 // recompute, the booking, the copies and the event's id, then the caller's
 // last steps, and the commit.
+// The same steps inside the caller's open transaction (it never commits),
+// for a save that writes the event together with its own rows; a refusal or
+// a failure throws TNiepowodzenie, which rolls the caller's operation back.
+void ZapiszZdarzenieWTransakcji(TZapytanie& q, const TZapisZdarzenia& z, int dzis, double chwila,
+                                const TLosuj& losuj, TWynikZapisuZdarzenia& w);
+
 TWynikZapisuZdarzenia ZapiszZdarzenieOkna(TBaza& baza, const TZapisZdarzenia& z, int dzis, double chwila,
                                           const TLosuj& losuj, const std::string& funkcja);
 

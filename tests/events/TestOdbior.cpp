@@ -1,6 +1,7 @@
 #include "core/UstawieniaLokalne.h"
 #include "events/Odbior.h"
 #include "events/OdbiorCzesciowy.h"
+#include "events/OkresOplat.h"
 
 #include <gtest/gtest.h>
 
@@ -167,7 +168,7 @@ TEST(EtykietaOdbioruCzesciowego, TabelaPrzypadkow) {
 TEST(EtykietaOdbioruCzesciowego, NizszaOplataZF1JestRabatem) {
     // A lower override fee is a discount of F - f: the payment covers the
     // amount due and leaves no rest for a new contract.
-    const TNadpisanieOplaty nizsza = NadpisanieOplatyOdbioruCzesciowego(kUmowa, Zl(4000));
+    const TNadpisanieOplaty nizsza = NadpisanieOplaty(kUmowa.K, kUmowa.F, Zl(4000));
     EXPECT_EQ(nizsza.Kwota, Zl(104000));
     EXPECT_EQ(nizsza.Rabat, Zl(1000));
     const TSprawdzenieWplaty s =
@@ -175,7 +176,7 @@ TEST(EtykietaOdbioruCzesciowego, NizszaOplataZF1JestRabatem) {
     EXPECT_EQ(s.Wynik, kTak);
     EXPECT_EQ(s.O, Zl(4000));
     EXPECT_EQ(s.Reszta, 0);
-    const TNadpisanieOplaty wyzsza = NadpisanieOplatyOdbioruCzesciowego(kUmowa, Zl(6000));
+    const TNadpisanieOplaty wyzsza = NadpisanieOplaty(kUmowa.K, kUmowa.F, Zl(6000));
     EXPECT_EQ(wyzsza.Kwota, Zl(106000));
     EXPECT_EQ(wyzsza.Rabat, 0);
 }
@@ -230,10 +231,10 @@ TEST(ParagonOdbioru, PozycjeWedlugTypuIUstawien) {
         TUstawieniaLokalne u;
         u.DrukarkaFiskalna = 0;
         u.DwiePozycjeNaParagonieOdkup = p.dwiePozycje ? 1 : 0;
-        std::vector<std::string> linie{"stale"};
+        std::vector<TPozycjaParagonu> pozycje{{"stale", 'A', 1}};
         TKwota suma = -1;
-        EXPECT_EQ(ParagonOdbioru(p.typ, p.K, p.O, u, linie, suma), p.paragon);
-        EXPECT_EQ(linie, p.linie);
+        EXPECT_EQ(ParagonOdbioru(p.typ, p.K, p.O, u, pozycje, suma), p.paragon);
+        EXPECT_EQ(LinieParagonu(pozycje, u), p.linie);
         EXPECT_EQ(suma, p.suma);
     }
 }

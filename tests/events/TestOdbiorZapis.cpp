@@ -1,7 +1,8 @@
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/KomunikatyBazy.h"
-#include "events/OdbiorZapis.h"
+#include "core/UstawieniaLokalne.h"
+#include "events/Odbior.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/TestNowejBazy.h"
 
@@ -40,26 +41,39 @@ protected:
         w.Wykonaj();
     }
 
-    static TZapisOdbioru Odbior(int dzien, TKwota pobrana, TKwota oplaty, bool karta) {
-        TZapisOdbioru z;
+    // The redemption on day dzien of the contract (K 1000,00) paying the
+    // fees oplaty, as the window prepares it for the commit.
+    static TZapisZdarzenia Odbior(int dzien, TKwota oplaty, bool karta, TKwota rabat = 0,
+                                  const TZdarzenieUmowa* edytowane = nullptr,
+                                  const TListaZdarzen& lista = {}) {
+        TUmowa u;
+        u.ID_Umowy = 1;
+        u.Kwota = Zl(100000);
+        u.TypUmowy = TTypUmowy::KupnoOdkup;
+        u.RodzajPrzedmiotu = TRodzajPrzedmiotu::Zloto;
+        u.Masa = 2'500'000;
+        u.Opis = "Pierścionek ";
+        TSprawdzenieWplaty s;
+        s.Wynik = TSprawdzenieWplaty::Przyjeta;
+        s.P = u.Kwota + oplaty;
+        s.O = oplaty;
+        s.R = rabat;
+        const TPrzygotowaneZdarzenie p =
+            ZdarzenieOdbioru(u, s, "  stały klient ", edytowane, lista, dzien, TUstawieniaLokalne{});
+        TZapisZdarzenia z = p.Zapis;
         z.ID_Umowy = 1;
+        z.ID_Zdarzenia = edytowane != nullptr ? edytowane->ID_Zdarzenia : 0;
         z.Data = dzien;
-        z.DataCzas = dzien + 0.5;
-        z.Wartosc = Zl(100000);
-        z.KwotaPobrana = pobrana;
-        z.Oplaty = oplaty;
         z.Karta = karta;
-        z.RodzajPrzedmiotu = TRodzajPrzedmiotu::Zloto;
-        z.Masa = 2'500'000;
-        z.Opis = "Pierścionek ";
-        z.RabatOpis = "  stały klient ";
+        z.KolumnaKopii = "WydrukPotwierdzeniaOdbioru";
+        z.Ksiegowanie = p.Ksiegowanie(karta);
         return z;
     }
 
-    TWynikZapisuOdbioru Zapisz(const TZapisOdbioru& z, const TZdarzenieUmowa* edytowane = nullptr) {
-        return ZapiszOdbior(
-            baza, z, edytowane, zamknij, [this] { return ++policzenia > 0; }, kDzis, kDzis + 0.5,
-            [](int) { return 0; }, "Test");
+    TWynikZapisuZdarzenia Zapisz(TZapisZdarzenia z) {
+        z.PrzedZatwierdzeniem = [this](TZapytanie&, std::string&) { return ++policzenia > 0; };
+        return ZapiszZdarzenieOkna(
+            baza, z, kDzis, kDzis + 0.5, [](int) { return 0; }, "Test");
     }
 
     std::int64_t Bilans(const std::string& kolumna, int dzien) {
@@ -70,15 +84,6 @@ protected:
         return Liczba(baza.Polaczenie, "SELECT " + kolumna + " FROM Zdarzenia WHERE RodzajZdarzenia=2");
     }
 
-    // The contract's recompute: a redemption event closes it.
-    TZamkniecieUmowy zamknij = [](TZapytanie& q, std::int32_t id) {
-        q.Wyczysc();
-        q.Dodaj("UPDATE Umowy SET Status=2 WHERE ID_Umowy=:par_ID_Umowy");
-        q.Ustaw("par_ID_Umowy", id);
-        const bool zmieniona = q.Wykonaj() == 1;
-        q.Wyczysc();
-        return zmieniona;
-    };
     int policzenia = 0;
 };
 
@@ -99,17 +104,17 @@ TEST_F(OdbiorZapis, NowyOdbiorWDzienIBilans) {
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         Wykonaj("DELETE FROM Zdarzenia");
-        Wykonaj("UPDATE Umowy SET Status=1");
+        Wykonaj("UPDATE Umowy SET Status=1, DataZamkniecia=-1, Odbior=0");
         Wykonaj("UPDATE Bilans SET KwotaOtwarcia=" + std::to_string(kOtwarcie) +
                 ", KwotaZamkniecia=" + std::to_string(kOtwarcie) +
                 ", KwotaOdebranychUmow=0, IloscOdebranychUmow=0, Oplaty=0, PlatnoscKarta=0");
         policzenia = 0;
-        const TWynikZapisuOdbioru w = Zapisz(Odbior(p.dzien, p.pobrana, p.oplaty, p.karta));
+        const TWynikZapisuZdarzenia w = Zapisz(Odbior(p.dzien, p.oplaty, p.karta));
         ASSERT_EQ(w.wynik, 0) << w.komunikat;
         EXPECT_EQ(w.Kopie, 1);
         EXPECT_EQ(w.ID_Zdarzenia, Zdarzenie("ID_Zdarzenia"));
         EXPECT_EQ(policzenia, 1);
-        EXPECT_EQ(Liczba(baza.Polaczenie, "SELECT Status FROM Umowy"), 2);
+        EXPECT_GE(Liczba(baza.Polaczenie, "SELECT DataZamkniecia FROM Umowy"), p.dzien);
         // The event row.
         EXPECT_EQ(Zdarzenie("Data"), p.dzien);
         EXPECT_EQ(Zdarzenie("KPKW"), 1);
@@ -137,21 +142,25 @@ TEST_F(OdbiorZapis, NowyOdbiorWDzienIBilans) {
 
 TEST_F(OdbiorZapis, OdmowyNicNieZapisuja) {
     // A day the cash book lacks.
-    TWynikZapisuOdbioru w = Zapisz(Odbior(kDzis - 20, Zl(105000), Zl(5000), false));
+    TWynikZapisuZdarzenia w = Zapisz(Odbior(kDzis - 20, Zl(5000), false));
     EXPECT_EQ(w.wynik, 1);
     EXPECT_EQ(w.komunikat, "Brak dnia " + DataNaTekst(kDzis - 20) +
                                " w bilansie kasowym.\r\nZdarzenie nie zostało zapisane.");
-    // An edited redemption that is no longer in the loaded list.
-    TZapisOdbioru edycja = Odbior(kDzis, Zl(105000), Zl(5000), false);
-    edycja.ID_Zdarzenia = 7;
-    w = Zapisz(edycja, nullptr);
+    // An edited redemption that is no longer in the database.
+    TZdarzenieUmowa brak;
+    brak.ID_Zdarzenia = 7;
+    brak.Data = kDzis;
+    brak.Wartosc = Zl(100000);
+    brak.KwotaPobrana = Zl(105000);
+    brak.Oplaty = Zl(5000);
+    w = Zapisz(Odbior(kDzis, Zl(5000), false, 0, &brak, {brak}));
+    EXPECT_EQ(w.wynik, -1);
+    // The contract that cannot be recomputed (it is gone).
+    TZapisZdarzenia bezUmowy = Odbior(kDzis, Zl(5000), false);
+    bezUmowy.ID_Umowy = 99;
+    w = Zapisz(bezUmowy);
     EXPECT_EQ(w.wynik, -1);
     EXPECT_EQ(w.komunikat, kKomunikatBladOdczytu);
-    // The contract that cannot be recomputed.
-    zamknij = [](TZapytanie&, std::int32_t) { return false; };
-    w = Zapisz(Odbior(kDzis, Zl(105000), Zl(5000), false));
-    EXPECT_EQ(w.wynik, -1);
-    EXPECT_EQ(w.komunikat, kKomunikatNieMoznaZmienic);
 
     EXPECT_EQ(Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Zdarzenia"), 0);
     EXPECT_EQ(Liczba(baza.Polaczenie, "SELECT Status FROM Umowy"), 1);
@@ -160,7 +169,7 @@ TEST_F(OdbiorZapis, OdmowyNicNieZapisuja) {
 }
 
 TEST_F(OdbiorZapis, EdycjaGotowkiNaKarteInnejKwoty) {
-    const TWynikZapisuOdbioru pierwszy = Zapisz(Odbior(kDzis, Zl(105000), Zl(5000), false));
+    const TWynikZapisuZdarzenia pierwszy = Zapisz(Odbior(kDzis, Zl(5000), false));
     ASSERT_EQ(pierwszy.wynik, 0) << pierwszy.komunikat;
     Wykonaj("UPDATE Umowy SET Status=2, Uwaga=0");
     TZdarzenieUmowa stare;
@@ -171,17 +180,12 @@ TEST_F(OdbiorZapis, EdycjaGotowkiNaKarteInnejKwoty) {
     stare.Oplaty = Zl(5000);
     TListaZdarzen lista{stare};
 
-    TZapisOdbioru z = Odbior(kDzis, Zl(104000), Zl(4000), true);
-    z.ID_Zdarzenia = stare.ID_Zdarzenia;
-    z.Rabat = Zl(1000);
-    z.Komentarz = true;
-    z.KomentarzOpis = " zadzwonić ";
-    z.Uwaga = UwagaPoEdycjiOdbioru(lista, z.ID_Zdarzenia, z.Rabat);
-    const int zamkniete = policzenia;
-    const TWynikZapisuOdbioru w = Zapisz(z, &lista[0]);
+    TZapisZdarzenia z = Odbior(kDzis, Zl(4000), true, Zl(1000), &lista[0], lista);
+    z.Aktualizacja.Komentarz = true;
+    z.Aktualizacja.KomentarzOpis = " zadzwonić ";
+    const TWynikZapisuZdarzenia w = Zapisz(z);
     ASSERT_EQ(w.wynik, 0) << w.komunikat;
     EXPECT_EQ(w.ID_Zdarzenia, stare.ID_Zdarzenia);
-    EXPECT_EQ(policzenia, zamkniete); // an edit recounts nothing
 
     EXPECT_EQ(Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Zdarzenia"), 1);
     EXPECT_EQ(Zdarzenie("KwotaPobrana"), Zl(104000));

@@ -1,5 +1,7 @@
 #include "core/ui/EditKwoty.h"
 
+#include <QKeyEvent>
+
 #include <utility>
 
 namespace kredana {
@@ -14,11 +16,26 @@ void TEditWartosci::UstawWartosc(TKwota wartosc) {
 
 void TEditWartosci::PokazDoEdycji(bool zeroPokazane) {
     TKwota w = -1;
+    pokazaneZero.clear();
     if (!Wartosc(w) || w < 0 || (w == 0 && !zeroPokazane)) {
         clear();
     } else {
         setText(QString::fromStdString(FormatujLiczbe(w, 0, cyfryEdycji)));
+        if (w == 0) {
+            pokazaneZero = text();
+        }
     }
+}
+
+void TEditWartosci::keyPressEvent(QKeyEvent* zdarzenie) {
+    // A digit typed over the shown zero replaces it ("10", never "010"); a
+    // comma keeps it ("0,5").
+    const QString znak = zdarzenie->text();
+    if (!pokazaneZero.isEmpty() && text() == pokazaneZero && znak.size() == 1 && znak.at(0).isDigit()) {
+        clear();
+    }
+    pokazaneZero.clear();
+    platforma::TEditLiczby::keyPressEvent(zdarzenie);
 }
 
 void TEditWartosci::PokazZJednostka() {

@@ -22,15 +22,19 @@ public:
     void UstawWartosc(TKwota wartosc);
     // For typing: the bare value with up to the kind's decimals; an
     // unreadable or negative text empties the edit, and so does 0 unless
-    // zeroPokazane.
+    // zeroPokazane. A zero shown is typed over: the first digit replaces it.
     void PokazDoEdycji(bool zeroPokazane);
     // After typing: the value with its unit; an unreadable or negative text
     // empties the edit.
     void PokazZJednostka();
 
+protected:
+    void keyPressEvent(QKeyEvent* zdarzenie) override;
+
 private:
     int cyfryEdycji;
     TFormatZJednostka zJednostka;
+    QString pokazaneZero; // the zero PokazDoEdycji showed, until the next key
 };
 
 // Money: read to the grosz, half away from zero (KwotaPieniezna).

@@ -10,7 +10,8 @@ namespace kredana {
 // client pays at least the fee; what is left of the debt goes on in a new
 // contract. A payment that leaves no rest commits at once as a redemption;
 // one that leaves a rest is prepared here and handed out (Splata) to
-// ZaplacIOtworzNowaUmowe, whose new contract writes both together.
+// ZaplacIOtworzNowaUmowe, whose new contract writes both together on the day
+// of its save, so the event day is never chosen here (CTRL+D is off).
 class TOdbiorCzesciowyForm : public TOknoOdbioruForm {
     Q_OBJECT
 public:
@@ -23,8 +24,7 @@ public:
 protected:
     void Etykieta(bool zRabatu) override;
     TSprawdzenieWplaty Sprawdz() const override;
-    bool ZapiszSam(const TSprawdzenieWplaty& s) override;
-    void PoOprocentowaniu(TKwota f) override;
+    bool Przekaz(TPrzygotowaneZdarzenie& p, const TOdpowiedzZatwierdzenia& odp) override;
 };
 
 } // namespace kredana

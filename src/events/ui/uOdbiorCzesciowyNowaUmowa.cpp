@@ -22,36 +22,33 @@ TWynikNowejUmowy ZaplacIOtworzNowaUmowe(QWidget* okno, TKontekstProgramu& k,
     auto zapisane = std::make_shared<TZapisane>();
     TSplataPrzedNowaUmowa u;
     u.ID_Klienta = s.ID_Klienta;
-    u.ID_Umowy = s.Zdarzenie.ID_Umowy;
+    u.ID_Umowy = s.Zdarzenie.Zapis.ID_Umowy;
     u.Reszta = s.Reszta;
     u.DzienPrzygotowania = s.DzienPrzygotowania;
     u.Paragon = [&k, &s](QWidget*) {
-        if (!s.WydrukParagonu || s.LinieParagonu.empty() || k.DrukarkaFiskalna == nullptr) {
+        const TPrzygotowaneZdarzenie& p = s.Zdarzenie;
+        if (!s.WydrukParagonu || p.Pozycje.empty() || p.KwotaParagonu <= 0 || k.DrukarkaFiskalna == nullptr) {
             return true;
         }
         QCoreApplication::processEvents();
-        return k.DrukarkaFiskalna->WydrukFiskalnyParagon(s.LinieParagonu, s.SumaParagonu) == 1;
+        return k.DrukarkaFiskalna->WydrukFiskalnyParagon(LinieParagonu(p.Pozycje, k.UstawieniaLokalne),
+                                                         p.KwotaParagonu) == 1;
     };
-    u.Zapis = [&k, &s, zapisane](TZapytanie& q, std::string& komunikat) {
-        TZapisOdbioru z = s.Zdarzenie;
-        z.Data = k.Zegar.Dzisiaj();
-        z.DataCzas = k.Zegar.Teraz();
-        const auto zamknij = [&s](TZapytanie& zq, std::int32_t ID_Umowy) {
-            TWynikAktualizacjiUmowy wynik;
-            return AktualizujUmowe(zq, ID_Umowy, s.Aktualizacja, wynik);
-        };
-        const int w = ZapiszNowyOdbior(q, z, zamknij, zapisane->ID_Zdarzenia, komunikat);
-        if (w != 0) {
-            if (w < 0) {
-                komunikat = kKomunikatBladOdczytu;
-            }
-            return w;
+    u.Zapis = [&k, &s, zapisane](TZapytanie& q, std::string&) {
+        // The payment is dated the day of the save, in the save's transaction.
+        const int dzis = k.Zegar.Dzisiaj();
+        TZapisZdarzenia z = s.Zdarzenie.Zapis;
+        z.Data = dzis;
+        z.Aktualizacja = s.Aktualizacja;
+        z.PrzedZatwierdzeniem = {}; // the new contract's save recounts the contracts
+        if (z.Ksiegowanie) {
+            z.Ksiegowanie->Data = dzis;
         }
-        zapisane->Kopie = KopiePotwierdzeniaOdbioru(q);
-        if (zapisane->Kopie < 0) {
-            komunikat = kKomunikatNieMoznaZmienic;
-            return -1;
-        }
+        TWynikZapisuZdarzenia w;
+        ZapiszZdarzenieWTransakcji(
+            q, z, dzis, k.Zegar.Teraz(), [](int) { return 0; }, w);
+        zapisane->ID_Zdarzenia = w.ID_Zdarzenia;
+        zapisane->Kopie = w.Kopie;
         return 0;
     };
     u.PoZapisie = [&k, zapisane](QWidget* o) {

@@ -1,7 +1,7 @@
 #pragma once
 #include "contracts/AktualizacjaUmowy.h"
 #include "contracts/ui/OtwarcieNowejUmowy.h"
-#include "events/OdbiorZapis.h"
+#include "events/ZapisZdarzeniaOkna.h"
 
 #include <functional>
 #include <string>
@@ -17,11 +17,12 @@ struct TKontekstProgramu;
 // and handed it up instead of writing it: the new contract for the rest
 // completes it.
 struct TPrzygotowanaSplata {
-    TZapisOdbioru Zdarzenie;         // the closing event; its day and time become the save's
+    // The closing event with its receipt and booking, as the frame's commit
+    // would write it (its Zapis filled with the dialog's card answer and its
+    // booking); its day becomes the save's.
+    TPrzygotowaneZdarzenie Zdarzenie;
     TAktualizacjaUmowy Aktualizacja; // what the closing also writes (the comment)
-    bool WydrukParagonu = false;     // the confirmation dialog's receipt answer
-    std::vector<std::string> LinieParagonu;
-    TKwota SumaParagonu = 0;
+    bool WydrukParagonu = false;     // the dialog's receipt answer, when a receipt is due
     int DzienPrzygotowania = 0;
     std::int32_t ID_Klienta = 0;
     TKwota Reszta = 0; // the new contract's amount

@@ -18,7 +18,6 @@
 #include "platform/Siatka.h"
 #include "platform/Styl.h"
 #include "platform/Zakonczenie.h"
-#include "printing/LiniaParagonu.h"
 #include "printing/ui/WydrukZdarzenia.h"
 #include "sales/ui/uZatwierdzenieTransakcji.h"
 
@@ -336,7 +335,7 @@ void TOknoZdarzeniaForm::Wczytaj() {
     SpeedButtonWydrukPotwierdzenia->setEnabled(sa);
     SpeedButtonWydrukHistoriiUmowy->setEnabled(sa);
     const TUprawnienia& u = dane.Prawa;
-    ctrlD = !TrybEdycji() &&
+    ctrlD = !TrybEdycji() && !bezCtrlD &&
             CzyDozwoloneBezLogowania(u, kontekst.TrybAdministratora, TPrawoKasjera::EdycjaUsuwanieZdarzen);
     prawoRabatu = CzyDozwolone(u, kontekst.TrybAdministratora, TPrawoKasjera::UdzielanieRabatow);
     Przelicz();
@@ -350,7 +349,8 @@ void TOknoZdarzeniaForm::Wczytaj() {
     }
     WczytajWlasne();
     if (EditKwota != nullptr) {
-        EditKwota->UstawWartosc(TrybEdycji() ? okres.OplatyEdytowanego : oplatyOkresu);
+        EditKwota->UstawWartosc(KwotaUmowyWPlatnosci() +
+                                (TrybEdycji() ? okres.OplatyEdytowanego : oplatyOkresu));
         if (TrybEdycji()) {
             EditRabat->UstawWartosc(okres.RabatEdytowanego);
             if (!QString::fromStdString(okres.RabatOpisEdytowanego).trimmed().isEmpty()) {
@@ -605,15 +605,20 @@ void TOknoZdarzeniaForm::ZmienDateZdarzenia() {
     }
     WczytajWlasne();
     if (EditKwota != nullptr) {
-        if (EditKwota->hasFocus()) {
-            EditKwota->setText(Q(FormatujKwote(oplatyOkresu)));
-        } else {
-            EditKwota->UstawWartosc(oplatyOkresu);
-        }
+        UstawKwote(EditKwota, KwotaUmowyWPlatnosci() + oplatyOkresu);
     }
     PokazEtykiete();
     Podglad();
     PokazSzczegoly();
+}
+
+void TOknoZdarzeniaForm::UstawKwote(TEditKwoty* pole, TKwota wartosc) {
+    if (pole->hasFocus()) {
+        pole->setText(Q(FormatujKwote(wartosc)));
+        pole->setCursorPosition(pole->text().size());
+    } else {
+        pole->UstawWartosc(wartosc);
+    }
 }
 
 void TOknoZdarzeniaForm::SpeedButtonOprocentowanieClick() {
@@ -629,10 +634,11 @@ void TOknoZdarzeniaForm::SpeedButtonOprocentowanieClick() {
     stawkaPoTerminie = sp;
     const TKwota f = OplatyZOprocentowaniem(dane.Umowa, okres, stawka, stawkaPoTerminie,
                                             kontekst.Dane.ListaOprocentowania);
+    // A lower override fee is a discount, never new debt.
+    const TNadpisanieOplaty n = NadpisanieOplaty(KwotaUmowyWPlatnosci(), oplatyOkresu, f);
     Fokus(EditKwota);
-    EditKwota->setText(Q(FormatujKwote(f)));
-    EditKwota->setCursorPosition(EditKwota->text().size());
-    EditRabat->setText(Q(FormatujKwoteZl(f < oplatyOkresu ? oplatyOkresu - f : 0)));
+    UstawKwote(EditKwota, n.Kwota);
+    EditRabat->UstawWartosc(n.Rabat);
     PokazEtykiete();
 }
 
@@ -640,20 +646,14 @@ void TOknoZdarzeniaForm::SpeedButtonWyczyscRabatClick() {
     if (!wczytana || !prawoRabatu) {
         return;
     }
-    if (Kwota() != oplatyOkresu) {
-        if (EditKwota->hasFocus()) {
-            EditKwota->setText(Q(FormatujKwote(oplatyOkresu)));
-            EditKwota->setCursorPosition(EditKwota->text().size());
-        } else {
-            EditKwota->UstawWartosc(oplatyOkresu);
-        }
+    const TKwota nalezne = KwotaUmowyWPlatnosci() + oplatyOkresu;
+    if (Kwota() != nalezne) {
+        UstawKwote(EditKwota, nalezne);
     }
     if (Rabat() != 0) {
         EditRabat->setText(EditRabat->hasFocus() ? QString("0,00") : QString::fromUtf8("0,00 zł"));
     }
-    LabelNiedoplataNadplata->hide();
-    LabelNiedoplataNadplata->clear();
-    LabelOplaty->setText(Q(FormatujKwoteZl(oplatyOkresu)));
+    PokazEtykiete();
     Podglad();
 }
 
@@ -688,7 +688,7 @@ void TOknoZdarzeniaForm::SpeedButtonZatwierdzClick() {
         Przelicz();
         WczytajWlasne();
         if (EditKwota != nullptr) {
-            EditKwota->UstawWartosc(oplatyOkresu);
+            UstawKwote(EditKwota, KwotaUmowyWPlatnosci() + oplatyOkresu);
         }
         PokazEtykiete();
         Podglad();
@@ -719,6 +719,28 @@ void TOknoZdarzeniaForm::SpeedButtonZatwierdzClick() {
     if (!odp.Zatwierdzono) {
         return;
     }
+    {
+        TZapisZdarzenia& z = p.Zapis;
+        z.ID_Umowy = ID_Umowy;
+        z.ID_Zdarzenia = ID_Zdarzenia;
+        z.Data = okres.DzienZdarzenia;
+        z.Karta = odp.PlatnoscKarta;
+        z.ID_Kasjera = kontekst.UstawieniaLokalne.ZalogowanyKasjer;
+        z.KolumnaKopii = KolumnaKopii();
+        if (p.Ksiegowanie) {
+            z.Ksiegowanie = p.Ksiegowanie(odp.PlatnoscKarta);
+        }
+        z.Aktualizacja.ZapiszKomentarz = true;
+        z.Aktualizacja.Komentarz = CheckBoxKomentarz->isChecked();
+        z.Aktualizacja.KomentarzOpis = EditKomentarzOpis->text().toStdString();
+        z.Aktualizacja.UsunWystaweAukcje = !TrybEdycji() && dane.Ustawienia.CofniecieWystawyAukcji;
+        if (OdswiezIloscUmow) {
+            z.PrzedZatwierdzeniem = [this](TZapytanie&, std::string&) { return OdswiezIloscUmow(); };
+        }
+    }
+    if (Przekaz(p, odp)) {
+        return;
+    }
     const TWynikBilansu bilans = SprzwdadzBilans(kontekst.Baza, T, false, [this](std::string_view pytanie) {
         return platforma::ZadajPytanie(this, Q(std::string(pytanie))) == platforma::Odpowiedz::Tak;
     });
@@ -736,35 +758,16 @@ void TOknoZdarzeniaForm::SpeedButtonZatwierdzClick() {
     }
     ZablokujOkno(true);
     // The receipt before anything is written: no receipt, no event.
-    if (oferujParagon && odp.WydrukParagonu && p.KwotaParagonu > 0 && kontekst.DrukarkaFiskalna != nullptr) {
-        std::vector<std::string> linie;
-        for (const auto& pozycja : p.Pozycje) {
-            DodajLinieParagonu(linie, pozycja.Nazwa, kontekst.UstawieniaLokalne.LiteraVAT23, pozycja.Kwota,
-                               kontekst.UstawieniaLokalne);
-        }
+    if (oferujParagon && odp.WydrukParagonu && p.KwotaParagonu > 0 && !p.Pozycje.empty() &&
+        kontekst.DrukarkaFiskalna != nullptr) {
+        const std::vector<std::string> linie = LinieParagonu(p.Pozycje, kontekst.UstawieniaLokalne);
         QCoreApplication::processEvents();
         if (kontekst.DrukarkaFiskalna->WydrukFiskalnyParagon(linie, p.KwotaParagonu) != 1) {
             ZablokujOkno(false);
             return;
         }
     }
-    TZapisZdarzenia& z = p.Zapis;
-    z.ID_Umowy = ID_Umowy;
-    z.ID_Zdarzenia = ID_Zdarzenia;
-    z.Data = okres.DzienZdarzenia;
-    z.Karta = odp.PlatnoscKarta;
-    z.ID_Kasjera = kontekst.UstawieniaLokalne.ZalogowanyKasjer;
-    z.KolumnaKopii = KolumnaKopii();
-    if (p.Ksiegowanie) {
-        z.Ksiegowanie = p.Ksiegowanie(odp.PlatnoscKarta);
-    }
-    z.Aktualizacja.ZapiszKomentarz = true;
-    z.Aktualizacja.Komentarz = CheckBoxKomentarz->isChecked();
-    z.Aktualizacja.KomentarzOpis = EditKomentarzOpis->text().toStdString();
-    z.Aktualizacja.UsunWystaweAukcje = !TrybEdycji() && dane.Ustawienia.CofniecieWystawyAukcji;
-    if (OdswiezIloscUmow) {
-        z.PrzedZatwierdzeniem = [this](TZapytanie&, std::string&) { return OdswiezIloscUmow(); };
-    }
+    const TZapisZdarzenia& z = p.Zapis;
     const TWynikZapisuZdarzenia w = ZapiszZdarzenieOkna(kontekst.Baza, z, T, kontekst.Zegar.Teraz(), Losuj,
                                                         klasa + ".SpeedButtonZatwierdzClick 1");
     if (w.wynik == -2) {

@@ -38,21 +38,6 @@ struct TOdpowiedzZatwierdzenia {
     bool PlatnoscKarta = false;
 };
 
-// What a window's own checks hand to the frame's commit: the event with its
-// columns, the receipt and the booking (which depends on the card answer).
-struct TPrzygotowaneZdarzenie {
-    TZapisZdarzenia Zapis;
-    bool Paragon = false; // the window takes money: receipt and card boxes
-    TKwota KwotaParagonu = 0;
-    struct TPozycja {
-        std::string Nazwa;
-        TKwota Kwota = 0;
-    };
-    std::vector<TPozycja> Pozycje;
-    // The booking of the event for the card answer (none: the cash book stays).
-    std::function<std::optional<TKsiegowanieBilansu>(bool karta)> Ksiegowanie;
-};
-
 // The frame of the event windows of one contract: the contract and its
 // history, the charging period and its fee F, the payment with its discount,
 // the comment, CTRL+D, and the commit. Each window adds its own entry control
@@ -145,6 +130,14 @@ protected:
     virtual std::string KolumnaKopii() const = 0;
     // The window's checks with their messages and questions; false stops.
     virtual bool Przygotuj(TPrzygotowaneZdarzenie& p) = 0;
+    // After the confirmation dialog: true when the window hands the event on
+    // instead of the frame writing it (nothing is printed or written here).
+    virtual bool Przekaz(TPrzygotowaneZdarzenie&, const TOdpowiedzZatwierdzenia&) { return false; }
+    // The contract amount the payment returns besides the fees (0: none);
+    // the proposed amount is it plus F (or the edited event's fees).
+    virtual TKwota KwotaUmowyWPlatnosci() const { return 0; }
+    // The payment label under the amount edits, after a change of either.
+    virtual void PokazEtykiete();
 
     // What the frame knows, for the windows.
     TKontekstProgramu& kontekst;
@@ -165,7 +158,10 @@ protected:
     // Reads the amount for the commit: false after its warning.
     bool OdczytajKwote(TKwota& P);
     void Zakonczenie(const std::string& komunikat);
-    void PokazEtykiete();
+    // Puts the amount into the amount edit as its focus state shows it.
+    void UstawKwote(TEditKwoty* pole, TKwota wartosc);
+    // Set by a window before its load: CTRL+D is off and row 0 reads "Data".
+    bool bezCtrlD = false;
     QWidget* PierwszyPrzycisk(int gora);
 
 private:

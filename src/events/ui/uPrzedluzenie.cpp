@@ -74,7 +74,7 @@ bool TPrzedluzenieForm::Przygotuj(TPrzygotowaneZdarzenie& p) {
     }
     p.Paragon = true;
     p.KwotaParagonu = P;
-    p.Pozycje.push_back({"Przechowanie", P});
+    p.Pozycje.push_back({"Przechowanie", kontekst.UstawieniaLokalne.LiteraVAT23, P});
     p.Ksiegowanie = [E, P](bool karta) -> std::optional<TKsiegowanieBilansu> {
         if (P <= 0) {
             return std::nullopt;

@@ -87,19 +87,27 @@ class TestOdbiorCzesciowyNowaUmowa : public QObject {
         const std::string gdzie = " FROM Umowy WHERE ID_Umowy=" + std::to_string(id);
         const TKwota K = Liczba("SELECT Kwota" + gdzie);
         const TKwota F = Zl(5000);
+        TUmowa u;
+        u.ID_Umowy = static_cast<std::int32_t>(id);
+        u.TypUmowy = TTypUmowy::KupnoOdkup;
+        u.Kwota = K;
+        u.Masa = Liczba("SELECT Masa" + gdzie);
+        TSprawdzenieWplaty w;
+        w.Wynik = TSprawdzenieWplaty::Przyjeta;
+        w.P = K + F; // the receipt of the whole amount due, as a payment without a rest has
+        w.O = F;
+        TUstawieniaLokalne ul;
+        ul.DrukarkaFiskalna = 0;
         TPrzygotowanaSplata s;
-        s.Zdarzenie.ID_Umowy = static_cast<std::int32_t>(id);
-        s.Zdarzenie.Wartosc = K;
-        s.Zdarzenie.Oplaty = F;
-        s.Zdarzenie.KwotaPobrana = K + F;
-        s.Zdarzenie.Masa = Liczba("SELECT Masa" + gdzie);
+        s.Zdarzenie = ZdarzenieOdbioru(u, w, "", nullptr, {}, okno->Kontekst().Zegar.Dzisiaj(), ul);
+        s.Zdarzenie.Zapis.ID_Umowy = u.ID_Umowy;
+        s.Zdarzenie.Zapis.KolumnaKopii = "WydrukPotwierdzeniaOdbioru";
+        s.Zdarzenie.Zapis.Data = okno->Kontekst().Zegar.Dzisiaj();
+        s.Zdarzenie.Zapis.Ksiegowanie = s.Zdarzenie.Ksiegowanie(false);
         s.ID_Klienta = static_cast<std::int32_t>(Liczba("SELECT ID_Klienta" + gdzie));
         s.Reszta = K + F - Zl(30000);
         s.DzienPrzygotowania = okno->Kontekst().Zegar.Dzisiaj();
         s.WydrukParagonu = true;
-        TUstawieniaLokalne u;
-        u.DrukarkaFiskalna = 0;
-        ParagonOdbioru(TTypUmowy::KupnoOdkup, K, F, u, s.LinieParagonu, s.SumaParagonu);
         return s;
     }
 
@@ -163,13 +171,13 @@ private slots:
         QCOMPARE(komentarze, 0);
         // The receipt of the payment, once.
         QCOMPARE(drukarka.Paragony.size(), std::size_t{1});
-        QCOMPARE(drukarka.Paragony[0].Suma, s.SumaParagonu);
+        QCOMPARE(drukarka.Paragony[0].Suma, s.Zdarzenie.KwotaParagonu);
         // The old contract closed by its redemption, the new one for the rest.
-        const std::string stara = std::to_string(s.Zdarzenie.ID_Umowy);
+        const std::string stara = std::to_string(s.Zdarzenie.Zapis.ID_Umowy);
         QCOMPARE(Liczba("SELECT Status FROM Umowy WHERE ID_Umowy=" + stara), 2);
         QCOMPARE(Liczba("SELECT COUNT(*) FROM Zdarzenia WHERE RodzajZdarzenia=2 AND ID_Umowy=" + stara), 1);
         QCOMPARE(Liczba("SELECT KwotaPobrana FROM Zdarzenia WHERE RodzajZdarzenia=2 AND ID_Umowy=" + stara),
-                 s.Zdarzenie.Wartosc + s.Zdarzenie.Oplaty);
+                 s.Zdarzenie.Zapis.Wartosc + Zl(5000));
         QCOMPARE(Liczba("SELECT COUNT(*) FROM Umowy"), umowyPrzed + 1);
         QCOMPARE(Liczba("SELECT Kwota FROM Umowy WHERE ID_Umowy=" + std::to_string(w.ID_NowejUmowy)),
                  s.Reszta);
@@ -221,8 +229,9 @@ private slots:
         QVERIFY(!w.UmowaZapisana);
         QCOMPARE(komentarze, 1);
         QCOMPARE(drukarka.Paragony.size(), std::size_t{przypadek == 1 ? 1u : 0u});
-        QCOMPARE(Liczba("SELECT Status FROM Umowy WHERE ID_Umowy=" + std::to_string(s.Zdarzenie.ID_Umowy)),
-                 1);
+        QCOMPARE(
+            Liczba("SELECT Status FROM Umowy WHERE ID_Umowy=" + std::to_string(s.Zdarzenie.Zapis.ID_Umowy)),
+            1);
         QCOMPARE(Liczba("SELECT COUNT(*) FROM Umowy"), umowyPrzed);
         QCOMPARE(Liczba("SELECT COUNT(*) FROM Zdarzenia"), zdarzeniaPrzed);
         QCOMPARE(Kasa(), kasaPrzed);

@@ -1,4 +1,5 @@
 #include "core/Baza.h"
+#include "core/Daty.h"
 #include "core/DrukarkaFiskalnaProgramu.h"
 #include "core/Kody.h"
 #include "core/KontekstProgramu.h"
@@ -7,8 +8,11 @@
 #include "events/ui/uOdbior.h"
 #include "events/ui/uOdbiorCzesciowy.h"
 #include "mainwindow/uKredanaMain.h"
+#include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
+#include "platform/Siatka.h"
 #include "platform/Zakonczenie.h"
+#include "tests/events/ui/DrukarkaStanowiska.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/OddzialTestowy.h"
@@ -18,13 +22,17 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace kredana;
+namespace skrypt = platforma::skrypt;
+using platforma::Odpowiedz;
 
 namespace {
 
@@ -52,6 +60,16 @@ public:
     int Ilosc = 0;
 };
 
+// A column's number as the prepared event will write it.
+std::int64_t Kolumna(const TZapisZdarzenia& z, const std::string& nazwa) {
+    for (const TKolumnaZdarzenia& k : z.Kolumny) {
+        if (k.Nazwa == nazwa) {
+            return std::get<std::int64_t>(k.Wartosc);
+        }
+    }
+    return -1;
+}
+
 constexpr TKwota Zl(std::int64_t grosze) {
     return grosze * kGrosz;
 }
@@ -77,6 +95,15 @@ class TestOdbiorOkno : public QObject {
         q.Wykonaj();
     }
     int Dzis() { return okno->Kontekst().Zegar.Dzisiaj(); }
+    // The window for the contract (and the edited event), the confirmation
+    // dialog answered with odp and the confirmation print left out.
+    static void Ustaw(TOknoZdarzeniaForm& f, std::int32_t id, std::int32_t idZdarzenia,
+                      TOdpowiedzZatwierdzenia odp) {
+        f.ID_Umowy = id;
+        f.ID_Zdarzenia = idZdarzenia;
+        f.ZatwierdzTransakcje = [odp](QWidget*, bool, bool, bool, bool) { return odp; };
+        f.WydrukZdarzenia = [](QWidget*, std::int32_t, int, bool) {};
+    }
     std::int64_t Bilans(const std::string& kolumna) {
         return Liczba("SELECT " + kolumna + " FROM Bilans WHERE Data=" + std::to_string(Dzis()));
     }
@@ -122,6 +149,37 @@ private slots:
     }
     void cleanupTestCase() { oddzial.reset(); }
 
+    // Typing into an amount edit that shows a zero replaces the zero; a shown
+    // amount is typed after.
+    void wpisanieWPoleKwoty_data() {
+        QTest::addColumn<QString>("przed");
+        QTest::addColumn<QString>("wpisane");
+        QTest::addColumn<QString>("po");
+        QTest::newRow("a digit over the zero") << "0,00 zł"
+                                               << "10"
+                                               << "10";
+        QTest::newRow("a comma after the zero") << "0,00 zł"
+                                                << ",5"
+                                                << "0,5";
+        QTest::newRow("after an amount") << "12,00 zł"
+                                         << "3"
+                                         << "123";
+        QTest::newRow("an unreadable text") << ""
+                                            << "7"
+                                            << "7";
+    }
+    void wpisanieWPoleKwoty() {
+        QFETCH(QString, przed);
+        QFETCH(QString, wpisane);
+        QFETCH(QString, po);
+        TEditKwoty pole(nullptr);
+        pole.setText(przed);
+        pole.PokazDoEdycji(true);
+        pole.setCursorPosition(pole.text().size());
+        QTest::keyClicks(&pole, wpisane);
+        QCOMPARE(pole.text(), po);
+    }
+
     // A discount typed, Enter, the dialog with its receipt and card boxes,
     // the receipt, the confirmation and the contract closed.
     void odbiorZRabatem() {
@@ -150,7 +208,9 @@ private slots:
             QCOMPARE(f.EditKwota->text(), QString::fromStdString(FormatujKwote(K + F)));
             QTest::keyClick(f.EditKwota, Qt::Key_Down);
             QVERIFY(f.EditRabat->hasFocus());
+            QCOMPARE(f.EditRabat->text(), QString("0"));
             QTest::keyClicks(f.EditRabat, "10");
+            QCOMPARE(f.EditRabat->text(), QString("10")); // the shown zero is typed over
             QCOMPARE(f.EditKwota->text(), QString::fromStdString(FormatujKwoteZl(K + F - Zl(1000))));
             QVERIFY(!f.LabelNiedoplataNadplata->isVisible());
             QCOMPARE(f.LabelOplaty->text(), QString::fromStdString(FormatujKwoteZl(F - Zl(1000))));
@@ -190,11 +250,7 @@ private slots:
         TKwota P0 = 0;
         {
             TOdbiorForm f(okno->Kontekst(), okno);
-            f.ID_Umowy = id;
-            f.ZatwierdzTransakcje = [](QWidget*, bool, bool, bool, bool) {
-                return TOdpowiedzZatwierdzenia{true, false, false};
-            };
-            f.WydrukZdarzenia = [](QWidget*, std::int32_t, int, bool) {};
+            Ustaw(f, id, 0, {true, false, false});
             platforma::OczekujOkna([&](QDialog* o) {
                 auto straz = Straz(o);
                 QTRY_VERIFY(f.Umowa().ID_Umowy == id);
@@ -212,12 +268,7 @@ private slots:
         const auto odebranePrzed = Bilans("KwotaOdebranychUmow");
         const auto oplatyPrzed = Bilans("Oplaty");
         TOdbiorForm f(okno->Kontekst(), okno);
-        f.ID_Umowy = id;
-        f.ID_Zdarzenia = idZ;
-        f.ZatwierdzTransakcje = [](QWidget*, bool, bool, bool, bool) {
-            return TOdpowiedzZatwierdzenia{true, false, true};
-        };
-        f.WydrukZdarzenia = [](QWidget*, std::int32_t, int, bool) {};
+        Ustaw(f, id, idZ, {true, false, true});
         platforma::OczekujOkna([&](QDialog* o) {
             auto straz = Straz(o);
             QTRY_VERIFY(f.Umowa().ID_Umowy == id);
@@ -240,6 +291,144 @@ private slots:
         QCOMPARE(Bilans("KwotaOdebranychUmow"), odebranePrzed);
     }
 
+    // An end command the printer leaves unanswered: the cashier is asked
+    // whether the receipt printed. No writes nothing and leaves the window
+    // open and unlocked; Yes writes the redemption once. Either way the
+    // receipt was begun once.
+    void utraconyKoniecParagonu_data() {
+        QTest::addColumn<bool>("wydrukowany");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+    void utraconyKoniecParagonu() {
+        QFETCH(bool, wydrukowany);
+        const std::int32_t id = OtwartaUmowa();
+        QVERIFY(id > 0);
+        const auto kasaPrzed = Bilans("KwotaZamkniecia");
+        testy::TDrukarkaStanowiska drukarka(okno->Kontekst());
+        drukarka.SzybkieKroki();
+        okno->Kontekst().UstawieniaLokalne.DwiePozycjeNaParagonieOdkup = 0;
+        drukarka.drukarka.Zaplanuj("trend", testy::TZachowanie::Cisza);
+        skrypt::DodajOdpowiedz("Czy paragon został wydrukowany prawidłowo ?",
+                               wydrukowany ? Odpowiedz::Tak : Odpowiedz::Nie);
+        TOdbiorForm f(okno->Kontekst(), okno);
+        Ustaw(f, id, 0, {true, true, false});
+        TKwota P = 0;
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            QTRY_VERIFY(f.Umowa().ID_Umowy == id);
+            P = f.Umowa().Kwota + f.F();
+            QTest::keyClick(o, Qt::Key_Return);
+            if (!wydrukowany) {
+                QVERIFY(o->isVisible());
+                QVERIFY(!f.CzyZablokowane());
+                QVERIFY(f.SpeedButtonZatwierdz->isEnabled());
+                QTest::keyClick(o, Qt::Key_Escape);
+            }
+        });
+        platforma::PokazModalnie(&f);
+        QCOMPARE(f.ZdarzenieZapisane, wydrukowany);
+        QCOMPARE(Liczba("SELECT COUNT(*) FROM Zdarzenia WHERE RodzajZdarzenia=2 AND ID_Umowy=" +
+                        std::to_string(id)),
+                 std::int64_t{wydrukowany ? 1 : 0});
+        QCOMPARE(Bilans("KwotaZamkniecia"), kasaPrzed + (wydrukowany ? P : 0));
+        // One item of the whole amount at the technical letter, begun once.
+        const std::vector<std::string> ramki = drukarka.drukarka.Rozkazy();
+        const std::vector<std::string> paragon = drukarka.Paragon(
+            {{"Odkup umowy", okno->Kontekst().UstawieniaLokalne.LiteraVAT0Techniczne, P}}, P);
+        QVERIFY(ramki.size() >= paragon.size());
+        QVERIFY(std::equal(paragon.begin(), paragon.end(), ramki.begin()));
+        QCOMPARE(std::count_if(ramki.begin(), ramki.end(),
+                               [](const std::string& r) { return r.find("trinit") != std::string::npos; }),
+                 1);
+    }
+
+    // A window opened before midnight and committed after: the first Enter
+    // moves the redemption to today with today's fee and tells the cashier,
+    // the second writes it dated today.
+    void poPolnocy() {
+        TZegar& zegar = okno->Kontekst().Zegar;
+        const auto zegarPrzed = zegar.Teraz;
+        const auto przywroc = qScopeGuard([&] { zegar.Teraz = zegarPrzed; });
+        const int dzis = Dzis();
+        const std::int32_t id = static_cast<std::int32_t>(Liczba(
+            "SELECT IFNULL(MAX(ID_Umowy), 0) FROM Umowy u WHERE DataZamkniecia<0 AND TypUmowy=" +
+            std::to_string(KodDoBazy(TTypUmowy::KupnoOdkup)) + " AND MAX(DataZwrotu, DataOdroczenia)>" +
+            std::to_string(dzis) + " AND DataUdzielenia<" + std::to_string(dzis - 1) +
+            " AND NOT EXISTS (SELECT 1 FROM Zdarzenia z WHERE z.ID_Umowy=u.ID_Umowy AND z.Data>=" +
+            std::to_string(dzis - 1) + ")"));
+        QVERIFY(id > 0);
+        double teraz = dzis - 1 + 0.99;
+        zegar.Teraz = [&teraz] { return teraz; };
+        TOdbiorForm f(okno->Kontekst(), okno);
+        Ustaw(f, id, 0, {true, false, false});
+        TKwota F = 0;
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            QTRY_VERIFY(f.Umowa().ID_Umowy == id);
+            QCOMPARE(f.Okres().DzienZdarzenia, dzis - 1);
+            const TKwota wczoraj = f.F();
+            teraz = dzis + 0.01;
+            skrypt::DodajOdpowiedz(
+                QString::fromStdString("Zdarzenie zostanie zapisane z datą " + DataNaTekst(dzis)));
+            QTest::keyClick(o, Qt::Key_Return);
+            QVERIFY(o->isVisible());
+            QCOMPARE(f.Okres().DzienZdarzenia, dzis);
+            F = f.F();
+            QVERIFY(F >= wczoraj);
+            TKwota kwota = 0;
+            QVERIFY(f.EditKwota->Wartosc(kwota));
+            QCOMPARE(kwota, f.Umowa().Kwota + F);
+            QTest::keyClick(o, Qt::Key_Return);
+        });
+        platforma::PokazModalnie(&f);
+        QVERIFY(f.ZdarzenieZapisane);
+        const std::string gdzie =
+            " FROM Zdarzenia WHERE RodzajZdarzenia=2 AND ID_Umowy=" + std::to_string(id);
+        QCOMPARE(Liczba("SELECT Data" + gdzie), std::int64_t{dzis});
+        QCOMPARE(Liczba("SELECT Oplaty" + gdzie), F);
+    }
+
+    // A redemption written with a discount reopened when the settings allow
+    // none: the stored discount is the limit, so the label derives it back
+    // without a warning and the unchanged payment commits again.
+    void edycjaZRabatemPonadUstawienia() {
+        const std::int32_t id = OtwartaUmowa();
+        QVERIFY(id > 0);
+        auto zatwierdz = [&](std::int32_t idZdarzenia) {
+            TOdbiorForm f(okno->Kontekst(), okno);
+            Ustaw(f, id, idZdarzenia, {true, false, false});
+            platforma::OczekujOkna([&](QDialog* o) {
+                auto straz = Straz(o);
+                QTRY_VERIFY(f.Umowa().ID_Umowy == id);
+                QTRY_VERIFY(f.EditKwota->hasFocus());
+                if (idZdarzenia == 0) {
+                    QTest::keyClick(f.EditKwota, Qt::Key_Down);
+                    QTest::keyClicks(f.EditRabat, "5");
+                } else {
+                    QCOMPARE(f.MaksRabat(), Zl(500));
+                    QCOMPARE(f.EditRabat->text(), QString::fromUtf8("5,00 zł"));
+                    QVERIFY(f.LabelNiedoplataNadplata->text().isEmpty());
+                    QCOMPARE(f.DrawGridSzczegoly->model()->index(0, 0).data().toString(), QString("Data"));
+                }
+                QTest::keyClick(o, Qt::Key_Return);
+            });
+            platforma::PokazModalnie(&f);
+            QVERIFY(f.ZdarzenieZapisane);
+        };
+        zatwierdz(0);
+        const std::string gdzie =
+            " FROM Zdarzenia WHERE RodzajZdarzenia=2 AND ID_Umowy=" + std::to_string(id);
+        const auto pobrana = Liczba("SELECT KwotaPobrana" + gdzie);
+        const auto kasa = Bilans("KwotaZamkniecia");
+        Wykonaj("UPDATE Stale SET RabatKoncowyProcent=0, RabatKoncowyKwota=-1");
+        zatwierdz(static_cast<std::int32_t>(Liczba("SELECT ID_Zdarzenia" + gdzie)));
+        QCOMPARE(Liczba("SELECT COUNT(*)" + gdzie), std::int64_t{1});
+        QCOMPARE(Liczba("SELECT KwotaPobrana" + gdzie), pobrana);
+        QCOMPARE(Liczba("SELECT Rabat" + gdzie), Zl(500));
+        QCOMPARE(Bilans("KwotaZamkniecia"), kasa);
+    }
+
     // A fee payment that leaves a rest writes nothing itself: it hands the
     // prepared payment and the rest out.
     void splataZReszta() {
@@ -248,14 +437,15 @@ private slots:
         const auto zdarzeniaPrzed = Liczba("SELECT COUNT(*) FROM Zdarzenia");
         const auto kasaPrzed = Bilans("KwotaZamkniecia");
         TOdbiorCzesciowyForm f(okno->Kontekst(), okno);
-        f.ID_Umowy = id;
-        f.ZatwierdzTransakcje = [](QWidget*, bool, bool, bool, bool) {
-            return TOdpowiedzZatwierdzenia{true, true, false};
-        };
+        Ustaw(f, id, 0, {true, true, false});
         TKwota K = 0, F = 0;
         platforma::OczekujOkna([&](QDialog* o) {
             auto straz = Straz(o);
             QTRY_VERIFY(f.Umowa().ID_Umowy == id);
+            // The payment may end in a new contract dated the day of its
+            // save: the event day is never chosen here.
+            QVERIFY(!f.CtrlDDozwolone());
+            QCOMPARE(f.DrawGridSzczegoly->model()->index(0, 0).data().toString(), QString("Data"));
             K = f.Umowa().Kwota;
             F = f.F();
             QTRY_VERIFY(f.EditKwota->hasFocus());
@@ -271,8 +461,8 @@ private slots:
         QCOMPARE(f.NowaKwotaUmowy, K - Zl(100));
         QVERIFY(f.Splata.has_value());
         QCOMPARE(f.Splata->Reszta, K - Zl(100));
-        QCOMPARE(f.Splata->Zdarzenie.KwotaPobrana, K + F);
-        QCOMPARE(f.Splata->Zdarzenie.Oplaty, F);
+        QCOMPARE(Kolumna(f.Splata->Zdarzenie.Zapis, "KwotaPobrana"), K + F);
+        QCOMPARE(Kolumna(f.Splata->Zdarzenie.Zapis, "Oplaty"), F);
         QVERIFY(!f.Splata->WydrukParagonu); // a buy-back paid below its amount
         QCOMPARE(Liczba("SELECT COUNT(*) FROM Zdarzenia"), zdarzeniaPrzed);
         QCOMPARE(Bilans("KwotaZamkniecia"), kasaPrzed);

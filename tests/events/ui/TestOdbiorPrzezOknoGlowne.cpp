@@ -11,6 +11,7 @@
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
 #include "sales/ui/uZatwierdzenieTransakcji.h"
+#include "tests/events/ui/DrukarkaStanowiska.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/OddzialTestowy.h"
@@ -38,19 +39,6 @@ auto Straz(QDialog* okno) {
         }
     });
 }
-
-class TDrukarkaZapisujaca : public TDrukarkaFiskalnaProgramu {
-public:
-    int WydrukFiskalnyParagon(const std::vector<std::string>& linie, TKwota suma) override {
-        Linie = linie;
-        Suma = suma;
-        return 1;
-    }
-    void WydrukFiskalnyDobowy(const TZegar&) override {}
-    void WydrukFiskalnyOkresowy(int, int) override {}
-    std::vector<std::string> Linie;
-    TKwota Suma = 0;
-};
 
 } // namespace
 
@@ -91,16 +79,11 @@ private slots:
 
     void odbiorKluczami() {
         testy::TSinkTestowy sink;
-        TDrukarkaZapisujaca drukarka;
         TKontekstProgramu& k = okno->Kontekst();
-        TDrukarkaFiskalnaProgramu* poprzednia = k.DrukarkaFiskalna;
-        const std::uint8_t rodzaj = k.UstawieniaLokalne.DrukarkaFiskalna;
-        const auto przywroc = qScopeGuard([&] {
-            k.DrukarkaFiskalna = poprzednia;
-            k.UstawieniaLokalne.DrukarkaFiskalna = rodzaj;
-        });
-        k.DrukarkaFiskalna = &drukarka;
-        k.UstawieniaLokalne.DrukarkaFiskalna = 0;
+        // The receipt goes to a fake printer, the fees and the contract
+        // amount as two items.
+        testy::TDrukarkaStanowiska drukarka(k);
+        k.UstawieniaLokalne.DwiePozycjeNaParagonieOdkup = 1;
         {
             TZapytanie q(baza.Polaczenie);
             q.Dodaj("UPDATE Stale SET RabatKoncowyProcent=100000000, WydrukPotwierdzeniaOdbioru=1, "
@@ -127,13 +110,15 @@ private slots:
         f.ID_Umowy = id;
         f.OdswiezIloscUmow = [this] { return okno->OdswiezIloscUmow(); };
         TKwota P = 0;
+        TKwota K = 0;
         platforma::OczekujOkna([&](QDialog* o) {
             auto straz = Straz(o);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f.EditKwota->hasFocus());
             QTest::keyClick(f.EditKwota, Qt::Key_Down);
             QTest::keyClicks(f.EditRabat, "5");
-            P = f.Umowa().Kwota + f.F() - 5 * kJednostkaKwoty;
+            K = f.Umowa().Kwota;
+            P = K + f.F() - 5 * kJednostkaKwoty;
             QCOMPARE(f.EditKwota->text(), QString::fromStdString(FormatujKwoteZl(P)));
             QTest::keyClick(o, Qt::Key_Return);
         });
@@ -151,8 +136,11 @@ private slots:
         platforma::PokazModalnie(&f);
         QVERIFY(f.ZdarzenieZapisane);
         QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
-        QCOMPARE(drukarka.Suma, P);
-        QCOMPARE(drukarka.Linie.size(), std::size_t{2});
+        // The fees at the 23 % letter, the contract amount at the technical one.
+        const TUstawieniaLokalne& u = k.UstawieniaLokalne;
+        QCOMPARE(drukarka.drukarka.Rozkazy(), drukarka.Paragon({{"Koszty odkupu", u.LiteraVAT23, P - K},
+                                                                {"Kwota umowy", u.LiteraVAT0Techniczne, K}},
+                                                               P));
         QVERIFY(!sink->Wydruki.empty());
 
         // The main window reloads as its caller will and shows it closed.

@@ -17,6 +17,7 @@
 #include "printing/ZnakiDrukarkiFiskalnej.h"
 #include "printing/ui/DrukarkaFiskalnaQt.h"
 #include "sales/ui/uZatwierdzenieTransakcji.h"
+#include "tests/events/ui/DrukarkaStanowiska.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/FalszywaDrukarkaFiskalna.h"
@@ -40,8 +41,6 @@ namespace skrypt = platforma::skrypt;
 using platforma::Odpowiedz;
 
 namespace {
-
-constexpr int kPort = 4;
 
 auto Straz(QDialog* okno) {
     return qScopeGuard([okno] {
@@ -71,44 +70,10 @@ QList<QByteArray> Bajty(const std::vector<std::string>& rozkazy) {
     return r;
 }
 
-// The workstation's fiscal printer, played by a fake Posnet printer on a
-// pseudo-terminal, in the program context for as long as the object lives.
-struct TDrukarkaStanowiska {
-    TKontekstProgramu& kontekst;
-    testy::TFalszywaDrukarkaFiskalna drukarka{testy::TProtokolFiskalny::Posnet};
-    std::unique_ptr<TDrukarkaFiskalnaQt> lacze;
-    TDrukarkaFiskalnaProgramu* poprzednia;
-    TUstawieniaLokalne ustawieniaPrzed;
-
-    explicit TDrukarkaStanowiska(TKontekstProgramu& k)
-        : kontekst(k), poprzednia(k.DrukarkaFiskalna), ustawieniaPrzed(k.UstawieniaLokalne) {
-        kontekst.UstawieniaLokalne.DrukarkaFiskalna =
-            static_cast<std::uint8_t>(TDrukarkaFiskalna::PosnetPosnet);
-        kontekst.UstawieniaLokalne.PortCOM = kPort;
-        kontekst.Konfiguracja.PortyCOM[kPort] = drukarka.Urzadzenie();
-        lacze =
-            std::make_unique<TDrukarkaFiskalnaQt>(nullptr, kontekst.UstawieniaLokalne, kontekst.Konfiguracja);
-        kontekst.DrukarkaFiskalna = &lacze->Lacze();
-    }
-    ~TDrukarkaStanowiska() {
-        kontekst.DrukarkaFiskalna = poprzednia;
-        kontekst.UstawieniaLokalne = ustawieniaPrzed;
-    }
-    // A silent printer's time-out at once.
-    void SzybkieKroki() {
-        lacze->Lacze().KrokCzekania = [this] { lacze->Port().Czekaj(0); };
-    }
-    // The frames of one receipt of the extension's fee.
-    std::vector<std::string> Paragon(TKwota kwota) const {
-        std::vector<std::string> linie;
-        DodajLinieParagonu(linie, "Przechowanie", kontekst.UstawieniaLokalne.LiteraVAT23, kwota,
-                           kontekst.UstawieniaLokalne);
-        const std::string grosze = std::to_string(kwota / kGrosz);
-        return {RamkaPosnet("trinit\tbm1\t"), RamkaPosnet(linie[0]),
-                RamkaPosnet("trpayment\tty0\twa" + grosze + "\tre0\t"),
-                RamkaPosnet("trend\tto" + grosze + "\tfp" + grosze + "\t")};
-    }
-};
+// The frames of one receipt of the extension's fee.
+std::vector<std::string> ParagonPrzedluzenia(const testy::TDrukarkaStanowiska& d, TKwota kwota) {
+    return d.Paragon({{"Przechowanie", d.kontekst.UstawieniaLokalne.LiteraVAT23, kwota}}, kwota);
+}
 
 } // namespace
 
@@ -266,7 +231,7 @@ private slots:
         QVERIFY(id > 0);
         const TBilans przed = Bilans(D);
         QVERIFY(przed.size() > (wstecz ? 1u : 0u));
-        TDrukarkaStanowiska drukarka(K());
+        testy::TDrukarkaStanowiska drukarka(K());
         TPrzedluzenieForm f(K(), okno);
         f.ID_Umowy = id;
         TKwota F = 0;
@@ -310,7 +275,7 @@ private slots:
         }
         QVERIFY(Bilans(D) == oczekiwany);
         QTRY_COMPARE(Bajty(drukarka.drukarka.Rozkazy()),
-                     Bajty(wstecz ? std::vector<std::string>{} : drukarka.Paragon(F)));
+                     Bajty(wstecz ? std::vector<std::string>{} : ParagonPrzedluzenia(drukarka, F)));
         QCOMPARE((*sink)->Wydruki.size(), std::size_t(1));
         QVERIFY(QString::fromStdString((*sink)->Wydruki[0].Tytul).endsWith("Aneks"));
         QString tekst;
@@ -339,7 +304,7 @@ private slots:
         const std::int32_t id = Umowa(Dzis());
         QVERIFY(id > 0);
         const TBilans przed = Bilans(Dzis());
-        TDrukarkaStanowiska drukarka(K());
+        testy::TDrukarkaStanowiska drukarka(K());
         drukarka.SzybkieKroki();
         if (przypadek == 0) {
             drukarka.drukarka.ZaplanujOdmowe("trline", 1);
@@ -499,7 +464,7 @@ private slots:
         const std::int32_t id = Umowa(Dzis());
         QVERIFY(id > 0);
         const TBilans przed = Bilans(Dzis());
-        TDrukarkaStanowiska drukarka(K());
+        testy::TDrukarkaStanowiska drukarka(K());
         TOdroczenieForm f(K(), okno);
         f.ID_Umowy = id;
         int N = 0;
