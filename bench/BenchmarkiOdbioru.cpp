@@ -6,7 +6,9 @@
 #include "bench/PomiaryZdarzen.h"
 #include "contracts/AktualizacjaUmowy.h"
 #include "core/Kody.h"
-#include "events/OdbiorZapis.h"
+#include "core/UstawieniaLokalne.h"
+#include "events/Odbior.h"
+#include "events/ZapisZdarzeniaOkna.h"
 
 #include <sqlite3.h>
 
@@ -78,32 +80,32 @@ void OdbiorProgram(benchmark::State& stan, bool wstecz) {
         return;
     }
     const TUmowa& u = o.w.dane.Umowa;
-    TZapisOdbioru z;
+    // The event exactly as the redemption window prepares it after its
+    // checks: the whole amount and the period's fee paid in cash.
+    TSprawdzenieWplaty wplata;
+    wplata.Wynik = TSprawdzenieWplaty::Przyjeta;
+    wplata.P = u.Kwota + o.w.F;
+    wplata.O = o.w.F;
+    const TUstawieniaLokalne ul;
+    TPrzygotowaneZdarzenie przygotowane =
+        ZdarzenieOdbioru(u, wplata, "", nullptr, o.w.dane.Zdarzenia, o.E, ul);
+    TZapisZdarzenia z = przygotowane.Zapis;
     z.ID_Umowy = o.id;
     z.Data = o.E;
-    z.Wartosc = u.Kwota;
-    z.Oplaty = o.w.F;
-    z.KwotaPobrana = u.Kwota + o.w.F;
-    z.RodzajPrzedmiotu = u.RodzajPrzedmiotu;
-    z.Masa = u.Masa;
-    z.Opis = u.Opis;
     z.ID_Kasjera = kKasjer;
-    TAktualizacjaUmowy a;
-    a.ZapiszKomentarz = true;
-    a.Komentarz = u.Komentarz;
-    a.KomentarzOpis = u.KomentarzOpis;
-    const TZamkniecieUmowy zamknij = [a](TZapytanie& q, std::int32_t id) {
-        TWynikAktualizacjiUmowy w;
-        return AktualizujUmowe(q, id, a, w);
-    };
+    z.KolumnaKopii = "WydrukPotwierdzeniaOdbioru";
+    z.Ksiegowanie = przygotowane.Ksiegowanie(false);
+    z.Aktualizacja.ZapiszKomentarz = true;
+    z.Aktualizacja.Komentarz = u.Komentarz;
+    z.Aktualizacja.KomentarzOpis = u.KomentarzOpis;
     TProgram p(Srodowisko().OstatniDzien);
     TSurowaBaza porzadki(p.baza.Polaczenie.Uchwyt());
     TCofniecieOdbioru cofniecie(porzadki, o.id);
     const TLosuj losuj = [](int zakres) { return zakres / 2; };
     const int dzis = Srodowisko().OstatniDzien;
     for (auto _ : stan) {
-        const TWynikZapisuOdbioru wynik =
-            ZapiszOdbior(p.baza, z, nullptr, zamknij, {}, dzis, dzis + 0.5, losuj, "Pomiar.Odbior 1");
+        const TWynikZapisuZdarzenia wynik =
+            ZapiszZdarzenieOkna(p.baza, z, dzis, dzis + 0.5, losuj, "Pomiar.Odbior 1");
         stan.PauseTiming();
         if (wynik.wynik != 0) {
             stan.SkipWithError(wynik.komunikat.c_str());
