@@ -296,6 +296,12 @@ private slots:
                        std::to_string(id)),
                  umowaPrzed);
         QCOMPARE(KsiegaKasowa(dzis), ksiegaPrzed);
+        // With no event left DELETE opens no menu.
+        if (okno->ListaZdarzen.empty()) {
+            siatka->setFocus();
+            QTest::keyClick(siatka, Qt::Key_Delete);
+            QVERIFY(!menu->isVisible());
+        }
         testy::ZapiszZrzut(okno, "odkup-" + opis + "-7-po-usunieciu");
     }
 };
