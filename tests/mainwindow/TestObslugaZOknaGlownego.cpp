@@ -1,4 +1,5 @@
 #include "contracts/ui/SiatkaZdarzen.h"
+#include "contracts/ui/uPowodUsunieciaUmowy.h"
 #include "core/Baza.h"
 #include "core/Kody.h"
 #include "core/KontekstProgramu.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -182,6 +184,50 @@ private slots:
                      "SELECT SUM(KwotaZamkniecia)||' '||SUM(PlatnoscKarta)||' '||SUM(Oplaty) FROM Bilans"),
                  bilans);
         testy::ZapiszZrzut(okno, "f5-" + przypadek + "-okno-glowne");
+    }
+
+    // The contract deleted from the service window: the main window reloads
+    // on the number it shows, now without a contract, and its counts drop.
+    void usuniecieUmowyPrzeladowuje() {
+        okno->Kontekst().TrybAdministratora = true;
+        const auto wylacz = qScopeGuard([this] { okno->Kontekst().TrybAdministratora = false; });
+        const int dzis = okno->Kontekst().Zegar.Dzisiaj();
+        const std::int32_t id = Umowa("DataZamkniecia<0 AND SprzedazCzesciowa=0 AND Wystawa=0 AND Aukcja=0"
+                                      " AND MAX(DataZwrotu, DataOdroczenia)>=" +
+                                      std::to_string(dzis));
+        QVERIFY(id > 0);
+        Pokaz(id);
+        const QString numer = okno->EditNumer()->text();
+        const std::int64_t umow = Liczba("SELECT COUNT(*) FROM Umowy");
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            auto* f = qobject_cast<TObslugaUmowyForm*>(o);
+            QVERIFY(f != nullptr);
+            QTRY_VERIFY(f->Stan().Umowa.ID_Umowy == id);
+            QVERIFY(f->Wybor(TOperacjaObslugi::UsuniecieUmowy)->isEnabled());
+            skrypt::DodajOdpowiedz(QString::fromUtf8("Czy usunąć umowę ?"), platforma::Odpowiedz::Tak);
+            skrypt::DodajOdpowiedz(QString::fromUtf8("Umowa została usunięta pomyślnie."));
+            platforma::OczekujOkna([&](QDialog* d) {
+                auto strazD = Straz(d);
+                auto* powod = qobject_cast<TPowodUsunieciaUmowyForm*>(d);
+                QVERIFY(powod != nullptr);
+                QTRY_VERIFY(powod->EditPowod->hasFocus());
+                QTest::keyClicks(powod->EditPowod, "Pomylka");
+                testy::ZapiszZrzut(d, "f5-usuniecie-powod");
+                QTest::keyClick(d, Qt::Key_Return);
+            });
+            f->Wybor(TOperacjaObslugi::UsuniecieUmowy)->setFocus();
+            QTest::keyClick(f->Wybor(TOperacjaObslugi::UsuniecieUmowy), Qt::Key_Space);
+            QTest::keyClick(o, Qt::Key_Return);
+        });
+        QTest::keyClick(okno, Qt::Key_F5);
+        QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
+        QCOMPARE(skrypt::IloscPozostalych(), 0);
+        QCOMPARE(Liczba("SELECT COUNT(*) FROM Umowy"), umow - 1);
+        QCOMPARE(okno->EditNumer()->text(), numer);
+        QVERIFY(okno->BiezacaUmowa.ID_Umowy <= 0);
+        QVERIFY(okno->ListaZdarzen.empty());
+        testy::ZapiszZrzut(okno, "f5-usuniecie-okno-glowne");
     }
 
     // F5 with no contract shown (a number that does not exist): the warning,
