@@ -314,16 +314,36 @@ TEST_F(UsuniecieZdarzen, OkresySprzedazyOdbudowane) {
     EXPECT_EQ(Liczba(baza.Polaczenie, "SELECT Status FROM Umowy WHERE ID_Umowy=" + std::to_string(umowa)), 1);
 }
 
-// Items registered but none closed: the whole partial sale goes, no event.
-TEST_F(UsuniecieZdarzen, CalaSprzedazBezZamkniec) {
-    umowa = NowaUmowa(kDzis - 5);
-    const std::int32_t o = Dodaj(umowa, {R::Odroczenie, kDzis - 1});
-    DodajPrzedmiot(umowa, zl(600));
-    EXPECT_EQ(Usun(o, TTrybUsuwaniaZdarzen::CalaSprzedazCzesciowa), 1);
-    EXPECT_EQ(pytania, std::vector<std::string>{"Czy wykonać usunięcie całej sprzedaży częściowej ?"});
-    EXPECT_EQ(Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM SprzedazCzesciowa"), 0);
-    EXPECT_EQ(
-        Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Zdarzenia WHERE ID_Zdarzenia=" + std::to_string(o)), 1);
+// Items registered but none closed: the whole partial sale (mode 3) takes
+// the items and no event; everything (mode 4) takes the events too. Neither
+// leaves a stock-out period.
+TEST_F(UsuniecieZdarzen, PrzedmiotyBezZamkniec) {
+    struct Przypadek {
+        TTrybUsuwaniaZdarzen tryb;
+        const char* pytanie;
+        std::int64_t zdarzenZostaje;
+    };
+    const Przypadek przypadki[] = {
+        {TTrybUsuwaniaZdarzen::CalaSprzedazCzesciowa, "Czy wykonać usunięcie całej sprzedaży częściowej ?",
+         1},
+        {TTrybUsuwaniaZdarzen::Wszystko, "Czy wykonać usunięcie wszystkiego ?", 0},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.pytanie);
+        pytania.clear();
+        umowa = NowaUmowa(kDzis - 5);
+        const std::int32_t o = Dodaj(umowa, {R::Odroczenie, kDzis - 1});
+        DodajPrzedmiot(umowa, zl(600));
+        DodajPrzedmiot(umowa, zl(400));
+        const std::string u = std::to_string(umowa);
+        EXPECT_EQ(Usun(o, p.tryb), 1);
+        EXPECT_EQ(pytania, std::vector<std::string>{p.pytanie});
+        EXPECT_EQ(Ile("SELECT COUNT(*) FROM SprzedazCzesciowa WHERE ID_Umowy=" + u), 0);
+        EXPECT_EQ(Ile("SELECT COUNT(*) FROM Zdarzenia WHERE ID_Zdarzenia=" + std::to_string(o)),
+                  p.zdarzenZostaje);
+        EXPECT_EQ(Okresy(umowa), "");
+        EXPECT_EQ(Ile("SELECT Status FROM Umowy WHERE ID_Umowy=" + u), 1);
+    }
 }
 
 } // namespace
