@@ -239,12 +239,13 @@ private slots:
                 QTest::keyClick(o, Qt::Key_D, Qt::ControlModifier);
                 QTRY_VERIFY(o->isActiveWindow());
                 QCOMPARE(f->Okres().DzienZdarzenia, dzis);
-                // The date change leaves only the fees in the amount; F5
-                // (clear the discount) puts back the whole amount to pay.
-                QTest::keyClick(o, Qt::Key_F5);
             }
             P = f->Umowa().Kwota + f->F();
-            QCOMPARE(f->EditKwota->text(), QString::fromStdString(FormatujKwote(P)));
+            // After a date change too the amount to pay is the contract's
+            // amount and the fees of the new day.
+            TKwota pokazana = -1;
+            QVERIFY(f->EditKwota->Wartosc(pokazana));
+            QCOMPARE(pokazana, P);
             testy::ZapiszZrzut(o, "odkup-" + opis + "-3-odbior");
             platforma::OczekujOkna(zatwierdzenie);
             QTest::keyClick(o, Qt::Key_Return);
