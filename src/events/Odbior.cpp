@@ -24,14 +24,6 @@ std::string MaksymalnyRabat(TKwota maks) {
     return "Maksymalny rabat: " + Zl(maks);
 }
 
-TSprawdzenieWplaty Odmowa(std::string komunikat, TPoleWplaty fokus) {
-    TSprawdzenieWplaty s;
-    s.Wynik = TSprawdzenieWplaty::Odmowa;
-    s.Komunikat = std::move(komunikat);
-    s.Fokus = fokus;
-    return s;
-}
-
 } // namespace
 
 TEtykietaOdbioru EtykietaOdbioruZRabatu(const TKwotyOdbioru& k, TKwota R) {
@@ -70,30 +62,49 @@ std::string PytanieNadplata(TKwota nadplata) {
     return "UWAGA: Nadpłata w wysokości: " + Zl(nadplata) + ".\r\n\r\nCzy mimo to wykonać operację ?";
 }
 
-TSprawdzenieWplaty SprawdzOdbior(std::string_view kwota, std::string_view rabat, const TKwotyOdbioru& k) {
+TSprawdzenieWplaty OdmowaWplaty(std::string komunikat, TPoleWplaty fokus) {
+    TSprawdzenieWplaty s;
+    s.Wynik = TSprawdzenieWplaty::Odmowa;
+    s.Komunikat = std::move(komunikat);
+    s.Fokus = fokus;
+    return s;
+}
+
+TSprawdzenieWplaty SprawdzKwoteIRabat(std::string_view kwota, std::string_view rabat,
+                                      TKwota maksymalnyRabat) {
     TKwota P = 0;
     if (!KwotaPieniezna(kwota, P)) {
-        return Odmowa("Kwota wpisana jest nieprawidłowo.", TPoleWplaty::Kwota);
+        return OdmowaWplaty("Kwota wpisana jest nieprawidłowo.", TPoleWplaty::Kwota);
     }
     if (P <= 0) {
-        return Odmowa("Kwota musi być większa niż 0,00 zł.", TPoleWplaty::Kwota);
+        return OdmowaWplaty("Kwota musi być większa niż 0,00 zł.", TPoleWplaty::Kwota);
     }
     TKwota R = 0;
     if (!KwotaPieniezna(rabat, R) || R < 0) {
         R = 0;
     }
-    const TKwota nalezne = k.K + k.F;
+    if (R > 0 && R > maksymalnyRabat) {
+        return OdmowaWplaty("Maksymalny rabat wynosi: " + Zl(maksymalnyRabat), TPoleWplaty::Rabat);
+    }
     TSprawdzenieWplaty s;
+    s.Wynik = TSprawdzenieWplaty::Przyjeta;
     s.P = P;
     s.R = R;
+    return s;
+}
+
+TSprawdzenieWplaty SprawdzOdbior(std::string_view kwota, std::string_view rabat, const TKwotyOdbioru& k) {
+    TSprawdzenieWplaty s = SprawdzKwoteIRabat(kwota, rabat, k.MaksymalnyRabat);
+    if (s.Wynik != TSprawdzenieWplaty::Przyjeta) {
+        return s;
+    }
+    const TKwota P = s.P;
+    const TKwota R = s.R;
+    const TKwota nalezne = k.K + k.F;
     s.O = P - k.K;
-    s.Wynik = TSprawdzenieWplaty::Przyjeta;
     if (R > 0) {
-        if (R > k.MaksymalnyRabat) {
-            return Odmowa("Maksymalny rabat wynosi: " + Zl(k.MaksymalnyRabat), TPoleWplaty::Rabat);
-        }
         if (P + R != nalezne) {
-            return Odmowa("Rabat wpisany jest nieprawidłowo.", TPoleWplaty::Rabat);
+            return OdmowaWplaty("Rabat wpisany jest nieprawidłowo.", TPoleWplaty::Rabat);
         }
         return s;
     }
@@ -107,9 +118,9 @@ TSprawdzenieWplaty SprawdzOdbior(std::string_view kwota, std::string_view rabat,
         return s;
     }
     if (P < k.K) {
-        return Odmowa("Minimalna kwota wynosi: " + Zl(k.K) + ".", TPoleWplaty::Kwota);
+        return OdmowaWplaty("Minimalna kwota wynosi: " + Zl(k.K) + ".", TPoleWplaty::Kwota);
     }
-    return Odmowa("Kwota wpisana jest nieprawidłowo.", TPoleWplaty::Kwota);
+    return OdmowaWplaty("Kwota wpisana jest nieprawidłowo.", TPoleWplaty::Kwota);
 }
 
 bool ParagonOdbioru(TTypUmowy typ, TKwota K, TKwota O, const TUstawieniaLokalne& u,

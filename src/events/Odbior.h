@@ -56,6 +56,16 @@ struct TSprawdzenieWplaty {
     TKwota Reszta = 0; // the amount of a new contract (fee payment only)
 };
 
+// A refusal of a redemption window's payment: Komunikat is the warning, the
+// focus goes to fokus.
+TSprawdzenieWplaty OdmowaWplaty(std::string komunikat, TPoleWplaty fokus);
+
+// The checks both redemption windows begin with: the amount must read and be
+// above zero; a discount that does not read, or is negative, is none; a
+// discount above maksymalnyRabat is refused. Przyjeta with P and R, or the
+// refusal.
+TSprawdzenieWplaty SprawdzKwoteIRabat(std::string_view kwota, std::string_view rabat, TKwota maksymalnyRabat);
+
 // The redemption's checks on the typed amount and discount texts.
 TSprawdzenieWplaty SprawdzOdbior(std::string_view kwota, std::string_view rabat, const TKwotyOdbioru& k);
 

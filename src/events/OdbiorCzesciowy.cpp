@@ -12,14 +12,6 @@ std::string Zl(TKwota kwota) {
     return FormatujKwoteZl(kwota);
 }
 
-TSprawdzenieWplaty Odmowa(std::string komunikat, TPoleWplaty fokus) {
-    TSprawdzenieWplaty s;
-    s.Wynik = TSprawdzenieWplaty::Odmowa;
-    s.Komunikat = std::move(komunikat);
-    s.Fokus = fokus;
-    return s;
-}
-
 } // namespace
 
 TEtykietaWplaty EtykietaOdbioruCzesciowego(const TKwotyOdbioru& k, TKwota P, TKwota R) {
@@ -54,39 +46,27 @@ TEtykietaWplaty EtykietaOdbioruCzesciowego(const TKwotyOdbioru& k, TKwota P, TKw
 
 TSprawdzenieWplaty SprawdzOdbiorCzesciowy(std::string_view kwota, std::string_view rabat,
                                           const TKwotyOdbioru& k) {
-    TKwota P = 0;
-    if (!KwotaPieniezna(kwota, P)) {
-        return Odmowa("Kwota wpisana jest nieprawidłowo.", TPoleWplaty::Kwota);
+    TSprawdzenieWplaty s = SprawdzKwoteIRabat(kwota, rabat, k.MaksymalnyRabat);
+    if (s.Wynik != TSprawdzenieWplaty::Przyjeta) {
+        return s;
     }
-    if (P <= 0) {
-        return Odmowa("Kwota musi być większa niż 0,00 zł.", TPoleWplaty::Kwota);
-    }
-    TKwota R = 0;
-    if (!KwotaPieniezna(rabat, R) || R < 0) {
-        R = 0;
-    }
+    const TKwota P = s.P;
+    const TKwota R = s.R;
     const TKwota K = k.K;
     const TKwota F = k.F;
-    TSprawdzenieWplaty s;
-    s.Wynik = TSprawdzenieWplaty::Przyjeta;
-    s.P = P;
-    s.R = R;
     if (R > 0) {
-        if (R > k.MaksymalnyRabat) {
-            return Odmowa("Maksymalny rabat wynosi: " + Zl(k.MaksymalnyRabat), TPoleWplaty::Rabat);
-        }
         if (P + R < F) {
-            return Odmowa("Niedozwolona niedopłata: " + Zl(F - P - R), TPoleWplaty::KwotaGdyInnePole);
+            return OdmowaWplaty("Niedozwolona niedopłata: " + Zl(F - P - R), TPoleWplaty::KwotaGdyInnePole);
         }
         if (P + R > K + F) {
-            return Odmowa("Niedozwolona nadpłata: " + Zl(P + R - K - F), TPoleWplaty::KwotaGdyInnePole);
+            return OdmowaWplaty("Niedozwolona nadpłata: " + Zl(P + R - K - F), TPoleWplaty::KwotaGdyInnePole);
         }
         s.O = F - R;
         s.Reszta = K + F - P - R;
         return s;
     }
     if (P < F) {
-        return Odmowa("Kwota nie może być niższa od: " + Zl(F), TPoleWplaty::Kwota);
+        return OdmowaWplaty("Kwota nie może być niższa od: " + Zl(F), TPoleWplaty::Kwota);
     }
     if (P <= K + F) {
         s.O = F;

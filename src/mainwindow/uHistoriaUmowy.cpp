@@ -7,6 +7,7 @@
 #include "events/EdycjaZdarzen.h"
 #include "events/ui/EdycjaZdarzen.h"
 #include "mainwindow/PanelUmowy.h"
+#include "mainwindow/ZdarzenieZSiatki.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
 
@@ -126,19 +127,9 @@ void THistoriaUmowyForm::MenuZdarzen(TPozycjaMenuZdarzen pozycja) {
 }
 
 void THistoriaUmowyForm::PokazZdarzenieSiatki(int indeks) {
-    if (indeks < 0 || indeks >= static_cast<int>(zdarzenia.size())) {
-        return;
-    }
-    const std::int32_t ID_Zdarzenia = zdarzenia[static_cast<std::size_t>(indeks)].ID_Zdarzenia;
-    const int gornyWiersz = panel->GornyWierszZdarzen();
-    const int wynik =
-        PokazZdarzenie(kontekst, this, ID_Zdarzenia, panel->PanelZdarzenia(), panel->SiatkaZdarzen());
-    if (wynik == -1) {
-        platforma::ZakonczProgram(1);
-    } else if (wynik == 0 || wynik == 1) {
-        // A saved change (1) and a forfeit done (0) both reload.
-        Przeladuj(ID_Zdarzenia, gornyWiersz);
-    }
+    PokazZdarzenieZSiatki(
+        kontekst, this, panel, zdarzenia, indeks,
+        [this](std::int32_t ID_Zdarzenia, int gornyWiersz) { Przeladuj(ID_Zdarzenia, gornyWiersz); });
 }
 
 } // namespace kredana

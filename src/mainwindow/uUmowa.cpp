@@ -8,6 +8,7 @@
 #include "events/ui/EdycjaZdarzen.h"
 #include "mainwindow/OknoGlowneDane.h"
 #include "mainwindow/PanelUmowy.h"
+#include "mainwindow/ZdarzenieZSiatki.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
 
@@ -54,21 +55,13 @@ void TUmowaForm::OdswiezUmowe() {
 }
 
 void TUmowaForm::PokazZdarzenieSiatki(int indeks) {
-    if (indeks < 0 || indeks >= static_cast<int>(zdarzenia.size())) {
-        return;
-    }
-    const std::int32_t ID_Zdarzenia = zdarzenia[static_cast<std::size_t>(indeks)].ID_Zdarzenia;
-    const int gornyWiersz = panel->GornyWierszZdarzen();
-    const int wynik =
-        PokazZdarzenie(kontekst, this, ID_Zdarzenia, panel->PanelZdarzenia(), panel->SiatkaZdarzen());
-    if (wynik == -1) {
-        platforma::ZakonczProgram(1);
-    } else if (wynik == 0 || wynik == 1) {
-        Zmieniono = true;
-        ZdarzenieDoZaznaczenia = ID_Zdarzenia;
-        GornyWierszZdarzen = gornyWiersz;
-        OdswiezUmowe();
-    }
+    PokazZdarzenieZSiatki(kontekst, this, panel, zdarzenia, indeks,
+                          [this](std::int32_t ID_Zdarzenia, int gornyWiersz) {
+                              Zmieniono = true;
+                              ZdarzenieDoZaznaczenia = ID_Zdarzenia;
+                              GornyWierszZdarzen = gornyWiersz;
+                              OdswiezUmowe();
+                          });
 }
 
 void TUmowaForm::done(int wynik) {

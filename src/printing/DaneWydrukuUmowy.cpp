@@ -3,6 +3,7 @@
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/KodujTekst.h"
+#include "core/Kody.h"
 #include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
 #include "core/UstawienieBazy.h"
@@ -116,22 +117,31 @@ int WczytajUmoweDoWydruku(TBaza& baza, const TKonfiguracjaPunktu& konfiguracja, 
     }
     umowa.DataCzasUdzieleniaTekst = DataNaTekst(umowa.DataUdzielenia);
 
+    bool poPrawej = false;
+    const int odczyt = WczytajPunktIStroneWydruku(baza, konfiguracja, "TKredanaMainForm.WydrukUmowy 1", punkt,
+                                                  poPrawej, komunikat);
+    ClientSide = poPrawej ? 1 : 0;
+    return odczyt;
+}
+
+int WczytajPunktIStroneWydruku(TBaza& baza, const TKonfiguracjaPunktu& konfiguracja, std::string_view tag,
+                               TDanePunktuWydruku& punkt, bool& daneKlientaPoPrawej, std::string& komunikat) {
     bool zNIP = false;
-    const int odczyt = WykonajOperacje(baza, "TKredanaMainForm.WydrukUmowy 1", TRodzajOperacji::OdczytWycofaj,
-                                       komunikat, [&](TZapytanie& q) {
-                                           q.Dodaj("SELECT")
-                                               .Dodaj("WydrukNIPu,")
-                                               .Dodaj("WydrukDanychKlienta")
-                                               .Dodaj("FROM Stale")
-                                               .Dodaj("LIMIT 1");
-                                           q.Otworz();
-                                           if (q.Eof()) {
-                                               return -1;
-                                           }
-                                           zNIP = q.Pole("WydrukNIPu").JakoInt() == 1;
-                                           ClientSide = q.Pole("WydrukDanychKlienta").JakoInt() == 2 ? 1 : 0;
-                                           return 0;
-                                       });
+    const int odczyt =
+        WykonajOperacje(baza, tag, TRodzajOperacji::OdczytWycofaj, komunikat, [&](TZapytanie& q) {
+            q.Dodaj("SELECT")
+                .Dodaj("WydrukNIPu,")
+                .Dodaj("WydrukDanychKlienta")
+                .Dodaj("FROM Stale")
+                .Dodaj("LIMIT 1");
+            q.Otworz();
+            if (q.Eof()) {
+                return -1;
+            }
+            zNIP = q.Pole("WydrukNIPu").JakoInt() == 1;
+            daneKlientaPoPrawej = WydrukDanychKlientaZBazy(q.Pole("WydrukDanychKlienta").JakoInt());
+            return 0;
+        });
     if (odczyt != 0) {
         return odczyt;
     }

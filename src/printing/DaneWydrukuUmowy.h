@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kredana {
 
@@ -18,6 +19,14 @@ class TBaza;
 // komunikat holds the message, and the caller ends the program.
 int WczytajDanePunktuWydruku(TBaza& baza, const TKonfiguracjaPunktu& konfiguracja, bool zNIP,
                              TDanePunktuWydruku& punkt, std::string& komunikat);
+
+// The print switches of the Stale row (the NIP line; daneKlientaPoPrawej when
+// the client's data go on the right), then the point's data printed with
+// them, read under the caller's tag. The Stale read's own code when it fails
+// (-1 also for a missing row); else 0 read, -1 the point's data failed.
+// Failures are logged and komunikat holds the message.
+int WczytajPunktIStroneWydruku(TBaza& baza, const TKonfiguracjaPunktu& konfiguracja, std::string_view tag,
+                               TDanePunktuWydruku& punkt, bool& daneKlientaPoPrawej, std::string& komunikat);
 
 // What printing a saved contract reads: the contract, the print switches of
 // the Stale row (the NIP line; ClientSide 1 when the client's data go on the

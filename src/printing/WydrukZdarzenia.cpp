@@ -185,31 +185,12 @@ int WczytajDokumentZdarzenia(TBaza& baza, const TKonfiguracjaPunktu& konfiguracj
                              const TDyrektywyPunktu& dyrektywy, std::int32_t ID_Zdarzenia,
                              TRodzajZdarzenia rodzaj, TDokumentZdarzenia& dokument, std::string& komunikat) {
     dokument = TDokumentZdarzenia{};
-    bool zNIP = false;
-    int strona = 0;
-    const int stale =
-        WykonajOperacje(baza, kTag, TRodzajOperacji::OdczytWycofaj, komunikat, [&](TZapytanie& q) {
-            q.Dodaj("SELECT")
-                .Dodaj("WydrukNIPu,")
-                .Dodaj("WydrukDanychKlienta")
-                .Dodaj("FROM Stale")
-                .Dodaj("LIMIT 1");
-            q.Otworz();
-            if (q.Eof()) {
-                return -1;
-            }
-            zNIP = q.Pole("WydrukNIPu").JakoInt() == 1;
-            strona = WydrukDanychKlientaZBazy(q.Pole("WydrukDanychKlienta").JakoInt()) ? 1 : 0;
-            q.Wyczysc();
-            return 0;
-        });
-    if (stale != 0) {
-        return -1;
-    }
     TDanePunktuWydruku punkt;
-    if (WczytajDanePunktuWydruku(baza, konfiguracja, zNIP, punkt, komunikat) != 0) {
+    bool poPrawej = false;
+    if (WczytajPunktIStroneWydruku(baza, konfiguracja, kTag, punkt, poPrawej, komunikat) != 0) {
         return -1;
     }
+    const int strona = poPrawej ? 1 : 0;
     TUmowa umowa;
     TZdarzenieDoWydruku zdarzenie;
     zdarzenie.RodzajZdarzenia = rodzaj;

@@ -8,8 +8,7 @@
 #include "mainwindow/uKredanaMain.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
-#include "tests/support/OddzialTestowy.h"
-#include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoTestowe.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -40,28 +39,20 @@ void Kolko(QWidget* nad, int kat) {
 // cashier change, the comment and the questions on leaving.
 class TestKlawiszeOknaGlownego : public QObject {
     Q_OBJECT
-    testy::TSkryptTestu odpowiedzi;
 private slots:
     void initTestCase() {
-        oddzial = std::make_unique<testy::TOddzialTestowy>(TRozmiarGeneratora{20, 80, 2, 2}, 11);
-        QVERIFY2(oddzial->Wynik().wynik == 0, oddzial->Wynik().komunikat.c_str());
+        QVERIFY2(stanowisko.Przygotuj(TRozmiarGeneratora{20, 80, 2, 2}, 11), stanowisko.Blad());
     }
     void init() {
-        odpowiedzi.Rozpocznij();
-        platforma::ZresetujZakonczenie();
-        platforma::UstawObslugeZakonczenia([this](int kod) { kodZakonczenia = kod; });
         kodZakonczenia = -1;
-        okno = oddzial->OtworzOkno(baza);
+        okno = stanowisko.Otworz(baza, [this](int kod) { kodZakonczenia = kod; });
         QVERIFY(okno != nullptr);
     }
     void cleanup() {
-        oddzial->ZamknijOkno(baza);
         okno = nullptr;
-        odpowiedzi.Zakoncz();
-        platforma::UstawObslugeZakonczenia({});
-        platforma::ZresetujZakonczenie();
+        stanowisko.Zamknij(baza);
     }
-    void cleanupTestCase() { oddzial.reset(); }
+    void cleanupTestCase() { stanowisko.Usun(); }
 
     // F8 and F9 step a valid year and stop at 1000 and 9999; an empty or
     // invalid year is left alone; the caret keeps its place.
@@ -245,8 +236,8 @@ private slots:
         QCOMPARE(uruchomienia, 0);
 
         baza.Polaczenie.Wykonaj("UPDATE Stale SET LogowanieKasjerow=1");
-        oddzial->ZamknijOkno(baza);
-        okno = oddzial->OtworzOkno(baza);
+        stanowisko.Oddzial().ZamknijOkno(baza);
+        okno = stanowisko.Oddzial().OtworzOkno(baza);
         QVERIFY(okno != nullptr);
         okno->UruchomPonownie = [&uruchomienia] { return ++uruchomienia > 0; };
         przycisk = okno->findChild<QPushButton*>("SpeedButtonWylogujKasjera");
@@ -276,7 +267,7 @@ private slots:
 
     // Leaving: Enter on the backup question is Yes, and the copy is made.
     void wyjscieEnterToKopia() {
-        const auto kopia = oddzial->Folder() / "Backup" / "Wyjscie_Kredana.dpl";
+        const auto kopia = stanowisko.Oddzial().Folder() / "Backup" / "Wyjscie_Kredana.dpl";
         skrypt::DodajEnter(kPytanieOKopie);
         skrypt::DodajPlik(QString::fromStdString(kopia.string()));
         skrypt::DodajOdpowiedz(kKomunikatKopiaWykonana);
@@ -288,7 +279,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<testy::TOddzialTestowy> oddzial;
+    testy::TStanowiskoTestowe stanowisko;
     TBaza baza;
     TKredanaMainForm* okno = nullptr;
     int kodZakonczenia = -1;

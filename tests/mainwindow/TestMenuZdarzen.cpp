@@ -12,8 +12,7 @@
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
-#include "tests/support/OddzialTestowy.h"
-#include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoTestowe.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -35,8 +34,7 @@ namespace skrypt = platforma::skrypt;
 // the main window and the history, on a generated branch.
 class TestMenuZdarzen : public QObject {
     Q_OBJECT
-    testy::TSkryptTestu odpowiedzi;
-    std::unique_ptr<testy::TOddzialTestowy> oddzial;
+    testy::TStanowiskoTestowe stanowisko;
     TBaza baza;
     TKredanaMainForm* okno = nullptr;
     TOknaZdarzen zapisaneOkna;
@@ -106,28 +104,21 @@ class TestMenuZdarzen : public QObject {
 
 private slots:
     void initTestCase() {
-        oddzial = std::make_unique<testy::TOddzialTestowy>(TRozmiarGeneratora{40, 300, 2, 2}, 11);
-        QVERIFY2(oddzial->Wynik().wynik == 0, oddzial->Wynik().komunikat.c_str());
+        QVERIFY2(stanowisko.Przygotuj(TRozmiarGeneratora{40, 300, 2, 2}, 11), stanowisko.Blad());
         zapisaneOkna = OknaZdarzen();
     }
     void init() {
-        odpowiedzi.Rozpocznij();
-        platforma::ZresetujZakonczenie();
-        platforma::UstawObslugeZakonczenia([](int) {});
-        okno = oddzial->OtworzOkno(baza);
+        okno = stanowisko.Otworz(baza);
         QVERIFY(okno != nullptr);
     }
     void cleanup() {
         Menu()->hide();
-        platforma::WyczyscOczekiwaneOkna();
-        oddzial->ZamknijOkno(baza);
+        const bool zamkniete = stanowisko.Zamknij(baza);
         okno = nullptr;
         OknaZdarzen() = zapisaneOkna;
-        odpowiedzi.Zakoncz();
-        QVERIFY(!platforma::CzyProgramKonczy());
-        platforma::UstawObslugeZakonczenia({});
+        QVERIFY(zamkniete);
     }
-    void cleanupTestCase() { oddzial.reset(); }
+    void cleanupTestCase() { stanowisko.Usun(); }
 
     // Levels 2 and 3 open the menu, with all or two entries; without either
     // right (cashier login off included) DELETE and the mouse open nothing.

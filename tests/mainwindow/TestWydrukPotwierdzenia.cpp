@@ -7,8 +7,7 @@
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
 #include "tests/support/Drukowanie.h"
-#include "tests/support/OddzialTestowy.h"
-#include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoTestowe.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -24,8 +23,7 @@ namespace skrypt = platforma::skrypt;
 // branch: the selected event's document, asked first, one copy.
 class TestWydrukPotwierdzenia : public QObject {
     Q_OBJECT
-    testy::TSkryptTestu odpowiedzi;
-    std::unique_ptr<testy::TOddzialTestowy> oddzial;
+    testy::TStanowiskoTestowe stanowisko;
     TBaza baza;
     TKredanaMainForm* okno = nullptr;
 
@@ -77,24 +75,17 @@ class TestWydrukPotwierdzenia : public QObject {
 
 private slots:
     void initTestCase() {
-        oddzial = std::make_unique<testy::TOddzialTestowy>(TRozmiarGeneratora{20, 120, 2, 2}, 7);
-        QVERIFY2(oddzial->Wynik().wynik == 0, oddzial->Wynik().komunikat.c_str());
+        QVERIFY2(stanowisko.Przygotuj(TRozmiarGeneratora{20, 120, 2, 2}, 7), stanowisko.Blad());
     }
     void init() {
-        odpowiedzi.Rozpocznij();
-        platforma::ZresetujZakonczenie();
-        platforma::UstawObslugeZakonczenia([](int) {});
-        okno = oddzial->OtworzOkno(baza);
+        okno = stanowisko.Otworz(baza);
         QVERIFY(okno != nullptr);
     }
     void cleanup() {
-        oddzial->ZamknijOkno(baza);
         okno = nullptr;
-        odpowiedzi.Zakoncz();
-        platforma::UstawObslugeZakonczenia({});
-        platforma::ZresetujZakonczenie();
+        stanowisko.Zamknij(baza);
     }
-    void cleanupTestCase() { oddzial.reset(); }
+    void cleanupTestCase() { stanowisko.Usun(); }
 
     void ctrlF3DrukujePotwierdzenieWybranegoZdarzenia() {
         testy::TSinkTestowy sink;

@@ -18,8 +18,8 @@
 #include "core/ui/EditKwoty.h"
 #include "core/ui/EditTekstuCP1250.h"
 #include "core/ui/MyComboBox.h"
+#include "core/ui/WygladPol.h"
 #include "platform/Komunikaty.h"
-#include "platform/Styl.h"
 #include "platform/Zakonczenie.h"
 
 #include <QAction>
@@ -48,23 +48,9 @@ std::string S(const QString& t) {
     return t.toStdString();
 }
 
-void Kolor(QWidget* pole, bool fokus, bool szare = false) {
-    QPalette p = pole->palette();
-    p.setColor(QPalette::Base, fokus   ? QColor::fromRgb(platforma::kKolorFokusu)
-                               : szare ? p.color(QPalette::Button)
-                                       : QColor(Qt::white));
-    pole->setPalette(p);
-}
-
 std::optional<TKwota> Odczyt(const TEditWartosci* pole) {
     TKwota w = -1;
     return pole->Wartosc(w) ? std::optional<TKwota>(w) : std::nullopt;
-}
-
-void Pogrubienie(QWidget* w, bool pogrubione) {
-    QFont f = w->font();
-    f.setBold(pogrubione);
-    w->setFont(f);
 }
 
 enum WierszSiatki {
@@ -207,7 +193,7 @@ void TNowaUmowaForm::Utworz() {
     CheckBoxKomentarz->setGeometry(12, 380, 96, 24);
     EditKomentarzOpis = pole(new TEditTekstuCP1250(gb, 127), "EditKomentarzOpis", 112, 380, 681);
     EditKomentarzOpis->setEnabled(false);
-    Kolor(EditKomentarzOpis, false, true);
+    KolorPola(EditKomentarzOpis, false, true);
     etykieta("PRZEDMIOTY:", 8, 412, 100);
     std::array<QLineEdit*, 4> linie{};
     std::array<QLabel*, 4> liczniki{};
@@ -636,7 +622,7 @@ void TNowaUmowaForm::KliknietoKomentarz() {
     const bool zaznaczone = CheckBoxKomentarz->isChecked();
     Pogrubienie(CheckBoxKomentarz, zaznaczone);
     EditKomentarzOpis->setEnabled(zaznaczone);
-    Kolor(EditKomentarzOpis, false, !zaznaczone);
+    KolorPola(EditKomentarzOpis, false, !zaznaczone);
     if (zaznaczone) {
         if (CheckBoxKomentarz->hasFocus()) {
             EditKomentarzOpis->setFocus();
@@ -649,9 +635,7 @@ void TNowaUmowaForm::KliknietoKomentarz() {
 void TNowaUmowaForm::WejscieKwoty(TEditWartosci* pole) {
     const bool stan = wczytano;
     wczytano = false;
-    Kolor(pole, true);
-    pole->PokazDoEdycji(pole == EditMasa);
-    pole->setCursorPosition(pole->text().size());
+    WejscieWartosci(pole, pole == EditMasa);
     if (pole == EditMasa) {
         Edytor->FokusMasy(true);
     }
@@ -661,9 +645,7 @@ void TNowaUmowaForm::WejscieKwoty(TEditWartosci* pole) {
 void TNowaUmowaForm::WyjscieKwoty(TEditWartosci* pole) {
     const bool stan = wczytano;
     wczytano = false;
-    Kolor(pole, false);
-    pole->PokazZJednostka();
-    pole->setCursorPosition(0);
+    WyjscieWartosci(pole);
     if (pole == EditMasa) {
         Edytor->FokusMasy(false);
     }
@@ -772,23 +754,12 @@ bool TNowaUmowaForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     if (pole == nullptr) {
         return TForma::eventFilter(obiekt, zdarzenie);
     }
-    auto* kwotowe = qobject_cast<TEditWartosci*>(obiekt);
     switch (zdarzenie->type()) {
     case QEvent::FocusIn:
-        if (kwotowe != nullptr) {
-            WejscieKwoty(kwotowe);
-        } else {
-            Kolor(pole, true);
-            pole->setCursorPosition(pole->text().size());
-        }
-        break;
     case QEvent::FocusOut:
-        if (kwotowe != nullptr) {
-            WyjscieKwoty(kwotowe);
-        } else if (pole->isEnabled()) {
-            Kolor(pole, false);
-            pole->setCursorPosition(0);
-        }
+        ZmianaFokusuPola(obiekt, zdarzenie, [this](TEditWartosci* kwotowe, bool wejscie) {
+            wejscie ? WejscieKwoty(kwotowe) : WyjscieKwoty(kwotowe);
+        });
         break;
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(zdarzenie);

@@ -3,9 +3,9 @@
 #include "core/Umowa.h"
 #include "core/Wersja.h"
 #include "core/ui/EditKwoty.h"
+#include "core/ui/WygladPol.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
-#include "platform/Styl.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -18,12 +18,6 @@ namespace kredana {
 namespace {
 
 bool otwarte = false;
-
-void Kolor(QWidget* pole, bool fokus) {
-    QPalette p = pole->palette();
-    p.setColor(QPalette::Base, fokus ? QColor::fromRgb(platforma::kKolorFokusu) : QColor(Qt::white));
-    pole->setPalette(p);
-}
 
 void PokazStawke(TEditWartosci* pole, TKwota stawka) {
     if (stawka < 0) {
@@ -103,19 +97,7 @@ void TZmianaOprocentowaniaForm::Wczytaj() {
     powiazanie = poTerminie.Powiazane;
     EditOprocentowanieZa1Dzien->setFocus();
     // The field may have taken the focus before its text was set.
-    Wejscie(EditOprocentowanieZa1Dzien);
-}
-
-void TZmianaOprocentowaniaForm::Wejscie(TEditWartosci* pole) {
-    Kolor(pole, true);
-    pole->PokazDoEdycji(true);
-    pole->setCursorPosition(pole->text().size());
-}
-
-void TZmianaOprocentowaniaForm::Wyjscie(TEditWartosci* pole) {
-    Kolor(pole, false);
-    pole->PokazZJednostka();
-    pole->setCursorPosition(0);
+    WejscieWartosci(EditOprocentowanieZa1Dzien, true);
 }
 
 void TZmianaOprocentowaniaForm::ZmianaOprocentowania() {
@@ -146,10 +128,10 @@ bool TZmianaOprocentowaniaForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) 
     }
     switch (zdarzenie->type()) {
     case QEvent::FocusIn:
-        Wejscie(pole);
+        WejscieWartosci(pole, true);
         break;
     case QEvent::FocusOut:
-        Wyjscie(pole);
+        WyjscieWartosci(pole);
         break;
     case QEvent::KeyPress: {
         const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();

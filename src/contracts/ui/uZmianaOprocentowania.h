@@ -39,8 +39,6 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
-    void Wejscie(TEditWartosci* pole);
-    void Wyjscie(TEditWartosci* pole);
     void ZmianaOprocentowania();
     void Zatwierdz();
 

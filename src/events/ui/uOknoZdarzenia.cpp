@@ -13,10 +13,10 @@
 #include "core/Wersja.h"
 #include "core/ui/EditKwoty.h"
 #include "core/ui/EditTekstuCP1250.h"
+#include "core/ui/WygladPol.h"
 #include "events/ui/SiatkaDwuKolumn.h"
 #include "platform/Komunikaty.h"
 #include "platform/Siatka.h"
-#include "platform/Styl.h"
 #include "platform/Zakonczenie.h"
 #include "printing/ui/WydrukZdarzenia.h"
 #include "sales/ui/uZatwierdzenieTransakcji.h"
@@ -40,20 +40,6 @@ namespace {
 
 QString Q(const std::string& t) {
     return QString::fromStdString(t);
-}
-
-void Kolor(QWidget* pole, bool fokus, bool szare = false) {
-    QPalette p = pole->palette();
-    p.setColor(QPalette::Base, fokus   ? QColor::fromRgb(platforma::kKolorFokusu)
-                               : szare ? p.color(QPalette::Button)
-                                       : QColor(Qt::white));
-    pole->setPalette(p);
-}
-
-void Pogrubienie(QWidget* w, bool pogrubione) {
-    QFont f = w->font();
-    f.setBold(pogrubione);
-    w->setFont(f);
 }
 
 const char* const kEtykietyUmowy[18] = {"Numer",
@@ -448,22 +434,14 @@ void TOknoZdarzeniaForm::PokazEtykiete() {
     }
 }
 
-void TOknoZdarzeniaForm::WejscieKwoty(TEditKwoty* pole) {
-    Kolor(pole, true);
-    pole->PokazDoEdycji(true);
-    pole->setCursorPosition(pole->text().size());
+void TOknoZdarzeniaForm::WejscieKwoty(TEditWartosci* pole) {
+    WejscieWartosci(pole, true);
     etykietaAktywna = true;
 }
 
-void TOknoZdarzeniaForm::WyjscieKwoty(TEditKwoty* pole) {
-    Kolor(pole, false);
-    TKwota w = -1;
-    if (pole->Wartosc(w) && w >= 0) {
-        pole->PokazZJednostka();
-    } else {
-        pole->setText(QString::fromUtf8("0,00 zł"));
-    }
-    pole->setCursorPosition(0);
+void TOknoZdarzeniaForm::WyjscieKwoty(TEditWartosci* pole) {
+    // An amount left unreadable reads as no money at all.
+    WyjscieWartosci(pole, 0);
     etykietaAktywna = false;
 }
 
@@ -471,7 +449,7 @@ void TOknoZdarzeniaForm::KliknietoKomentarz() {
     const bool zaznaczone = CheckBoxKomentarz->isChecked();
     Pogrubienie(CheckBoxKomentarz, zaznaczone);
     EditKomentarzOpis->setEnabled(zaznaczone);
-    Kolor(EditKomentarzOpis, false, !zaznaczone);
+    KolorPola(EditKomentarzOpis, false, !zaznaczone);
     if (zaznaczone) {
         EditKomentarzOpis->setText(Q(dane.Umowa.KomentarzOpis));
         if (CheckBoxKomentarz->hasFocus()) {
@@ -483,27 +461,16 @@ void TOknoZdarzeniaForm::KliknietoKomentarz() {
 }
 
 bool TOknoZdarzeniaForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-    auto* kwota = qobject_cast<TEditKwoty*>(obiekt);
     auto* pole = qobject_cast<QLineEdit*>(obiekt);
     if (pole == nullptr) {
         return TForma::eventFilter(obiekt, zdarzenie);
     }
     switch (zdarzenie->type()) {
     case QEvent::FocusIn:
-        if (kwota != nullptr) {
-            WejscieKwoty(kwota);
-        } else {
-            Kolor(pole, true);
-            pole->setCursorPosition(pole->text().size());
-        }
-        break;
     case QEvent::FocusOut:
-        if (kwota != nullptr) {
-            WyjscieKwoty(kwota);
-        } else if (pole->isEnabled()) {
-            Kolor(pole, false);
-            pole->setCursorPosition(0);
-        }
+        ZmianaFokusuPola(obiekt, zdarzenie, [this](TEditWartosci* kwota, bool wejscie) {
+            wejscie ? WejscieKwoty(kwota) : WyjscieKwoty(kwota);
+        });
         break;
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(zdarzenie);

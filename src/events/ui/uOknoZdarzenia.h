@@ -29,6 +29,7 @@ namespace kredana {
 
 struct TKontekstProgramu;
 class TEditKwoty;
+class TEditWartosci;
 class TSiatkaZdarzen;
 
 // The answers of the transaction confirmation dialog.
@@ -169,8 +170,8 @@ private:
     void Przelicz();
     void PokazSzczegoly();
     void PokazUmowe();
-    void WejscieKwoty(TEditKwoty* pole);
-    void WyjscieKwoty(TEditKwoty* pole);
+    void WejscieKwoty(TEditWartosci* pole);
+    void WyjscieKwoty(TEditWartosci* pole);
     void KliknietoKomentarz();
     void Zamknij();
     void WydrukPotwierdzenia();

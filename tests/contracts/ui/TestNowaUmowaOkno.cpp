@@ -19,9 +19,8 @@
 #include "printing/ui/uPodgladUmowy.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
-#include "tests/support/OddzialTestowy.h"
 #include "tests/support/Pisanie.h"
-#include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoTestowe.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -88,28 +87,19 @@ std::string StronaTekst(const TSinkWydruku& sink) {
 // printed contract, and the window's own checks.
 class TestNowaUmowaOkno : public QObject {
     Q_OBJECT
-    testy::TSkryptTestu odpowiedzi;
 private slots:
     void initTestCase() {
-        oddzial = std::make_unique<testy::TOddzialTestowy>(TRozmiarGeneratora{60, 400, 2, 2}, 11);
-        QVERIFY2(oddzial->Wynik().wynik == 0, oddzial->Wynik().komunikat.c_str());
+        QVERIFY2(stanowisko.Przygotuj(TRozmiarGeneratora{60, 400, 2, 2}, 11), stanowisko.Blad());
     }
     void init() {
-        odpowiedzi.Rozpocznij();
-        platforma::ZresetujZakonczenie();
-        platforma::UstawObslugeZakonczenia([](int) {});
-        okno = oddzial->OtworzOkno(baza);
+        okno = stanowisko.Otworz(baza);
         QVERIFY(okno != nullptr);
     }
     void cleanup() {
-        platforma::WyczyscOczekiwaneOkna();
-        oddzial->ZamknijOkno(baza);
         okno = nullptr;
-        odpowiedzi.Zakoncz();
-        QVERIFY(!platforma::CzyProgramKonczy());
-        platforma::UstawObslugeZakonczenia({});
+        QVERIFY(stanowisko.Zamknij(baza));
     }
-    void cleanupTestCase() { oddzial.reset(); }
+    void cleanupTestCase() { stanowisko.Usun(); }
 
     void odF7DoWydrukowanejUmowy() {
         testy::TSinkTestowy sink;
@@ -686,7 +676,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<testy::TOddzialTestowy> oddzial;
+    testy::TStanowiskoTestowe stanowisko;
     TBaza baza;
     TKredanaMainForm* okno = nullptr;
 };

@@ -13,8 +13,7 @@
 #include "platform/Zakonczenie.h"
 #include "sales/ui/uZatwierdzenieTransakcji.h"
 #include "tests/support/BazaTestowa.h"
-#include "tests/support/OddzialTestowy.h"
-#include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoTestowe.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -85,8 +84,7 @@ TUslugiObslugiUmowy::TOkno Reszta(std::int32_t nowa, bool komentarz) {
 // The contract service window and its entry, on a generated branch database.
 class TestObslugaUmowyOkno : public QObject {
     Q_OBJECT
-    testy::TSkryptTestu odpowiedzi;
-    std::unique_ptr<testy::TOddzialTestowy> oddzial;
+    testy::TStanowiskoTestowe stanowisko;
     TBaza baza;
     TKredanaMainForm* okno = nullptr;
     std::int32_t id = 0;
@@ -125,27 +123,19 @@ class TestObslugaUmowyOkno : public QObject {
 
 private slots:
     void initTestCase() {
-        oddzial = std::make_unique<testy::TOddzialTestowy>(TRozmiarGeneratora{60, 400, 2, 2}, 11);
-        QVERIFY2(oddzial->Wynik().wynik == 0, oddzial->Wynik().komunikat.c_str());
+        QVERIFY2(stanowisko.Przygotuj(TRozmiarGeneratora{60, 400, 2, 2}, 11), stanowisko.Blad());
     }
     void init() {
-        odpowiedzi.Rozpocznij();
-        platforma::ZresetujZakonczenie();
-        platforma::UstawObslugeZakonczenia([](int) {});
-        okno = oddzial->OtworzOkno(baza);
+        okno = stanowisko.Otworz(baza);
         QVERIFY(okno != nullptr);
         id = OtwartaUmowa();
         QVERIFY(id > 0);
     }
     void cleanup() {
-        platforma::WyczyscOczekiwaneOkna();
-        oddzial->ZamknijOkno(baza);
         okno = nullptr;
-        odpowiedzi.Zakoncz();
-        QVERIFY(!platforma::CzyProgramKonczy());
-        platforma::UstawObslugeZakonczenia({});
+        QVERIFY(stanowisko.Zamknij(baza));
     }
-    void cleanupTestCase() { oddzial.reset(); }
+    void cleanupTestCase() { stanowisko.Usun(); }
 
     // The entry over the contract's states and the service window's outcomes:
     // which window opens, which message comes first, and the result.

@@ -12,8 +12,7 @@
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
-#include "tests/support/OddzialTestowy.h"
-#include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoTestowe.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -72,8 +71,7 @@ constexpr TKwota Zl(std::int64_t grosze) {
 // A fee payment that leaves a rest is one unit with the new contract for it.
 class TestOdbiorCzesciowyNowaUmowa : public QObject {
     Q_OBJECT
-    testy::TSkryptTestu odpowiedzi;
-    std::unique_ptr<testy::TOddzialTestowy> oddzial;
+    testy::TStanowiskoTestowe stanowisko;
     TBaza baza;
     TKredanaMainForm* okno = nullptr;
     TDrukarkaZapisujaca drukarka;
@@ -123,14 +121,10 @@ class TestOdbiorCzesciowyNowaUmowa : public QObject {
 
 private slots:
     void initTestCase() {
-        oddzial = std::make_unique<testy::TOddzialTestowy>(TRozmiarGeneratora{60, 400, 2, 2}, 5);
-        QVERIFY2(oddzial->Wynik().wynik == 0, oddzial->Wynik().komunikat.c_str());
+        QVERIFY2(stanowisko.Przygotuj(TRozmiarGeneratora{60, 400, 2, 2}, 5), stanowisko.Blad());
     }
     void init() {
-        odpowiedzi.Rozpocznij();
-        platforma::ZresetujZakonczenie();
-        platforma::UstawObslugeZakonczenia([](int) {});
-        okno = oddzial->OtworzOkno(baza);
+        okno = stanowisko.Otworz(baza);
         QVERIFY(okno != nullptr);
         poprzednia = okno->Kontekst().DrukarkaFiskalna;
         okno->Kontekst().DrukarkaFiskalna = &drukarka;
@@ -138,14 +132,10 @@ private slots:
     }
     void cleanup() {
         okno->Kontekst().DrukarkaFiskalna = poprzednia;
-        platforma::WyczyscOczekiwaneOkna();
-        oddzial->ZamknijOkno(baza);
         okno = nullptr;
-        odpowiedzi.Zakoncz();
-        QVERIFY(!platforma::CzyProgramKonczy());
-        platforma::UstawObslugeZakonczenia({});
+        QVERIFY(stanowisko.Zamknij(baza));
     }
-    void cleanupTestCase() { oddzial.reset(); }
+    void cleanupTestCase() { stanowisko.Usun(); }
 
     void zapisanaRazemZNowaUmowa() {
         testy::TSinkTestowy sink;

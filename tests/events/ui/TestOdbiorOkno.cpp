@@ -15,8 +15,7 @@
 #include "tests/events/ui/DrukarkaStanowiska.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
-#include "tests/support/OddzialTestowy.h"
-#include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoTestowe.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -80,8 +79,7 @@ constexpr TKwota Zl(std::int64_t grosze) {
 // the service window opens them, and driven by keys.
 class TestOdbiorOkno : public QObject {
     Q_OBJECT
-    testy::TSkryptTestu odpowiedzi;
-    std::unique_ptr<testy::TOddzialTestowy> oddzial;
+    testy::TStanowiskoTestowe stanowisko;
     TBaza baza;
     TKredanaMainForm* okno = nullptr;
     TDrukarkaZapisujaca drukarka;
@@ -118,14 +116,10 @@ class TestOdbiorOkno : public QObject {
 
 private slots:
     void initTestCase() {
-        oddzial = std::make_unique<testy::TOddzialTestowy>(TRozmiarGeneratora{60, 400, 2, 2}, 9);
-        QVERIFY2(oddzial->Wynik().wynik == 0, oddzial->Wynik().komunikat.c_str());
+        QVERIFY2(stanowisko.Przygotuj(TRozmiarGeneratora{60, 400, 2, 2}, 9), stanowisko.Blad());
     }
     void init() {
-        odpowiedzi.Rozpocznij();
-        platforma::ZresetujZakonczenie();
-        platforma::UstawObslugeZakonczenia([](int) {});
-        okno = oddzial->OtworzOkno(baza);
+        okno = stanowisko.Otworz(baza);
         QVERIFY(okno != nullptr);
         // A discount of up to the whole fee, one confirmation copy, a
         // Posnet Thermal printer.
@@ -140,14 +134,10 @@ private slots:
     void cleanup() {
         okno->Kontekst().DrukarkaFiskalna = poprzednia;
         okno->Kontekst().UstawieniaLokalne.DrukarkaFiskalna = poprzedniRodzaj;
-        platforma::WyczyscOczekiwaneOkna();
-        oddzial->ZamknijOkno(baza);
         okno = nullptr;
-        odpowiedzi.Zakoncz();
-        QVERIFY(!platforma::CzyProgramKonczy());
-        platforma::UstawObslugeZakonczenia({});
+        QVERIFY(stanowisko.Zamknij(baza));
     }
-    void cleanupTestCase() { oddzial.reset(); }
+    void cleanupTestCase() { stanowisko.Usun(); }
 
     // Typing into an amount edit that shows a zero replaces the zero; a shown
     // amount is typed after.

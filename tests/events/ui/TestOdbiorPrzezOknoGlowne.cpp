@@ -14,8 +14,7 @@
 #include "tests/events/ui/DrukarkaStanowiska.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
-#include "tests/support/OddzialTestowy.h"
-#include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoTestowe.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -48,8 +47,7 @@ auto Straz(QDialog* okno) {
 // confirmation, and the main window reloaded with the contract closed.
 class TestOdbiorPrzezOknoGlowne : public QObject {
     Q_OBJECT
-    testy::TSkryptTestu odpowiedzi;
-    std::unique_ptr<testy::TOddzialTestowy> oddzial;
+    testy::TStanowiskoTestowe stanowisko;
     TBaza baza;
     TKredanaMainForm* okno = nullptr;
 
@@ -57,25 +55,17 @@ class TestOdbiorPrzezOknoGlowne : public QObject {
 
 private slots:
     void initTestCase() {
-        oddzial = std::make_unique<testy::TOddzialTestowy>(TRozmiarGeneratora{60, 400, 2, 2}, 13);
-        QVERIFY2(oddzial->Wynik().wynik == 0, oddzial->Wynik().komunikat.c_str());
+        QVERIFY2(stanowisko.Przygotuj(TRozmiarGeneratora{60, 400, 2, 2}, 13), stanowisko.Blad());
     }
     void init() {
-        odpowiedzi.Rozpocznij();
-        platforma::ZresetujZakonczenie();
-        platforma::UstawObslugeZakonczenia([](int) {});
-        okno = oddzial->OtworzOkno(baza);
+        okno = stanowisko.Otworz(baza);
         QVERIFY(okno != nullptr);
     }
     void cleanup() {
-        platforma::WyczyscOczekiwaneOkna();
-        oddzial->ZamknijOkno(baza);
         okno = nullptr;
-        odpowiedzi.Zakoncz();
-        QVERIFY(!platforma::CzyProgramKonczy());
-        platforma::UstawObslugeZakonczenia({});
+        QVERIFY(stanowisko.Zamknij(baza));
     }
-    void cleanupTestCase() { oddzial.reset(); }
+    void cleanupTestCase() { stanowisko.Usun(); }
 
     void odbiorKluczami() {
         testy::TSinkTestowy sink;

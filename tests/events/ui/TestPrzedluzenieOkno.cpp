@@ -21,8 +21,7 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/FalszywaDrukarkaFiskalna.h"
-#include "tests/support/OddzialTestowy.h"
-#include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoTestowe.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -82,8 +81,7 @@ std::vector<std::string> ParagonPrzedluzenia(const testy::TDrukarkaStanowiska& d
 // dialog, the fiscal printer and the print sink.
 class TestPrzedluzenieOkno : public QObject {
     Q_OBJECT
-    testy::TSkryptTestu odpowiedzi;
-    std::unique_ptr<testy::TOddzialTestowy> oddzial;
+    testy::TStanowiskoTestowe stanowisko;
     TBaza baza;
     TKredanaMainForm* okno = nullptr;
     std::unique_ptr<testy::TSinkTestowy> sink;
@@ -186,14 +184,10 @@ class TestPrzedluzenieOkno : public QObject {
 
 private slots:
     void initTestCase() {
-        oddzial = std::make_unique<testy::TOddzialTestowy>(TRozmiarGeneratora{60, 400, 2, 2}, 7);
-        QVERIFY2(oddzial->Wynik().wynik == 0, oddzial->Wynik().komunikat.c_str());
+        QVERIFY2(stanowisko.Przygotuj(TRozmiarGeneratora{60, 400, 2, 2}, 7), stanowisko.Blad());
     }
     void init() {
-        odpowiedzi.Rozpocznij();
-        platforma::ZresetujZakonczenie();
-        platforma::UstawObslugeZakonczenia([](int) {});
-        okno = oddzial->OtworzOkno(baza);
+        okno = stanowisko.Otworz(baza);
         QVERIFY(okno != nullptr);
         sink = std::make_unique<testy::TSinkTestowy>();
         teraz = K().Zegar.Teraz();
@@ -202,15 +196,12 @@ private slots:
         Ustaw("PlatnoscKarta=1, WydrukPotwierdzeniaPrzedluzenia=1, WydrukPotwierdzeniaOdroczenia=1");
     }
     void cleanup() {
-        platforma::WyczyscOczekiwaneOkna();
-        oddzial->ZamknijOkno(baza);
+        const bool zamkniete = stanowisko.Zamknij(baza);
         okno = nullptr;
         sink.reset();
-        odpowiedzi.Zakoncz();
-        QVERIFY(!platforma::CzyProgramKonczy());
-        platforma::UstawObslugeZakonczenia({});
+        QVERIFY(zamkniete);
     }
-    void cleanupTestCase() { oddzial.reset(); }
+    void cleanupTestCase() { stanowisko.Usun(); }
 
     // The extension's fee in cash or by card, today or back-dated by CTRL+D:
     // the event, the cash book of its day and of every later day, the
