@@ -3,6 +3,7 @@
 #include "core/Daty.h"
 #include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
+#include "core/ui/WygladPol.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Styl.h"
@@ -21,12 +22,6 @@ bool otwarte = false;
 
 QString Tekst(int dzien) {
     return QString::fromStdString(DataNaTekst(dzien));
-}
-
-void Kolor(QLineEdit* pole, bool fokus) {
-    QPalette p = pole->palette();
-    p.setColor(QPalette::Base, fokus ? QColor::fromRgb(platforma::kKolorFokusu) : QColor(Qt::white));
-    pole->setPalette(p);
 }
 
 } // namespace
@@ -88,7 +83,7 @@ void TDataForm::Wczytaj() {
     if (EditData->isEnabled()) {
         EditData->setText(Tekst(Dzien));
         EditData->setFocus();
-        Kolor(EditData, true);
+        KolorPola(EditData, true);
         EditData->setCursorPosition(EditData->text().size());
     }
 }
@@ -96,10 +91,10 @@ void TDataForm::Wczytaj() {
 bool TDataForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     if (obiekt == EditData) {
         if (zdarzenie->type() == QEvent::FocusIn) {
-            Kolor(EditData, true);
+            KolorPola(EditData, true);
             EditData->setCursorPosition(EditData->text().size());
         } else if (zdarzenie->type() == QEvent::FocusOut && EditData->isEnabled()) {
-            Kolor(EditData, false);
+            KolorPola(EditData, false);
         } else if (zdarzenie->type() == QEvent::KeyPress) {
             auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
             if (klawisz->key() == Qt::Key_Up || klawisz->key() == Qt::Key_Down) {

@@ -2,6 +2,7 @@
 
 #include "core/Kwoty.h"
 #include "core/ui/EditKwoty.h"
+#include "core/ui/WygladPol.h"
 #include "platform/Styl.h"
 
 #include <QAction>
@@ -16,12 +17,6 @@
 namespace kredana {
 
 namespace {
-
-void Kolor(QWidget* pole, bool fokus) {
-    QPalette p = pole->palette();
-    p.setColor(QPalette::Base, fokus ? QColor::fromRgb(platforma::kKolorFokusu) : QColor(Qt::white));
-    pole->setPalette(p);
-}
 
 QString Q(const std::string& tekst) {
     return QString::fromStdString(tekst);
@@ -108,7 +103,7 @@ void TEdytorOpisu::OpuscLinie(int i) {
     QLineEdit* e = linie[i];
     liniaMenu = -1;
     if (e->isEnabled()) {
-        Kolor(e, false);
+        KolorPola(e, false);
         e->setCursorPosition(0);
     }
     UstawAkcje(false);
@@ -229,7 +224,7 @@ bool TEdytorOpisu::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     QLineEdit* e = linie[i];
     switch (zdarzenie->type()) {
     case QEvent::FocusIn:
-        Kolor(e, true);
+        KolorPola(e, true);
         // Back from the pop-up menu the caret stays where the phrase goes.
         if (static_cast<QFocusEvent*>(zdarzenie)->reason() != Qt::PopupFocusReason) {
             e->setCursorPosition(e->text().size());

@@ -1,6 +1,7 @@
 #include "contracts/ui/uPowodUsunieciaUmowy.h"
 
 #include "core/Wersja.h"
+#include "core/ui/WygladPol.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Styl.h"
@@ -16,12 +17,6 @@ namespace kredana {
 namespace {
 
 bool otwarte = false;
-
-void Kolor(QLineEdit* pole, bool fokus) {
-    QPalette p = pole->palette();
-    p.setColor(QPalette::Base, fokus ? QColor::fromRgb(platforma::kKolorFokusu) : QColor(Qt::white));
-    pole->setPalette(p);
-}
 
 } // namespace
 
@@ -61,16 +56,16 @@ void TPowodUsunieciaUmowyForm::Wczytaj() {
     if (EditPowod->isEnabled() && !EditPowod->hasFocus()) {
         EditPowod->setFocus();
     }
-    Kolor(EditPowod, true);
+    KolorPola(EditPowod, true);
 }
 
 bool TPowodUsunieciaUmowyForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     if (obiekt == EditPowod) {
         if (zdarzenie->type() == QEvent::FocusIn) {
-            Kolor(EditPowod, true);
+            KolorPola(EditPowod, true);
             EditPowod->setCursorPosition(EditPowod->text().size());
         } else if (zdarzenie->type() == QEvent::FocusOut && EditPowod->isEnabled()) {
-            Kolor(EditPowod, false);
+            KolorPola(EditPowod, false);
             EditPowod->setCursorPosition(0);
         } else if (zdarzenie->type() == QEvent::KeyPress) {
             const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();

@@ -3,6 +3,7 @@
 #include "core/Daty.h"
 #include "core/KontekstProgramu.h"
 #include "core/ui/MyComboBox.h"
+#include "core/ui/WygladPol.h"
 #include "events/ListaTerminow.h"
 #include "events/ui/SiatkaDwuKolumn.h"
 #include "platform/Komunikaty.h"
@@ -15,16 +16,6 @@
 #include <QKeyEvent>
 
 namespace kredana {
-
-namespace {
-
-void Kolor(QWidget* pole, bool fokus) {
-    QPalette p = pole->palette();
-    p.setColor(QPalette::Base, fokus ? QColor::fromRgb(platforma::kKolorFokusu) : QColor(Qt::white));
-    pole->setPalette(p);
-}
-
-} // namespace
 
 TOknoTerminuForm::TOknoTerminuForm(TKontekstProgramu& kontekst, const QString& tytul,
                                    const std::string& klasa, bool platnosc, const QString& podpisGrupy,
@@ -132,10 +123,10 @@ bool TOknoTerminuForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     }
     switch (zdarzenie->type()) {
     case QEvent::FocusIn:
-        Kolor(MyComboBoxTermin, !MyComboBoxTermin->view()->isVisible());
+        KolorPola(MyComboBoxTermin, !MyComboBoxTermin->view()->isVisible());
         break;
     case QEvent::FocusOut:
-        Kolor(MyComboBoxTermin, false);
+        KolorPola(MyComboBoxTermin, false);
         break;
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(zdarzenie);
