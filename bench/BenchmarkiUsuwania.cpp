@@ -1,5 +1,5 @@
-// Deletions: the last event of a contract dated a year back (every later
-// cash-book day moves back), every event of a contract of fifty events, and
+// Deletions: the last event of a contract dated the first day of the year
+// (every later cash-book day moves back), every event of a contract of fifty events, and
 // a contract granted a year back with its events. The database is put back
 // with the clock stopped between iterations.
 #include "bench/Migawka.h"
@@ -23,6 +23,7 @@ namespace {
 
 const TLosuj kLosuj = [](int zakres) { return zakres / 2; };
 
+// A year back: from here on the deleted contract is granted.
 int RokWstecz() {
     return Srodowisko().OstatniDzien - 365;
 }
@@ -140,11 +141,11 @@ std::int32_t NajnowszeZdarzenie(TSurowaBaza& baza, std::int32_t id) {
 
 // ---- The last event, dated a year back -------------------------------------
 
-// Writes an extension of the contract of fifty events dated a year back
-// through the program's own store operation; returns its event.
+// Writes an extension of the contract of fifty events dated the first day
+// of the year (after all its events) through the program's own store operation; returns its event.
 std::int32_t ZapiszPrzedluzenie(TProgram& p, std::int32_t id, std::string& komunikat) {
     TWczytaneOkno w;
-    if (!WczytajOkno(p, id, true, RokWstecz(), w, komunikat)) {
+    if (!WczytajOkno(p, id, true, PierwszyDzienRoku(), w, komunikat)) {
         return 0;
     }
     const TZapisZdarzenia z = ZapisOkna(w, id, true, p.kontekst.Dane.ListaOprocentowania);
@@ -158,6 +159,9 @@ std::int32_t ZapiszPrzedluzenie(TProgram& p, std::int32_t id, std::string& komun
 void OstatnieProgram(benchmark::State& stan) {
     const std::int32_t id = UmowaPiecdziesieciuZdarzen(true);
     TAdministrator p;
+    // The written extension also writes the contract's comment back.
+    TSurowaBaza porzadki(p.baza.Polaczenie.Uchwyt());
+    TMigawka przed(porzadki, CzesciUmowy(id, PierwszyDzienRoku()));
     std::string komunikat;
     const TRozmowaUsuwania rozmowa = Rozmowa(komunikat);
     for (auto _ : stan) {
@@ -173,12 +177,13 @@ void OstatnieProgram(benchmark::State& stan) {
             break;
         }
     }
+    przed.Przywroc();
 }
 
 void OstatnieSql(benchmark::State& stan) {
     const std::int32_t id = UmowaPiecdziesieciuZdarzen(true);
     TSurowaBaza baza(Srodowisko().PlikBazy);
-    TMigawka przed(baza, CzesciUmowy(id, RokWstecz()));
+    TMigawka przed(baza, CzesciUmowy(id, PierwszyDzienRoku()));
     std::string komunikat;
     {
         TAdministrator p;
@@ -189,7 +194,7 @@ void OstatnieSql(benchmark::State& stan) {
     }
     const int termin = Termin(baza, id);
     const std::int32_t zdarzenie = NajnowszeZdarzenie(baza, id);
-    TMigawka po(baza, CzesciUmowy(id, RokWstecz()));
+    TMigawka po(baza, CzesciUmowy(id, PierwszyDzienRoku()));
     TUsuniecieSql usuniecie(baza);
     for (auto _ : stan) {
         usuniecie.Wykonaj(zdarzenie, id, false, termin);
@@ -365,7 +370,7 @@ void UmowaSql(benchmark::State& stan) {
 }
 
 [[maybe_unused]] const bool kOstatnie =
-    DodajOperacje("UsuniecieOstatniegoZdarzeniaRokWstecz", OstatnieProgram, OstatnieSql);
+    DodajOperacje("UsuniecieOstatniegoZdarzeniaWsteczOdPoczatkuRoku", OstatnieProgram, OstatnieSql);
 [[maybe_unused]] const bool kWszystko =
     DodajOperacje("UsuniecieWszystkiego50Zdarzen", WszystkoProgram, WszystkoSql);
 [[maybe_unused]] const bool kUmowa = DodajOperacje("UsuniecieUmowyRokWstecz", UmowaProgram, UmowaSql);
