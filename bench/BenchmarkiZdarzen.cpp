@@ -127,42 +127,6 @@ private:
     std::unique_ptr<TSurowePolecenie> umowa;
 };
 
-// The event as the window prepares it with its default term and F paid in
-// cash, and the frame completes it.
-TZapisZdarzenia Zapis(const TWczytaneOkno& w, std::int32_t id, bool przedluzenie,
-                      const TListaOprocentowania& oprocentowanie) {
-    const TUmowa& u = w.dane.Umowa;
-    const int E = w.okres.DzienZdarzenia;
-    const int N = w.lista.Pozycje[static_cast<std::size_t>(w.lista.Wybrana)].Dzien;
-    TZapisZdarzenia z;
-    z.ID_Umowy = id;
-    z.Data = E;
-    z.ID_Kasjera = kKasjer;
-    z.Kolumny.push_back({"DataOdroczenia", std::int64_t{N}});
-    z.Kolumny.push_back({"DataPoprzedniegoTerminu", std::int64_t{TerminBiezacy(u)}});
-    if (przedluzenie) {
-        z.Rodzaj = TRodzajZdarzenia::Przedluzenie;
-        z.KPKW = TKPKW::KP;
-        z.Kolumny.push_back({"KwotaPobrana", w.F});
-        z.Kolumny.push_back({"Oplaty", w.F});
-        z.Kolumny.push_back({"OplatyKolejnyTermin", OplatyKolejnegoOkresu(u, E, N, oprocentowanie)});
-        z.Kolumny.push_back({"Rabat", TKwota{0}});
-        z.Kolumny.push_back({"RabatOpis", std::string()});
-        z.Kolumny.push_back({"Niedoplata", TKwota{0}});
-        z.Ksiegowanie = KsiegowaniePrzedluzenia(E, w.F, false);
-        z.KolumnaKopii = "WydrukPotwierdzeniaPrzedluzenia";
-    } else {
-        z.Rodzaj = TRodzajZdarzenia::Odroczenie;
-        z.KolumnaKarty = false;
-        z.Kolumny.push_back({"OplatyKolejnyTermin", OplatyDoNowegoTerminu(u, w.okres, N, oprocentowanie)});
-        z.KolumnaKopii = "WydrukPotwierdzeniaOdroczenia";
-    }
-    z.Aktualizacja.ZapiszKomentarz = true;
-    z.Aktualizacja.Komentarz = u.Komentarz;
-    z.Aktualizacja.KomentarzOpis = u.KomentarzOpis;
-    return z;
-}
-
 void ZatwierdzenieProgram(benchmark::State& stan, bool przedluzenie, bool wstecz) {
     const std::int32_t id = UmowaPiecdziesieciuZdarzen(wstecz);
     const int E = DzienZdarzenia(wstecz);
@@ -173,7 +137,7 @@ void ZatwierdzenieProgram(benchmark::State& stan, bool przedluzenie, bool wstecz
         stan.SkipWithError(komunikat.c_str());
         return;
     }
-    const TZapisZdarzenia z = Zapis(w, id, przedluzenie, p.kontekst.Dane.ListaOprocentowania);
+    const TZapisZdarzenia z = ZapisOkna(w, id, przedluzenie, p.kontekst.Dane.ListaOprocentowania);
     const TKwota oplata = przedluzenie ? w.F : 0;
     TSurowaBaza porzadki(p.baza.Polaczenie.Uchwyt());
     TCofniecie cofniecie(porzadki, id);

@@ -1,9 +1,11 @@
 #include "bench/PomiaryZdarzen.h"
 
+#include "cash/KsiegowanieBilansu.h"
 #include "contracts/StanUmowy.h"
 #include "core/Daty.h"
 #include "core/Umowa.h"
 #include "events/ListaTerminow.h"
+#include "events/Przedluzenie.h"
 
 #include <sqlite3.h>
 
@@ -69,6 +71,42 @@ bool WczytajOkno(TProgram& p, std::int32_t id, bool platnosc, int dzien, TWczyta
         platnosc ? w.dane.Umowa.Przedluzenie2x : DzienDodatkowy(w.dane.Umowa, w.okres.PierwszyOkres);
     w.lista = ListaTerminow(w.okres.DzienZdarzenia, w.okres.Termin, u, dodatkowy, -1);
     return !w.lista.Pozycje.empty();
+}
+
+// The event as the window prepares it with its default term and F paid in
+// cash, and the frame completes it.
+TZapisZdarzenia ZapisOkna(const TWczytaneOkno& w, std::int32_t id, bool przedluzenie,
+                          const TListaOprocentowania& oprocentowanie) {
+    const TUmowa& u = w.dane.Umowa;
+    const int E = w.okres.DzienZdarzenia;
+    const int N = w.lista.Pozycje[static_cast<std::size_t>(w.lista.Wybrana)].Dzien;
+    TZapisZdarzenia z;
+    z.ID_Umowy = id;
+    z.Data = E;
+    z.ID_Kasjera = kKasjer;
+    z.Kolumny.push_back({"DataOdroczenia", std::int64_t{N}});
+    z.Kolumny.push_back({"DataPoprzedniegoTerminu", std::int64_t{TerminBiezacy(u)}});
+    if (przedluzenie) {
+        z.Rodzaj = TRodzajZdarzenia::Przedluzenie;
+        z.KPKW = TKPKW::KP;
+        z.Kolumny.push_back({"KwotaPobrana", w.F});
+        z.Kolumny.push_back({"Oplaty", w.F});
+        z.Kolumny.push_back({"OplatyKolejnyTermin", OplatyKolejnegoOkresu(u, E, N, oprocentowanie)});
+        z.Kolumny.push_back({"Rabat", TKwota{0}});
+        z.Kolumny.push_back({"RabatOpis", std::string()});
+        z.Kolumny.push_back({"Niedoplata", TKwota{0}});
+        z.Ksiegowanie = KsiegowaniePrzedluzenia(E, w.F, false);
+        z.KolumnaKopii = "WydrukPotwierdzeniaPrzedluzenia";
+    } else {
+        z.Rodzaj = TRodzajZdarzenia::Odroczenie;
+        z.KolumnaKarty = false;
+        z.Kolumny.push_back({"OplatyKolejnyTermin", OplatyDoNowegoTerminu(u, w.okres, N, oprocentowanie)});
+        z.KolumnaKopii = "WydrukPotwierdzeniaOdroczenia";
+    }
+    z.Aktualizacja.ZapiszKomentarz = true;
+    z.Aktualizacja.Komentarz = u.Komentarz;
+    z.Aktualizacja.KomentarzOpis = u.KomentarzOpis;
+    return z;
 }
 
 void Czytaj(TSurowePolecenie& p) {

@@ -46,6 +46,11 @@ struct TWczytaneOkno {
 bool WczytajOkno(TProgram& p, std::int32_t id, bool platnosc, int dzien, TWczytaneOkno& w,
                  std::string& komunikat);
 
+// The extension (or deferral) as the window prepares it with its default
+// term and F paid in cash, and the frame completes it.
+TZapisZdarzenia ZapisOkna(const TWczytaneOkno& w, std::int32_t id, bool przedluzenie,
+                          const TListaOprocentowania& oprocentowanie);
+
 // Steps a prepared statement through all its rows, touching each column.
 void Czytaj(TSurowePolecenie& p);
 
