@@ -1,0 +1,55 @@
+#pragma once
+#include "cash/BilansDzien.h"
+#include "platform/Forma.h"
+
+#include <functional>
+
+class QGroupBox;
+class QPushButton;
+class QWidget;
+
+namespace kredana {
+
+struct TKontekstProgramu;
+class TSiatkaBilansu;
+
+// The cash events of one day with their income, outgo and card-paid amounts
+// and the day's totals; from a row the contract card or a reprint of the
+// event's document.
+class TBilansDzienForm : public platforma::TForma {
+    Q_OBJECT
+public:
+    explicit TBilansDzienForm(TKontekstProgramu& kontekst, QWidget* rodzic = nullptr);
+
+    void UstawDzien(int dzien);
+    int Dzien() const { return dzien; }
+    const TDaneBilansuDzien& Dane() const { return dane; }
+    TSiatkaBilansu* Siatka() const { return siatka; }
+
+    // Opens the contract card on a contract (and, when above 0, the event to
+    // select); the main window binds it, the card living beside it.
+    static std::function<void(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Umowy,
+                              std::int32_t ID_Zdarzenia)>
+        OtworzKarteUmowy;
+
+protected:
+    void Wczytaj() override;
+
+private:
+    void WydrukPotwierdzenia();
+    void PokazKarteUmowy(int wiersz);
+
+    TKontekstProgramu& kontekst;
+    int dzien;
+    TDaneBilansuDzien dane;
+    // What the grid shows of the rows: the texts fitted to their columns.
+    std::vector<QString> opisy;
+    std::vector<QString> kasjerzy;
+    bool kartaOtwarta = false;
+    QGroupBox* grupa;
+    QWidget* panel;
+    TSiatkaBilansu* siatka;
+    QPushButton* wydrukPotwierdzenia;
+};
+
+} // namespace kredana

@@ -1,0 +1,205 @@
+#include "cash/BilansWielodniowy.h"
+#include "cash/ui/SiatkaBilansu.h"
+#include "cash/ui/uBilansDzien.h"
+#include "cash/ui/uBilansWielodniowy.h"
+#include "core/Baza.h"
+#include "core/Daty.h"
+#include "core/KodujTekst.h"
+#include "core/Kody.h"
+#include "core/KontekstProgramu.h"
+#include "platform/Modalne.h"
+#include "platform/Zakonczenie.h"
+#include "tests/support/Drukowanie.h"
+#include "tests/support/NowaBaza.h"
+#include "tests/support/SkryptTestu.h"
+#include "tests/support/TestyQt.h"
+#include "tests/support/Zrzut.h"
+
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+using namespace kredana;
+using R = TRodzajZdarzenia;
+
+namespace {
+
+const int kDzien = NumerDnia(2015, 3, 7);
+
+void Wykonaj(TBaza& baza, const std::string& sql) {
+    TZapytanie w(baza.Polaczenie);
+    w.Dodaj(sql);
+    w.Wykonaj();
+}
+
+void Zdarzenie(TBaza& baza, int kolejny, int umowa, R rodzaj, TKwota wartosc, TKwota pobrana, int karta,
+               int numerKPKW, const char* komentarz) {
+    TZapytanie w(baza.Polaczenie);
+    w.Dodaj("INSERT INTO Zdarzenia (ID_Umowy, DataCzas, Data, Kolejny, NumerKPKW, RodzajZdarzenia, Wartosc,");
+    w.Dodaj("KwotaPobrana, PlatnoscKarta, ID_Kasjera, Kasjer, Komentarz)");
+    w.Dodaj("VALUES (:par_U, :par_DC, :par_D, :par_K, :par_N, :par_R, :par_W, :par_P, :par_C, 3, "
+            ":par_Kasjer, :par_Kom)");
+    w.Ustaw("par_U", umowa);
+    w.Ustaw("par_DC", LiczbaZDatyCzasu(kDzien, 9 * 3600));
+    w.Ustaw("par_D", kDzien);
+    w.Ustaw("par_K", kolejny);
+    w.Ustaw("par_N", numerKPKW);
+    w.Ustaw("par_R", RodzajZdarzeniaDoBazy(rodzaj));
+    w.Ustaw("par_W", wartosc);
+    w.Ustaw("par_P", pobrana);
+    w.Ustaw("par_C", karta);
+    w.Ustaw("par_Kasjer", ZakodujDoBazy("Katarzyna Wielkopolska-Nowakowska"));
+    if (komentarz) {
+        w.Ustaw("par_Kom", komentarz);
+    } else {
+        w.UstawNull("par_Kom");
+    }
+    w.Wykonaj();
+}
+
+} // namespace
+
+// The day and the multi-day view used by keys as a cashier would: the grid's
+// rows and totals, Enter on a contract row and on a sibling program's row,
+// F3 printing the report, Enter on a day opening its view.
+class TestOknaBilansu : public QObject {
+    Q_OBJECT
+    testy::TSkryptTestu odpowiedzi;
+    testy::TNowaBaza nowa;
+    std::unique_ptr<TKontekstProgramu> kontekst;
+
+private slots:
+    void init() {
+        odpowiedzi.Rozpocznij();
+        platforma::ZresetujZakonczenie();
+        platforma::UstawObslugeZakonczenia([](int) { QFAIL("the program ended"); });
+    }
+    void cleanup() {
+        platforma::WyczyscOczekiwaneOkna();
+        odpowiedzi.Zakoncz();
+    }
+
+    void initTestCase() {
+        QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
+        TBaza& baza = nowa.baza;
+        kontekst = std::make_unique<TKontekstProgramu>(baza);
+        kontekst->Zegar = ZegarStaly(kDzien + 3);
+        kontekst->Konfiguracja.Punkty[1] = {"[[B]]LOMBARD POD ZEGAREM[[B0]]", "ul. Piękna 12",
+                                            "00-549 Warszawa", "", ""};
+        for (int d = kDzien; d <= kDzien + 2; ++d) {
+            Wykonaj(baza, "INSERT INTO Bilans (Data, KwotaOtwarcia, KwotaZamkniecia, KP, Kupno) VALUES (" +
+                              std::to_string(d) + ", -12050000, 1000000000, 800000000, 40000000)");
+        }
+        Wykonaj(baza, "INSERT INTO Umowy (ID_Umowy, TypUmowy, Numer, Rok, Kwota, ID_Kasjera, Kasjer) VALUES "
+                      "(1, 1, 41, 2015, 500000000, 4, '" +
+                          ZakodujDoBazy("Jan Kowal") + "')");
+        Zdarzenie(baza, 1, 1, R::NowaUmowa, 500000000, 0, 0, 0, nullptr);
+        Zdarzenie(baza, 2, 1, R::Odbior, 500000000, 520000000, 1, 0, nullptr);
+        Zdarzenie(baza, 3, 0, R::KP, 800000000, 0, 0, 7,
+                  "Wpłata gotówki z banku na pokrycie wypłat dnia według dyspozycji kierownika");
+        Zdarzenie(baza, 4, 0, R::TrevamoKupno, 40000000, 0, 0, 0, nullptr);
+    }
+
+    void widokDnia() {
+        std::vector<std::pair<int, int>> karty;
+        TBilansDzienForm::OtworzKarteUmowy = [&karty](QWidget*, TKontekstProgramu&, std::int32_t u,
+                                                      std::int32_t z) { karty.emplace_back(u, z); };
+        const auto zwolnij = qScopeGuard([] { TBilansDzienForm::OtworzKarteUmowy = nullptr; });
+        testy::TSinkTestowy sink;
+        TBilansDzienForm okno(*kontekst);
+        okno.UstawDzien(kDzien);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        TSiatkaBilansu* siatka = okno.Siatka();
+        const auto tekst = [siatka](int w, int k) { return siatka->Model()->index(w, k).data().toString(); };
+        QCOMPARE(siatka->Model()->rowCount(), 5);
+        QCOMPARE(tekst(0, 0), QString("Razem"));
+        QCOMPARE(tekst(0, 5), QString("1320,00"));
+        QCOMPARE(tekst(0, 6), QString("540,00"));
+        QCOMPARE(tekst(0, 7), QString("520,00"));
+        QCOMPARE(tekst(3, 2), QString("7 KP/03/2015"));
+        // The comment and the name lose their ends to fit their columns.
+        QVERIFY(tekst(3, 3).startsWith(QString::fromUtf8("KP - Wpłata gotówki")));
+        QVERIFY(tekst(3, 3).size() < 70);
+        QVERIFY(QString::fromUtf8("Katarzyna Wielkopolska-Nowakowska").startsWith(tekst(2, 4)));
+        QCOMPARE(tekst(1, 4), QString("Jan Kowal"));
+        QCOMPARE(siatka->WybranyWierszDanych(), 0);
+        testy::ZapiszZrzut(&okno, "bilans_dzien");
+
+        // UP from the first event stays off the totals row; Enter opens the card.
+        QTest::keyClick(siatka, Qt::Key_Up);
+        QCOMPARE(siatka->WybranyWierszDanych(), 0);
+        QTest::keyClick(siatka, Qt::Key_Return);
+        QTest::keyClick(siatka, Qt::Key_Down);
+        QTest::keyClick(siatka, Qt::Key_Return);
+        QTest::keyClick(siatka, Qt::Key_Down);
+        QTest::keyClick(siatka, Qt::Key_Down);
+        QTest::keyClick(siatka, Qt::Key_Return);                 // the sibling program's row: nothing
+        QTest::keyClick(&okno, Qt::Key_F3, Qt::ControlModifier); // nor a reprint
+        const std::vector<std::pair<int, int>> oczekiwane = {{1, 0}, {1, 2}};
+        QVERIFY(karty == oczekiwane);
+
+        QTest::keyClick(&okno, Qt::Key_F3);
+        QCOMPARE(sink->Wydruki.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(sink->Wydruki[0].Tytul)
+                    .contains(QString::fromUtf8("Bilans kasowy dzień")));
+        QTest::keyClick(&okno, Qt::Key_Escape);
+        QVERIFY(!okno.isVisible());
+    }
+
+    void widokPustegoDnia() {
+        TBilansDzienForm okno(*kontekst);
+        okno.UstawDzien(kDzien + 1);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QCOMPARE(okno.Siatka()->Model()->rowCount(), 2);
+        QVERIFY(!okno.Siatka()->parentWidget()->isEnabled());
+        QCOMPARE(okno.Siatka()->Model()->index(0, 5).data().toString(), QString("0,00"));
+        const auto przyciski = okno.findChildren<QPushButton*>();
+        for (QPushButton* p : przyciski) {
+            if (p->text().startsWith("[CTRL + F3]")) {
+                QVERIFY(!p->isEnabled());
+            }
+        }
+    }
+
+    void widokWielodniowy() {
+        TBilansWielodniowyForm okno(*kontekst);
+        okno.UstawOkres(kDzien - 1, kDzien + 1);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        TSiatkaBilansu* siatka = okno.Siatka();
+        const auto tekst = [siatka](int w, int k) { return siatka->Model()->index(w, k).data().toString(); };
+        QCOMPARE(siatka->Model()->rowCount(), 4);
+        QCOMPARE(tekst(1, 1), QString("0,00")); // no cash-book row that day
+        QCOMPARE(tekst(2, 1), QString("-12,05"));
+        QCOMPARE(tekst(2, 7), QString("800,00"));
+        QCOMPARE(tekst(0, 7), QString("1600,00"));
+        QCOMPARE(tekst(0, 10), QString("80,00"));
+        QCOMPARE(tekst(0, 12), QString("-"));
+        testy::ZapiszZrzut(&okno, "bilans_wielodniowy");
+
+        int dzien = 0;
+        platforma::OczekujOkna([&dzien](QDialog* d) {
+            auto* widok = qobject_cast<TBilansDzienForm*>(d);
+            if (widok) {
+                dzien = widok->Dzien();
+                QTRY_VERIFY(widok->isActiveWindow());
+                QTest::keyClick(widok, Qt::Key_Escape);
+            } else {
+                d->reject();
+            }
+        });
+        QTest::keyClick(siatka, Qt::Key_Down);
+        QTest::keyClick(siatka, Qt::Key_Return);
+        QCOMPARE(dzien, kDzien);
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    }
+};
+
+KREDANA_TEST_QT(TestOknaBilansu);
+#include "TestOknaBilansu.moc"
