@@ -407,7 +407,9 @@ TEST(WydrukZdarzenia, CashVouchersComposeWhole) {
         const TDokumentZdarzenia d = DokumentKPKW(p.Slip, punkt);
         PorownajDokument(d.Linie, p.Plik);
         for (const std::string& l : d.Linie) {
-            EXPECT_EQ(IloscZnakow(UsunZnacznikiWydruku(l)), 80u) << p.Plik << ": " << l;
+            // Every framed row fills the frame; the open border is one shorter.
+            EXPECT_EQ(IloscZnakow(UsunZnacznikiWydruku(l)), l.starts_with('|') ? 80u : 79u)
+                << p.Plik << ": " << l;
         }
         EXPECT_FALSE(d.WedlugKopii);
         const TParametryWydruku par = ParametryWydrukuZdarzenia(d);
