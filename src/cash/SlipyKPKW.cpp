@@ -114,7 +114,10 @@ TSumyKPKW CzytajSumyKPKW(TZapytanie& q, int Od, int Do, TKPKW rodzaj, int Dzisia
 int WczytajSumyKPKW(TBaza& baza, int Od, int Do, TKPKW rodzaj, int Dzisiaj, TSumyKPKW& sumy,
                     std::string& komunikat) {
     return WykonajOperacje(baza, "TKPKWForm.Wczytaj 1", TRodzajOperacji::Odczyt, komunikat,
-                           [&](TZapytanie& q) { sumy = CzytajSumyKPKW(q, Od, Do, rodzaj, Dzisiaj); });
+                           [&](TZapytanie& q) {
+                               sumy = CzytajSumyKPKW(q, Od, Do, rodzaj, Dzisiaj);
+                               sumy.PrzewijanieBezCTRL = CzytajPrzewijanieBezCTRL(q);
+                           });
 }
 
 int CzytajBrakHaslaKasjera(TBaza& baza, std::int32_t ID_Kasjera, bool& bezHasla, std::string& komunikat) {
@@ -136,6 +139,35 @@ int CzytajBrakHaslaKasjera(TBaza& baza, std::int32_t ID_Kasjera, bool& bezHasla,
                                bezHasla = CzyBrakHasla(q.Pole("Haslo").JakoTekst());
                                return 0;
                            });
+}
+
+int CzytajNazweKasjera(TBaza& baza, std::int32_t ID_Kasjera, std::string& nazwa, std::string& komunikat) {
+    return WykonajOperacje(baza, "TKPKWHasloForm.Wczytaj 1", TRodzajOperacji::Odczyt, komunikat,
+                           [&](TZapytanie& q) {
+                               q.Dodaj("SELECT")
+                                   .Dodaj("Kasjer")
+                                   .Dodaj("FROM Kasjerzy")
+                                   .Dodaj("WHERE")
+                                   .Dodaj("(")
+                                   .Dodaj("(ID_Kasjera=:par_ID_Kasjera)")
+                                   .Dodaj(")")
+                                   .Dodaj("LIMIT 1");
+                               q.Ustaw(":par_ID_Kasjera", ID_Kasjera);
+                               q.Otworz();
+                               if (q.Eof()) {
+                                   return -1;
+                               }
+                               const std::string k = q.Pole("Kasjer").JakoTekst();
+                               nazwa = Przytnij(k).empty() ? std::string{} : OdkodujZBazy(k);
+                               return 0;
+                           });
+}
+
+int SprawdzHasloKasjera(TBaza& baza, std::int32_t ID_Kasjera, std::string_view haslo, TWynikHasla& wynik,
+                        std::string& komunikat) {
+    return WykonajOperacje(baza, "TKPKWHasloForm.SpeedButtonZalogujClick 1", TRodzajOperacji::Odczyt,
+                           komunikat,
+                           [&](TZapytanie& q) { wynik = PorownajHasloKasjera(q, ID_Kasjera, haslo); });
 }
 
 int ZapiszNowySlip(TBaza& baza, const TNowySlip& slip, std::int32_t& ID_Zdarzenia, std::string& komunikat) {

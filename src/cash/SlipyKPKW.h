@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Hasla.h"
 #include "core/Kody.h"
 #include "core/Kwoty.h"
 #include "core/ListaKasjerow.h"
@@ -32,6 +33,7 @@ struct TSumyKPKW {
     std::vector<TKasjer> Wybory;
     TKwota Suma = 0;
     std::string SumaTekst = "0,00 zł";
+    bool PrzewijanieBezCTRL = false; // read with the totals by WczytajSumyKPKW
 };
 
 // Whether a grid row is listed only because of its slips (drawn in red):
@@ -49,6 +51,15 @@ int WczytajSumyKPKW(TBaza& baza, int Od, int Do, TKPKW rodzaj, int Dzisiaj, TSum
 // failure (no such cashier, or a database error, tag "TKPKWForm.Zapisz 1"),
 // -2 no database.
 int CzytajBrakHaslaKasjera(TBaza& baza, std::int32_t ID_Kasjera, bool& bezHasla, std::string& komunikat);
+
+// The password dialog's reads. The cashier's plain name (tag
+// "TKPKWHasloForm.Wczytaj 1"): 0, -1 also when there is no such cashier, -2.
+int CzytajNazweKasjera(TBaza& baza, std::int32_t ID_Kasjera, std::string& nazwa, std::string& komunikat);
+// The typed password (kPustaWartosc for an empty edit) checked by the one
+// verify routine (tag "TKPKWHasloForm.SpeedButtonZalogujClick 1"): 0 with
+// the outcome in wynik, -1, -2.
+int SprawdzHasloKasjera(TBaza& baza, std::int32_t ID_Kasjera, std::string_view haslo, TWynikHasla& wynik,
+                        std::string& komunikat);
 
 // A new slip as typed: the kind, the amount (above 0, already to the grosz),
 // the cashier it is recorded for and the comment (trimmed here; empty is
