@@ -155,6 +155,19 @@ private slots:
         QVERIFY(o->EditKwota->hasFocus());
         testy::ZapiszZrzut(o.get(), "kpkw_dzis");
 
+        // Grid and combo follow each other; Damian is no choice.
+        o->DrawGridKasjerzy->setFocus();
+        for (const char* oczekiwany : {"Bogdan", "Celina", "Celina"}) {
+            QTest::keyClick(o->DrawGridKasjerzy, Qt::Key_Down);
+            QCOMPARE(o->MyComboBoxKasjer->currentText(), QString(oczekiwany));
+        }
+        o->MyComboBoxKasjer->setFocus();
+        QTest::keyClick(o->MyComboBoxKasjer, Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(o->MyComboBoxKasjer->currentText(), QString("Bogdan"));
+        QCOMPARE(o->DrawGridKasjerzy->WybranyWiersz(), 1);
+        QTest::keyClick(o->MyComboBoxKasjer, Qt::Key_Up);
+        QVERIFY(o->EditKomentarz->hasFocus());
+
         // A period that ended yesterday is read only: F2 writes nothing.
         auto wczoraj = Okno(s, h, TKPKW::KW, kDzis - 3, kDzis - 1);
         QCOMPARE(wczoraj->GroupBoxKPKW->title(),
