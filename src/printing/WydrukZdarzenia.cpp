@@ -1,7 +1,9 @@
 #include "printing/WydrukZdarzenia.h"
 
 #include "core/Baza.h"
+#include "core/KodujTekst.h"
 #include "core/OperacjaBazy.h"
+#include "core/Teksty.h"
 #include "printing/DaneWydrukuUmowy.h"
 
 namespace kredana {
@@ -73,6 +75,37 @@ void CzytajZdarzenie(TZapytanie& q, std::int32_t ID_Zdarzenia, TZdarzenieDoWydru
     z.KwotaPobrana = q.Pole("KwotaPobrana").JakoInt();
     z.Oplaty = q.Pole("Oplaty").JakoInt();
     z.OplatyKolejnyTermin = q.Pole("OplatyKolejnyTermin").JakoInt();
+    q.Wyczysc();
+}
+
+// A slip is no contract's event: it is read from the table, not the view.
+void CzytajSlip(TZapytanie& q, std::int32_t ID_Zdarzenia, TSlipDoWydruku& s) {
+    q.Wyczysc();
+    q.Dodaj("SELECT")
+        .Dodaj("Data,")
+        .Dodaj("NumerKPKW,")
+        .Dodaj("Wartosc,")
+        .Dodaj("ID_Kasjera,")
+        .Dodaj("Kasjer,")
+        .Dodaj("Komentarz")
+        .Dodaj("FROM Zdarzenia")
+        .Dodaj("WHERE")
+        .Dodaj("(")
+        .Dodaj("(ID_Zdarzenia=:par_ID_Zdarzenia)")
+        .Dodaj(")")
+        .Dodaj("LIMIT 1");
+    q.Ustaw(":par_ID_Zdarzenia", ID_Zdarzenia);
+    q.Otworz();
+    if (q.Eof()) {
+        throw TNiepowodzenie{-1, {}, true};
+    }
+    s.Data = static_cast<int>(q.Pole("Data").JakoInt());
+    s.NumerKPKW = q.Pole("NumerKPKW").JakoInt();
+    s.Wartosc = q.Pole("Wartosc").JakoInt();
+    s.ID_Kasjera = q.Pole("ID_Kasjera").JakoInt();
+    const std::string kasjer = q.Pole("Kasjer").JakoTekst();
+    s.Kasjer = Przytnij(kasjer).empty() ? std::string{} : OdkodujZBazy(kasjer);
+    s.Komentarz = q.Pole("Komentarz").JakoTekst();
     q.Wyczysc();
 }
 
@@ -148,8 +181,8 @@ TParametryWydruku ParametryWydrukuZdarzenia(const TDokumentZdarzenia& dokument) 
     TParametryWydruku parametry;
     parametry.Title = dokument.Tytul;
     parametry.FontA4 = dokument.FontA4;
-    parametry.FontA5 = 6;
-    parametry.Pitch = 15;
+    parametry.FontA5 = dokument.FontA5;
+    parametry.Pitch = dokument.Pitch;
     parametry.Spacing8 = true;
     parametry.PageNumbers = false;
     return parametry;
@@ -189,6 +222,17 @@ int WczytajDokumentZdarzenia(TBaza& baza, const TKonfiguracjaPunktu& konfiguracj
     bool poPrawej = false;
     if (WczytajPunktIStroneWydruku(baza, konfiguracja, kTag, punkt, poPrawej, komunikat) != 0) {
         return -1;
+    }
+    if (rodzaj == R::KP || rodzaj == R::KW) {
+        TSlipDoWydruku slip;
+        slip.Rodzaj = rodzaj == R::KW ? TKPKW::KW : TKPKW::KP;
+        const int odczyt = WykonajOperacje(baza, kTag, TRodzajOperacji::OdczytWycofaj, komunikat,
+                                           [&](TZapytanie& q) { CzytajSlip(q, ID_Zdarzenia, slip); });
+        if (odczyt != 0) {
+            return -1;
+        }
+        dokument = DokumentKPKW(slip, punkt);
+        return 0;
     }
     const int strona = poPrawej ? 1 : 0;
     TUmowa umowa;

@@ -36,8 +36,27 @@ struct TDokumentZdarzenia {
     std::vector<std::string> Linie;
     std::string Tytul;
     int FontA4 = 8;
+    int FontA5 = 6;
+    int Pitch = 15;
     bool WedlugKopii = true;
 };
+
+// The columns of a cash slip its voucher prints; Kasjer is the plain name
+// and Komentarz the stored comment (either may be empty).
+struct TSlipDoWydruku {
+    TKPKW Rodzaj = TKPKW::KP;
+    int Data = 0;
+    std::int64_t NumerKPKW = 0;
+    TKwota Wartosc = 0;
+    std::int64_t ID_Kasjera = 0;
+    std::string Kasjer;
+    std::string Komentarz;
+};
+
+// The voucher of a KP or KW slip in the 80-column frame, printed once. The
+// date stands right of the point's first header line, which is cut when
+// needed so that the date always fits the frame.
+TDokumentZdarzenia DokumentKPKW(const TSlipDoWydruku& slip, const TDanePunktuWydruku& punkt);
 
 // Composes the document of an event in the wording the contract's type and
 // the point's switches choose (the sale-and-usage wording of buy-back

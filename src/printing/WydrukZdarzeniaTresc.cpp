@@ -525,8 +525,9 @@ TDokumentZdarzenia DokumentZdarzenia(const TZdarzenieDoWydruku& zdarzenie, const
     const TRodzajZdarzenia rodzaj = zdarzenie.RodzajZdarzenia;
     if (rodzaj != TRodzajZdarzenia::Odbior && rodzaj != TRodzajZdarzenia::Przedluzenie &&
         rodzaj != TRodzajZdarzenia::Odroczenie) {
-        // The documents of sales, returns, forfeits and KP/KW are composed
-        // here once they exist; until then such an event prints nothing.
+        // The documents of sales, returns and forfeits are composed here
+        // once they exist; until then such an event prints nothing. Cash
+        // slips have their own composer (DokumentKPKW).
         return d;
     }
     TUmowa u = umowa;

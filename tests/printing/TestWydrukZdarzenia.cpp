@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 using namespace kredana;
 
@@ -375,3 +376,48 @@ TEST(WydrukZdarzenia, CopiesFollowThePrinterAndPaper) {
 }
 
 } // namespace
+
+namespace {
+
+struct TPrzypadekKPKW {
+    const char* Plik;
+    TSlipDoWydruku Slip;
+    std::vector<std::string> Naglowek;
+};
+
+} // namespace
+
+// Each voucher whole: a KP whose comment fills its row exactly, a KW whose
+// comment runs one character over and whose first header line is too long
+// to leave the date its room, with no cashier name to print.
+TEST(WydrukZdarzenia, CashVouchersComposeWhole) {
+    const std::string szescdziesiatSzesc = std::string(60, 'k') + "[[B]]x";
+    const std::vector<TPrzypadekKPKW> przypadki = {
+        {"kp_komentarz_66.txt",
+         {TKPKW::KP, NumerDnia(2024, 3, 5), 7, 1250'500000, 3, "Anna Nowak",
+          "  " + szescdziesiatSzesc + "  "},
+         {"[[B]]Lombard Złoty Róg[[B0]]", "ul. Długa 1", "00-001 Warszawa"}},
+        {"kw_komentarz_67_dlugi_naglowek.txt",
+         {TKPKW::KW, NumerDnia(2024, 12, 31), 12, 100'000000, 0, "Anna Nowak", std::string(66, 'w') + "Z"},
+         {"Punkt skupu i sprzedaży złota, srebra oraz elektroniki użytkowej - Kraków", "Tel.: 12 345 67 89"}},
+    };
+    for (const TPrzypadekKPKW& p : przypadki) {
+        TDanePunktuWydruku punkt;
+        punkt.LinieNaglowka = p.Naglowek;
+        const TDokumentZdarzenia d = DokumentKPKW(p.Slip, punkt);
+        PorownajDokument(d.Linie, p.Plik);
+        for (const std::string& l : d.Linie) {
+            // Every framed row fills the frame; the open border is one shorter.
+            EXPECT_EQ(IloscZnakow(UsunZnacznikiWydruku(l)), l.starts_with('|') ? 80u : 79u)
+                << p.Plik << ": " << l;
+        }
+        EXPECT_FALSE(d.WedlugKopii);
+        const TParametryWydruku par = ParametryWydrukuZdarzenia(d);
+        EXPECT_EQ(std::tie(par.FontA4, par.FontA5, par.Pitch), std::make_tuple(10, 8, 12));
+    }
+    TDanePunktuWydruku punkt;
+    const TDokumentZdarzenia kw = DokumentKPKW(przypadki[1].Slip, punkt);
+    EXPECT_EQ(kw.Pytanie, "Czy wydrukować pokwitowanie NR: 12 KW/12/2024");
+    EXPECT_EQ(kw.Tytul, "Potwierdzenie KW");
+    EXPECT_EQ(DokumentKPKW(przypadki[0].Slip, punkt).Tytul, "Potwierdzenie KP");
+}
