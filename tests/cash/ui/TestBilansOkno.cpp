@@ -179,6 +179,13 @@ private slots:
         Klawisz(Qt::Key_Return);
         QTRY_VERIFY(!okno->DateTimePickerDataOd->CzyKalendarzOtwarty());
         QVERIFY(Wlaczone());
+        Klawisz(Qt::Key_Insert);
+        QTRY_VERIFY(okno->DateTimePickerDataOd->CzyKalendarzOtwarty());
+        Klawisz(Qt::Key_Left);
+        Klawisz(Qt::Key_Return);
+        QTRY_VERIFY(!okno->DateTimePickerDataOd->CzyKalendarzOtwarty());
+        QCOMPARE(okno->DateTimePickerDataOd->date(), Data(kPierwszy + 1));
+        QVERIFY(Wylaczone());
     }
 
     // The two warnings, each giving its picker the focus.
@@ -217,8 +224,15 @@ private slots:
             okno->DrawGridBilans->setCurrentCell(wiersz, 0);
             Klawisz(Qt::Key_Return);
         }
-        QCOMPARE(rodzaje, (std::vector<int>{1, 0}));
-        QCOMPARE(Wartosc(kWierszKP), QString::fromUtf8("10,00 zł"));
+        // A double click on the KP row opens it too.
+        const QRect kp = okno->DrawGridBilans->visualRect(okno->DrawGridBilans->model()->index(kWierszKP, 0));
+        QWidget* obszar = okno->DrawGridBilans->viewport();
+        QTest::mouseClick(obszar, Qt::LeftButton, {}, kp.center());
+        QTest::mouseDClick(obszar, Qt::LeftButton, {}, kp.center());
+        QTest::mouseRelease(obszar, Qt::LeftButton, {}, kp.center());
+        QCOMPARE(rodzaje, (std::vector<int>{1, 0, 0}));
+        QCOMPARE(Wartosc(kWierszKP), QString::fromUtf8("15,00 zł"));
+        okno->DrawGridBilans->setCurrentCell(2, 0);
         QVERIFY(okno->PanelBilans->isEnabled());
         QVERIFY(okno->DrawGridBilans->hasFocus());
         QCOMPARE(okno->DrawGridBilans->currentRow(), 2);
