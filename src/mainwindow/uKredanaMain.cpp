@@ -151,6 +151,10 @@ void TKredanaMainForm::UtworzKontrolki() {
     obsluga->setObjectName("SpeedButtonObslugaUmowy");
     connect(obsluga, &QPushButton::clicked, this, &TKredanaMainForm::SpeedButtonObslugaUmowyClick);
     uklad->addWidget(obsluga, 1, 2);
+    auto* kasa = new QPushButton("[F12] Kasa", GroupBoxOperacje);
+    kasa->setObjectName("SpeedButtonKasa");
+    connect(kasa, &QPushButton::clicked, this, &TKredanaMainForm::Kasa);
+    uklad->addWidget(kasa, 0, 3);
     for (auto* p : GroupBoxOperacje->findChildren<QPushButton*>()) {
         p->setFocusPolicy(Qt::NoFocus);
     }
@@ -613,6 +617,35 @@ void TKredanaMainForm::NowaUmowaKlienci() {
         UstawNastepnyNumer();
     }
     kontekst.Dane.WyczyscDaneKalkulatora();
+}
+
+void TKredanaMainForm::Kasa() {
+    if (!KrokiWspolne(true)) {
+        return;
+    }
+    const int kasjer = kontekst.UstawieniaLokalne.ZalogowanyKasjer;
+    std::string komunikat;
+    TUprawnienia uprawnienia;
+    if (!SprawdzKasjera(baza, kasjer, uprawnienia, komunikat)) {
+        platforma::PokazBlad(this, Q(komunikat));
+        return;
+    }
+    kontekst.Uprawnienia = uprawnienia;
+    if (!CzyDozwolone(kontekst.Uprawnienia, kontekst.TrybAdministratora,
+                      TPrawoKasjera::WejscieDoBilansuKasowego)) {
+        platforma::PokazInformacje(this, Q(KomunikatOdmowy("Nie można otworzyć okna: Kasa.", kasjer)));
+        return;
+    }
+    if (!UstawNastepnyNumer() || bilansOtwarty) {
+        return;
+    }
+    bilansOtwarty = true;
+    {
+        TBilansForm okno(kontekst, this);
+        okno.Uslugi = UslugiBilansu;
+        platforma::PokazModalnie(&okno);
+    }
+    bilansOtwarty = false;
 }
 
 void TKredanaMainForm::KopiaBazyDanych() {

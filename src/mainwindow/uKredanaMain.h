@@ -1,4 +1,5 @@
 #pragma once
+#include "cash/ui/uBilans.h"
 #include "core/KontekstProgramu.h"
 #include "core/Umowa.h"
 #include "core/ZdarzeniaUmowy.h"
@@ -78,6 +79,11 @@ public:
     // saved. Set by the contract-writing code.
     std::function<bool(QWidget* okno, std::int32_t ID_Klienta)> OtworzNowaUmowe;
 
+    // "[F12] Kasa": the cash balance window, under its right. UslugiBilansu
+    // holds the windows it reaches.
+    void Kasa();
+    TUslugiBilansu UslugiBilansu;
+
     // "[CTRL + K] Kopia bazy danych".
     void KopiaBazyDanych();
     // CTRL+ALT+H.
@@ -148,6 +154,7 @@ private:
     bool KopiaPrzyZamknieciu = false;
     bool Wylogowanie = false;
     bool zamykanie = false;
+    bool bilansOtwarty = false;
 };
 
 } // namespace kredana
