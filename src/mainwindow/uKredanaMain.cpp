@@ -1,5 +1,7 @@
 #include "mainwindow/uKredanaMain.h"
 
+#include "cash/ui/UslugiBilansu.h"
+#include "cash/ui/uBilansDzien.h"
 #include "contracts/KomentarzUmowy.h"
 #include "contracts/ui/OtwarcieNowejUmowy.h"
 #include "contracts/ui/SiatkaZdarzen.h"
@@ -18,6 +20,7 @@
 #include "mainwindow/NumeracjaUmow.h"
 #include "mainwindow/OknoGlowneDane.h"
 #include "mainwindow/PanelUmowy.h"
+#include "mainwindow/uUmowa.h"
 #include "people/ui/uHaslo.h"
 #include "people/ui/uKlienci.h"
 #include "people/ui/uKlientZnajdz.h"
@@ -88,6 +91,7 @@ TKredanaMainForm::TKredanaMainForm(TBaza& baza_, platforma::TJedynaInstancja& in
 
 TKredanaMainForm::~TKredanaMainForm() {
     OknaZdarzen().OdswiezIloscUmow = {};
+    TBilansDzienForm::OtworzKarteUmowy = {};
 }
 
 std::function<bool()> TKredanaMainForm::OdswiezanieIlosci() {
@@ -304,6 +308,14 @@ void TKredanaMainForm::ZastosujRegulyEdycji() {
 void TKredanaMainForm::UtworzMenuZdarzen() {
     // The event windows opened from anywhere refresh this window's counts.
     OknaZdarzen().OdswiezIloscUmow = OdswiezanieIlosci();
+    // The cash day view opens the contract card, which lives beside this window.
+    TBilansDzienForm::OtworzKarteUmowy = [](QWidget* okno, TKontekstProgramu& k, std::int32_t ID_Umowy,
+                                            std::int32_t ID_Zdarzenia) {
+        TUmowaForm karta(k, okno);
+        karta.ID_Umowy = ID_Umowy;
+        karta.ZdarzenieDoZaznaczenia = ID_Zdarzenia;
+        platforma::PokazModalnie(&karta);
+    };
     panel->UtworzMenuZdarzen(kontekst);
     connect(panel, &TPanelUmowy::WybranoZMenuZdarzen, this, &TKredanaMainForm::MenuZdarzen);
     connect(panel, &TPanelUmowy::PokazZdarzenieZadane, this, &TKredanaMainForm::PokazZdarzenieSiatki);
@@ -642,7 +654,7 @@ void TKredanaMainForm::Kasa() {
     bilansOtwarty = true;
     {
         TBilansForm okno(kontekst, this);
-        okno.Uslugi = UslugiBilansu;
+        okno.Uslugi = UslugiBilansuKasy(kontekst);
         platforma::PokazModalnie(&okno);
     }
     bilansOtwarty = false;

@@ -79,10 +79,8 @@ public:
     // saved. Set by the contract-writing code.
     std::function<bool(QWidget* okno, std::int32_t ID_Klienta)> OtworzNowaUmowe;
 
-    // "[F12] Kasa": the cash balance window, under its right. UslugiBilansu
-    // holds the windows it reaches.
+    // "[F12] Kasa": the cash balance window, under its right.
     void Kasa();
-    TUslugiBilansu UslugiBilansu;
 
     // "[CTRL + K] Kopia bazy danych".
     void KopiaBazyDanych();
