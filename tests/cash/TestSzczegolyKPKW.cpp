@@ -1,3 +1,4 @@
+#include "cash/RaportKPKW.h"
 #include "cash/SlipyKPKW.h"
 #include "cash/SzczegolyKPKW.h"
 #include "core/Baza.h"
@@ -5,10 +6,13 @@
 #include "core/Hasla.h"
 #include "core/KodujTekst.h"
 #include "core/Teksty.h"
+#include "printing/ZnacznikiWydruku.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/TestNowejBazy.h"
 
 #include <gtest/gtest.h>
+
+#include <QString>
 
 #include <string>
 
@@ -313,6 +317,83 @@ TEST_F(SzczegolyKPKW, CashierChoicesAndMovingASlip) {
     // A field that may not change is not changed, whatever was typed.
     const TPolaEdycjiKPKW komentarz{TTrybEdycjiKPKW::Ograniczona, false, false, true};
     EXPECT_TRUE(ZmianaSlipu(s, komentarz, 3, zl(9), s.Komentarz).Pusta());
+}
+
+TEST(RaportKPKW, OneDayWithSlipsAndAnEmptyPeriod) {
+    TSzczegolyKPKW d;
+    TZdarzenieKPKW z;
+    z.Lp = "1";
+    z.DataTekst = "2024-06-10";
+    z.NumerTekst = "12 KP/06/2024";
+    z.Komentarz = "[[B]]wpłata za czynsz lokalu użytkowego";
+    z.Kasjer = "Anna";
+    z.WartoscTekst = "1250,50";
+    d.Slipy.push_back(z);
+    z.Lp = "2";
+    z.NumerTekst = "13 KP/06/2024";
+    z.Komentarz.clear();
+    z.WartoscTekst.clear(); // a negative amount
+    d.Slipy.push_back(z);
+    d.Suma = 1250'500000;
+    d.NazwaKasjera = " Anna ";
+    d.NazwaDrukujacego = "Bogdan";
+    const std::vector<std::string> dzien =
+        RaportKPKW(d, TKPKW::KP, kDzis, kDzis, 1, {"[[B]]Lombard[[B0]]", "  ", "ul. Długa 1"});
+    const std::vector<std::string> oczekiwane = {
+        ">>  RAPORT: [[B]]WEJŚCIA DO KASY KP[[B0]] <<",
+        ">>  W DNIU: [[B]]2024-06-10[[B0]]",
+        ">>  KASJER: [[B]]Anna[[B0]]",
+        "",
+        ">>  Lombard",
+        ">>  ul. Długa 1",
+        "",
+        " --------------------------------------------------------------------------------------------------"
+        "-",
+        "|  LP  |    DATA    |     NUMER      |        KOMENTARZ        |        KASJER        |    KWOTA    "
+        "|",
+        "|------+------------+----------------+-------------------------+----------------------+-------------"
+        "|",
+        "|    1 | 2024-06-10 |  12 KP/06/2024 | ([B]]wpłata za czynsz l | Anna                 |     1250,50 "
+        "|",
+        "|    2 | 2024-06-10 |  13 KP/06/2024 |                         | Anna                 |             "
+        "|",
+        "|-------------------------------------------------------------------------------------+-------------"
+        "|",
+        "| [[B]]RAZEM[[B0]]                                                                               | "
+        "    [[B]]1250,50[[B0]] |",
+        "|---------------------------------------------------------------------------------------------------"
+        "|",
+        "| Raport wydrukował: Bogdan                                                                         "
+        "|",
+        " --------------------------------------------------------------------------------------------------"
+        "-",
+    };
+    EXPECT_EQ(dzien, oczekiwane);
+    for (const std::string& l : dzien) {
+        if (l.starts_with("|")) {
+            EXPECT_EQ(QString::fromStdString(UsunZnacznikiWydruku(l)).size(), 101) << l;
+        }
+    }
+
+    const std::vector<std::string> pusty = RaportKPKW({}, TKPKW::KW, kDzis - 2, kDzis, kKasjerUsuniety, {});
+    const std::vector<std::string> oczekiwanyPusty = {
+        ">>    RAPORT: [[B]]WYJŚCIA Z KASY KW[[B0]] <<",
+        ">>  W DNIACH: [[B]]2024-06-08  -  2024-06-10[[B0]]",
+        ">>    KASJER: [[B]]USUNIĘCI KASJERZY[[B0]]",
+        "",
+        " --------------------------------------------------------------------------------------------------"
+        "-",
+        "|  LP  |    DATA    |     NUMER      |        KOMENTARZ        |        KASJER        |    KWOTA    "
+        "|",
+        "|-------------------------------------------------------------------------------------+-------------"
+        "|",
+        "| [[B]]RAZEM[[B0]]                                                                               | "
+        "       [[B]]0,00[[B0]] |",
+        " --------------------------------------------------------------------------------------------------"
+        "-",
+    };
+    EXPECT_EQ(pusty, oczekiwanyPusty);
+    EXPECT_EQ(ParametryRaportuKPKW(TKPKW::KW).Title, "Raport KW");
 }
 
 } // namespace
