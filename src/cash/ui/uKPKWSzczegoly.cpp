@@ -1,15 +1,22 @@
 #include "cash/ui/uKPKWSzczegoly.h"
 
+#include "cash/RaportKPKW.h"
+#include "cash/RaportKasowy.h"
 #include "cash/SlipyKPKW.h"
 #include "cash/ui/uEdycjaKPKW.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
+#include "core/ui/Pomocnicze.h"
+#include "platform/Drukarki.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Siatka.h"
 #include "platform/Zakonczenie.h"
+#include "printing/DaneWydrukuUmowy.h"
+#include "printing/WydrukUmowyTresc.h"
+#include "printing/ui/Drukuj.h"
 #include "printing/ui/WydrukZdarzenia.h"
 
 #include <QAbstractItemView>
@@ -99,10 +106,12 @@ TKPKWSzczegolyForm::TKPKWSzczegolyForm(TKontekstProgramu& kontekst, QWidget* rod
         p->setFocusPolicy(Qt::NoFocus);
         return p;
     };
-    SpeedButtonPotwierdzenie = przycisk("SpeedButtonPotwierdzenie", "[CTRL + F3] Potwierdzenie", 8, 200);
-    SpeedButtonEdycja = przycisk("SpeedButtonEdycja", "[F4] Edycja", 214, 170);
-    SpeedButtonUsuniecie = przycisk("SpeedButtonUsuniecie", "[DEL] Usunięcie", 390, 170);
-    auto* zamknij = przycisk("SpeedButtonZamknij", "[ESC] Zamknij", 567, 170);
+    auto* raport = przycisk("SpeedButtonRaport", "[F3] Wydruk raportu", 8, 150);
+    SpeedButtonPotwierdzenie = przycisk("SpeedButtonPotwierdzenie", "[CTRL + F3] Potwierdzenie", 162, 180);
+    SpeedButtonEdycja = przycisk("SpeedButtonEdycja", "[F4] Edycja", 346, 126);
+    SpeedButtonUsuniecie = przycisk("SpeedButtonUsuniecie", "[DEL] Usunięcie", 476, 130);
+    auto* zamknij = przycisk("SpeedButtonZamknij", "[ESC] Zamknij", 610, 127);
+    connect(raport, &QPushButton::clicked, this, [this] { WydrukRaportu(); });
     connect(SpeedButtonPotwierdzenie, &QPushButton::clicked, this, [this] { Potwierdzenie(); });
     connect(SpeedButtonEdycja, &QPushButton::clicked, this, [this] { Edycja(); });
     connect(SpeedButtonUsuniecie, &QPushButton::clicked, this, [this] { Usuniecie(); });
@@ -173,6 +182,14 @@ void TKPKWSzczegolyForm::Wczytaj() {
         return;
     }
     dane = std::move(nowe);
+    bool zNIP = false;
+    TDanePunktuWydruku punkt;
+    if (WczytajWydrukNIPu(kontekst.Baza, zNIP, komunikat) != 0 ||
+        WczytajDanePunktuWydruku(kontekst.Baza, kontekst.Konfiguracja, zNIP, punkt, komunikat) != 0) {
+        Zakonczenie(komunikat);
+        return;
+    }
+    Raport = RaportKPKW(dane, Rodzaj, PierwszyDzien, OstatniDzien, Filtr, punkt.LinieNaglowka);
     const QFontMetrics miara(DrawGridKPKWSzczegoly->font());
     for (TZdarzenieKPKW& z : dane.Slipy) {
         z.Komentarz = Przytnij(miara, z.Komentarz, kKolumnaKomentarz);
@@ -298,6 +315,17 @@ void TKPKWSzczegolyForm::Usuniecie() {
     cel = zapasowy;
     Zmieniono = true;
     Wczytaj();
+}
+
+void TKPKWSzczegolyForm::WydrukRaportu() {
+    const auto czySa = [] { return platforma::UrzadzeniaDruku().CzySaDrukarki(); };
+    if (!kontekst.Baza.CzyBazaDostepna() || Raport.empty() ||
+        !SprawdzDrukarke(this, kontekst.UstawieniaLokalne, czySa,
+                         QString::fromStdString(kontekst.Konfiguracja.UrzadzenieLPT))) {
+        return;
+    }
+    Drukuj(this, Raport, ParametryRaportuKPKW(Rodzaj), kontekst.UstawieniaLokalne,
+           kontekst.Konfiguracja.UrzadzenieLPT);
 }
 
 void TKPKWSzczegolyForm::Potwierdzenie() {

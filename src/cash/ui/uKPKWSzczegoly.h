@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -36,6 +38,10 @@ public:
     void Edycja();
     void Usuniecie();
     void Potwierdzenie();
+    void WydrukRaportu();
+
+    // The text report of the list, built by each load.
+    std::vector<std::string> Raport;
 
     // On after a slip was edited or deleted: the opener reloads.
     bool Zmieniono = false;

@@ -14,6 +14,7 @@
 #include "platform/Siatka.h"
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
+#include "tests/support/Drukowanie.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/Pisanie.h"
 #include "tests/support/SkryptTestu.h"
@@ -49,6 +50,7 @@ struct TStanowisko {
         kontekst = std::make_unique<TKontekstProgramu>(nowa.baza);
         kontekst->Zegar = ZegarStaly(kDzis + 0.5);
         kontekst->UstawieniaLokalne.ZalogowanyKasjer = 1;
+        kontekst->Konfiguracja.Punkty[1] = {"[[B]]Lombard Pod Zegarem[[B0]]", "ul. Długa 1", "", "", ""};
         Wykonaj("DELETE FROM Kasjerzy");
         Wykonaj("UPDATE Stale SET LogowanieKasjerow=1");
         TZapytanie h(nowa.baza.Polaczenie);
@@ -178,6 +180,14 @@ private slots:
         s.Slip(kDzis, 7'000000, 1, "popołudnie");
         o->Wczytaj();
         testy::ZapiszZrzut(o.get(), "kpkw_szczegoly");
+        {
+            testy::TSinkTestowy sink;
+            QTest::keyClick(o.get(), Qt::Key_F3);
+            QCOMPARE(sink->Wydruki.size(), std::size_t(1));
+            QVERIFY(QString::fromStdString(sink->Wydruki[0].Tytul).contains("Raport KP"));
+            QCOMPARE(o->Raport.back(), " " + std::string(99, '-'));
+            QVERIFY(o->Raport[o->Raport.size() - 2].starts_with("| Raport wydrukował: Anna "));
+        }
         QCOMPARE(o->DrawGridKPKWSzczegoly->WybranyWiersz(), 2);
         skrypt::DodajEnter("Czy usunąć zaznaczoną operację ?");
         QTest::keyClick(o.get(), Qt::Key_Delete);
