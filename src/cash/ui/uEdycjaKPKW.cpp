@@ -17,6 +17,7 @@
 #include "printing/ui/WydrukZdarzenia.h"
 #include "sales/ui/uZatwierdzenieTransakcji.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -296,6 +297,13 @@ void TEdycjaKPKWForm::Zamknij() {
         }
     }
     Zakoncz(Zmieniono ? 1 : 0);
+}
+
+void TEdycjaKPKWForm::closeEvent(QCloseEvent* zdarzenie) {
+    zdarzenie->ignore();
+    if (!CzyZablokowane() && !platforma::CzyProgramKonczy()) {
+        Zamknij();
+    }
 }
 
 // Focus to the first target that may change; false when none may.

@@ -55,6 +55,8 @@ public:
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    // The close box closes as ESC does, with the same question.
+    void closeEvent(QCloseEvent* zdarzenie) override;
 
 private:
     void Napisy(bool edycja);

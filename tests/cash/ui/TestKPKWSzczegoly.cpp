@@ -266,6 +266,9 @@ private slots:
         skrypt::DodajOdpowiedz("Czy zapisać zmiany ?", Odpowiedz::Anuluj);
         QTest::keyClick(o.get(), Qt::Key_Escape);
         QVERIFY(o->isVisible());
+        skrypt::DodajOdpowiedz("Czy zapisać zmiany ?", Odpowiedz::Anuluj);
+        o->close(); // the close box asks as ESC does
+        QVERIFY(o->isVisible());
         skrypt::DodajOdpowiedz("Czy zapisać zmiany ?", Odpowiedz::Tak);
         QTest::keyClick(o.get(), Qt::Key_Escape);
         QVERIFY(!o->isVisible());
