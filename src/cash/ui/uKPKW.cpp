@@ -1,6 +1,7 @@
 #include "cash/ui/uKPKW.h"
 
 #include "cash/ui/uKPKWHaslo.h"
+#include "cash/ui/uKPKWSzczegoly.h"
 #include "core/Baza.h"
 #include "core/Bilans.h"
 #include "core/Daty.h"
@@ -155,6 +156,9 @@ TKPKWForm::TKPKWForm(TKontekstProgramu& kontekst, QWidget* rodzic) : TForma(rodz
     };
     WydrukZdarzenia = [&kontekst](QWidget* okno, std::int32_t id) {
         kredana::WydrukZdarzenia(kontekst, okno, id, 1, false);
+    };
+    OtworzSzczegoly = [&kontekst](QWidget* okno, std::int32_t id, int od, int doDnia, TKPKW rodzaj) {
+        return OtworzSzczegolyKPKW(kontekst, okno, id, od, doDnia, rodzaj);
     };
     UstawWpis(false);
 }
