@@ -147,6 +147,8 @@ TKPKWForm::TKPKWForm(TKontekstProgramu& kontekst, QWidget* rodzic) : TForma(rodz
     SpeedButtonZapis->setFocusPolicy(Qt::NoFocus);
     connect(SpeedButtonZapisWydruk, &QPushButton::clicked, this, [this] { Zapisz(true); });
     connect(SpeedButtonZapis, &QPushButton::clicked, this, [this] { Zapisz(false); });
+    // ESC closes the window, but not while a save holds it locked.
+    DodajKlawisz("[ESC]", [this] { reject(); });
 
     ZatwierdzTransakcje = [](QWidget* okno) { return kredana::ZatwierdzTransakcje(okno).Zatwierdzono(); };
     HasloKasjera = [&kontekst](QWidget* okno, std::int32_t id) {

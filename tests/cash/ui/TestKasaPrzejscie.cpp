@@ -122,7 +122,8 @@ private slots:
             });
             QTest::keyClick(d, Qt::Key_F3);
             slip = true;
-            QTest::keyClick(d, Qt::Key_Escape);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(!d->isVisible());
         });
         bilans.DrawGridBilans->setCurrentCell(kWierszKP, 0);
         bilans.DrawGridBilans->setFocus();
