@@ -133,15 +133,7 @@ void OdbiorSql(benchmark::State& stan, bool wstecz) {
     TSurowePolecenie koniec(baza, "COMMIT");
     TSurowePolecenie ostatni(baza,
                              "SELECT DataCzas FROM Zdarzenia WHERE (Data=?1) ORDER BY Kolejny DESC LIMIT 1");
-    TSurowePolecenie wstaw(
-        baza,
-        "INSERT INTO Zdarzenia (ID_Umowy, DataCzas, Data, Kolejny, KPKW, RodzajZdarzenia, KwotaPobrana, "
-        "RodzajPrzedmiotu, Masa, Oplaty, Rabat, RabatOpis, ID_Kasjera, Opis, VATProcent, Wartosc) VALUES "
-        "(?1, ?2, ?3, (SELECT IFNULL(MAX(Kolejny), 0)+1 FROM Zdarzenia WHERE ((Data=?3))), ?4, ?5, ?6, ?7, "
-        "?8, ?9, 0, '', ?10, ?11, 23000000, ?12)");
-    TSurowePolecenie idZdarzenia(baza, "SELECT IFNULL(MAX(ID_Zdarzenia), 0) FROM Zdarzenia");
-    TSurowePolecenie kasjer(baza, "UPDATE Zdarzenia SET Kasjer=(SELECT Kasjer FROM Kasjerzy WHERE "
-                                  "(ID_Kasjera=?1)) WHERE (ID_Zdarzenia=?2)");
+    TWstawienieOdbioruSql odbiorZdarzenie(baza);
     TPrzeliczenieSql przeliczenie(baza);
     TSurowePolecenie dzien(baza, "UPDATE Bilans SET KwotaOdebranychUmow=KwotaOdebranychUmow+?2, "
                                  "IloscOdebranychUmow=IloscOdebranychUmow+1, Oplaty=Oplaty+?3, "
@@ -160,25 +152,7 @@ void OdbiorSql(benchmark::State& stan, bool wstecz) {
             }
             ostatni.Reset();
         }
-        sqlite3_bind_int(*wstaw, 1, o.id);
-        sqlite3_bind_double(*wstaw, 2, czas);
-        sqlite3_bind_int(*wstaw, 3, o.E);
-        sqlite3_bind_int(*wstaw, 4, KPKWDoBazy(TKPKW::KP));
-        sqlite3_bind_int(*wstaw, 5, RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Odbior));
-        sqlite3_bind_int64(*wstaw, 6, K + F);
-        sqlite3_bind_int(*wstaw, 7, RodzajPrzedmiotuDoBazy(u.RodzajPrzedmiotu));
-        sqlite3_bind_int64(*wstaw, 8, u.Masa);
-        sqlite3_bind_int64(*wstaw, 9, F);
-        sqlite3_bind_int(*wstaw, 10, kKasjer);
-        sqlite3_bind_text(*wstaw, 11, u.Opis.c_str(), static_cast<int>(u.Opis.size()), SQLITE_STATIC);
-        sqlite3_bind_int64(*wstaw, 12, K);
-        wstaw.Wykonaj();
-        sqlite3_step(*idZdarzenia);
-        const auto nowe = static_cast<std::int32_t>(sqlite3_column_int64(*idZdarzenia, 0));
-        idZdarzenia.Reset();
-        sqlite3_bind_int(*kasjer, 1, kKasjer);
-        sqlite3_bind_int(*kasjer, 2, nowe);
-        kasjer.Wykonaj();
+        const auto nowe = odbiorZdarzenie.Wykonaj(o.id, czas, o.E, K + F, F, u);
         przeliczenie.Wykonaj(o.id, termin, o.E);
         sqlite3_bind_int(*dzien, 1, o.E);
         sqlite3_bind_int64(*dzien, 2, K);

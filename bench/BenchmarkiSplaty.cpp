@@ -132,15 +132,7 @@ void SplataSql(benchmark::State& stan) {
     TSurowePolecenie poczatek(baza, "BEGIN IMMEDIATE");
     TSurowePolecenie koniec(baza, "COMMIT");
     // The payment: its event, the old contract closed, its booking.
-    TSurowePolecenie zdarzenie(
-        baza,
-        "INSERT INTO Zdarzenia (ID_Umowy, DataCzas, Data, Kolejny, KPKW, RodzajZdarzenia, KwotaPobrana, "
-        "RodzajPrzedmiotu, Masa, Oplaty, Rabat, RabatOpis, ID_Kasjera, Opis, VATProcent, Wartosc) VALUES "
-        "(?1, ?2, ?3, (SELECT IFNULL(MAX(Kolejny), 0)+1 FROM Zdarzenia WHERE ((Data=?3))), ?4, ?5, ?6, ?7, "
-        "?8, ?9, 0, '', ?10, ?11, 23000000, ?12)");
-    TSurowePolecenie idZdarzenia(baza, "SELECT IFNULL(MAX(ID_Zdarzenia), 0) FROM Zdarzenia");
-    TSurowePolecenie kasjer(baza, "UPDATE Zdarzenia SET Kasjer=(SELECT Kasjer FROM Kasjerzy WHERE "
-                                  "(ID_Kasjera=?1)) WHERE (ID_Zdarzenia=?2)");
+    TWstawienieOdbioruSql odbiorZdarzenie(baza);
     TPrzeliczenieSql przeliczenie(baza);
     TSurowePolecenie odbior(baza, "UPDATE Bilans SET KwotaOdebranychUmow=KwotaOdebranychUmow+?2, "
                                   "IloscOdebranychUmow=IloscOdebranychUmow+1, Oplaty=Oplaty+?3, "
@@ -165,25 +157,7 @@ void SplataSql(benchmark::State& stan) {
     const double czas = dzis + 0.5;
     for (auto _ : stan) {
         poczatek.Wykonaj();
-        sqlite3_bind_int(*zdarzenie, 1, s.id);
-        sqlite3_bind_double(*zdarzenie, 2, czas);
-        sqlite3_bind_int(*zdarzenie, 3, dzis);
-        sqlite3_bind_int(*zdarzenie, 4, KPKWDoBazy(TKPKW::KP));
-        sqlite3_bind_int(*zdarzenie, 5, RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Odbior));
-        sqlite3_bind_int64(*zdarzenie, 6, P);
-        sqlite3_bind_int(*zdarzenie, 7, RodzajPrzedmiotuDoBazy(u.RodzajPrzedmiotu));
-        sqlite3_bind_int64(*zdarzenie, 8, u.Masa);
-        sqlite3_bind_int64(*zdarzenie, 9, F);
-        sqlite3_bind_int(*zdarzenie, 10, kKasjer);
-        sqlite3_bind_text(*zdarzenie, 11, u.Opis.c_str(), static_cast<int>(u.Opis.size()), SQLITE_STATIC);
-        sqlite3_bind_int64(*zdarzenie, 12, K);
-        zdarzenie.Wykonaj();
-        sqlite3_step(*idZdarzenia);
-        const auto noweZdarzenie = static_cast<std::int32_t>(sqlite3_column_int64(*idZdarzenia, 0));
-        idZdarzenia.Reset();
-        sqlite3_bind_int(*kasjer, 1, kKasjer);
-        sqlite3_bind_int(*kasjer, 2, noweZdarzenie);
-        kasjer.Wykonaj();
+        odbiorZdarzenie.Wykonaj(s.id, czas, dzis, P, F, u);
         przeliczenie.Wykonaj(s.id, u.DataOdroczenia, dzis);
         sqlite3_bind_int(*odbior, 1, dzis);
         sqlite3_bind_int64(*odbior, 2, K);

@@ -148,4 +148,39 @@ void TPrzeliczenieSql::Wykonaj(std::int32_t id, int termin, int zamkniecie) {
     zapis.Wykonaj();
 }
 
+TWstawienieOdbioruSql::TWstawienieOdbioruSql(TSurowaBaza& baza)
+    : wstaw(
+          baza,
+          "INSERT INTO Zdarzenia (ID_Umowy, DataCzas, Data, Kolejny, KPKW, RodzajZdarzenia, KwotaPobrana, "
+          "RodzajPrzedmiotu, Masa, Oplaty, Rabat, RabatOpis, ID_Kasjera, Opis, VATProcent, Wartosc) VALUES "
+          "(?1, ?2, ?3, (SELECT IFNULL(MAX(Kolejny), 0)+1 FROM Zdarzenia WHERE ((Data=?3))), ?4, ?5, ?6, ?7, "
+          "?8, ?9, 0, '', ?10, ?11, 23000000, ?12)"),
+      idZdarzenia(baza, "SELECT IFNULL(MAX(ID_Zdarzenia), 0) FROM Zdarzenia"),
+      kasjer(baza, "UPDATE Zdarzenia SET Kasjer=(SELECT Kasjer FROM Kasjerzy WHERE (ID_Kasjera=?1)) WHERE "
+                   "(ID_Zdarzenia=?2)") {}
+
+std::int32_t TWstawienieOdbioruSql::Wykonaj(std::int32_t id, double czas, int dzien, TKwota pobrana,
+                                            TKwota oplaty, const TUmowa& u) {
+    sqlite3_bind_int(*wstaw, 1, id);
+    sqlite3_bind_double(*wstaw, 2, czas);
+    sqlite3_bind_int(*wstaw, 3, dzien);
+    sqlite3_bind_int(*wstaw, 4, KPKWDoBazy(TKPKW::KP));
+    sqlite3_bind_int(*wstaw, 5, RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Odbior));
+    sqlite3_bind_int64(*wstaw, 6, pobrana);
+    sqlite3_bind_int(*wstaw, 7, RodzajPrzedmiotuDoBazy(u.RodzajPrzedmiotu));
+    sqlite3_bind_int64(*wstaw, 8, u.Masa);
+    sqlite3_bind_int64(*wstaw, 9, oplaty);
+    sqlite3_bind_int(*wstaw, 10, kKasjer);
+    sqlite3_bind_text(*wstaw, 11, u.Opis.c_str(), static_cast<int>(u.Opis.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(*wstaw, 12, u.Kwota);
+    wstaw.Wykonaj();
+    sqlite3_step(*idZdarzenia);
+    const auto nowe = static_cast<std::int32_t>(sqlite3_column_int64(*idZdarzenia, 0));
+    idZdarzenia.Reset();
+    sqlite3_bind_int(*kasjer, 1, kKasjer);
+    sqlite3_bind_int(*kasjer, 2, nowe);
+    kasjer.Wykonaj();
+    return nowe;
+}
+
 } // namespace kredana::pomiary

@@ -69,4 +69,18 @@ private:
     TSurowePolecenie umowa, zdarzenia, przedmioty, zapis;
 };
 
+// A redemption's event row as the program writes it: the insert with its
+// day's sequence number, its new id, the cashier's name written in.
+class TWstawienieOdbioruSql {
+public:
+    explicit TWstawienieOdbioruSql(TSurowaBaza& baza);
+    // The event of a redemption of the contract u on dzien, paid pobrana
+    // with the fees oplaty; the new event's id.
+    std::int32_t Wykonaj(std::int32_t id, double czas, int dzien, TKwota pobrana, TKwota oplaty,
+                         const TUmowa& u);
+
+private:
+    TSurowePolecenie wstaw, idZdarzenia, kasjer;
+};
+
 } // namespace kredana::pomiary
