@@ -292,8 +292,15 @@ private slots:
     }
 
     // DELETE, the third entry by the arrow keys, Enter and Yes: the newest
-    // event is gone and the reloaded contract selects its last event.
+    // event is gone and the reloaded contract selects its last event. The
+    // question's default is No: Enter on it deletes nothing.
+    void usuniecieOstatniegoKlawiszami_data() {
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("Tak") << false;
+        QTest::newRow("Enter") << true;
+    }
     void usuniecieOstatniegoKlawiszami() {
+        QFETCH(bool, enter);
         const TZnalezione z = Znajdz(TRodzajZdarzenia::Przedluzenie, true);
         Pokaz(z);
         const std::size_t przed = okno->ListaZdarzen.size();
@@ -304,10 +311,21 @@ private slots:
             QTest::keyClick(Menu(), Qt::Key_Down);
         }
         QCOMPARE(Menu()->activeAction(), Pozycja(TPozycjaMenuZdarzen::UsuniecieOstatniego));
-        skrypt::DodajOdpowiedz(QString::fromUtf8("Czy wykonać usunięcie ostatniego zdarzenia ?"),
-                               platforma::Odpowiedz::Tak);
+        const QString pytanie = QString::fromUtf8("Czy wykonać usunięcie ostatniego zdarzenia ?");
+        if (enter) {
+            skrypt::DodajEnter(pytanie);
+        } else {
+            skrypt::DodajOdpowiedz(pytanie, platforma::Odpowiedz::Tak);
+        }
         QTest::keyClick(Menu(), Qt::Key_Return);
         QTRY_COMPARE(skrypt::IloscPozostalych(), 0);
+        if (enter) {
+            QCOMPARE(okno->ListaZdarzen.size(), przed);
+            QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Zdarzenia WHERE ID_Zdarzenia=" +
+                                                        std::to_string(z.ID_Zdarzenia)),
+                     std::int64_t{1});
+            return;
+        }
         QTRY_COMPARE(okno->ListaZdarzen.size(), przed - 1);
         QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Zdarzenia WHERE ID_Zdarzenia=" +
                                                     std::to_string(z.ID_Zdarzenia)),
