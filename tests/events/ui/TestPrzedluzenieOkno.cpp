@@ -1,5 +1,6 @@
 #include "bench/Generator.h"
 #include "contracts/ui/uData.h"
+#include "contracts/ui/uZmianaOprocentowania.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/Kody.h"
@@ -503,6 +504,42 @@ private slots:
                                     std::to_string(id))),
                  QString("1 Klient zadzwoni"));
         QCOMPARE(Zdarzenia(id, TRodzajZdarzenia::Odroczenie), std::int64_t{0});
+    }
+
+    // F1 opens the one-operation rate override over the window; a higher
+    // daily rate typed there and saved with F2 raises the amount to pay.
+    void oprocentowanieF1() {
+        const std::int32_t id = Umowa(Dzis());
+        QVERIFY(id > 0);
+        TPrzedluzenieForm f(K(), okno);
+        f.ID_Umowy = id;
+        TKwota przed = 0;
+        bool zmiana = false;
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            Otworz(f, o, id);
+            QVERIFY(f.EditKwota->Wartosc(przed));
+            platforma::OczekujOkna([&](QDialog* d) {
+                auto strazZmiany = Straz(d);
+                auto* z = qobject_cast<TZmianaOprocentowaniaForm*>(d);
+                QVERIFY(z != nullptr);
+                QTRY_VERIFY(z->EditOprocentowanieZa1Dzien->hasFocus());
+                z->EditOprocentowanieZa1Dzien->selectAll();
+                QTest::keyClicks(z->EditOprocentowanieZa1Dzien, "5");
+                testy::ZapiszZrzut(d, "zmiana-oprocentowania");
+                QTest::keyClick(d, Qt::Key_F2);
+                zmiana = true;
+            });
+            QTest::keyClick(o, Qt::Key_F1);
+            QVERIFY(zmiana);
+            TKwota po = 0;
+            QVERIFY(f.EditKwota->Wartosc(po));
+            QVERIFY2(po > przed, qPrintable(QString::number(po) + " <= " + QString::number(przed)));
+            QTest::keyClick(o, Qt::Key_Escape);
+        });
+        platforma::PokazModalnie(&f);
+        QVERIFY(!f.ZdarzenieZapisane);
+        QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
     }
 
     // A contract past its term offers today itself as the new term: the
