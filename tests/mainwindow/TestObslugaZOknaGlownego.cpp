@@ -98,6 +98,8 @@ private slots:
         QTest::newRow("service window left by ESC") << "obsluga";
         QTest::newRow("redemption left by ESC") << "odbior";
         QTest::newRow("extension left by ESC") << "przedluzenie";
+        QTest::newRow("deferral left by ESC") << "odroczenie";
+        QTest::newRow("fee payment left by ESC") << "splata";
     }
     void wyjscieBezZmian() {
         QFETCH(QString, przypadek);
@@ -133,6 +135,12 @@ private slots:
         } else if (przypadek == "przedluzenie") {
             wybor = [](TObslugaUmowyForm* f) { return f->Wybor(TOperacjaObslugi::Przedluzenie); };
             klasa = "kredana::TPrzedluzenieForm";
+        } else if (przypadek == "odroczenie") {
+            wybor = [](TObslugaUmowyForm* f) { return f->Wybor(TOperacjaObslugi::Odroczenie); };
+            klasa = "kredana::TOdroczenieForm";
+        } else if (przypadek == "splata") {
+            wybor = [](TObslugaUmowyForm* f) { return f->Wybor(TOperacjaObslugi::OdbiorCzesciowy); };
+            klasa = "kredana::TOdbiorCzesciowyForm";
         }
         bool oknoZdarzenia = false;
         if (przypadek == "odebrana") {
