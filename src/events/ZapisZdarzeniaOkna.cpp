@@ -192,10 +192,13 @@ void ZapiszZdarzenieWTransakcji(TZapytanie& q, const TZapisZdarzenia& z, int dzi
     if (z.Ksiegowanie && !ZaksiegujWBilansie(q, *z.Ksiegowanie)) {
         throw TNiepowodzenie{1, KomunikatBrakuDniaBilansu(z.Ksiegowanie->Data) + kZdarzenieNieZapisane};
     }
-    w.Kopie = Kopie(q, z.KolumnaKopii);
     if (w.ID_Zdarzenia <= 0) {
         throw TNiepowodzenie{};
     }
+    if (z.PoZdarzeniu) {
+        z.PoZdarzeniu(q, w.ID_Zdarzenia, stan);
+    }
+    w.Kopie = Kopie(q, z.KolumnaKopii);
     if (z.PrzedZatwierdzeniem && !z.PrzedZatwierdzeniem(q, komunikat)) {
         throw TNiepowodzenie{-1, komunikat, komunikat.empty()};
     }

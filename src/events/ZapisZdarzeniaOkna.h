@@ -73,6 +73,11 @@ struct TZapisZdarzenia {
     // Without the recompute (an edited redemption): the contract's comment
     // of Aktualizacja and this warning mark are written as they stand.
     std::optional<bool> Uwaga;
+    // Steps of the same transaction that need the new event's id and the
+    // recompute's outcome (a sale's stock-out period and closing rule); they
+    // run right after the booking and throw to roll everything back.
+    std::function<void(TZapytanie& q, std::int32_t ID_Zdarzenia, const TWynikAktualizacjiUmowy& stan)>
+        PoZdarzeniu;
     // Further steps of the same transaction after the booking (copies of
     // documents, the main window's counts); false: failure with komunikat.
     std::function<bool(TZapytanie& q, std::string& komunikat)> PrzedZatwierdzeniem;

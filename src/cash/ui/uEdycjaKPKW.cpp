@@ -10,12 +10,12 @@
 #include "core/ui/EditKwoty.h"
 #include "core/ui/EditTekstuCP1250.h"
 #include "core/ui/MyComboBox.h"
+#include "core/ui/uZatwierdzenieTransakcji.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Styl.h"
 #include "platform/Zakonczenie.h"
 #include "printing/ui/WydrukZdarzenia.h"
-#include "sales/ui/uZatwierdzenieTransakcji.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

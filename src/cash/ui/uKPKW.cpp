@@ -12,13 +12,13 @@
 #include "core/ui/EditKwoty.h"
 #include "core/ui/EditTekstuCP1250.h"
 #include "core/ui/MyComboBox.h"
+#include "core/ui/uZatwierdzenieTransakcji.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Siatka.h"
 #include "platform/Styl.h"
 #include "platform/Zakonczenie.h"
 #include "printing/ui/WydrukZdarzenia.h"
-#include "sales/ui/uZatwierdzenieTransakcji.h"
 
 #include <QAbstractItemView>
 #include <QFontMetrics>

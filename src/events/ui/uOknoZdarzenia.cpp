@@ -14,12 +14,13 @@
 #include "core/ui/EditKwoty.h"
 #include "core/ui/EditTekstuCP1250.h"
 #include "core/ui/WygladPol.h"
+#include "core/ui/uZatwierdzenieTransakcji.h"
+#include "events/ui/OperacjaKasowa.h"
 #include "events/ui/SiatkaDwuKolumn.h"
 #include "platform/Komunikaty.h"
 #include "platform/Siatka.h"
 #include "platform/Zakonczenie.h"
 #include "printing/ui/WydrukZdarzenia.h"
-#include "sales/ui/uZatwierdzenieTransakcji.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -708,53 +709,24 @@ void TOknoZdarzeniaForm::SpeedButtonZatwierdzClick() {
     if (Przekaz(p, odp)) {
         return;
     }
-    const TWynikBilansu bilans = SprzwdadzBilans(kontekst.Baza, T, false, [this](std::string_view pytanie) {
-        return platforma::ZadajPytanie(this, Q(std::string(pytanie))) == platforma::Odpowiedz::Tak;
-    });
-    if (bilans.wynik == -2) {
-        return;
-    }
-    if (bilans.wynik != 0) {
-        if (!bilans.komunikat.empty()) {
-            platforma::PokazKomunikat(this, Q(bilans.komunikat), Q(bilans.tytul),
-                                      bilans.tytul == "Błąd" ? platforma::Ikona::Blad
-                                                             : platforma::Ikona::Ostrzezenie);
+    TOperacjaKasowa op;
+    op.Paragon = oferujParagon && odp.WydrukParagonu;
+    op.KwotaParagonu = p.KwotaParagonu;
+    op.Pozycje = p.Pozycje;
+    op.Zapis = [&] {
+        return ZapiszZdarzenieOkna(kontekst.Baza, p.Zapis, T, kontekst.Zegar.Teraz(), Losuj,
+                                   klasa + ".SpeedButtonZatwierdzClick 1");
+    };
+    op.Wydruk = [this](std::int32_t id, int kopie) {
+        if (WydrukZdarzenia) {
+            WydrukZdarzenia(this, id, kopie, false);
         }
-        platforma::ZakonczProgram(1);
+    };
+    TWynikZapisuZdarzenia w;
+    if (WykonajOperacjeKasowa(*this, kontekst, op, w) != 0) {
         return;
-    }
-    ZablokujOkno(true);
-    // The receipt before anything is written: no receipt, no event.
-    if (oferujParagon && odp.WydrukParagonu && p.KwotaParagonu > 0 && !p.Pozycje.empty() &&
-        kontekst.DrukarkaFiskalna != nullptr) {
-        const std::vector<std::string> linie = LinieParagonu(p.Pozycje, kontekst.UstawieniaLokalne);
-        QCoreApplication::processEvents();
-        if (kontekst.DrukarkaFiskalna->WydrukFiskalnyParagon(linie, p.KwotaParagonu) != 1) {
-            ZablokujOkno(false);
-            return;
-        }
-    }
-    const TZapisZdarzenia& z = p.Zapis;
-    const TWynikZapisuZdarzenia w = ZapiszZdarzenieOkna(kontekst.Baza, z, T, kontekst.Zegar.Teraz(), Losuj,
-                                                        klasa + ".SpeedButtonZatwierdzClick 1");
-    if (w.wynik == -2) {
-        ZablokujOkno(false);
-        return;
-    }
-    if (w.wynik == 1) {
-        platforma::PokazOstrzezenie(this, Q(w.komunikat));
-        ZablokujOkno(false);
-        return;
-    }
-    if (w.wynik != 0) {
-        Zakonczenie(w.komunikat);
-        return;
-    }
-    if (w.Kopie > 0 && WydrukZdarzenia) {
-        WydrukZdarzenia(this, w.ID_Zdarzenia, w.Kopie, false);
     }
     ZdarzenieZapisane = true;
-    ZablokujOkno(false);
     Zakoncz(1);
 }
 

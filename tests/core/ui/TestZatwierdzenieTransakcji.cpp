@@ -1,5 +1,5 @@
+#include "core/ui/uZatwierdzenieTransakcji.h"
 #include "platform/Modalne.h"
-#include "sales/ui/uZatwierdzenieTransakcji.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"

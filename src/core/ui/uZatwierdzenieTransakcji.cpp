@@ -1,4 +1,4 @@
-#include "sales/ui/uZatwierdzenieTransakcji.h"
+#include "core/ui/uZatwierdzenieTransakcji.h"
 
 #include "core/Wersja.h"
 #include "platform/Modalne.h"
