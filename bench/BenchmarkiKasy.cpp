@@ -1,7 +1,7 @@
 // The cash desk: the balance over the last year and over the whole book, the
 // day view of the busiest day, the multi-day view of a year, the KP totals
 // and the slip list of a year (of the cashier with most slips), saving a
-// slip today, deleting a slip dated a year back, and composing the cash
+// KP and KW slip today, deleting one of each dated a year back, and composing the cash
 // report of a day and of a year. Every write is put back with the clock
 // stopped, so every iteration finds the same database.
 #include "bench/Migawka.h"
@@ -37,8 +37,11 @@ int RokWstecz() {
     return Dzis() - kDniRoku + 1;
 }
 
+int Kod(TKPKW rodzaj) {
+    return RodzajZdarzeniaDoBazy(KPKWRodzajZdarzenia(rodzaj));
+}
 int KodKP() {
-    return RodzajZdarzeniaDoBazy(KPKWRodzajZdarzenia(TKPKW::KP));
+    return Kod(TKPKW::KP);
 }
 
 // The twelve kinds that move cash, as the day view asks for them.
@@ -96,21 +99,23 @@ std::int32_t KasjerNajwiecejSlipow() {
     return kasjer;
 }
 
-// The first KP slip dated a year back or later, and its day.
-std::pair<std::int32_t, int> SlipRokWstecz() {
-    static const std::pair<std::int32_t, int> slip = [] {
+// The first slip of the kind dated a year back or later, and its day.
+std::pair<std::int32_t, int> SlipRokWstecz(TKPKW rodzaj) {
+    const auto szukaj = [](TKPKW r) {
         TSurowaBaza baza(Srodowisko().PlikBazy);
         TSurowePolecenie p(baza,
                            "SELECT ID_Zdarzenia, Data FROM Zdarzenia WHERE Data>=?1 AND RodzajZdarzenia=?2 "
                            "AND Wartosc>0 ORDER BY Data, Kolejny LIMIT 1");
         sqlite3_bind_int(*p, 1, RokWstecz());
-        sqlite3_bind_int(*p, 2, KodKP());
+        sqlite3_bind_int(*p, 2, Kod(r));
         if (sqlite3_step(*p) != SQLITE_ROW) {
             return std::pair<std::int32_t, int>{0, 0};
         }
         return std::pair{static_cast<std::int32_t>(sqlite3_column_int(*p, 0)), sqlite3_column_int(*p, 1)};
-    }();
-    return slip;
+    };
+    static const std::pair<std::int32_t, int> kp = szukaj(TKPKW::KP);
+    static const std::pair<std::int32_t, int> kw = szukaj(TKPKW::KW);
+    return rodzaj == TKPKW::KP ? kp : kw;
 }
 
 void Otworz(TBaza& baza) {
@@ -322,16 +327,28 @@ std::vector<TMigawka::TCzesc> CzesciZapisu(TSurowaBaza& baza) {
 
 constexpr TKwota kKwotaSlipu = 125'500'000;
 
-void ZapisSlipuProgram(benchmark::State& stan) {
+const char* KomentarzSlipu(TKPKW rodzaj) {
+    return rodzaj == TKPKW::KP ? "Wpłata do kasy" : "Wypłata z kasy";
+}
+
+// The kind column a slip adds to, and the sign of its till amount.
+std::string KolumnaSlipu(TKPKW rodzaj) {
+    return rodzaj == TKPKW::KP ? "KP" : "KW";
+}
+std::int64_t ZnakSlipu(TKPKW rodzaj) {
+    return rodzaj == TKPKW::KP ? 1 : -1;
+}
+
+void ZapisSlipuProgram(benchmark::State& stan, TKPKW rodzaj) {
     TBaza baza;
     Otworz(baza);
     TSurowaBaza porzadki(baza.Polaczenie.Uchwyt());
     TMigawka migawka(porzadki, CzesciZapisu(porzadki));
     TNowySlip slip;
-    slip.Rodzaj = TKPKW::KP;
+    slip.Rodzaj = rodzaj;
     slip.Kwota = kKwotaSlipu;
     slip.ID_Kasjera = kKasjer;
-    slip.Komentarz = "Wpłata do kasy";
+    slip.Komentarz = KomentarzSlipu(rodzaj);
     slip.DataCzas = Dzis() + 0.5;
     std::string komunikat;
     for (auto _ : stan) {
@@ -347,7 +364,7 @@ void ZapisSlipuProgram(benchmark::State& stan) {
     }
 }
 
-void ZapisSlipuSql(benchmark::State& stan) {
+void ZapisSlipuSql(benchmark::State& stan, TKPKW rodzaj) {
     TSurowaBaza baza(Srodowisko().PlikBazy);
     TMigawka migawka(baza, CzesciZapisu(baza));
     TSurowePolecenie poczatek(baza, "BEGIN IMMEDIATE");
@@ -359,10 +376,11 @@ void ZapisSlipuSql(benchmark::State& stan) {
         "WHERE ((Data=?2))), ?3, (SELECT IFNULL(MAX(NumerKPKW), 0)+1 FROM Zdarzenia WHERE ((Data>=?4) AND "
         "(Data<=?2) AND (RodzajZdarzenia=?5) AND (NumerKPKW>0))), ?5, ?6, ?7, (SELECT Kasjer FROM Kasjerzy "
         "WHERE (ID_Kasjera=?7)), ?8)");
-    TSurowePolecenie dzien(baza,
-                           "UPDATE Bilans SET KP=KP+?2, KwotaZamkniecia=KwotaZamkniecia+?2 WHERE (Data=?1)");
-    TSurowePolecenie pozniejsze(baza, "UPDATE Bilans SET KwotaOtwarcia=KwotaOtwarcia+?2, "
-                                      "KwotaZamkniecia=KwotaZamkniecia+?2 WHERE (Data>?1)");
+    const std::string kolumna = KolumnaSlipu(rodzaj);
+    TSurowePolecenie dzien(baza, "UPDATE Bilans SET " + kolumna + "=" + kolumna +
+                                     "+?2, KwotaZamkniecia=KwotaZamkniecia+?3 WHERE (Data=?1)");
+    TSurowePolecenie pozniejsze(baza, "UPDATE Bilans SET KwotaOtwarcia=KwotaOtwarcia+?3, "
+                                      "KwotaZamkniecia=KwotaZamkniecia+?3 WHERE (Data>?1)");
     TSurowePolecenie id(baza, "SELECT IFNULL(MAX(ID_Zdarzenia), 0) FROM Zdarzenia");
     const int dzis = Dzis();
     const TDataKalendarzowa d = DataZNumeruDnia(dzis);
@@ -372,17 +390,18 @@ void ZapisSlipuSql(benchmark::State& stan) {
         wstaw.Reset();
         sqlite3_bind_double(*wstaw, 1, dzis + 0.5);
         sqlite3_bind_int(*wstaw, 2, dzis);
-        sqlite3_bind_int(*wstaw, 3, KPKWDoBazy(TKPKW::KP));
+        sqlite3_bind_int(*wstaw, 3, KPKWDoBazy(rodzaj));
         sqlite3_bind_int(*wstaw, 4, poczatekMiesiaca);
-        sqlite3_bind_int(*wstaw, 5, KodKP());
+        sqlite3_bind_int(*wstaw, 5, Kod(rodzaj));
         sqlite3_bind_int64(*wstaw, 6, kKwotaSlipu);
         sqlite3_bind_int(*wstaw, 7, kKasjer);
-        sqlite3_bind_text(*wstaw, 8, "Wpłata do kasy", -1, SQLITE_STATIC);
+        sqlite3_bind_text(*wstaw, 8, KomentarzSlipu(rodzaj), -1, SQLITE_STATIC);
         wstaw.Wykonaj();
         for (TSurowePolecenie* p : {&dzien, &pozniejsze}) {
             p->Reset();
             sqlite3_bind_int(**p, 1, dzis);
             sqlite3_bind_int64(**p, 2, kKwotaSlipu);
+            sqlite3_bind_int64(**p, 3, ZnakSlipu(rodzaj) * kKwotaSlipu);
             p->Wykonaj();
         }
         Czytaj(id);
@@ -395,22 +414,22 @@ void ZapisSlipuSql(benchmark::State& stan) {
 
 // ---- Deleting a slip dated a year back -------------------------------------
 
-std::vector<TMigawka::TCzesc> CzesciUsuniecia() {
-    const auto [id, dzien] = SlipRokWstecz();
+std::vector<TMigawka::TCzesc> CzesciUsuniecia(TKPKW rodzaj) {
+    const auto [id, dzien] = SlipRokWstecz(rodzaj);
     return {{"Zdarzenia", "ID_Zdarzenia=" + std::to_string(id)},
             {"Bilans", "Data>=" + std::to_string(dzien)}};
 }
 
-void UsuniecieSlipuProgram(benchmark::State& stan) {
-    const std::int32_t id = SlipRokWstecz().first;
+void UsuniecieSlipuProgram(benchmark::State& stan, TKPKW rodzaj) {
+    const std::int32_t id = SlipRokWstecz(rodzaj).first;
     if (id == 0) {
-        stan.SkipWithError("brak slipu KP sprzed roku");
+        stan.SkipWithError("brak slipu sprzed roku");
         return;
     }
     TBaza baza;
     Otworz(baza);
     TSurowaBaza porzadki(baza.Polaczenie.Uchwyt());
-    TMigawka migawka(porzadki, CzesciUsuniecia());
+    TMigawka migawka(porzadki, CzesciUsuniecia(rodzaj));
     std::string komunikat;
     for (auto _ : stan) {
         const int wynik = UsunSlip(baza, id, komunikat);
@@ -424,24 +443,25 @@ void UsuniecieSlipuProgram(benchmark::State& stan) {
     }
 }
 
-void UsuniecieSlipuSql(benchmark::State& stan) {
-    const std::int32_t id = SlipRokWstecz().first;
+void UsuniecieSlipuSql(benchmark::State& stan, TKPKW rodzaj) {
+    const std::int32_t id = SlipRokWstecz(rodzaj).first;
     if (id == 0) {
-        stan.SkipWithError("brak slipu KP sprzed roku");
+        stan.SkipWithError("brak slipu sprzed roku");
         return;
     }
     TSurowaBaza baza(Srodowisko().PlikBazy);
-    TMigawka migawka(baza, CzesciUsuniecia());
+    TMigawka migawka(baza, CzesciUsuniecia(rodzaj));
     TSurowePolecenie poczatek(baza, "BEGIN IMMEDIATE");
     TSurowePolecenie koniec(baza, "COMMIT");
     TSurowePolecenie odczyt(baza,
                             "SELECT Data, RodzajZdarzenia, Wartosc FROM Zdarzenia WHERE (ID_Zdarzenia=?1) "
                             "LIMIT 1");
     TSurowePolecenie usun(baza, "DELETE FROM Zdarzenia WHERE (ID_Zdarzenia=?1)");
-    TSurowePolecenie dzien(baza,
-                           "UPDATE Bilans SET KP=KP-?2, KwotaZamkniecia=KwotaZamkniecia-?2 WHERE (Data=?1)");
-    TSurowePolecenie pozniejsze(baza, "UPDATE Bilans SET KwotaOtwarcia=KwotaOtwarcia-?2, "
-                                      "KwotaZamkniecia=KwotaZamkniecia-?2 WHERE (Data>?1)");
+    const std::string kolumna = KolumnaSlipu(rodzaj);
+    TSurowePolecenie dzien(baza, "UPDATE Bilans SET " + kolumna + "=" + kolumna +
+                                     "-?2, KwotaZamkniecia=KwotaZamkniecia-?3 WHERE (Data=?1)");
+    TSurowePolecenie pozniejsze(baza, "UPDATE Bilans SET KwotaOtwarcia=KwotaOtwarcia-?3, "
+                                      "KwotaZamkniecia=KwotaZamkniecia-?3 WHERE (Data>?1)");
     for (auto _ : stan) {
         poczatek.Wykonaj();
         odczyt.Reset();
@@ -457,6 +477,7 @@ void UsuniecieSlipuSql(benchmark::State& stan) {
             p->Reset();
             sqlite3_bind_int(**p, 1, data);
             sqlite3_bind_int64(**p, 2, wartosc);
+            sqlite3_bind_int64(**p, 3, ZnakSlipu(rodzaj) * wartosc);
             p->Wykonaj();
         }
         koniec.Wykonaj();
@@ -516,8 +537,18 @@ void RaportDniaSql(benchmark::State& stan) {
                   [](benchmark::State& s) { DniBilansuSql(s, RokWstecz()); }) &&
     DodajOperacje("SumyKPRok", SumyKPProgram, SumyKPSql) &&
     DodajOperacje("ListaSlipowKPRokKasjera", ListaSlipowProgram, ListaSlipowSql) &&
-    DodajOperacje("ZapisSlipuKPDzisiaj", ZapisSlipuProgram, ZapisSlipuSql) &&
-    DodajOperacje("UsuniecieSlipuKPRokWstecz", UsuniecieSlipuProgram, UsuniecieSlipuSql) &&
+    DodajOperacje(
+        "ZapisSlipuKPDzisiaj", [](benchmark::State& s) { ZapisSlipuProgram(s, TKPKW::KP); },
+        [](benchmark::State& s) { ZapisSlipuSql(s, TKPKW::KP); }) &&
+    DodajOperacje(
+        "ZapisSlipuKWDzisiaj", [](benchmark::State& s) { ZapisSlipuProgram(s, TKPKW::KW); },
+        [](benchmark::State& s) { ZapisSlipuSql(s, TKPKW::KW); }) &&
+    DodajOperacje(
+        "UsuniecieSlipuKPRokWstecz", [](benchmark::State& s) { UsuniecieSlipuProgram(s, TKPKW::KP); },
+        [](benchmark::State& s) { UsuniecieSlipuSql(s, TKPKW::KP); }) &&
+    DodajOperacje(
+        "UsuniecieSlipuKWRokWstecz", [](benchmark::State& s) { UsuniecieSlipuProgram(s, TKPKW::KW); },
+        [](benchmark::State& s) { UsuniecieSlipuSql(s, TKPKW::KW); }) &&
     DodajOperacje(
         "RaportKasowyDzien", [](benchmark::State& s) { RaportProgram(s, true); }, RaportDniaSql) &&
     DodajOperacje(

@@ -40,6 +40,12 @@ constexpr int kSekundaZamkniecia = 18 * 3600;
 
 constexpr std::array<std::string_view, 4> kNazwyKasjerow = {"Anna Nowak", "Piotr Zieliński",
                                                             "Małgorzata Wójcik", "Łukasz Dąbrowski"};
+// A cashier who worked the first years and was then deleted from the register;
+// his slips keep his id and the copy of his name.
+constexpr std::string_view kKasjerUsuniety = "Tomasz Kowalczyk";
+constexpr std::uint8_t kIndeksKasjeraUsunietego = kNazwyKasjerow.size();
+// The role bits (1 KP, 2 KW) the cashiers of a large database hold.
+constexpr std::array<std::string_view, 5> kRoleKasjerow = {"3", "1", "2", "0", "3"};
 
 // Integers drawn from std::mt19937_64, whose sequence the standard fixes; the
 // mapping to a range is our own (multiply and shift), unlike the library's
@@ -97,6 +103,7 @@ struct TZdarzenieGen {
     std::uint8_t Rodzaj = 0, KPKW = 0, Kasjer = 0;
     std::int16_t Komentarz = -1; // slips: index of their text
     bool Karta = false;          // paid by card: the money goes to the day's card total
+    bool System = false;         // a slip the contract-amount change wrote: no cashier, no number
     TKwota Wartosc = 0, KwotaPobrana = 0, Oplaty = 0, OplatyKolejnyTermin = 0, Rabat = 0;
     TKwota Niedoplata = 0; // what an extension left unpaid, carried into the next period
 };
@@ -105,9 +112,14 @@ struct TZdarzenieGen {
 struct TDzienBilansu {
     TKwota KwotaUmow = 0, KwotaOdebranych = 0, Oplaty = 0, Sprzedaz = 0, Zwroty = 0, KP = 0, KW = 0,
            Karta = 0;
+    // The buy-and-sell program's purchases and its sales less their returns.
+    TKwota KupnoObce = 0, SprzedazObca = 0;
     int IloscUmow = 0, IloscOdebranych = 0, IloscSprzedazy = 0, IloscZwrotow = 0;
     // Card payments count in their kind columns but never reach the till.
-    TKwota Ruch() const { return KwotaOdebranych + Oplaty + Sprzedaz + KP - KwotaUmow - Zwroty - KW - Karta; }
+    TKwota Ruch() const {
+        return KwotaOdebranych + Oplaty + Sprzedaz + KP + SprzedazObca - KwotaUmow - Zwroty - KW - KupnoObce -
+               Karta;
+    }
 };
 
 constexpr std::array<std::string_view, 5> kKomentarzeKP = {"Zasilenie kasy z banku.", "Wpłata własna.",
@@ -115,6 +127,7 @@ constexpr std::array<std::string_view, 5> kKomentarzeKP = {"Zasilenie kasy z ban
 constexpr std::array<std::string_view, 4> kKomentarzeKW = {
     "Odprowadzenie gotówki do banku.", "Zakup materiałów biurowych.", "Opłata za sprzątanie.",
     "Drobne naprawy w lokalu."};
+constexpr std::string_view kKomentarzSystemu = "Zmiana kwoty umowy.";
 
 int Kod(TRodzajZdarzenia r) {
     return RodzajZdarzeniaDoBazy(r);
@@ -276,6 +289,9 @@ void NowyPrzedmiot(TLosowanie& los, TUmowaGen& u, int rokOdPoczatku) {
 struct TDane {
     int Pierwszy = 0;
     int Ostatni = 0;
+    // A database of a thousand contracts or more gets what only the large
+    // ones hold (see TUmowySzczegolne and TZapisDni::Dodatki).
+    bool Dodatki = false;
     std::vector<TKlientGen> Klienci;
     std::vector<TUmowaGen> Umowy;
     std::vector<TZdarzenieGen> Zdarzenia;
@@ -610,6 +626,20 @@ private:
     std::map<int, std::int32_t> numery_;
 };
 
+// Over the years a few of the ordinary redemptions, extensions and sales are
+// paid by card (from a stream of their own, so the rest stays as drawn).
+void PlatnosciKarta(TDane& d, std::uint64_t ziarno) {
+    TLosowanie los(ziarno ^ 0x6b617274790a0a0aULL);
+    const std::array kodyKarty = {Kod(TRodzajZdarzenia::Odbior), Kod(TRodzajZdarzenia::Przedluzenie),
+                                  Kod(TRodzajZdarzenia::SprzedazVATMarza)};
+    for (TZdarzenieGen& z : d.Zdarzenia) {
+        if (!z.Karta && z.KwotaPobrana > 0 && std::ranges::find(kodyKarty, z.Rodzaj) != kodyKarty.end() &&
+            los.Szansa(60)) {
+            z.Karta = true;
+        }
+    }
+}
+
 void GenerujDane(TDane& d, const TRozmiarGeneratora& rozmiar, std::uint64_t ziarno) {
     TLosowanie los(ziarno);
     d.Klienci.reserve(static_cast<std::size_t>(rozmiar.Klienci));
@@ -659,6 +689,10 @@ void GenerujDane(TDane& d, const TRozmiarGeneratora& rozmiar, std::uint64_t ziar
         HistoriaUmowy(los, d, static_cast<std::int32_t>(i));
     }
     TUmowySzczegolne(d, rozmiar, ziarno).Generuj();
+    d.Dodatki = rozmiar.Umowy >= kUmowNaGrupe;
+    if (d.Dodatki) {
+        PlatnosciKarta(d, ziarno);
+    }
     // Events in the order they happened; a stable sort keeps the order of
     // generation for equal times, so the result is the same everywhere.
     std::stable_sort(d.Zdarzenia.begin(), d.Zdarzenia.end(),
@@ -777,13 +811,18 @@ void ZapiszUstawienia(TZapytanie& z) {
     }
 }
 
-void ZapiszKasjerow(TZapytanie& z) {
+void ZapiszKasjerow(TZapytanie& z, bool dodatki) {
     Wstawianie(z, "Kasjerzy", {"Kasjer", "Kasjer00", "Haslo", "Inne", "Inne1", "Inne2"});
-    for (auto nazwa : kNazwyKasjerow) {
+    std::vector<std::string_view> nazwy(kNazwyKasjerow.begin(), kNazwyKasjerow.end());
+    if (dodatki) {
+        nazwy.push_back(kKasjerUsuniety);
+    }
+    for (std::size_t i = 0; i < nazwy.size(); ++i) {
+        const std::string_view nazwa = nazwy[i];
         z.Ustaw(":par_Kasjer", ZakodujDoBazy(nazwa));
         z.Ustaw(":par_Kasjer00", KluczSortowania(nazwa));
         z.Ustaw(":par_Haslo", ZakodujDoBazy(kPustaWartosc));
-        z.Ustaw(":par_Inne", ZakodujDoBazy("0"));
+        z.Ustaw(":par_Inne", ZakodujDoBazy(dodatki ? kRoleKasjerow[i] : "0"));
         z.Ustaw(":par_Inne1", ZakodujDoBazy("0"));
         z.Ustaw(":par_Inne2", ZakodujDoBazy("0"));
         z.Wykonaj();
@@ -959,11 +998,12 @@ void ZapiszUmowy(TZapytanie& z, const TDane& d, const std::vector<std::string>& 
 class TZapisDni {
 public:
     TZapisDni(TPolaczenie& p, const TDane& d, std::uint64_t ziarno)
-        : d_(d), los_(ziarno ^ 0x6b61736131323530ULL), zdarzenie_(p), bilans_(p), okres_(p), zmiana_(p),
-          idZdarzen_(d.Zdarzenia.size(), 0) {
+        : d_(d), los_(ziarno ^ 0x6b61736131323530ULL), dodatki_(ziarno ^ 0x646f6461746b6931ULL),
+          zdarzenie_(p), bilans_(p), okres_(p), zmiana_(p), idZdarzen_(d.Zdarzenia.size(), 0) {
         for (auto nazwa : kNazwyKasjerow) {
             kasjerzy_.push_back(ZakodujDoBazy(nazwa));
         }
+        kasjerUsuniety_ = ZakodujDoBazy(kKasjerUsuniety);
         Wstawianie(zdarzenie_, "Zdarzenia",
                    {"ID_Umowy",
                     "DataCzas",
@@ -991,12 +1031,13 @@ public:
                     "Powod",
                     "VATProcent",
                     "Niedoplata",
-                    "PlatnoscKarta"});
+                    "PlatnoscKarta",
+                    "ZmianaKwotyUmowy"});
         Wstawianie(bilans_, "Bilans",
                    {"Data", "KwotaOtwarcia", "KwotaUmow", "IloscUmow", "KwotaOdebranychUmow",
                     "IloscOdebranychUmow", "Oplaty", "KwotaSprzedazyVATMarza", "IloscSprzedazyVATMarza",
                     "KwotaZwrotowSprzedazy", "IloscZwrotowSprzedazy", "KP", "KW", "KwotaZamkniecia",
-                    "PlatnoscKarta"});
+                    "PlatnoscKarta", "Kupno", "Sprzedaz"});
         Wstawianie(okres_, "SprzedazKonfiskata", {"ID_Umowy", "ID_Zdarzenia", "Typ", "DataOD"});
     }
 
@@ -1006,8 +1047,12 @@ public:
         for (int dzien = d_.Pierwszy; dzien <= d_.Ostatni; ++dzien) {
             TDzienBilansu b;
             kolejny_ = 0;
-            numerKP_ = 0;
-            numerKW_ = 0;
+            // Slips are numbered within their kind and month; a small
+            // database keeps the daily numbers it was first made with.
+            if (!d_.Dodatki || DataZNumeruDnia(dzien).Dzien == 1) {
+                numerKP_ = 0;
+                numerKW_ = 0;
+            }
             const bool otwarte = !Niedziela(dzien);
             if (otwarte && gotowka < kGotowkaMinimalna) {
                 Dowod(dzien, kSekundaOtwarcia, TKPKW::KP,
@@ -1029,6 +1074,9 @@ public:
                       static_cast<TKwota>(los_.Z(50, 2000)) * kJednostkaKwoty,
                       static_cast<int>(1 + los_.Liczba(2)), b);
             }
+            if (otwarte && d_.Dodatki) {
+                Dodatki(dzien, b);
+            }
             const TKwota otwarcie = gotowka;
             gotowka += b.Ruch();
             ZapiszDzien(dzien, otwarcie, gotowka, b);
@@ -1037,6 +1085,64 @@ public:
     }
 
 private:
+    // What only a large database holds, drawn from its own stream: the slips
+    // of the cashier deleted later (in the first four years), "System" slips
+    // of contract-amount changes, and the buy-and-sell program's purchases,
+    // sales and returns in the last three years.
+    void Dodatki(int dzien, TDzienBilansu& b) {
+        TLosowanie& los = dodatki_;
+        const int rok = (dzien - d_.Pierwszy) / 365;
+        const int lat = (d_.Ostatni - d_.Pierwszy) / 365 + 1;
+        const auto sekunda = [&] { return 9 * 3600 + static_cast<int>(los.Liczba(9 * 3600)); };
+        if (rok < 4 && los.Szansa(80)) {
+            const TKPKW k = los.Szansa(500) ? TKPKW::KP : TKPKW::KW;
+            TZdarzenieGen z =
+                Slip(dzien, sekunda(), k, static_cast<TKwota>(los.Z(20, 900)) * kJednostkaKwoty);
+            z.Kasjer = kIndeksKasjeraUsunietego;
+            z.Komentarz = static_cast<std::int16_t>(k == TKPKW::KP ? los.Liczba(3) : los.Liczba(4));
+            ZapiszZdarzenie(z, b);
+        }
+        if (los.Szansa(25)) {
+            const TKPKW k = los.Szansa(500) ? TKPKW::KP : TKPKW::KW;
+            TZdarzenieGen z =
+                Slip(dzien, sekunda(), k, static_cast<TKwota>(los.Z(10, 500)) * kJednostkaKwoty);
+            z.System = true;
+            ZapiszZdarzenie(z, b);
+        }
+        if (rok < lat - 3) {
+            return;
+        }
+        const auto obce = [&](TRodzajZdarzenia r, TKPKW k, int od, int doWlacznie) {
+            TZdarzenieGen z =
+                Slip(dzien, sekunda(), k, static_cast<TKwota>(los.Z(od, doWlacznie)) * kJednostkaKwoty);
+            z.Rodzaj = static_cast<std::uint8_t>(Kod(r));
+            z.Kasjer =
+                static_cast<std::uint8_t>(los.Liczba(static_cast<std::uint32_t>(kNazwyKasjerow.size())));
+            ZapiszZdarzenie(z, b);
+        };
+        for (int i = 0, n = los.Z(0, 3); i < n; ++i) {
+            obce(TRodzajZdarzenia::TrevamoKupno, TKPKW::KW, 100, 3000);
+        }
+        for (int i = 0, n = los.Z(0, 3); i < n; ++i) {
+            obce(TRodzajZdarzenia::TrevamoSprzedaz, TKPKW::KP, 150, 4000);
+        }
+        if (los.Szansa(40)) {
+            obce(TRodzajZdarzenia::TrevamoZwrot, TKPKW::KW, 100, 1500);
+        }
+    }
+
+    static TZdarzenieGen Slip(int dzien, int sekunda, TKPKW kierunek, TKwota kwota) {
+        TZdarzenieGen z;
+        z.Data = dzien;
+        z.Sekunda = sekunda;
+        z.Rodzaj = static_cast<std::uint8_t>(
+            Kod(kierunek == TKPKW::KP ? TRodzajZdarzenia::KP : TRodzajZdarzenia::KW));
+        z.KPKW = static_cast<std::uint8_t>(KPKWDoBazy(kierunek));
+        z.Wartosc = kwota;
+        z.KwotaPobrana = kwota;
+        return z;
+    }
+
     // One cash slip.
     void Dowod(int dzien, int sekunda, TKPKW kierunek, TKwota kwota, int komentarz, TDzienBilansu& b) {
         TZdarzenieGen z;
@@ -1080,6 +1186,7 @@ private:
         case TRodzajZdarzenia::SprzedazVATMarza:
             b.Sprzedaz += e.KwotaPobrana;
             ++b.IloscSprzedazy;
+            b.Karta += e.Karta ? e.KwotaPobrana : 0;
             opis = u->Opis;
             vat = kStawkaVAT;
             break;
@@ -1096,13 +1203,22 @@ private:
             break;
         case TRodzajZdarzenia::KP:
             b.KP += e.Wartosc;
-            numer = ++numerKP_;
-            komentarz = kKomentarzeKP[static_cast<std::size_t>(e.Komentarz)];
+            numer = e.System ? 0 : ++numerKP_;
+            komentarz = e.System ? kKomentarzSystemu : kKomentarzeKP[static_cast<std::size_t>(e.Komentarz)];
             break;
         case TRodzajZdarzenia::KW:
             b.KW += e.Wartosc;
-            numer = ++numerKW_;
-            komentarz = kKomentarzeKW[static_cast<std::size_t>(e.Komentarz)];
+            numer = e.System ? 0 : ++numerKW_;
+            komentarz = e.System ? kKomentarzSystemu : kKomentarzeKW[static_cast<std::size_t>(e.Komentarz)];
+            break;
+        case TRodzajZdarzenia::TrevamoKupno:
+            b.KupnoObce += e.Wartosc;
+            break;
+        case TRodzajZdarzenia::TrevamoSprzedaz:
+            b.SprzedazObca += e.KwotaPobrana;
+            break;
+        case TRodzajZdarzenia::TrevamoZwrot:
+            b.SprzedazObca -= e.KwotaPobrana;
             break;
         default:
             break;
@@ -1126,14 +1242,21 @@ private:
         z.Ustaw(":par_Rabat", e.Rabat);
         UstawTekst(z, ":par_RabatOpis", rabatOpis);
         z.Ustaw(":par_NrParagonuZwrot", rodzaj == TRodzajZdarzenia::Zwrot ? e.DataSprzedazy % 1000 + 1 : 0);
-        z.Ustaw(":par_ID_Kasjera", e.Kasjer + 1);
-        z.Ustaw(":par_Kasjer", kasjerzy_[e.Kasjer]);
+        if (e.System) {
+            z.Ustaw(":par_ID_Kasjera", 0);
+            z.UstawNull(":par_Kasjer");
+        } else {
+            z.Ustaw(":par_ID_Kasjera", e.Kasjer + 1);
+            z.Ustaw(":par_Kasjer",
+                    e.Kasjer == kIndeksKasjeraUsunietego ? kasjerUsuniety_ : kasjerzy_[e.Kasjer]);
+        }
         UstawTekst(z, ":par_Komentarz", komentarz);
         UstawTekst(z, ":par_Opis", opis);
         UstawTekst(z, ":par_Powod", powod);
         z.Ustaw(":par_VATProcent", vat);
         z.Ustaw(":par_Niedoplata", e.Niedoplata);
         z.Ustaw(":par_PlatnoscKarta", e.Karta ? 1 : 0);
+        z.Ustaw(":par_ZmianaKwotyUmowy", e.System ? 1 : 0);
         z.Wykonaj();
         ++liczbaZdarzen_;
         const std::int64_t id = z.Polaczenie().OstatniId();
@@ -1184,16 +1307,20 @@ private:
         z.Ustaw(":par_KW", b.KW);
         z.Ustaw(":par_KwotaZamkniecia", zamkniecie);
         z.Ustaw(":par_PlatnoscKarta", b.Karta);
+        z.Ustaw(":par_Kupno", b.KupnoObce);
+        z.Ustaw(":par_Sprzedaz", b.SprzedazObca);
         z.Wykonaj();
     }
 
     const TDane& d_;
     TLosowanie los_;
+    TLosowanie dodatki_;
     TZapytanie zdarzenie_;
     TZapytanie bilans_;
     TZapytanie okres_;
     TZapytanie zmiana_;
     std::vector<std::string> kasjerzy_;
+    std::string kasjerUsuniety_;
     std::vector<std::int64_t> idZdarzen_;
     int kolejny_ = 0;
     int numerKP_ = 0;
@@ -1235,7 +1362,7 @@ TWynikGeneratora GenerujBaze(const std::filesystem::path& folder, const TRozmiar
         polaczenie.Wykonaj("PRAGMA cache_size=-262144");
         TTransakcja transakcja(polaczenie);
         ZapiszUstawienia(z);
-        ZapiszKasjerow(z);
+        ZapiszKasjerow(z, dane.Dodatki);
         ZapiszKlientow(z, dane.Klienci);
         std::vector<std::string> kasjerzy;
         for (auto nazwa : kNazwyKasjerow) {
@@ -1244,6 +1371,14 @@ TWynikGeneratora GenerujBaze(const std::filesystem::path& folder, const TRozmiar
         ZapiszUmowy(z, dane, kasjerzy);
         TZapisDni dni(polaczenie, dane, ziarno);
         wynik.Zdarzenia = dni.Zapisz();
+        if (dane.Dodatki) {
+            // Deleted as the cashiers' window deletes: the row goes, his slips stay.
+            z.Wyczysc();
+            z.Dodaj("DELETE FROM Kasjerzy").Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Kasjera=:par_ID_Kasjera)");
+            z.Dodaj(")");
+            z.Ustaw(":par_ID_Kasjera", kIndeksKasjeraUsunietego + 1);
+            z.Wykonaj();
+        }
         transakcja.Zatwierdz();
     } catch (const std::exception& e) {
         ZapiszBlad(e.what(), z.Tekst(), kTag);

@@ -56,6 +56,7 @@ TEST_F(TestGenerator, WritesAValidDatabaseOfTheRequestedSize) {
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Klienci"), 50);
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Umowy"), 1'004);
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Zdarzenia"), wynik_.Zdarzenia);
+    // The fifth cashier was deleted after his slips were written.
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Kasjerzy"), 4);
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM OprocentowanieProcent"), 9);
     // Every kind a branch writes over the years is there.
@@ -77,30 +78,36 @@ TEST_F(TestGenerator, CashBookDaysFollowEachOtherAndAddUp) {
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Bilans b JOIN Bilans p ON p.Data=b.Data-1 "
                      "WHERE b.KwotaOtwarcia<>p.KwotaZamkniecia"),
               0);
-    // Closing = opening + the day's movement, less what was paid by card.
+    // Closing = opening + the day's movement (the buy-and-sell program's
+    // too), less what was paid by card.
     EXPECT_EQ(
         Liczba("SELECT COUNT(*) FROM Bilans WHERE KwotaZamkniecia<>KwotaOtwarcia+KwotaOdebranychUmow+Oplaty"
-               "+KwotaSprzedazyVATMarza+KP-KwotaUmow-KwotaZwrotowSprzedazy-KW-PlatnoscKarta"),
+               "+KwotaSprzedazyVATMarza+KP+Sprzedaz-KwotaUmow-KwotaZwrotowSprzedazy-KW-Kupno-PlatnoscKarta"),
         0);
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Bilans b WHERE PlatnoscKarta<>(SELECT IFNULL(SUM(KwotaPobrana),0) "
                      "FROM Zdarzenia z WHERE z.Data=b.Data AND PlatnoscKarta=1)"),
               0);
     EXPECT_GT(Liczba("SELECT COUNT(*) FROM Bilans WHERE PlatnoscKarta>0"), 0);
     // The day's totals are the sums of its events.
-    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Bilans b WHERE "
-                     "KwotaUmow<>(SELECT IFNULL(SUM(Wartosc),0) FROM Zdarzenia z WHERE z.Data=b.Data AND "
-                     "RodzajZdarzenia=1) OR "
-                     "IloscOdebranychUmow<>(SELECT COUNT(*) FROM Zdarzenia z WHERE z.Data=b.Data AND "
-                     "RodzajZdarzenia=2) OR "
-                     "KwotaOdebranychUmow+Oplaty<>(SELECT IFNULL(SUM(KwotaPobrana),0) FROM Zdarzenia z WHERE "
-                     "z.Data=b.Data AND RodzajZdarzenia IN (2,3)) OR "
-                     "KwotaSprzedazyVATMarza<>(SELECT IFNULL(SUM(KwotaPobrana),0) FROM Zdarzenia z WHERE "
-                     "z.Data=b.Data AND RodzajZdarzenia=5) OR "
-                     "KP<>(SELECT IFNULL(SUM(Wartosc),0) FROM Zdarzenia z WHERE z.Data=b.Data AND "
-                     "RodzajZdarzenia=21) OR "
-                     "KW<>(SELECT IFNULL(SUM(Wartosc),0) FROM Zdarzenia z WHERE z.Data=b.Data AND "
-                     "RodzajZdarzenia=22)"),
-              0);
+    EXPECT_EQ(
+        Liczba("SELECT COUNT(*) FROM Bilans b WHERE "
+               "KwotaUmow<>(SELECT IFNULL(SUM(Wartosc),0) FROM Zdarzenia z WHERE z.Data=b.Data AND "
+               "RodzajZdarzenia=1) OR "
+               "IloscOdebranychUmow<>(SELECT COUNT(*) FROM Zdarzenia z WHERE z.Data=b.Data AND "
+               "RodzajZdarzenia=2) OR "
+               "KwotaOdebranychUmow+Oplaty<>(SELECT IFNULL(SUM(KwotaPobrana),0) FROM Zdarzenia z WHERE "
+               "z.Data=b.Data AND RodzajZdarzenia IN (2,3)) OR "
+               "KwotaSprzedazyVATMarza<>(SELECT IFNULL(SUM(KwotaPobrana),0) FROM Zdarzenia z WHERE "
+               "z.Data=b.Data AND RodzajZdarzenia=5) OR "
+               "KP<>(SELECT IFNULL(SUM(Wartosc),0) FROM Zdarzenia z WHERE z.Data=b.Data AND "
+               "RodzajZdarzenia=21) OR "
+               "KW<>(SELECT IFNULL(SUM(Wartosc),0) FROM Zdarzenia z WHERE z.Data=b.Data AND "
+               "RodzajZdarzenia=22) OR "
+               "Kupno<>(SELECT IFNULL(SUM(Wartosc),0) FROM Zdarzenia z WHERE z.Data=b.Data AND "
+               "RodzajZdarzenia=23) OR "
+               "Sprzedaz<>(SELECT IFNULL(SUM(CASE RodzajZdarzenia WHEN 24 THEN KwotaPobrana ELSE "
+               "-KwotaPobrana END),0) FROM Zdarzenia z WHERE z.Data=b.Data AND RodzajZdarzenia IN (24,25))"),
+        0);
 }
 
 TEST_F(TestGenerator, ContractsAgreeWithTheirEvents) {
@@ -148,11 +155,17 @@ TEST_F(TestGenerator, LongHistoriesUnderpaymentsAndCardPayments) {
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Zdarzenia WHERE Niedoplata<>0 AND (RodzajZdarzenia<>" +
                      przedluzenie + " OR Niedoplata<0 OR OplatyKolejnyTermin<=Niedoplata)"),
               0);
-    // Card payments: extensions and redemptions only.
-    EXPECT_GT(Liczba("SELECT COUNT(*) FROM Zdarzenia WHERE PlatnoscKarta=1 AND RodzajZdarzenia=" + odbior),
-              0);
+    // Card payments: extensions, redemptions and sales, each kind over the years.
+    const std::string sprzedaz = std::to_string(RodzajZdarzeniaDoBazy(TRodzajZdarzenia::SprzedazVATMarza));
+    for (const std::string& kod : {przedluzenie, odbior, sprzedaz}) {
+        EXPECT_GT(Liczba("SELECT COUNT(DISTINCT Data/365) FROM Zdarzenia WHERE PlatnoscKarta=1 AND "
+                         "RodzajZdarzenia=" +
+                         kod),
+                  3)
+            << kod;
+    }
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Zdarzenia WHERE PlatnoscKarta=1 AND RodzajZdarzenia NOT IN (" +
-                     przedluzenie + "," + odbior + ")"),
+                     przedluzenie + "," + odbior + "," + sprzedaz + ")"),
               0);
     // A stored-item contract open past its term.
     EXPECT_GT(Liczba("SELECT COUNT(*) FROM Umowy WHERE Status=1 AND TypUmowy=" +
@@ -161,6 +174,46 @@ TEST_F(TestGenerator, LongHistoriesUnderpaymentsAndCardPayments) {
               0);
     // Numbers stay unique within a year.
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM (SELECT 1 FROM Umowy GROUP BY Rok, Numer HAVING COUNT(*)>1)"), 0);
+}
+
+TEST_F(TestGenerator, SlipsOfEveryKindOfCashierAndTheSiblingProgramsEvents) {
+    // Both kinds from several living cashiers, a deleted one and "System".
+    for (int kod : {21, 22}) {
+        const std::string rodzaj = "RodzajZdarzenia=" + std::to_string(kod);
+        EXPECT_GE(Liczba("SELECT COUNT(DISTINCT ID_Kasjera) FROM Zdarzenia WHERE " + rodzaj +
+                         " AND ID_Kasjera IN (SELECT ID_Kasjera FROM Kasjerzy)"),
+                  3)
+            << kod;
+        EXPECT_GT(Liczba("SELECT COUNT(*) FROM Zdarzenia WHERE " + rodzaj +
+                         " AND ID_Kasjera>0 AND ZmianaKwotyUmowy=0 AND Kasjer IS NOT NULL AND ID_Kasjera NOT "
+                         "IN (SELECT ID_Kasjera FROM Kasjerzy)"),
+                  0)
+            << kod;
+        EXPECT_GT(Liczba("SELECT COUNT(*) FROM Zdarzenia WHERE " + rodzaj +
+                         " AND ZmianaKwotyUmowy=1 AND ID_Kasjera=0 AND NumerKPKW=0"),
+                  0)
+            << kod;
+        // Numbered from 1 within kind and month, without gaps or repeats.
+        EXPECT_EQ(Liczba("SELECT COUNT(*) FROM (SELECT COUNT(*) n, MIN(NumerKPKW) lo, MAX(NumerKPKW) hi, "
+                         "COUNT(DISTINCT NumerKPKW) r FROM Zdarzenia WHERE " +
+                         rodzaj +
+                         " AND NumerKPKW>0 GROUP BY strftime('%Y-%m', Data+2415018.5)) "
+                         "WHERE lo<>1 OR hi<>n OR r<>n"),
+                  0)
+            << kod;
+    }
+    // Only contract-amount slips go without a number, and they alone carry the flag.
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Zdarzenia WHERE RodzajZdarzenia IN (21,22) AND "
+                     "(NumerKPKW=0)<>(ZmianaKwotyUmowy=1)"),
+              0);
+    // The buy-and-sell program's purchases, sales and returns, with no contract.
+    for (int kod : {23, 24, 25}) {
+        EXPECT_GT(Liczba("SELECT COUNT(*) FROM Zdarzenia WHERE ID_Umowy=0 AND RodzajZdarzenia=" +
+                         std::to_string(kod)),
+                  0)
+            << kod;
+    }
+    EXPECT_GT(Liczba("SELECT COUNT(*) FROM Bilans WHERE Kupno>0"), 0);
 }
 
 TEST_F(TestGenerator, SameStartGivesTheSameFileAnotherStartAnother) {
