@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
         std::sort(sciezki.begin(), sciezki.end());
         for (const auto& sciezka : sciezki) {
             std::ifstream plik(sciezka, std::ios::binary);
-            const std::vector<char> bajty{std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>()};
+            const std::vector<char> bajty{std::istreambuf_iterator<char>(plik),
+                                          std::istreambuf_iterator<char>()};
             LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bajty.data()), bajty.size());
             ++pliki;
         }

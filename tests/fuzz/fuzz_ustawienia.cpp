@@ -14,7 +14,8 @@ namespace {
 
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = [] {
-        const auto f = std::filesystem::temp_directory_path() / ("kredana-fuzz-" + std::to_string(::getpid()));
+        const auto f =
+            std::filesystem::temp_directory_path() / ("kredana-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(f);
         ::setenv("KREDANA_FOLDER", f.c_str(), 1);
         return f;
