@@ -33,6 +33,8 @@ struct TPrzedmiotSprzedazy {
     // system's.
     std::int64_t ID_Faktury = 0;
     TKwota VATProcent = 0;
+
+    bool operator==(const TPrzedmiotSprzedazy&) const = default;
 };
 
 // The contract's items in register order (by time of sale, then event).

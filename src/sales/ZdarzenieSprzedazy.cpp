@@ -12,11 +12,15 @@ constexpr std::size_t kLiniiOpisu = 4;
 } // namespace
 
 std::string OpisPrzedmiotuZdarzenia(std::string_view przedmiot) {
-    std::string tekst(przedmiot);
-    for (char& z : tekst) {
-        if (z == '\r' || z == '\n') {
-            z = ' ';
+    // A line break (CR LF, CR or LF) inside the text is one blank.
+    std::string tekst;
+    tekst.reserve(przedmiot.size());
+    for (std::size_t i = 0; i < przedmiot.size(); ++i) {
+        const char z = przedmiot[i];
+        if (z == '\r' && i + 1 < przedmiot.size() && przedmiot[i + 1] == '\n') {
+            continue;
         }
+        tekst += z == '\r' || z == '\n' ? ' ' : z;
     }
     const std::string_view przyciety = Przytnij(tekst);
     if (przyciety.empty()) {
