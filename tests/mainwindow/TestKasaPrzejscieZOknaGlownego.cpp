@@ -111,6 +111,7 @@ private slots:
             QVERIFY(bilans->DrawGridBilans->hasFocus());
             testy::ZapiszZrzut(d, "kasa-glowne-1-bilans");
             Dzien(*bilans);
+            QVERIFY(bilans->DrawGridBilans->hasFocus());
             Wielodniowy(*bilans, dzis);
             bilans->DateTimePickerDataOd->setDate(Data(dzis));
             bilans->DrawGridBilans->setFocus();
@@ -118,6 +119,7 @@ private slots:
             QVERIFY(bilans->CzyWynikPokazany());
             QCOMPARE(bilans->PokazanyOd(), dzis);
             SlipIEdycja(*bilans, kasjer);
+            QVERIFY(bilans->DrawGridBilans->hasFocus());
             QTRY_COMPARE(bilans->DrawGridBilans->item(kWierszKP, 1)->text(),
                          Q(FormatujKwoteZl(kpPrzed + 40'000000)));
             testy::ZapiszZrzut(d, "kasa-glowne-6-bilans-po-edycji");
