@@ -8,6 +8,7 @@
 #include "core/NumerKPKW.h"
 #include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
+#include "core/ZapiszBlad.h"
 
 namespace kredana {
 
@@ -36,6 +37,31 @@ std::string NazwaKasjera(TZapytanie& q, std::int32_t ID_Kasjera) {
 
 TKsiegowanieBilansu KsiegowanieSlipu(TKPKW rodzaj, int D, TKwota kwota) {
     return rodzaj == TKPKW::KW ? KsiegowanieKW(D, kwota) : KsiegowanieKP(D, kwota);
+}
+
+// A slip that moves the cash book (a new amount, another cashier, a
+// deletion) needs its day's row: without it nothing is written, so the book
+// is never left half-moved.
+void WymagajDniaBilansu(TZapytanie& q, int D, std::string_view funkcja, std::string_view skutek) {
+    q.Wyczysc();
+    q.Dodaj("SELECT")
+        .Dodaj("Data")
+        .Dodaj("FROM Bilans")
+        .Dodaj("WHERE")
+        .Dodaj("(")
+        .Dodaj("(Data=:par_Data)")
+        .Dodaj(")")
+        .Dodaj("LIMIT 1");
+    q.Ustaw(":par_Data", D);
+    q.Otworz();
+    const bool jest = !q.Eof();
+    const std::string sql = q.Tekst();
+    q.Wyczysc();
+    if (!jest) {
+        const std::string brak = KomunikatBrakuDniaBilansu(D);
+        ZapiszBlad(brak, sql, funkcja);
+        throw TNiepowodzenie{1, brak + std::string(skutek)};
+    }
 }
 
 bool Administracyjne(const TKontekstUprawnienKPKW& k) {
@@ -297,6 +323,9 @@ int ZapiszZmianeSlipu(TBaza& baza, const TSlipDoEdycji& slip, const TZmianaSlipu
     }
     return WykonajOperacje(
         baza, "TEdycjaKPKWForm.Zapis 2", TRodzajOperacji::Zapis, komunikat, [&](TZapytanie& q) {
+            if (zmiana.Wartosc || zmiana.ID_Kasjera) {
+                WymagajDniaBilansu(q, slip.Data, "TEdycjaKPKWForm.Zapis 2", kSlipNieZapisany);
+            }
             std::vector<std::string> czesci;
             if (zmiana.ID_Kasjera) {
                 czesci.push_back("ID_Kasjera=:par_ID_Kasjera, Kasjer=(SELECT Kasjer FROM Kasjerzy WHERE "
@@ -368,7 +397,7 @@ int UsunSlip(TBaza& baza, std::int32_t ID_Zdarzenia, std::string& komunikat) {
                     ? TKPKW::KW
                     : TKPKW::KP;
             const TKwota wartosc = q.Pole("Wartosc").JakoInt();
-            q.Wyczysc();
+            WymagajDniaBilansu(q, data, "TKPKWSzczegolyForm.SpeedButtonUsuniecieClick 1", kSlipNieUsuniety);
             q.Dodaj("DELETE FROM Zdarzenia")
                 .Dodaj("WHERE")
                 .Dodaj("(")

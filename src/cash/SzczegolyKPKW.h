@@ -115,12 +115,18 @@ struct TZmianaSlipu {
 TZmianaSlipu ZmianaSlipu(const TSlipDoEdycji& slip, const TPolaEdycjiKPKW& pola, std::int32_t kasjer,
                          TKwota kwota, std::string_view komentarz);
 
-// One transaction each; a slip day missing from the cash book refuses the
-// write when the book would move. 0, -1 (logged, rolled back), -2.
+// One transaction each. A new amount, another cashier or a deletion of a
+// slip whose day is missing from the cash book is refused before anything is
+// written: 1, logged, with the missing day and kSlipNieZapisany or
+// kSlipNieUsuniety as the message (the window warns and stays). A comment
+// alone never touches the book and is always saved.
+// 0, 1, -1 (logged, rolled back), -2.
 int ZapiszZmianeSlipu(TBaza& baza, const TSlipDoEdycji& slip, const TZmianaSlipu& zmiana,
                       std::string& komunikat);
 int UsunSlip(TBaza& baza, std::int32_t ID_Zdarzenia, std::string& komunikat);
 
 inline constexpr const char* kOdmowaUsunieciaKPKW = "Nie można usunąć operacji.";
+inline constexpr const char* kSlipNieZapisany = "\r\nZmiany nie zostały zapisane.";
+inline constexpr const char* kSlipNieUsuniety = "\r\nOperacja nie została usunięta.";
 
 } // namespace kredana

@@ -14,6 +14,8 @@
 
 #include <QString>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 using namespace kredana;
@@ -241,21 +243,54 @@ TEST_F(SzczegolyKPKW, DeletingASlipMovesItsDayAndEveryLaterDay) {
 }
 
 TEST_F(SzczegolyKPKW, ASlipDayMissingFromTheCashBookRefusesAndWritesNothing) {
-    const std::int32_t id = Slip(kDzis - 5, TKPKW::KP, zl(10), 1, "Anna");
-    EXPECT_EQ(UsunSlip(baza, id, komunikat), -1);
-    EXPECT_FALSE(komunikat.empty());
-    const TSlipDoEdycji slip = Wczytaj(id);
-    TZmianaSlipu z;
-    z.Wartosc = zl(20);
-    z.Komentarz = "inny";
-    EXPECT_EQ(ZapiszZmianeSlipu(baza, slip, z, komunikat), -1);
-    EXPECT_EQ(
-        Liczba(baza.Polaczenie, "SELECT Wartosc FROM Zdarzenia WHERE ID_Zdarzenia=" + std::to_string(id)),
-        zl(10));
-    EXPECT_EQ(testy::Tekst(baza.Polaczenie,
-                           "SELECT Komentarz FROM Zdarzenia WHERE ID_Zdarzenia=" + std::to_string(id)),
-              " uwaga ");
-    EXPECT_EQ(Liczba(baza.Polaczenie, "SELECT SUM(KwotaZamkniecia) FROM Bilans"), 3 * zl(1000));
+    // What moves the book is refused and logged; a comment alone is saved.
+    struct {
+        const char* opis;
+        bool usun;
+        std::optional<std::int32_t> kasjer;
+        std::optional<TKwota> kwota;
+        std::optional<std::string> komentarz;
+        const char* skutek; // nullptr: saved
+    } const przypadki[] = {
+        {"deletion", true, {}, {}, {}, kSlipNieUsuniety},
+        {"amount", false, {}, zl(20), {}, kSlipNieZapisany},
+        {"amount and comment", false, {}, zl(20), "inny", kSlipNieZapisany},
+        {"cashier", false, 3, {}, {}, kSlipNieZapisany},
+        {"comment only", false, {}, {}, "inny", nullptr},
+    };
+    const std::string log = (folder / "Error.log").string();
+    for (const auto& p : przypadki) {
+        std::filesystem::remove(log);
+        const std::int32_t id = Slip(kDzis - 5, TKPKW::KP, zl(10), 1, "Anna");
+        const std::string gdzie = " WHERE ID_Zdarzenia=" + std::to_string(id);
+        komunikat.clear();
+        int wynik = 0;
+        if (p.usun) {
+            wynik = UsunSlip(baza, id, komunikat);
+        } else {
+            TZmianaSlipu z;
+            z.ID_Kasjera = p.kasjer;
+            z.Wartosc = p.kwota;
+            z.Komentarz = p.komentarz;
+            wynik = ZapiszZmianeSlipu(baza, Wczytaj(id), z, komunikat);
+        }
+        EXPECT_EQ(Liczba(baza.Polaczenie, "SELECT SUM(KwotaZamkniecia) + SUM(KP) FROM Bilans"), 3 * zl(1000))
+            << p.opis;
+        if (p.skutek == nullptr) {
+            EXPECT_EQ(wynik, 0) << p.opis << komunikat;
+            EXPECT_EQ(testy::Tekst(baza.Polaczenie, "SELECT Komentarz FROM Zdarzenia" + gdzie), "inny");
+            EXPECT_FALSE(std::filesystem::exists(log)) << p.opis;
+            continue;
+        }
+        EXPECT_EQ(wynik, 1) << p.opis;
+        EXPECT_EQ(komunikat, std::string("Brak dnia 2024-06-05 w bilansie kasowym.") + p.skutek) << p.opis;
+        EXPECT_EQ(Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Zdarzenia" + gdzie), 1) << p.opis;
+        EXPECT_EQ(Liczba(baza.Polaczenie, "SELECT Wartosc FROM Zdarzenia" + gdzie), zl(10)) << p.opis;
+        EXPECT_EQ(Liczba(baza.Polaczenie, "SELECT ID_Kasjera FROM Zdarzenia" + gdzie), 1) << p.opis;
+        EXPECT_EQ(testy::Tekst(baza.Polaczenie, "SELECT Komentarz FROM Zdarzenia" + gdzie), " uwaga ")
+            << p.opis;
+        EXPECT_NE(folder.CzytajPlik("Error.log").find("Brak dnia 2024-06-05"), std::string::npos) << p.opis;
+    }
 }
 
 TEST_F(SzczegolyKPKW, AnEditedAmountMovesTheDifferenceThroughTheBook) {

@@ -11,9 +11,12 @@
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace kredana {
 
@@ -22,6 +25,10 @@ namespace {
 const std::vector<int> kSzerokosci = {69, 74, 74, 77, 77, 74, 74, 74, 74, 74, 74, 74, 74};
 // With the scroll bar: narrower amount columns leave it room.
 const std::vector<int> kSzerokosciZPaskiem = {69, 73, 73, 77, 77, 71, 73, 71, 71, 73, 71, 73, 73};
+
+// Room the header keeps around a caption, and the smallest caption font.
+constexpr int kMarginesNaglowka = 10;
+constexpr double kNajmniejszyNaglowek = 6.0;
 
 // The grid's columns 2 to 11 in the order of the cash-book columns.
 constexpr int kKolumnySiatki[kIloscKolumnBilansu] = {kKwotaUmow,
@@ -88,10 +95,27 @@ TBilansWielodniowyForm::TBilansWielodniowyForm(TKontekstProgramu& kontekst_, QWi
         return QString::fromStdString(r.KolumnyTekst[static_cast<std::size_t>(kKolumnySiatki[k - 2])]);
     };
     siatka->UstawKolumny(std::move(kolumny));
-    // The header's texts stand in normal weight here.
+    // The header's texts stand in normal weight here. Where the grid's font
+    // is replaced by a wider one, the header's shrinks until every caption
+    // fits its narrowest column width, so none is cut. The header paints on
+    // its viewport, which takes the font too.
     QFont normalna = siatka->horizontalHeader()->font();
     normalna.setBold(false);
+    const auto miesci = [&](const QFont& f) {
+        const QFontMetrics m(f);
+        for (std::size_t k = 0; k < kSzerokosci.size(); ++k) {
+            const int szerokosc = std::min(kSzerokosci[k], kSzerokosciZPaskiem[k]);
+            if (m.horizontalAdvance(QString::fromUtf8(naglowki[k])) + kMarginesNaglowka > szerokosc) {
+                return false;
+            }
+        }
+        return true;
+    };
+    while (!miesci(normalna) && normalna.pointSizeF() > kNajmniejszyNaglowek) {
+        normalna.setPointSizeF(normalna.pointSizeF() - 0.5);
+    }
     siatka->horizontalHeader()->setFont(normalna);
+    siatka->horizontalHeader()->viewport()->setFont(normalna);
     connect(siatka, &TSiatkaBilansu::WybranoWiersz, this, &TBilansWielodniowyForm::PokazDzien);
 
     auto* raport = new QPushButton("[F3] Wydruk raportu", this);

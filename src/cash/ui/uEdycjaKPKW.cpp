@@ -262,6 +262,10 @@ bool TEdycjaKPKWForm::Zapis(bool druk) {
         if (wynik == -2) {
             return false;
         }
+        if (wynik == 1) {
+            platforma::PokazOstrzezenie(this, Q(komunikat));
+            return false;
+        }
         if (wynik != 0) {
             Zakonczenie(komunikat);
             return false;

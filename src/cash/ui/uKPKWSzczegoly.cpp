@@ -177,6 +177,10 @@ void TKPKWSzczegolyForm::Wczytaj() {
     if (wynik == -2) {
         return;
     }
+    if (wynik == 1) {
+        platforma::PokazOstrzezenie(this, Q(komunikat));
+        return;
+    }
     if (wynik != 0) {
         Zakonczenie(komunikat);
         return;
@@ -305,6 +309,10 @@ void TKPKWSzczegolyForm::Usuniecie() {
     std::string komunikat;
     const int wynik = UsunSlip(kontekst.Baza, slip->ID_Zdarzenia, komunikat);
     if (wynik == -2) {
+        return;
+    }
+    if (wynik == 1) {
+        platforma::PokazOstrzezenie(this, Q(komunikat));
         return;
     }
     if (wynik != 0) {

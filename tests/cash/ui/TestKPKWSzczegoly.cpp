@@ -276,6 +276,49 @@ private slots:
                               "SELECT Komentarz FROM Zdarzenia WHERE ID_Zdarzenia=" + std::to_string(wlasny)),
                  std::string("Anny i więcej"));
     }
+
+    // A slip on a day the cash book lacks: the deletion and an amount change
+    // are refused with a warning, the windows stay open and the program runs
+    // on; the slip and the book are as they were.
+    void ADayMissingFromTheBookIsRefusedInTheWindows() {
+        TStanowisko s;
+        QVERIFY(s.kontekst);
+        s.Kasjer(1, "Anna", "", BitPrawa(TPrawoKasjera::EdycjaUsuwanieWszystkichKPKW));
+        const std::int32_t id = s.Slip(kDzis - 5, 10'000000, 1, "dawno");
+        const std::int64_t ksiega = s.Liczba("SELECT SUM(KwotaOtwarcia) + SUM(KwotaZamkniecia) FROM Bilans");
+        const QString brak = QString::fromUtf8("Brak dnia 2024-06-05 w bilansie kasowym.\r\n");
+
+        auto lista = std::make_unique<TKPKWSzczegolyForm>(*s.kontekst);
+        lista->Filtr = 1;
+        lista->PierwszyDzien = kDzis - 5;
+        lista->OstatniDzien = kDzis;
+        lista->UstawOkres();
+        lista->show();
+        QVERIFY(QTest::qWaitForWindowExposed(lista.get()));
+        QTRY_COMPARE(lista->DrawGridKPKWSzczegoly->Model()->rowCount(), 1);
+        skrypt::DodajOdpowiedz("Czy usunąć zaznaczoną operację ?", Odpowiedz::Tak);
+        skrypt::DodajOdpowiedz(brak + QString::fromUtf8("Operacja nie została usunięta."));
+        QTest::keyClick(lista.get(), Qt::Key_Delete);
+        QVERIFY(lista->isVisible());
+        QVERIFY(!lista->Zmieniono);
+
+        int hasla = 0;
+        bool haslo = true;
+        auto o = Slip(s, id, hasla, haslo);
+        QTRY_VERIFY(o->PanelKwota->isEnabled());
+        o->EditKwota->setFocus();
+        o->EditKwota->selectAll();
+        QTest::keyClicks(o->EditKwota, "30");
+        skrypt::DodajOdpowiedz(brak + QString::fromUtf8("Zmiany nie zostały zapisane."));
+        QTest::keyClick(o.get(), Qt::Key_F2);
+        QVERIFY(o->isVisible());
+        QVERIFY(!o->Zmieniono);
+
+        QVERIFY(!platforma::CzyProgramKonczy());
+        QCOMPARE(s.Liczba("SELECT Wartosc FROM Zdarzenia WHERE ID_Zdarzenia=" + std::to_string(id)),
+                 10'000000);
+        QCOMPARE(s.Liczba("SELECT SUM(KwotaOtwarcia) + SUM(KwotaZamkniecia) FROM Bilans"), ksiega);
+    }
 };
 
 KREDANA_TEST_QT(TestKPKWSzczegoly);
