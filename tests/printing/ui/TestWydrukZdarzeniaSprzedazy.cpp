@@ -137,6 +137,7 @@ private slots:
               "Kasjer: Anna Nowak", "| LOMBARD POD ZEGAREM"}) {
             QVERIFY2(tekst.find(fragment) != std::string::npos, fragment);
         }
+        testy::ZapiszStronyWydruku(S(), "dowod-sprzedazy");
     }
 
     // A sale on an invoice prints the invoice through the plugged-in printout
@@ -183,6 +184,7 @@ private slots:
             QVERIFY2(tekst.find(p.Jest) != std::string::npos, p.Jest);
             QVERIFY2(tekst.find(p.Brak) == std::string::npos, p.Brak);
             QVERIFY(tekst.find("| PRZEDMIOT") != std::string::npos);
+            testy::ZapiszStronyWydruku(S(), QString("potwierdzenie-%1").arg(RodzajZdarzeniaDoBazy(p.Rodzaj)));
         }
     }
 
