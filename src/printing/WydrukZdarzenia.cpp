@@ -5,6 +5,9 @@
 #include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
 #include "printing/DaneWydrukuUmowy.h"
+#include "printing/WydrukZdarzeniaKonfiskaty.h"
+#include "printing/WydrukZdarzeniaSprzedazy.h"
+#include "printing/WydrukZdarzeniaZwrotu.h"
 
 namespace kredana {
 
@@ -223,18 +226,36 @@ int WczytajDokumentZdarzenia(TBaza& baza, const TKonfiguracjaPunktu& konfiguracj
     if (WczytajPunktIStroneWydruku(baza, konfiguracja, kTag, punkt, poPrawej, komunikat) != 0) {
         return -1;
     }
-    if (rodzaj == R::KP || rodzaj == R::KW) {
-        TSlipDoWydruku slip;
-        slip.Rodzaj = rodzaj == R::KW ? TKPKW::KW : TKPKW::KP;
-        const int odczyt = WykonajOperacje(baza, kTag, TRodzajOperacji::OdczytWycofaj, komunikat,
-                                           [&](TZapytanie& q) { CzytajSlip(q, ID_Zdarzenia, slip); });
-        if (odczyt != 0) {
-            return -1;
-        }
-        dokument = DokumentKPKW(slip, punkt);
-        return 0;
-    }
     const int strona = poPrawej ? 1 : 0;
+    // The documents composed from the event's row alone.
+    const auto zWiersza = [&](const auto& sklad) {
+        const int odczyt = WykonajOperacje(baza, kTag, TRodzajOperacji::OdczytWycofaj, komunikat,
+                                           [&](TZapytanie& q) { dokument = sklad(q); });
+        return odczyt == 0 ? 0 : -1;
+    };
+    if (rodzaj == R::KP || rodzaj == R::KW) {
+        return zWiersza([&](TZapytanie& q) {
+            TSlipDoWydruku slip;
+            slip.Rodzaj = rodzaj == R::KW ? TKPKW::KW : TKPKW::KP;
+            CzytajSlip(q, ID_Zdarzenia, slip);
+            return DokumentKPKW(slip, punkt);
+        });
+    }
+    if (rodzaj == R::SprzedazVATMarza || rodzaj == R::SprzedazVATMarzaCzesciowa) {
+        return zWiersza([&](TZapytanie& q) {
+            return DokumentSprzedazy(CzytajSprzedazDoWydruku(q, ID_Zdarzenia), punkt);
+        });
+    }
+    if (rodzaj == R::Zwrot || rodzaj == R::ZwrotCzesciowa) {
+        return zWiersza([&](TZapytanie& q) {
+            return DokumentZwrotu(CzytajZwrotDoWydruku(q, ID_Zdarzenia), punkt, strona);
+        });
+    }
+    if (RodzajKonfiskaty(rodzaj) != nullptr) {
+        return zWiersza([&](TZapytanie& q) {
+            return DokumentKonfiskaty(CzytajKonfiskateDoWydruku(q, ID_Zdarzenia, rodzaj), punkt);
+        });
+    }
     TUmowa umowa;
     TZdarzenieDoWydruku zdarzenie;
     zdarzenie.RodzajZdarzenia = rodzaj;

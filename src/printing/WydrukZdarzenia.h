@@ -58,11 +58,13 @@ struct TSlipDoWydruku {
 // needed so that the date always fits the frame.
 TDokumentZdarzenia DokumentKPKW(const TSlipDoWydruku& slip, const TDanePunktuWydruku& punkt);
 
-// Composes the document of an event in the wording the contract's type and
-// the point's switches choose (the sale-and-usage wording of buy-back
-// documents, the second storage wording). ClientSide 1 puts the client's
-// column on the right. Every value typed by a user is made safe against
-// mark-up. Kinds without a document of their own yet give no lines.
+// Composes the document of a redemption, extension or deferral in the
+// wording the contract's type and the point's switches choose (the
+// sale-and-usage wording of buy-back documents, the second storage wording).
+// ClientSide 1 puts the client's column on the right. Every value typed by a
+// user is made safe against mark-up. Other kinds give no lines here: they
+// print from their event row alone (the sale, return, forfeit and voucher
+// composers).
 TDokumentZdarzenia DokumentZdarzenia(const TZdarzenieDoWydruku& zdarzenie, const TUmowa& umowa,
                                      const TDanePunktuWydruku& punkt, int ClientSide,
                                      const TDyrektywyPunktu& dyrektywy);

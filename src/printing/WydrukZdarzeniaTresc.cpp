@@ -525,9 +525,9 @@ TDokumentZdarzenia DokumentZdarzenia(const TZdarzenieDoWydruku& zdarzenie, const
     const TRodzajZdarzenia rodzaj = zdarzenie.RodzajZdarzenia;
     if (rodzaj != TRodzajZdarzenia::Odbior && rodzaj != TRodzajZdarzenia::Przedluzenie &&
         rodzaj != TRodzajZdarzenia::Odroczenie) {
-        // The documents of sales, returns and forfeits are composed here
-        // once they exist; until then such an event prints nothing. Cash
-        // slips have their own composer (DokumentKPKW).
+        // The other kinds print from their event row alone and have their
+        // own composers (DokumentSprzedazy, DokumentZwrotu,
+        // DokumentKonfiskaty, DokumentKPKW).
         return d;
     }
     TUmowa u = umowa;

@@ -130,15 +130,20 @@ private slots:
         QCOMPARE(sink->Wydruki.size(), std::size_t(2));
     }
 
-    // A forfeit's note is not printed yet: nothing is asked or printed, and
-    // the program goes on.
-    void konfiskataBezDokumentu() {
+    // A forfeit's confirmation is reprinted after its question, once.
+    void konfiskataPotwierdzenie() {
         testy::TSinkTestowy sink;
         const TZnalezione z = Znajdz(TRodzajZdarzenia::Konfiskata);
         QVERIFY(z.ID_Zdarzenia > 0);
         Wybierz(z);
+        okno->Kontekst().UstawieniaLokalne.RodzajDrukarki = 0;
+        okno->Kontekst().UstawieniaLokalne.Papier = 0;
+        skrypt::DodajOdpowiedz("Czy wydrukować potwierdzenie konfiskaty ?", platforma::Odpowiedz::Tak);
         QTest::keyClick(okno, Qt::Key_F3, Qt::ControlModifier);
-        QCOMPARE(sink->Wydruki.size(), std::size_t(0));
+        QCOMPARE(skrypt::IloscPozostalych(), 0);
+        QCOMPARE(sink->Wydruki.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(sink->Wydruki[0].Tytul).endsWith("Potwierdzenie Konfiskaty"));
+        QVERIFY(Tekst(sink->Wydruki[0]).contains("POTWIERDZENIE KONFISKATY UMOWA NR"));
         QVERIFY(!platforma::CzyProgramKonczy());
     }
 };

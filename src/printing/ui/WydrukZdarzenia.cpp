@@ -22,6 +22,11 @@ void Zakoncz(QWidget* okno, const std::string& komunikat) {
 
 } // namespace
 
+TWydrukFakturySprzedazy& WydrukFakturySprzedazy() {
+    static TWydrukFakturySprzedazy wydruk;
+    return wydruk;
+}
+
 void WydrukZdarzenia(TKontekstProgramu& kontekst, QWidget* Handle, std::int32_t ID_Zdarzenia,
                      std::int32_t Copies, bool Ask) {
     TBaza& baza = kontekst.Baza;
@@ -51,15 +56,17 @@ void WydrukZdarzenia(TKontekstProgramu& kontekst, QWidget* Handle, std::int32_t 
     if (!CzyZdarzenieZDokumentem(rodzaj)) {
         return;
     }
+    if (zFaktura) {
+        // A sale on an invoice prints the invoice and no proof of its own.
+        if (WydrukFakturySprzedazy()) {
+            WydrukFakturySprzedazy()(kontekst, Handle, ID_Faktury);
+        }
+        return;
+    }
     TDokumentZdarzenia dokument;
     if (WczytajDokumentZdarzenia(baza, kontekst.Konfiguracja, kontekst.Dyrektywy, ID_Zdarzenia, rodzaj,
                                  dokument, komunikat) != 0) {
         Zakoncz(Handle, komunikat);
-        return;
-    }
-    if (zFaktura) {
-        // An event with an invoice prints the invoice (asking which copies)
-        // instead of a document of its own; the invoice printout plugs in here.
         return;
     }
     if (dokument.Linie.empty()) {

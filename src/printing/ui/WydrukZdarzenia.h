@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
@@ -7,10 +8,18 @@ namespace kredana {
 
 struct TKontekstProgramu;
 
+// Prints the invoice of a sale event in place of its proof, asking which
+// copies to print (Handle owns the questions). The invoice printout plugs
+// itself in here; while nothing is plugged in, such a sale prints nothing.
+using TWydrukFakturySprzedazy =
+    std::function<void(TKontekstProgramu& kontekst, QWidget* Handle, std::int32_t ID_Faktury)>;
+TWydrukFakturySprzedazy& WydrukFakturySprzedazy();
+
 // Prints the document of one saved event (Zdarzenia.ID_Zdarzenia): the
-// confirmation or annex of a redemption, extension or deferral, or the
-// voucher of a KP/KW slip; the other kinds are refused or skipped until their
-// documents exist. Handle owns the
+// confirmation or annex of a redemption, extension or deferral, the proof of
+// a VAT-margin sale (or its invoice, see above), the protocol of a return,
+// the confirmation of a forfeit or its undo, or the voucher of a KP/KW slip;
+// other kinds print nothing. Handle owns the
 // message boxes. Copies (1 or 2) is what the workstation's printer and paper
 // make of it; Ask puts the question first. After a save the event windows
 // call it with the copies of their Stale column and Ask false, reprints with
