@@ -187,9 +187,6 @@ void TZwrotSprzedazyVATMarzaForm::Wczytaj() {
         najwczesniejszy = NajwczesniejszyDzienZwrotu(dane, pierwszy);
     }
     LabelNrUmowy->setText(Q("Umowa nr: " + dane.NumerUmowy));
-    if (dane.NrParagonuZwrot > 0 || !dane.NowyZwrot()) {
-        EditNrParagonu->setText(QString::number(std::max(dane.NrParagonuZwrot, 0)));
-    }
     const std::array<std::string, 4> linie = LinieOpisuZwrotu(dane.Opis);
     for (std::size_t i = 0; i < linie.size(); ++i) {
         EditOpis[i]->setText(Q(linie[i]));
@@ -199,7 +196,12 @@ void TZwrotSprzedazyVATMarzaForm::Wczytaj() {
     PokazDaty();
     wczytany = true;
     PowiazKlawisze();
+    // The number is shown as stored (a stored 0 as "0"), selected, after the
+    // edit has the focus so that entering it does not rewrite it.
     EditNrParagonu->setFocus();
+    if (dane.NrParagonuZwrot > 0 || !dane.NowyZwrot()) {
+        EditNrParagonu->setText(QString::number(std::max(dane.NrParagonuZwrot, 0)));
+    }
     EditNrParagonu->selectAll();
 }
 
