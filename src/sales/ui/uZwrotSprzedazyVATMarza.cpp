@@ -4,6 +4,7 @@
 #include "contracts/ui/uData.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
+#include "core/KomunikatyBazy.h"
 #include "core/KontekstProgramu.h"
 #include "core/Uprawnienia.h"
 #include "core/Wersja.h"
@@ -154,7 +155,12 @@ void TZwrotSprzedazyVATMarzaForm::Zakonczenie(const std::string& komunikat) {
 }
 
 void TZwrotSprzedazyVATMarzaForm::Wczytaj() {
-    if (!kontekst.Baza.CzyBazaDostepna() || ID_Zdarzenia <= 0) {
+    if (!kontekst.Baza.CzyBazaDostepna()) {
+        return;
+    }
+    if (ID_Zdarzenia <= 0) {
+        // An opener that names no event is a fault of the program.
+        Zakonczenie(kKomunikatBladOdczytu);
         return;
     }
     std::string komunikat;
