@@ -393,6 +393,98 @@ private slots:
         QVERIFY(Bilans(Dzis()) == przed);
     }
 
+    // F2 stores the price and the receipt name without selling, and the
+    // window reopens with that price and its margin; an emptied amount
+    // clears the price; without the amount right only the name is stored.
+    void zapiszKwoteNazwe_data() {
+        QTest::addColumn<QString>("kwota"); // typed; "-" the amount edit is disabled
+        QTest::addColumn<std::int64_t>("cena");
+        QTest::newRow("price") << QString("1234.5") << std::int64_t{1'234'500'000};
+        QTest::newRow("emptied") << QString("") << std::int64_t{-1};
+        QTest::newRow("no amount right") << QString("-") << std::int64_t{777'000'000};
+    }
+    void zapiszKwoteNazwe() {
+        QFETCH(QString, kwota);
+        QFETCH(std::int64_t, cena);
+        const std::int32_t id = Umowa(Dzis());
+        QVERIFY(id > 0);
+        const std::string ids = std::to_string(id);
+        baza.Polaczenie.Wykonaj("UPDATE Umowy SET KwotaSprzedazyReczna=777000000 WHERE ID_Umowy=" + ids);
+        skrypt::DodajOdpowiedz(QString::fromUtf8("Zmiany zostały zapisane pomyślnie."));
+        TSprzedazVATMarzaForm f(K(), okno);
+        f.ID_Umowy = id;
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            Otworz(f, o, id);
+            TKwota zapisana = 0;
+            QVERIFY(f.EditKwotaSprzedazy->Wartosc(zapisana));
+            QCOMPARE(zapisana, TKwota{777'000'000});
+            QVERIFY(!f.Marza().Brutto.empty());
+            if (kwota == "-") {
+                f.PanelKwota->setEnabled(false);
+            } else {
+                f.EditKwotaSprzedazy->selectAll();
+                QTest::keyClick(f.EditKwotaSprzedazy, Qt::Key_Backspace);
+                QTest::keyClicks(f.EditKwotaSprzedazy, kwota);
+            }
+            f.EditPrzedmiot->setText("Zegarek stalowy");
+            QTest::keyClick(o, Qt::Key_F2);
+            QVERIFY(o->isVisible());
+            QTest::keyClick(o, Qt::Key_Escape);
+        });
+        platforma::PokazModalnie(&f);
+        QCOMPARE(skrypt::IloscPozostalych(), 0);
+        QVERIFY(!f.ZdarzenieZapisane);
+        QCOMPARE(Sprzedaze(id), std::int64_t{0});
+        QCOMPARE(
+            T("SELECT KwotaSprzedazyReczna||'|'||PrzedmiotParagonFiskalny FROM Umowy WHERE ID_Umowy=" + ids),
+            QString::number(cena) + "|Zegarek stalowy");
+    }
+
+    // For a contract sold whole, the sale choice opens the return hook with
+    // the sale event, and its save closes the service window as changed.
+    void zwrotZObslugiUmowy() {
+        const std::int32_t id = Umowa(Dzis());
+        QVERIFY(id > 0);
+        {
+            TSprzedazVATMarzaForm f(K(), okno);
+            f.ID_Umowy = id;
+            K().UstawieniaLokalne.DrukarkaFiskalna = 3;
+            platforma::OczekujOkna([&](QDialog* o) {
+                auto straz = Straz(o);
+                Otworz(f, o, id);
+                Wpisz(f, Kwota(id));
+                Zatwierdzenie(false, true, false);
+                QTest::keyClick(o, Qt::Key_Return);
+            });
+            platforma::PokazModalnie(&f);
+            QVERIFY(f.ZdarzenieZapisane);
+        }
+        std::int32_t zwrocona = 0;
+        auto& hak = OknaZdarzen().ZwrotSprzedazy;
+        const auto poprzedni = hak;
+        auto przywroc = qScopeGuard([&] { hak = poprzedni; });
+        hak = [&](QWidget*, TKontekstProgramu&, std::int32_t e) {
+            zwrocona = e;
+            return true;
+        };
+        TUslugiObslugiUmowy uslugi;
+        PodlaczSprzedazUmowy(K(), uslugi);
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            auto* f = qobject_cast<TObslugaUmowyForm*>(o);
+            QVERIFY(f != nullptr);
+            QTRY_VERIFY(f->Stan().Umowa.ID_Umowy == id);
+            QVERIFY(f->Wybor(TOperacjaObslugi::SprzedazVATMarza)->isChecked());
+            QTest::keyClick(o, Qt::Key_Return);
+        });
+        std::int32_t nowa = -1;
+        const int wynik = ObslugaUmowy(K(), okno, id, nowa, uslugi);
+        platforma::WyczyscOczekiwaneOkna();
+        QCOMPARE(zwrocona, Sprzedaz(id));
+        QCOMPARE(wynik, 1);
+    }
+
     // A cashier's walk from the service window: Down to the sale, Enter, the
     // price typed, Enter and the dialog's Enter; the service window closes as
     // changed and the contract is sold.
