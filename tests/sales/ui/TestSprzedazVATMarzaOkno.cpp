@@ -393,6 +393,36 @@ private slots:
         QVERIFY(Bilans(Dzis()) == przed);
     }
 
+    // A window opened before midnight and committed after: the first Enter
+    // moves the sale to today and says so, the second sells dated today.
+    void poPolnocy() {
+        const int dzis = Dzis();
+        const std::int32_t id = Umowa(dzis - 1);
+        QVERIFY(id > 0);
+        K().UstawieniaLokalne.DrukarkaFiskalna = 3;
+        teraz = dzis - 1 + 0.99;
+        TSprzedazVATMarzaForm f(K(), okno);
+        f.ID_Umowy = id;
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            Otworz(f, o, id);
+            QCOMPARE(f.Okres().DzienZdarzenia, dzis - 1);
+            Wpisz(f, Kwota(id));
+            teraz = dzis + 0.01;
+            skrypt::DodajOdpowiedz(Q("Sprzedaż zostanie zapisana z datą " + DataNaTekst(dzis)));
+            QTest::keyClick(o, Qt::Key_Return);
+            QCOMPARE(f.Okres().DzienZdarzenia, dzis);
+            QCOMPARE(f.Szczegol(0), Q(DataNaTekst(dzis)));
+            QVERIFY(o->isVisible());
+            Zatwierdzenie(false, true, false);
+            QTest::keyClick(o, Qt::Key_Return);
+        });
+        platforma::PokazModalnie(&f);
+        QVERIFY(f.ZdarzenieZapisane);
+        QCOMPARE(L("SELECT Data FROM Zdarzenia WHERE ID_Zdarzenia=" + std::to_string(Sprzedaz(id))),
+                 std::int64_t{dzis});
+    }
+
     // F2 stores the price and the receipt name without selling, and the
     // window reopens with that price and its margin; an emptied amount
     // clears the price; without the amount right only the name is stored.
