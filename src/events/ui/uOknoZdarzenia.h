@@ -164,11 +164,12 @@ protected:
     // Set by a window before its load: CTRL+D is off and row 0 reads "Data".
     bool bezCtrlD = false;
     QWidget* PierwszyPrzycisk(int gora);
+    // The status line and the details grid for the event day, and their repaint.
+    void Przelicz();
+    void PokazSzczegoly();
 
 private:
     void Utworz(bool platnosc);
-    void Przelicz();
-    void PokazSzczegoly();
     void PokazUmowe();
     void WejscieKwoty(TEditWartosci* pole);
     void WyjscieKwoty(TEditWartosci* pole);
