@@ -32,6 +32,7 @@
 #include "platform/Zakonczenie.h"
 #include "printing/ui/DrukarkaFiskalnaQt.h"
 #include "printing/ui/WydrukUmowy.h"
+#include "sales/ui/PodlaczenieSprzedazy.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -308,6 +309,7 @@ void TKredanaMainForm::ZastosujRegulyEdycji() {
 void TKredanaMainForm::UtworzMenuZdarzen() {
     // The event windows opened from anywhere refresh this window's counts.
     OknaZdarzen().OdswiezIloscUmow = OdswiezanieIlosci();
+    PodlaczSprzedaz(kontekst, UslugiObslugiUmowy, OknaZdarzen());
     // The cash day view opens the contract card, which lives beside this window.
     TBilansDzienForm::OtworzKarteUmowy = [](QWidget* okno, TKontekstProgramu& k, std::int32_t ID_Umowy,
                                             std::int32_t ID_Zdarzenia) {

@@ -1,0 +1,16 @@
+#include "sales/ui/PodlaczenieSprzedazy.h"
+
+#include "events/ui/EdycjaZdarzen.h"
+#include "events/ui/uObslugaUmowy.h"
+#include "sales/ui/PodlaczenieSprzedazyUmowy.h"
+#include "sales/ui/PodlaczenieZwrotu.h"
+
+namespace kredana {
+
+void PodlaczSprzedaz(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi, TOknaZdarzen& okna) {
+    PodlaczSprzedazUmowy(kontekst, uslugi);
+    PodlaczOknaSprzedazyUmowy(okna);
+    PodlaczOknaZwrotu(okna);
+}
+
+} // namespace kredana
