@@ -2,6 +2,8 @@
 
 #include "contracts/OpisPrzedmiotu.h"
 #include "core/Teksty.h"
+#include "events/ZapisZdarzeniaOkna.h"
+#include "sales/Marza.h"
 
 #include <algorithm>
 
@@ -12,7 +14,6 @@ namespace {
 using S = TStatusPrzedmiotu;
 using P = TPrawoKasjera;
 
-constexpr TKwota kStawkaMarzy = 23'000'000;
 constexpr const char* kSkrotJubilerski = "wyr.jub.używ.";
 constexpr const char* kSkrotTowar = "tow.używ.";
 
@@ -253,17 +254,13 @@ TPodgladMarzy PodgladMarzy(std::optional<TKwota> P, std::optional<TKwota> S) {
     if (!P || !S || *P < 0 || *S < 0) {
         return p;
     }
-    const TKwota G = *S - *P;
-    if (G > 0) {
-        TKwota netto = 0;
-        TKwota vat = 0;
-        TKwota brutto = 0;
-        ObliczVAT(netto, vat, brutto, 0, kStawkaMarzy, G);
-        return {"+" + FormatujKwoteZl(G), FormatujKwoteZl(vat), "+" + FormatujKwoteZl(netto),
+    const TMarza m = ObliczMarze(*S, *P, kVATProcentZdarzenia);
+    if (m.Brutto > 0) {
+        return {"+" + FormatujKwoteZl(m.Brutto), FormatujKwoteZl(m.VAT), "+" + FormatujKwoteZl(m.Netto),
                 TKolorMarzy::Zielony};
     }
-    if (G < 0) {
-        return {"-" + FormatujKwoteZl(-G), FormatujKwoteZl(0), "-" + FormatujKwoteZl(-G),
+    if (m.Brutto < 0) {
+        return {"-" + FormatujKwoteZl(-m.Brutto), FormatujKwoteZl(0), "-" + FormatujKwoteZl(-m.Netto),
                 TKolorMarzy::Czerwony};
     }
     return {FormatujKwoteZl(0), FormatujKwoteZl(0), FormatujKwoteZl(0), TKolorMarzy::Czarny};

@@ -8,7 +8,10 @@
 #include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
 #include "core/UstawieniaLokalne.h"
+#include "sales/OkresySprzedazy.h"
 #include "sales/PrzedmiotReguly.h"
+#include "sales/PrzedmiotSprzedazy.h"
+#include "sales/ZdarzenieSprzedazy.h"
 
 #include <cmath>
 
@@ -18,23 +21,6 @@ namespace {
 
 using S = TStatusPrzedmiotu;
 
-// The item description as a sale event stores it: four lines of at most 35
-// characters joined by CR LF; empty when blank.
-std::string OpisZdarzenia(std::string_view przedmiot) {
-    const std::string_view t = Przytnij(przedmiot);
-    if (t.empty()) {
-        return {};
-    }
-    std::string opis;
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (i > 0) {
-            opis += "\r\n";
-        }
-        opis += PodtekstZnakow(t, i * 35, 35);
-    }
-    return opis;
-}
-
 void Wykonaj1(TZapytanie& q) {
     if (q.Wykonaj() != 1) {
         throw TNiepowodzenie{};
@@ -42,110 +28,58 @@ void Wykonaj1(TZapytanie& q) {
     q.Wyczysc();
 }
 
-void DodajOkres(TZapytanie& q, std::int32_t ID_Umowy, std::int32_t ID_Zdarzenia, std::int32_t ID_Przedmiotu,
-                TTypSprzedazy typ, int dataOD) {
-    q.Wyczysc();
-    q.Dodaj("INSERT INTO SprzedazKonfiskata")
-        .Dodaj("(ID_Umowy, ID_Zdarzenia, ID_SprzedazCzesciowa, Typ, DataOD)");
-    q.Dodaj("VALUES").Dodaj(
-        "(:par_ID_Umowy, :par_ID_Zdarzenia, :par_ID_SprzedazCzesciowa, :par_Typ, :par_DataOD)");
-    q.Ustaw("par_ID_Umowy", ID_Umowy);
-    q.Ustaw("par_ID_Zdarzenia", ID_Zdarzenia);
-    q.Ustaw("par_ID_SprzedazCzesciowa", ID_Przedmiotu);
-    q.Ustaw("par_Typ", TypSprzedazyDoBazy(typ));
-    q.Ustaw("par_DataOD", dataOD);
-    Wykonaj1(q);
-}
-
-// The whole contract closed through its items opens a period; reopened, the
-// period ends on the operation's day, or goes when it began that day.
-void RegulaZamkniecia(TZapytanie& q, std::int32_t ID_Umowy, const TWynikAktualizacjiUmowy& stan, int dzien) {
-    if (stan.StatusPrzed == TStatusUmowy::Otwarta && stan.StatusPo == TStatusUmowy::Zamknieta) {
-        DodajOkres(q, ID_Umowy, 0, 0, TTypSprzedazy::ZamkniecieCzesciowe, stan.DataZamkniecia);
-        return;
-    }
-    if (stan.StatusPrzed != TStatusUmowy::Zamknieta || stan.StatusPo != TStatusUmowy::Otwarta) {
-        return;
-    }
-    const int typ3 = TypSprzedazyDoBazy(TTypSprzedazy::ZamkniecieCzesciowe);
-    q.Wyczysc();
-    q.Dodaj("SELECT DataOD FROM SprzedazKonfiskata").Dodaj("WHERE").Dodaj("(");
-    q.Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj("AND").Dodaj("(Typ=:par_Typ)").Dodaj(")").Dodaj("LIMIT 1");
-    q.Ustaw("par_ID_Umowy", ID_Umowy);
-    q.Ustaw("par_Typ", typ3);
-    q.Otworz();
-    if (q.Eof()) {
-        q.Wyczysc();
-        return;
-    }
-    const std::int64_t od = q.Pole("DataOD").JakoInt();
-    q.Wyczysc();
-    if (od < dzien) {
-        q.Dodaj("UPDATE SprzedazKonfiskata SET DataDO=:par_DataDO").Dodaj("WHERE").Dodaj("(");
-        q.Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj("AND").Dodaj("(Typ=:par_Typ)").Dodaj(")");
-        q.Ustaw("par_DataDO", dzien);
-    } else {
-        q.Dodaj("DELETE FROM SprzedazKonfiskata").Dodaj("WHERE").Dodaj("(");
-        q.Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj("AND").Dodaj("(Typ=:par_Typ)").Dodaj("AND");
-        q.Dodaj("(DataOD=:par_DataOD)").Dodaj(")");
-        q.Ustaw("par_DataOD", od);
-    }
-    q.Ustaw("par_ID_Umowy", ID_Umowy);
-    q.Ustaw("par_Typ", typ3);
-    q.Wykonaj();
-    q.Wyczysc();
-}
-
 // The event of a new final status, or the stored event of an edited sale or
 // forfeit brought in line with the item.
 std::optional<TZapisZdarzenia> ZdarzeniePrzedmiotu(const TZapisPrzedmiotu& z) {
-    TZapisZdarzenia e;
-    e.ID_Umowy = z.ID_Umowy;
-    e.Data = z.DataSprzedazy;
-    e.Wartosc = z.KwotaNabycia;
-    e.ID_Kasjera = z.ID_Kasjera;
-    e.PrzeliczUmowe = false; // after the item row
-    e.KolumnaKopii = "WydrukPotwierdzeniaSprzedazy";
-    const std::string opis = OpisZdarzenia(z.Przedmiot);
     const bool sprzedaz = z.Status == S::SprzedazVATMarza;
-    if (NowyStatusKoncowy(z)) {
-        e.Rodzaj =
-            sprzedaz ? TRodzajZdarzenia::SprzedazVATMarzaCzesciowa : RodzajZdarzeniaPrzepadku(z.Status);
-        e.KPKW = sprzedaz ? TKPKW::KP : TKPKW::Nieznany;
-        e.Karta = sprzedaz && z.Karta;
-        e.KolumnaKarty = sprzedaz;
-        if (sprzedaz) {
-            e.Kolumny.push_back({"KwotaPobrana", std::int64_t{z.KwotaSprzedazy}});
-            e.Ksiegowanie = KsiegowanieSprzedazy(z.DataSprzedazy, z.KwotaSprzedazy, z.Karta);
-        }
-        e.Kolumny.push_back({"RodzajPrzedmiotu", std::int64_t{RodzajPrzedmiotuDoBazy(z.Rodzaj)}});
-        e.Kolumny.push_back({"Masa", std::int64_t{z.Masa}});
-        e.Kolumny.push_back({"Opis", opis});
-        if (!sprzedaz) {
-            TKolumnaZdarzenia powod{"Powod", {}};
-            if (!Przytnij(z.Powod).empty()) {
-                powod.Wartosc = z.Powod;
-            }
-            e.Kolumny.push_back(powod);
-        }
-        return e;
-    }
-    if (z.ID_Zdarzenia <= 0 || !z.StaryStatus || *z.StaryStatus != z.Status || !StatusKoncowy(z.Status)) {
+    const bool nowe = NowyStatusKoncowy(z);
+    const bool edycja =
+        z.ID_Zdarzenia > 0 && z.StaryStatus && *z.StaryStatus == z.Status && StatusKoncowy(z.Status);
+    if (!nowe && !edycja) {
         return std::nullopt;
     }
-    e.ID_Zdarzenia = z.ID_Zdarzenia;
-    e.Kolumny.push_back({"Wartosc", std::int64_t{z.KwotaNabycia}});
+    TZapisZdarzenia e;
     if (sprzedaz) {
-        e.Karta = z.Karta;
-        e.Kolumny.push_back({"KwotaPobrana", std::int64_t{z.KwotaSprzedazy}});
-        e.Kolumny.push_back({"Opis", opis});
-        e.KsiegowanieStare =
-            KsiegowanieSprzedazy(z.DataSprzedazy, z.StaraKwotaSprzedazy, z.ZdarzeniePlatnoscKarta);
-        e.Ksiegowanie = KsiegowanieSprzedazy(z.DataSprzedazy, z.KwotaSprzedazy, z.Karta);
+        TDaneSprzedazy d;
+        d.ID_Umowy = z.ID_Umowy;
+        d.ID_Zdarzenia = nowe ? 0 : z.ID_Zdarzenia;
+        d.Rodzaj = TRodzajZdarzenia::SprzedazVATMarzaCzesciowa;
+        d.ID_SprzedazCzesciowa = z.ID_SprzedazCzesciowa;
+        d.Data = z.DataSprzedazy;
+        d.S = z.KwotaSprzedazy;
+        d.P = z.KwotaNabycia;
+        d.RodzajPrzedmiotu = z.Rodzaj;
+        d.Masa = z.Masa;
+        d.Opis = z.Przedmiot;
+        d.ID_Kasjera = z.ID_Kasjera;
+        d.StaraData = z.DataSprzedazy;
+        d.StaraKwota = z.StaraKwotaSprzedazy;
+        d.StaraKarta = z.ZdarzeniePlatnoscKarta;
+        e = ZapisSprzedazy(d, z.Karta);
+    } else if (nowe) {
+        e.ID_Umowy = z.ID_Umowy;
+        e.Data = z.DataSprzedazy;
+        e.Rodzaj = RodzajZdarzeniaPrzepadku(z.Status);
+        e.Wartosc = z.KwotaNabycia;
+        e.KolumnaKarty = false;
+        e.ID_Kasjera = z.ID_Kasjera;
+        e.Kolumny.push_back({"RodzajPrzedmiotu", std::int64_t{RodzajPrzedmiotuDoBazy(z.Rodzaj)}});
+        e.Kolumny.push_back({"Masa", std::int64_t{z.Masa}});
+        e.Kolumny.push_back({"Opis", OpisPrzedmiotuZdarzenia(z.Przedmiot)});
+        TKolumnaZdarzenia powod{"Powod", {}};
+        if (!Przytnij(z.Powod).empty()) {
+            powod.Wartosc = z.Powod;
+        }
+        e.Kolumny.push_back(powod);
     } else {
         // A forfeit's event follows the item's purchase amount; nothing else.
+        e.ID_Umowy = z.ID_Umowy;
+        e.ID_Zdarzenia = z.ID_Zdarzenia;
         e.KolumnaKarty = false;
+        e.Kolumny.push_back({"Wartosc", std::int64_t{z.KwotaNabycia}});
     }
+    e.PrzeliczUmowe = false; // after the item row
+    e.KolumnaKopii = "WydrukPotwierdzeniaSprzedazy";
     return e;
 }
 
@@ -181,84 +115,39 @@ TDatyPrzedmiotu DatyPrzedmiotu(TZapytanie& q, const TZapisPrzedmiotu& z, std::in
     return {};
 }
 
+// The item row: a stored item keeps what this save does not change.
 std::int32_t ZapiszWiersz(TZapytanie& q, const TZapisPrzedmiotu& z, std::int32_t ID_Nowego,
                           const TDatyPrzedmiotu& daty) {
-    const bool nowy = z.ID_SprzedazCzesciowa <= 0;
-    struct TKol {
-        const char* Nazwa;
-        std::function<void()> Ustaw;
-    };
-    std::vector<TKol> kolumny;
-    const auto liczba = [&q](const char* n, std::int64_t v) {
-        return TKol{n, [&q, n, v] { q.Ustaw(std::string("par_") + n, v); }};
-    };
-    const auto tekst = [&q](const char* n, const std::string& v) {
-        return TKol{n, [&q, n, v] {
-                        if (v.empty()) {
-                            q.UstawNull(std::string("par_") + n);
-                        } else {
-                            q.Ustaw(std::string("par_") + n, v);
-                        }
-                    }};
-    };
-    if (nowy) {
-        kolumny.push_back(liczba("ID_Umowy", z.ID_Umowy));
+    TPrzedmiotSprzedazy p;
+    if (z.ID_SprzedazCzesciowa > 0) {
+        const std::optional<TPrzedmiotSprzedazy> stary = WczytajPrzedmiotSprzedazy(q, z.ID_SprzedazCzesciowa);
+        if (!stary) {
+            throw TNiepowodzenie{};
+        }
+        p = *stary;
     }
+    p.ID_Umowy = z.ID_Umowy;
     if (ID_Nowego > 0) {
-        kolumny.push_back(liczba("ID_Zdarzenia", ID_Nowego));
+        p.ID_Zdarzenia = ID_Nowego;
     }
-    kolumny.push_back(liczba("RodzajPrzedmiotu", RodzajPrzedmiotuDoBazy(z.Rodzaj)));
-    kolumny.push_back(TKol{"Przedmiot", [&q, &z] { q.Ustaw("par_Przedmiot", z.Przedmiot); }});
-    kolumny.push_back(tekst("PrzedmiotParagonFiskalny", z.Paragon));
-    kolumny.push_back(liczba("Masa", z.Masa));
-    kolumny.push_back(liczba("Proba", z.Proba));
-    kolumny.push_back(liczba("KwotaNabycia", z.KwotaNabycia));
-    kolumny.push_back(liczba("KwotaSprzedazy", z.KwotaSprzedazy));
-    kolumny.push_back(liczba("Status", StatusPrzedmiotuDoBazy(z.Status)));
-    kolumny.push_back(tekst("StatusOpis", z.Status == S::InnyOtwarty ? z.StatusOpis : std::string()));
+    p.RodzajPrzedmiotu = z.Rodzaj;
+    p.Przedmiot = z.Przedmiot;
+    p.PrzedmiotParagonFiskalny = z.Paragon;
+    p.Masa = z.Masa;
+    p.Proba = static_cast<std::int32_t>(z.Proba);
+    p.KwotaNabycia = z.KwotaNabycia;
+    p.KwotaSprzedazy = z.KwotaSprzedazy;
+    p.Status = z.Status;
+    p.StatusOpis = z.Status == S::InnyOtwarty ? z.StatusOpis : std::string();
     if (daty.Zapisz) {
-        kolumny.push_back(
-            TKol{"DataCzasSprzedazy", [&q, &daty] { q.Ustaw("par_DataCzasSprzedazy", daty.DataCzas); }});
-        kolumny.push_back(liczba("DataSprzedazy", daty.Data));
+        p.DataCzasSprzedazy = daty.DataCzas;
+        p.DataSprzedazy = daty.Data;
     }
-    q.Wyczysc();
-    if (nowy) {
-        q.Dodaj("INSERT INTO SprzedazCzesciowa").Dodaj("(");
-        for (std::size_t i = 0; i < kolumny.size(); ++i) {
-            q.Dodaj(std::string(kolumny[i].Nazwa) + (i + 1 < kolumny.size() ? "," : ""));
-        }
-        q.Dodaj(")").Dodaj("VALUES").Dodaj("(");
-        for (std::size_t i = 0; i < kolumny.size(); ++i) {
-            q.Dodaj(std::string(":par_") + kolumny[i].Nazwa + (i + 1 < kolumny.size() ? "," : ""));
-        }
-        q.Dodaj(")");
-    } else {
-        q.Dodaj("UPDATE SprzedazCzesciowa SET");
-        for (std::size_t i = 0; i < kolumny.size(); ++i) {
-            q.Dodaj(std::string(kolumny[i].Nazwa) + "=:par_" + kolumny[i].Nazwa +
-                    (i + 1 < kolumny.size() ? "," : ""));
-        }
-        q.Dodaj("WHERE (ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa)");
-        q.Ustaw("par_ID_SprzedazCzesciowa", z.ID_SprzedazCzesciowa);
-    }
-    for (const TKol& k : kolumny) {
-        k.Ustaw();
-    }
-    Wykonaj1(q);
-    if (!nowy) {
+    if (z.ID_SprzedazCzesciowa > 0) {
+        ZmienPrzedmiotSprzedazy(q, p);
         return z.ID_SprzedazCzesciowa;
     }
-    q.Dodaj("SELECT IFNULL(MAX(ID_SprzedazCzesciowa), 0) AS MAX_ID_SprzedazCzesciowa FROM SprzedazCzesciowa "
-            "WHERE "
-            "(ID_Umowy=:par_ID_Umowy)");
-    q.Ustaw("par_ID_Umowy", z.ID_Umowy);
-    q.Otworz();
-    const std::int64_t id = q.Eof() ? 0 : q.Pole("MAX_ID_SprzedazCzesciowa").JakoInt();
-    q.Wyczysc();
-    if (id < 1) {
-        throw TNiepowodzenie{};
-    }
-    return static_cast<std::int32_t>(id);
+    return DodajPrzedmiotSprzedazy(q, p);
 }
 
 } // namespace
@@ -383,16 +272,16 @@ TWynikZapisuZdarzenia ZapiszPrzedmiot(TBaza& baza, const TZapisPrzedmiotu& z, in
                 q.Ustaw("par_ID_SprzedazCzesciowa", id);
                 q.Ustaw("par_ID_Zdarzenia", ID_Nowego);
                 Wykonaj1(q);
-                DodajOkres(q, z.ID_Umowy, ID_Nowego, id,
-                           z.Status == S::SprzedazVATMarza ? TTypSprzedazy::SprzedazVATMarza
-                                                           : TTypSprzedazy::KonfPrzewlStrata,
-                           z.DataSprzedazy);
+                DodajOkresSprzedazy(q, z.ID_Umowy, ID_Nowego, id,
+                                    z.Status == S::SprzedazVATMarza ? TTypSprzedazy::SprzedazVATMarza
+                                                                    : TTypSprzedazy::KonfPrzewlStrata,
+                                    z.DataSprzedazy);
             }
             TWynikAktualizacjiUmowy stan;
             if (!AktualizujUmowe(q, z.ID_Umowy, TAktualizacjaUmowy{}, stan)) {
                 throw TNiepowodzenie{-1, kKomunikatBladOdczytu};
             }
-            RegulaZamkniecia(q, z.ID_Umowy, stan, z.DataSprzedazy);
+            RegulaZamknieciaCzesciowego(q, z.ID_Umowy, stan, z.DataSprzedazy);
             if (z.OdswiezIloscUmow && !z.OdswiezIloscUmow()) {
                 throw TNiepowodzenie{-1, {}, true};
             }
@@ -404,14 +293,6 @@ TWynikZapisuZdarzenia ZapiszPrzedmiot(TBaza& baza, const TZapisPrzedmiotu& z, in
             w.ID_Zdarzenia = ID_Nowego;
         });
     return w;
-}
-
-std::vector<TPozycjaParagonu> PozycjeParagonuPrzedmiotu(TKwota S, TKwota P, const std::string& nazwa,
-                                                        const TUstawieniaLokalne& u) {
-    if (u.DwiePozycjeNaParagonieVATMarza == 1 && S > P) {
-        return {{"Marża od sprzedaży", u.LiteraVAT23, S - P}, {nazwa, u.LiteraVAT0Techniczne, P}};
-    }
-    return {{nazwa, u.LiteraVAT0Techniczne, S}};
 }
 
 } // namespace kredana

@@ -87,11 +87,6 @@ double CzasOznaczenia(int dzien, double chwila);
 TWynikZapisuZdarzenia ZapiszPrzedmiot(TBaza& baza, const TZapisPrzedmiotu& z, int dzis, double chwila,
                                       const TLosuj& losuj, std::int32_t& ID_SprzedazCzesciowa);
 
-// The receipt of an item sale: the margin and the item on two lines when the
-// workstation wants them and there is a margin, else the item alone.
-std::vector<TPozycjaParagonu> PozycjeParagonuPrzedmiotu(TKwota S, TKwota P, const std::string& nazwa,
-                                                        const TUstawieniaLokalne& u);
-
 inline constexpr const char* kTagZapisuPrzedmiotu = "TSprzedazCzesciowaPrzedmiotForm.SpeedButtonZapisClick 1";
 inline constexpr const char* kTagWczytaniaPrzedmiotu = "TSprzedazCzesciowaPrzedmiotForm.Wczytaj 1";
 

@@ -15,6 +15,8 @@
 #include "events/ui/OperacjaKasowa.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
+#include "sales/Marza.h"
+#include "sales/ParagonSprzedazy.h"
 
 #include <QAction>
 #include <QApplication>
@@ -672,10 +674,9 @@ void TSprzedazCzesciowaPrzedmiotForm::Zapisz() {
     const TKwota Sp = w.KwotaSprzedazy.value_or(-1);
     const bool sprzedaz = status == S::SprzedazVATMarza;
     const bool edycja = sprzedaz && dane.ID_Zdarzenia > 0;
-    if (sprzedaz && Sp < P &&
-        platforma::ZadajPytanie(
-            this, QString::fromUtf8("UWAGA !!! - STRATA !!!\r\n\r\nCzy mimo to wykonać sprzedaż VAT-Marża ?"),
-            platforma::Przyciski::TakNie, platforma::Odpowiedz::Nie) != platforma::Odpowiedz::Tak) {
+    if (sprzedaz && CzyStrata(Sp, P) &&
+        platforma::ZadajPytanie(this, QString::fromUtf8(kPytanieStrata), platforma::Przyciski::TakNie,
+                                platforma::Odpowiedz::Nie) != platforma::Odpowiedz::Tak) {
         return;
     }
     TZatwierdzenieTransakcji odp;
@@ -730,7 +731,7 @@ void TSprzedazCzesciowaPrzedmiotForm::Zapisz() {
     op.Paragon = paragon;
     op.KwotaParagonu = Sp;
     if (paragon) {
-        op.Pozycje = PozycjeParagonuPrzedmiotu(Sp, P, w.Paragon, kontekst.UstawieniaLokalne);
+        op.Pozycje = PozycjeParagonuSprzedazy(Sp, P, w.Paragon, kontekst.UstawieniaLokalne);
     }
     std::int32_t id = 0;
     op.Zapis = [&] { return ZapiszPrzedmiot(kontekst.Baza, z, dzis, kontekst.Zegar.Teraz(), Losuj, id); };
