@@ -170,9 +170,11 @@ int WczytajPrzedmiot(TBaza& baza, std::int32_t ID_Umowy, std::int32_t ID_Sprzeda
     d = TDanePrzedmiotu{};
     d.DataSprzedazy = dzis;
     d.DataMinimalna = dzis;
-    const int p = WczytajPrzewijanieBezCTRL(baza, d.PrzewijanieBezCTRL, komunikat);
-    if (p != 0) {
-        return p;
+    if (!baza.CzyBazaDostepna()) {
+        return -2;
+    }
+    if (WczytajPrzewijanieBezCTRL(baza, d.PrzewijanieBezCTRL, komunikat) != 1) {
+        return -1;
     }
     return WykonajOperacje(
         baza, kTagWczytaniaPrzedmiotu, TRodzajOperacji::Odczyt, komunikat, [&](TZapytanie& q) {
