@@ -29,7 +29,9 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 namespace kredana {
 
@@ -59,7 +61,9 @@ const char* const kNazwyStatusow[11] = {"Sejf",
 
 // Where each radio button stands in the status group: column, row.
 const int kMiejscaStatusow[11][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1},
-                                     {0, 2}, {0, 4}, {0, 5}, {1, 5}, {2, 5}};
+                                     {0, 2}, {0, 3}, {0, 4}, {1, 4}, {2, 4}};
+const int kKolumnyStatusow[3][2] = {{10, 125}, {137, 192}, {332, 84}};
+const int kWierszeStatusow[5] = {26, 58, 90, 160, 196};
 
 QLabel* Etykieta(QWidget* rodzic, const QString& tekst, int x, int y, int w = 300, int h = 16) {
     auto* l = new QLabel(tekst, rodzic);
@@ -114,7 +118,7 @@ QAction* TSprzedazCzesciowaPrzedmiotForm::Akcja(const QString& nazwa) const {
 
 void TSprzedazCzesciowaPrzedmiotForm::Zbuduj() {
     GroupBoxPrzedmiot = new QGroupBox(QString::fromUtf8("  Przedmiot  "), this);
-    GroupBoxPrzedmiot->setGeometry(8, 4, 441, 616);
+    GroupBoxPrzedmiot->setGeometry(8, 4, 441, 614);
     QWidget* g = GroupBoxPrzedmiot;
     Etykieta(g, QString::fromUtf8("Przedmiot:"), 10, 20);
     EditPrzedmiot = new QLineEdit(g);
@@ -158,21 +162,21 @@ void TSprzedazCzesciowaPrzedmiotForm::Zbuduj() {
     Etykieta(PanelKwotaNabycia, QString::fromUtf8("Kwota nabycia:"), 0, 6, 180, 24)->setFont(duza);
     EditKwotaNabycia = new TEditKwoty(PanelKwotaNabycia);
     EditKwotaNabycia->setObjectName("EditKwotaNabycia");
-    EditKwotaNabycia->setGeometry(200, 2, 221, 30);
+    EditKwotaNabycia->setGeometry(210, 2, 211, 30);
     EditKwotaNabycia->setFont(duza);
-    Etykieta(g, QString::fromUtf8("Maksymalna możliwa kwota nabycia:"), 10, 192, 220);
-    LabelMaksymalnaKwotaNabycia = Etykieta(g, QString(), 230, 192, 200);
+    Etykieta(g, QString::fromUtf8("Maksymalna możliwa kwota nabycia:"), 10, 192, 250);
+    LabelMaksymalnaKwotaNabycia = Etykieta(g, QString(), 260, 192, 170);
 
     QFont niebieska = duza;
     niebieska.setPixelSize(21);
     PanelKwotaSprzedazy = new QWidget(g);
     PanelKwotaSprzedazy->setGeometry(10, 214, 421, 36);
-    auto* ls = Etykieta(PanelKwotaSprzedazy, QString::fromUtf8("Kwota sprzedaży:"), 0, 6, 195, 26);
+    auto* ls = Etykieta(PanelKwotaSprzedazy, QString::fromUtf8("Kwota sprzedaży:"), 0, 6, 205, 26);
     ls->setFont(niebieska);
     ls->setStyleSheet("color: blue");
     EditKwotaSprzedazy = new TEditKwoty(PanelKwotaSprzedazy);
     EditKwotaSprzedazy->setObjectName("EditKwotaSprzedazy");
-    EditKwotaSprzedazy->setGeometry(200, 2, 221, 32);
+    EditKwotaSprzedazy->setGeometry(210, 2, 211, 32);
     EditKwotaSprzedazy->setFont(niebieska);
     EditKwotaSprzedazy->setStyleSheet("color: blue");
     PanelKwotaNabycia->setEnabled(false);
@@ -192,10 +196,11 @@ void TSprzedazCzesciowaPrzedmiotForm::Zbuduj() {
     Pogrubienie(LabelDataSprzedazy, true);
 
     GroupBoxStatus = new QGroupBox(QString::fromUtf8("  Status  "), g);
-    GroupBoxStatus->setGeometry(10, 324, 421, 284);
+    GroupBoxStatus->setGeometry(10, 330, 421, 274);
     for (int i = 0; i < 11; ++i) {
         auto* r = new QRadioButton(QString::fromUtf8(kNazwyStatusow[i]), GroupBoxStatus);
-        r->setGeometry(10 + kMiejscaStatusow[i][0] * 136, 22 + kMiejscaStatusow[i][1] * 44, 134, 18);
+        const int* kolumna = kKolumnyStatusow[kMiejscaStatusow[i][0]];
+        r->setGeometry(kolumna[0], kWierszeStatusow[kMiejscaStatusow[i][1]], i == 7 ? 300 : kolumna[1], 18);
         connect(r, &QRadioButton::toggled, this, [this](bool wlaczony) {
             if (wlaczony) {
                 OdswiezStatus();
@@ -203,14 +208,14 @@ void TSprzedazCzesciowaPrzedmiotForm::Zbuduj() {
         });
         RadioButtonStatus[static_cast<std::size_t>(i)] = r;
     }
-    LabelStatusInny = Etykieta(GroupBoxStatus, QString::fromUtf8("Opis:"), 10, 132, 40);
+    LabelStatusInny = Etykieta(GroupBoxStatus, QString::fromUtf8("Opis:"), 28, 122, 40);
     EditStatusInny = new QLineEdit(GroupBoxStatus);
     EditStatusInny->setObjectName("EditStatusInny");
-    EditStatusInny->setGeometry(50, 130, 361, 21);
-    LabelPowod = Etykieta(GroupBoxStatus, QString::fromUtf8("Powód:"), 10, 250, 40);
+    EditStatusInny->setGeometry(70, 120, 341, 21);
+    LabelPowod = Etykieta(GroupBoxStatus, QString::fromUtf8("Powód:"), 28, 230, 42);
     EditPowod = new QLineEdit(GroupBoxStatus);
     EditPowod->setObjectName("EditPowod");
-    EditPowod->setGeometry(50, 248, 361, 21);
+    EditPowod->setGeometry(70, 228, 341, 21);
     for (QWidget* w : {static_cast<QWidget*>(LabelStatusInny), static_cast<QWidget*>(EditStatusInny),
                        static_cast<QWidget*>(LabelPowod), static_cast<QWidget*>(EditPowod)}) {
         w->setEnabled(false);
@@ -499,7 +504,7 @@ void TSprzedazCzesciowaPrzedmiotForm::Fokus(QWidget* w) {
 }
 
 bool TSprzedazCzesciowaPrzedmiotForm::Nawigacja(QWidget* pole, int klawisz) {
-    const auto pierwszy = [](std::initializer_list<QWidget*> lista) -> QWidget* {
+    const auto pierwszy = [](const std::vector<QWidget*>& lista) -> QWidget* {
         for (QWidget* w : lista) {
             if (w->isEnabled() && w->isVisibleTo(w->window())) {
                 return w;
@@ -532,12 +537,9 @@ bool TSprzedazCzesciowaPrzedmiotForm::Nawigacja(QWidget* pole, int klawisz) {
                       ? static_cast<QWidget*>(EditProba)
                       : (pierwszy({EditKwotaNabycia}) ? static_cast<QWidget*>(EditKwotaNabycia) : EditProba);
         } else {
-            std::initializer_list<QWidget*> dalej =
-                pole == EditProba ? std::initializer_list<QWidget*>{EditKwotaNabycia, EditKwotaSprzedazy,
-                                                                    EditStatusInny, EditPowod}
-                : pole == EditKwotaNabycia
-                    ? std::initializer_list<QWidget*>{EditKwotaSprzedazy, EditStatusInny, EditPowod}
-                    : std::initializer_list<QWidget*>{EditStatusInny, EditPowod};
+            std::vector<QWidget*> dalej{EditKwotaNabycia, EditKwotaSprzedazy, EditStatusInny, EditPowod};
+            const auto za = std::find(dalej.begin(), dalej.end(), pole);
+            dalej.erase(dalej.begin(), za == dalej.end() ? dalej.begin() : za + 1);
             cel = pierwszy(dalej);
             if (cel == nullptr) {
                 cel = enter ? nullptr : EditPrzedmiot;
