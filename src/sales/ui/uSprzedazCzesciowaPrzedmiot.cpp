@@ -624,7 +624,9 @@ void TSprzedazCzesciowaPrzedmiotForm::Zapisz() {
     const int dzis = kontekst.Zegar.Dzisiaj();
     // A window left open past midnight: the day it would write is no longer
     // today and was not chosen; it becomes today and the cashier is told.
-    if (dane.ID_Zdarzenia <= 0 && !dane.DataSprzedazyWlasna &&
+    const S status = WybranyStatus();
+    const bool zapisujeDate = StatusKoncowy(status) || status == S::OznaczonyJakoSprzedany;
+    if (zapisujeDate && dane.ID_Zdarzenia <= 0 && !dane.DataSprzedazyWlasna &&
         DzienPoPolnocy(dataSprzedazy, dataZCtrlD, dzis) != dataSprzedazy) {
         dataSprzedazy = dzis;
         PokazDate();
@@ -632,7 +634,6 @@ void TSprzedazCzesciowaPrzedmiotForm::Zapisz() {
                                            DataNaTekst(dzis) + ".\r\nProszę ponownie zapisać."));
         return;
     }
-    const S status = WybranyStatus();
     TWpisPrzedmiotu w;
     w.Status = status;
     w.Przedmiot = std::string(Przytnij(T(EditPrzedmiot->text())));

@@ -177,6 +177,32 @@ private slots:
                  std::int64_t{1});
     }
 
+    // A window left open past midnight: the day it would write becomes the
+    // new today and the cashier is told before anything is written.
+    void poPolnocy() {
+        const std::int32_t id = Umowa();
+        QVERIFY(id > 0);
+        const auto zegar = K().Zegar.Teraz;
+        const double teraz = zegar();
+        const bool zapisano = Otworz(0, id, [&](TSprzedazCzesciowaPrzedmiotForm& f) {
+            const int dzis = f.DataSprzedazy();
+            QTest::keyClicks(f.EditPrzedmiot, "Kolia");
+            f.EditKwotaNabycia->setFocus();
+            QTest::keyClicks(f.EditKwotaNabycia, "10");
+            f.RadioButtonStatus[4]->click();
+            K().Zegar.Teraz = [teraz] { return teraz + 1; };
+            skrypt::DodajOdpowiedz("Zmieniła się data.", Odpowiedz::Ok);
+            QTest::keyClick(&f, Qt::Key_F2);
+            QCOMPARE(f.DataSprzedazy(), dzis + 1);
+            QVERIFY(f.isVisible());
+            QTest::keyClick(&f, Qt::Key_Escape);
+        });
+        K().Zegar.Teraz = zegar;
+        QVERIFY(!zapisano);
+        QCOMPARE(L("SELECT COUNT(*) FROM SprzedazCzesciowa WHERE ID_Umowy=" + std::to_string(id)),
+                 std::int64_t{0});
+    }
+
     // A refusal keeps the window open and writes nothing; ESC then leaves.
     void odmowa() {
         const std::int32_t id = Umowa();
