@@ -1,0 +1,226 @@
+#include "bench/Generator.h"
+#include "core/Baza.h"
+#include "core/Kody.h"
+#include "core/KontekstProgramu.h"
+#include "core/ui/EditKwoty.h"
+#include "core/ui/MyComboBox.h"
+#include "core/ui/uZatwierdzenieTransakcji.h"
+#include "events/ui/EdycjaZdarzen.h"
+#include "mainwindow/uKredanaMain.h"
+#include "platform/Komunikaty.h"
+#include "platform/Modalne.h"
+#include "sales/ui/PodlaczeniePrzedmiotu.h"
+#include "sales/ui/uSprzedazCzesciowaPrzedmiot.h"
+#include "tests/events/ui/DrukarkaStanowiska.h"
+#include "tests/support/BazaTestowa.h"
+#include "tests/support/StanowiskoTestowe.h"
+#include "tests/support/TestyQt.h"
+#include "tests/support/Zrzut.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+
+using namespace kredana;
+namespace skrypt = platforma::skrypt;
+using platforma::Odpowiedz;
+
+namespace {
+
+auto Straz(QDialog* okno) {
+    return qScopeGuard([okno] {
+        if (QTest::currentTestFailed()) {
+            QTimer::singleShot(0, okno, [okno] { okno->reject(); });
+        }
+    });
+}
+
+void Aktywuj(QDialog* okno) {
+    QTRY_VERIFY(okno->isActiveWindow());
+}
+
+QList<QByteArray> Bajty(const std::vector<std::string>& rozkazy) {
+    QList<QByteArray> r;
+    for (const auto& b : rozkazy) {
+        r.append(QByteArray::fromStdString(b));
+    }
+    return r;
+}
+
+} // namespace
+
+// The item editor opened through its binding, as the register and the event
+// editing open it, and used by keys as a cashier would.
+class TestSprzedazCzesciowaPrzedmiot : public QObject {
+    Q_OBJECT
+    testy::TStanowiskoTestowe stanowisko;
+    TBaza baza;
+    TKredanaMainForm* okno = nullptr;
+
+    TKontekstProgramu& K() { return okno->Kontekst(); }
+    std::int64_t L(const std::string& sql) { return testy::Liczba(baza.Polaczenie, sql); }
+    QString T(const std::string& sql) { return QString::fromStdString(testy::Tekst(baza.Polaczenie, sql)); }
+
+    // An open gold contract with no items yet.
+    std::int32_t Umowa() {
+        return static_cast<std::int32_t>(
+            L("SELECT IFNULL(MAX(ID_Umowy), 0) FROM Umowy u WHERE DataZamkniecia<0 AND RodzajPrzedmiotu=" +
+              std::to_string(RodzajPrzedmiotuDoBazy(TRodzajPrzedmiotu::Zloto)) +
+              " AND Kwota>=10000000 AND NOT EXISTS (SELECT 1 FROM SprzedazCzesciowa s WHERE "
+              "s.ID_Umowy=u.ID_Umowy)"));
+    }
+    // Opens the editor through the program's binding; obsluga drives it.
+    bool Otworz(std::int32_t ID_Przedmiotu, std::int32_t ID_Umowy,
+                std::function<void(TSprzedazCzesciowaPrzedmiotForm&)> obsluga) {
+        platforma::OczekujOkna([=](QDialog* d) {
+            auto straz = Straz(d);
+            auto* f = qobject_cast<TSprzedazCzesciowaPrzedmiotForm*>(d);
+            QVERIFY(f != nullptr);
+            QTRY_VERIFY(f->CzyWczytano());
+            Aktywuj(d);
+            obsluga(*f);
+        });
+        return OknaZdarzen().SprzedazCzesciowaPrzedmiot(okno, K(), ID_Przedmiotu, ID_Umowy);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(stanowisko.Przygotuj(TRozmiarGeneratora{60, 400, 2, 2}, 7), stanowisko.Blad());
+    }
+    void init() {
+        okno = stanowisko.Otworz(baza);
+        QVERIFY(okno != nullptr);
+        PodlaczOknaPrzedmiotu(OknaZdarzen());
+        baza.Polaczenie.Wykonaj("UPDATE Stale SET PlatnoscKarta=1, WydrukPotwierdzeniaSprzedazy=0");
+    }
+    void cleanup() {
+        const bool zamkniete = stanowisko.Zamknij(baza);
+        okno = nullptr;
+        QVERIFY(zamkniete);
+    }
+    void cleanupTestCase() { stanowisko.Usun(); }
+
+    // A new item described with the phrase keys, priced, marked sold and
+    // saved with F2 through the receipt box: the two-line receipt, the sale
+    // event, the item and the cash book of the day.
+    void sprzedaz() {
+        const std::int32_t id = Umowa();
+        QVERIFY(id > 0);
+        testy::TDrukarkaStanowiska drukarka(K());
+        K().UstawieniaLokalne.DwiePozycjeNaParagonieVATMarza = 1;
+        const int dzis = K().Zegar.Dzisiaj();
+        const std::string dzien = std::to_string(dzis);
+        const std::int64_t zamkniecie =
+            L("SELECT IFNULL(MAX(KwotaZamkniecia), 0) FROM Bilans WHERE Data=" + dzien);
+        const bool zapisano = Otworz(0, id, [&](TSprzedazCzesciowaPrzedmiotForm& f) {
+            QVERIFY(f.EditPrzedmiot->hasFocus());
+            QCOMPARE(f.MyComboBoxRodzajPrzedmiotu->currentIndex(), 0);
+            QVERIFY(f.PanelKwotaNabycia->isEnabled());
+            QTest::keyClick(&f, Qt::Key_U, Qt::ControlModifier);
+            QTest::keyClick(&f, Qt::Key_R, Qt::ControlModifier);
+            QTest::keyClick(&f, Qt::Key_O, Qt::ControlModifier);
+            QCOMPARE(f.EditPrzedmiot->text(),
+                     QString::fromUtf8("Wyrób jubilerski używany - Pierścionek Obrączka"));
+            QTest::keyClick(f.EditPrzedmiot, Qt::Key_Down);
+            QVERIFY(f.EditPrzedmiotParagonFiskalny->hasFocus());
+            QTest::keyClick(&f, Qt::Key_E, Qt::ControlModifier);
+            QTest::keyClick(&f, Qt::Key_R, Qt::ControlModifier);
+            QCOMPARE(f.EditPrzedmiotParagonFiskalny->text(), QString::fromUtf8("wyr.jub.używ.-Pierścionek"));
+            QCOMPARE(f.LabelIloscZnakow->text(), QString("25"));
+            f.EditKwotaNabycia->setFocus();
+            QTest::keyClicks(f.EditKwotaNabycia, "80");
+            QTest::keyClick(f.EditKwotaNabycia, Qt::Key_Return);
+            QVERIFY(f.EditKwotaSprzedazy->hasFocus());
+            QTest::keyClicks(f.EditKwotaSprzedazy, "123.5");
+            QCOMPARE(f.LabelMarzaBrutto->text(), QString::fromUtf8("+43,50 zł"));
+            QCOMPARE(f.LabelVAT->text(), QString::fromUtf8("8,13 zł"));
+            QCOMPARE(f.LabelMarzaNetto->text(), QString::fromUtf8("+35,37 zł"));
+            f.RadioButtonStatus[7]->click();
+            QVERIFY(!f.EditPowod->isEnabled());
+            testy::ZapiszZrzut(&f, "sprzedaz-czesciowa-przedmiot");
+            platforma::OczekujOkna([](QDialog* d) {
+                auto straz = Straz(d);
+                auto* z = qobject_cast<TZatwierdzenieTransakcjiForm*>(d);
+                QVERIFY(z != nullptr);
+                Aktywuj(d);
+                QVERIFY(z->MyCheckBoxParagon != nullptr && z->MyCheckBoxParagon->isChecked());
+                QVERIFY(z->MyCheckBoxPlatnoscKarta != nullptr && !z->MyCheckBoxPlatnoscKarta->isChecked());
+                QTest::keyClick(d, Qt::Key_Return);
+            });
+            QTest::keyClick(&f, Qt::Key_F2);
+        });
+        QVERIFY(zapisano);
+        const TUstawieniaLokalne& u = K().UstawieniaLokalne;
+        QTRY_COMPARE(
+            Bajty(drukarka.drukarka.Rozkazy()),
+            Bajty(drukarka.Paragon({{"Marża od sprzedaży", u.LiteraVAT23, 43'500'000},
+                                    {"wyr.jub.używ.-Pierścionek", u.LiteraVAT0Techniczne, 80'000'000}},
+                                   123'500'000)));
+        const std::string umowa = std::to_string(id);
+        QCOMPARE(T("SELECT Status||'|'||KwotaNabycia||'|'||KwotaSprzedazy||'|'||DataSprzedazy||'|'||"
+                   "PrzedmiotParagonFiskalny FROM SprzedazCzesciowa WHERE ID_Umowy=" +
+                   umowa),
+                 QString::fromUtf8("8|80000000|123500000|") + QString::fromStdString(dzien) +
+                     QString::fromUtf8("|wyr.jub.używ.-Pierścionek"));
+        QCOMPARE(
+            T("SELECT RodzajZdarzenia||'|'||Wartosc||'|'||KwotaPobrana||'|'||PlatnoscKarta FROM Zdarzenia "
+              "WHERE ID_Umowy=" +
+              umowa + " AND ID_SprzedazCzesciowa>0"),
+            QString("6|80000000|123500000|0"));
+        QCOMPARE(L("SELECT KwotaZamkniecia FROM Bilans WHERE Data=" + dzien), zamkniecie + 123'500'000);
+        QCOMPARE(L("SELECT COUNT(*) FROM SprzedazKonfiskata WHERE Typ=1 AND ID_Umowy=" + umowa),
+                 std::int64_t{1});
+    }
+
+    // A window left open past midnight: the day it would write becomes the
+    // new today and the cashier is told before anything is written.
+    void poPolnocy() {
+        const std::int32_t id = Umowa();
+        QVERIFY(id > 0);
+        const auto zegar = K().Zegar.Teraz;
+        const double teraz = zegar();
+        const bool zapisano = Otworz(0, id, [&](TSprzedazCzesciowaPrzedmiotForm& f) {
+            const int dzis = f.DataSprzedazy();
+            QTest::keyClicks(f.EditPrzedmiot, "Kolia");
+            f.EditKwotaNabycia->setFocus();
+            QTest::keyClicks(f.EditKwotaNabycia, "10");
+            f.RadioButtonStatus[4]->click();
+            K().Zegar.Teraz = [teraz] { return teraz + 1; };
+            skrypt::DodajOdpowiedz("Zmieniła się data.", Odpowiedz::Ok);
+            QTest::keyClick(&f, Qt::Key_F2);
+            QCOMPARE(f.DataSprzedazy(), dzis + 1);
+            QVERIFY(f.isVisible());
+            QTest::keyClick(&f, Qt::Key_Escape);
+        });
+        K().Zegar.Teraz = zegar;
+        QVERIFY(!zapisano);
+        QCOMPARE(L("SELECT COUNT(*) FROM SprzedazCzesciowa WHERE ID_Umowy=" + std::to_string(id)),
+                 std::int64_t{0});
+    }
+
+    // A refusal keeps the window open and writes nothing; ESC then leaves.
+    void odmowa() {
+        const std::int32_t id = Umowa();
+        QVERIFY(id > 0);
+        const bool zapisano = Otworz(0, id, [&](TSprzedazCzesciowaPrzedmiotForm& f) {
+            QTest::keyClicks(f.EditPrzedmiot, "Kolia");
+            skrypt::DodajOdpowiedz("Kwota nabycia jest nieprawidłowa.", Odpowiedz::Ok);
+            QTest::keyClick(&f, Qt::Key_F2);
+            QVERIFY(f.EditKwotaNabycia->hasFocus());
+            QVERIFY(f.isVisible());
+            QTest::keyClick(&f, Qt::Key_Escape);
+        });
+        QVERIFY(!zapisano);
+        QCOMPARE(L("SELECT COUNT(*) FROM SprzedazCzesciowa WHERE ID_Umowy=" + std::to_string(id)),
+                 std::int64_t{0});
+    }
+};
+
+KREDANA_TEST_QT(TestSprzedazCzesciowaPrzedmiot);
+
+#include "TestSprzedazCzesciowaPrzedmiot.moc"
