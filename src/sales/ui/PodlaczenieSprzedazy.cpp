@@ -2,6 +2,7 @@
 
 #include "events/ui/EdycjaZdarzen.h"
 #include "events/ui/uObslugaUmowy.h"
+#include "sales/ui/PodlaczeniePrzedmiotu.h"
 #include "sales/ui/PodlaczenieSprzedazyUmowy.h"
 #include "sales/ui/PodlaczenieZwrotu.h"
 
@@ -11,6 +12,7 @@ void PodlaczSprzedaz(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi, T
     PodlaczSprzedazUmowy(kontekst, uslugi);
     PodlaczOknaSprzedazyUmowy(okna);
     PodlaczOknaZwrotu(okna);
+    PodlaczOknaPrzedmiotu(okna);
 }
 
 } // namespace kredana
