@@ -1,5 +1,6 @@
 #include "core/Baza.h"
 #include "core/Daty.h"
+#include "core/Teksty.h"
 #include "core/UstawieniaLokalne.h"
 #include "sales/RejestrSprzedazy.h"
 #include "sales/WydrukPrzedmiotowSprzedazy.h"
@@ -208,7 +209,8 @@ TEST_F(RejestrSprzedazy, WydrukPrzedmiotow) {
     EXPECT_EQ(wszystkie[1],
               "| Obrączka ([B]]                  |            |  585  |     2,50 |      100,00 |           - "
               "|          - | Sejf                 |");
-    EXPECT_EQ(wszystkie[1].size(), wszystkie[2].size());
+    EXPECT_EQ(IloscZnakow(wszystkie[1]), 131u);
+    EXPECT_EQ(IloscZnakow(wszystkie[2]), 131u);
     const std::vector<std::string> jeden = WydrukPrzedmiotow({"N"}, r.Przedmioty, b);
     ASSERT_EQ(jeden.size(), 3u);
     EXPECT_NE(jeden[1].find("2024-06-10"), std::string::npos);
