@@ -272,6 +272,7 @@ TSprzedazCzesciowaForm::TSprzedazCzesciowaForm(TKontekstProgramu& kontekst, QWid
             }
         });
     }
+    DodajKlawisz("[ESC]", [this] { Zakoncz(QDialog::Rejected); });
     // The invoice and the forfeits come with their own windows.
     for (B b : {B::Faktura, B::Konfiskata, B::Przewlaszczenie, B::Strata}) {
         Przycisk(b)->setProperty("niepowiazany", true);
