@@ -1,0 +1,107 @@
+#include "sales/OkresySprzedazy.h"
+
+#include "core/Baza.h"
+
+#include <optional>
+
+namespace kredana {
+
+namespace {
+
+const int kTypSprzedaz = TypSprzedazyDoBazy(TTypSprzedazy::SprzedazVATMarza);
+const int kTypZamkniecie = TypSprzedazyDoBazy(TTypSprzedazy::ZamkniecieCzesciowe);
+
+// The DataOD of the one open period the condition picks (the latest when
+// there were more), or none.
+std::optional<int> PoczatekOkresu(TZapytanie& q) {
+    q.Otworz();
+    std::optional<int> od;
+    if (!q.Eof()) {
+        od = static_cast<int>(q.Pole("DataOD").JakoInt());
+    }
+    q.Wyczysc();
+    return od;
+}
+
+} // namespace
+
+void DodajOkresSprzedazy(TZapytanie& q, std::int32_t ID_Umowy, std::int32_t ID_Zdarzenia,
+                         std::int32_t ID_Przedmiotu, TTypSprzedazy typ, int dataOD) {
+    q.Wyczysc();
+    q.Dodaj("INSERT INTO SprzedazKonfiskata");
+    q.Dodaj("(ID_Umowy, ID_Zdarzenia, ID_SprzedazCzesciowa, Typ, DataOD)");
+    q.Dodaj("VALUES (:par_ID_Umowy, :par_ID_Zdarzenia, :par_ID_SprzedazCzesciowa, :par_Typ, :par_DataOD)");
+    q.Ustaw("par_ID_Umowy", ID_Umowy);
+    q.Ustaw("par_ID_Zdarzenia", ID_Zdarzenia);
+    q.Ustaw("par_ID_SprzedazCzesciowa", ID_Przedmiotu);
+    q.Ustaw("par_Typ", TypSprzedazyDoBazy(typ));
+    q.Ustaw("par_DataOD", dataOD);
+    q.Wykonaj();
+    q.Wyczysc();
+}
+
+void RegulaZamknieciaCzesciowego(TZapytanie& q, std::int32_t ID_Umowy, const TWynikAktualizacjiUmowy& stan,
+                                 int dzien) {
+    if (stan.StatusPrzed == TStatusUmowy::Otwarta && stan.StatusPo == TStatusUmowy::Zamknieta) {
+        DodajOkresSprzedazy(q, ID_Umowy, 0, 0, TTypSprzedazy::ZamkniecieCzesciowe, stan.DataZamkniecia);
+        return;
+    }
+    if (stan.StatusPrzed != TStatusUmowy::Zamknieta || stan.StatusPo != TStatusUmowy::Otwarta) {
+        return;
+    }
+    // Only the open period moves: one closed by an earlier reopening keeps
+    // the day it ended.
+    q.Wyczysc();
+    q.Dodaj("SELECT DataOD FROM SprzedazKonfiskata");
+    q.Dodaj("WHERE ( (ID_Umowy=:par_ID_Umowy) AND (Typ=:par_Typ) AND (DataDO<0) )");
+    q.Dodaj("ORDER BY DataOD DESC LIMIT 1");
+    q.Ustaw("par_ID_Umowy", ID_Umowy);
+    q.Ustaw("par_Typ", kTypZamkniecie);
+    const std::optional<int> od = PoczatekOkresu(q);
+    if (!od) {
+        return;
+    }
+    if (*od < dzien) {
+        q.Dodaj("UPDATE SprzedazKonfiskata SET DataDO=:par_DataDO");
+        q.Dodaj("WHERE ( (ID_Umowy=:par_ID_Umowy) AND (Typ=:par_Typ) AND (DataDO<0) )");
+        q.Ustaw("par_DataDO", dzien);
+    } else {
+        q.Dodaj("DELETE FROM SprzedazKonfiskata");
+        q.Dodaj(
+            "WHERE ( (ID_Umowy=:par_ID_Umowy) AND (Typ=:par_Typ) AND (DataDO<0) AND (DataOD=:par_DataOD) )");
+        q.Ustaw("par_DataOD", *od);
+    }
+    q.Ustaw("par_ID_Umowy", ID_Umowy);
+    q.Ustaw("par_Typ", kTypZamkniecie);
+    q.Wykonaj();
+    q.Wyczysc();
+}
+
+void ZamknijOkresSprzedazy(TZapytanie& q, std::int32_t ID_ZdarzeniaSprzedazy, int dzienZwrotu) {
+    if (ID_ZdarzeniaSprzedazy <= 0) {
+        return; // rows of no event (the closing periods) are never a sale's
+    }
+    q.Wyczysc();
+    q.Dodaj("SELECT DataOD FROM SprzedazKonfiskata");
+    q.Dodaj("WHERE ( (ID_Zdarzenia=:par_ID_Zdarzenia) AND (Typ=:par_Typ) AND (DataDO<0) )");
+    q.Dodaj("ORDER BY DataOD DESC LIMIT 1");
+    q.Ustaw("par_ID_Zdarzenia", ID_ZdarzeniaSprzedazy);
+    q.Ustaw("par_Typ", kTypSprzedaz);
+    const std::optional<int> od = PoczatekOkresu(q);
+    if (!od) {
+        return;
+    }
+    if (*od < dzienZwrotu) {
+        q.Dodaj("UPDATE SprzedazKonfiskata SET DataDO=:par_DataDO");
+        q.Ustaw("par_DataDO", dzienZwrotu);
+    } else {
+        q.Dodaj("DELETE FROM SprzedazKonfiskata");
+    }
+    q.Dodaj("WHERE ( (ID_Zdarzenia=:par_ID_Zdarzenia) AND (Typ=:par_Typ) AND (DataDO<0) )");
+    q.Ustaw("par_ID_Zdarzenia", ID_ZdarzeniaSprzedazy);
+    q.Ustaw("par_Typ", kTypSprzedaz);
+    q.Wykonaj();
+    q.Wyczysc();
+}
+
+} // namespace kredana
