@@ -7,7 +7,10 @@
 #include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
 #include "core/UstawieniaLokalne.h"
+#include "sales/Marza.h"
+#include "sales/OkresySprzedazy.h"
 #include "sales/StatusPrzedmiotu.h"
+#include "sales/ZdarzenieSprzedazy.h"
 
 namespace kredana {
 
@@ -32,39 +35,6 @@ std::string VATBezMarzy(TKwota stawka) {
         return "0,00";
     }
     return "-";
-}
-
-// The item's name in four lines of at most 35 characters, as the sale's
-// event keeps it.
-std::string OpisZdarzenia(std::string_view przedmiot) {
-    const std::string t(Przytnij(przedmiot));
-    if (t.empty()) {
-        return {};
-    }
-    std::string w;
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (i > 0) {
-            w += "\r\n";
-        }
-        w += std::string(Przytnij(PodtekstZnakow(t, i * 35, 35)));
-    }
-    return w;
-}
-
-// The closing-period rule of an item path: a contract the operation closed
-// gets its period from the closing day.
-void OkresZamkniecia(TZapytanie& q, std::int32_t ID_Umowy, const TWynikAktualizacjiUmowy& stan) {
-    if (stan.StatusPrzed != TStatusUmowy::Otwarta || stan.StatusPo != TStatusUmowy::Zamknieta) {
-        return;
-    }
-    q.Wyczysc();
-    q.Dodaj("INSERT INTO SprzedazKonfiskata").Dodaj("(ID_Umowy, Typ, DataOD)");
-    q.Dodaj("VALUES").Dodaj("(:par_ID_Umowy, :par_Typ, :par_DataOD)");
-    q.Ustaw("par_ID_Umowy", ID_Umowy);
-    q.Ustaw("par_Typ", TypSprzedazyDoBazy(TTypSprzedazy::ZamkniecieCzesciowe));
-    q.Ustaw("par_DataOD", stan.DataZamkniecia);
-    q.Wykonaj();
-    q.Wyczysc();
 }
 
 void Przelicz(TZapytanie& q, std::int32_t ID_Umowy, TWynikAktualizacjiUmowy& stan) {
@@ -101,19 +71,13 @@ void UstawTekstyPozycji(TPozycjaRejestru& p, int lp, bool pokazujGodzine) {
         return;
     }
     if (S > P) {
-        TKwota netto = 0;
-        TKwota vat = 0;
-        TKwota brutto = 0;
-        p.MarzaBrutto = S - P;
-        if (p.VATProcent >= 0) {
-            ObliczVAT(netto, vat, brutto, 0, p.VATProcent, p.MarzaBrutto);
-        } else {
-            netto = p.MarzaBrutto;
-        }
-        p.MarzaNetto = netto;
+        // An exempt or unknown stored rate leaves the whole margin net.
+        const TMarza m = ObliczMarze(S, P, p.VATProcent >= 0 ? p.VATProcent : 0);
+        p.MarzaBrutto = m.Brutto;
+        p.MarzaNetto = m.Netto;
         p.MarzaBruttoTekst = "+" + KwotaTekst(p.MarzaBrutto);
-        p.VATTekst = KwotaTekst(vat);
-        p.MarzaNettoTekst = "+" + KwotaTekst(netto);
+        p.VATTekst = KwotaTekst(m.VAT);
+        p.MarzaNettoTekst = "+" + KwotaTekst(p.MarzaNetto);
     } else if (S == P) {
         p.MarzaBruttoTekst = p.MarzaNettoTekst = "0,00";
         p.VATTekst = VATBezMarzy(p.VATProcent);
@@ -351,21 +315,18 @@ int UsunOtwartePrzedmioty(TBaza& baza, std::int32_t ID_Umowy, std::string& komun
 TWynikZapisuZdarzenia SprzedajPrzedmiot(TBaza& baza, const TSprzedazPrzedmiotu& s, int dzis, double chwila,
                                         const TLosuj& losuj) {
     const TPozycjaRejestru& p = s.Przedmiot;
-    TZapisZdarzenia z;
-    z.ID_Umowy = p.ID_Umowy;
-    z.Data = dzis;
-    z.Rodzaj = TRodzajZdarzenia::SprzedazVATMarzaCzesciowa;
-    z.KPKW = TKPKW::KP;
-    z.Wartosc = p.KwotaNabycia;
-    z.Karta = s.Karta;
-    z.ID_Kasjera = s.ID_Kasjera;
-    z.Kolumny = {{"ID_SprzedazCzesciowa", std::int64_t{p.ID_SprzedazCzesciowa}},
-                 {"KwotaPobrana", p.KwotaSprzedazy},
-                 {"RodzajPrzedmiotu", std::int64_t{RodzajPrzedmiotuDoBazy(p.RodzajPrzedmiotu)}},
-                 {"Masa", p.Masa},
-                 {"Opis", OpisZdarzenia(p.Przedmiot)},
-                 {"VATProcent", kVATProcentZdarzenia}};
-    z.Ksiegowanie = KsiegowanieSprzedazy(dzis, p.KwotaSprzedazy, s.Karta);
+    TDaneSprzedazy d;
+    d.ID_Umowy = p.ID_Umowy;
+    d.Rodzaj = TRodzajZdarzenia::SprzedazVATMarzaCzesciowa;
+    d.ID_SprzedazCzesciowa = p.ID_SprzedazCzesciowa;
+    d.Data = dzis;
+    d.S = p.KwotaSprzedazy;
+    d.P = p.KwotaNabycia;
+    d.RodzajPrzedmiotu = p.RodzajPrzedmiotu;
+    d.Masa = p.Masa;
+    d.Opis = p.Przedmiot;
+    d.ID_Kasjera = s.ID_Kasjera;
+    TZapisZdarzenia z = ZapisSprzedazy(d, s.Karta);
     // The item must be closed before the contract's state is recomputed, so
     // the recompute runs here, after the item's own rows.
     z.PrzeliczUmowe = false;
@@ -394,33 +355,18 @@ TWynikZapisuZdarzenia SprzedajPrzedmiot(TBaza& baza, const TSprzedazPrzedmiotu& 
             throw TNiepowodzenie{};
         }
         q.Wyczysc();
-        q.Dodaj("INSERT INTO SprzedazKonfiskata")
-            .Dodaj("(ID_Umowy, ID_Zdarzenia, ID_SprzedazCzesciowa, Typ, DataOD)");
-        q.Dodaj("VALUES").Dodaj(
-            "(:par_ID_Umowy, :par_ID_Zdarzenia, :par_ID_SprzedazCzesciowa, :par_Typ, :par_DataOD)");
-        q.Ustaw("par_ID_Umowy", p.ID_Umowy);
-        q.Ustaw("par_ID_Zdarzenia", ID_Zdarzenia);
-        q.Ustaw("par_ID_SprzedazCzesciowa", p.ID_SprzedazCzesciowa);
-        q.Ustaw("par_Typ", TypSprzedazyDoBazy(TTypSprzedazy::SprzedazVATMarza));
-        q.Ustaw("par_DataOD", dzis);
-        q.Wykonaj();
+        DodajOkresSprzedazy(q, p.ID_Umowy, ID_Zdarzenia, p.ID_SprzedazCzesciowa,
+                            TTypSprzedazy::SprzedazVATMarza, dzis);
         q.Wyczysc();
         TWynikAktualizacjiUmowy stan;
         Przelicz(q, p.ID_Umowy, stan);
-        OkresZamkniecia(q, p.ID_Umowy, stan);
+        // A sale only closes a contract; the rule's reopening branch stays idle.
+        RegulaZamknieciaCzesciowego(q, p.ID_Umowy, stan, dzis);
     };
     if (s.OdswiezIloscUmow) {
         z.PrzedZatwierdzeniem = [&](TZapytanie&, std::string&) { return s.OdswiezIloscUmow(); };
     }
     return ZapiszZdarzenieOkna(baza, z, dzis, chwila, losuj, kTagSprzedaz);
-}
-
-std::vector<TPozycjaParagonu> PozycjeParagonuPrzedmiotu(TKwota S, TKwota P, const std::string& nazwa,
-                                                        const TUstawieniaLokalne& u) {
-    if (u.DwiePozycjeNaParagonieVATMarza != 0 && S > P) {
-        return {{"Marża od sprzedaży", u.LiteraVAT23, S - P}, {nazwa, u.LiteraVAT0Techniczne, P}};
-    }
-    return {{nazwa, u.LiteraVAT0Techniczne, S}};
 }
 
 } // namespace kredana

@@ -12,7 +12,6 @@
 namespace kredana {
 
 class TBaza;
-struct TUstawieniaLokalne;
 
 // One item of a partial sale as the register lists it, with its texts ready
 // for the grid and the print-out.
@@ -102,11 +101,6 @@ struct TSprzedazPrzedmiotu {
 };
 TWynikZapisuZdarzenia SprzedajPrzedmiot(TBaza& baza, const TSprzedazPrzedmiotu& s, int dzis, double chwila,
                                         const TLosuj& losuj);
-
-// The receipt of an item's sale: "Marża od sprzedaży" and the item when the
-// margin goes on its own line and there is a margin, else the item alone.
-std::vector<TPozycjaParagonu> PozycjeParagonuPrzedmiotu(TKwota S, TKwota P, const std::string& nazwa,
-                                                        const TUstawieniaLokalne& u);
 
 inline constexpr const char* kTagZmienStatus = "TSprzedazCzesciowaForm.ZmienStatus 1";
 inline constexpr const char* kTagSprzedaz = "TSprzedazCzesciowaForm.ZmienStatus 2";

@@ -11,6 +11,8 @@
 #include "printing/DaneWydrukuUmowy.h"
 #include "printing/ui/Drukuj.h"
 #include "printing/ui/WydrukZdarzenia.h"
+#include "sales/Marza.h"
+#include "sales/ParagonSprzedazy.h"
 #include "sales/WydrukPrzedmiotowSprzedazy.h"
 
 #include <QGroupBox>
@@ -682,12 +684,9 @@ void TSprzedazCzesciowaForm::Sprzedaj(const TPozycjaRejestru& p) {
     if (Odmowa(PrawaSprzedazyPrzedmiotu(p.Status))) {
         return;
     }
-    if (p.KwotaSprzedazy < p.KwotaNabycia &&
-        platforma::ZadajPytanie(
-            this,
-            QString::fromUtf8("UWAGA !!! - STRATA !!!\r\n\r\nCzy mimo to wykonać sprzedaż "
-                              "VAT-Marża ?"),
-            platforma::Przyciski::TakNie, platforma::Odpowiedz::Nie) != platforma::Odpowiedz::Tak) {
+    if (CzyStrata(p.KwotaSprzedazy, p.KwotaNabycia) &&
+        platforma::ZadajPytanie(this, QString::fromUtf8(kPytanieStrata), platforma::Przyciski::TakNie,
+                                platforma::Odpowiedz::Nie) != platforma::Odpowiedz::Tak) {
         return;
     }
     if (CzyZatwierdzenieTransakcjiOtwarte()) {
@@ -705,8 +704,8 @@ void TSprzedazCzesciowaForm::Sprzedaj(const TPozycjaRejestru& p) {
     TOperacjaKasowa op;
     op.Paragon = drukarka && odp.WydrukParagonu;
     op.KwotaParagonu = p.KwotaSprzedazy;
-    op.Pozycje = PozycjeParagonuPrzedmiotu(p.KwotaSprzedazy, p.KwotaNabycia, p.PrzedmiotParagonFiskalny,
-                                           kontekst.UstawieniaLokalne);
+    op.Pozycje = PozycjeParagonuSprzedazy(p.KwotaSprzedazy, p.KwotaNabycia, p.PrzedmiotParagonFiskalny,
+                                          kontekst.UstawieniaLokalne);
     op.Zapis = [&] {
         return SprzedajPrzedmiot(kontekst.Baza, s, kontekst.Zegar.Dzisiaj(), kontekst.Zegar.Teraz(), Losuj);
     };
