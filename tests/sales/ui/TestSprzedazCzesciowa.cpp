@@ -1,7 +1,11 @@
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/DrukarkaFiskalnaProgramu.h"
+#include "core/Hasla.h"
+#include "core/KodujTekst.h"
 #include "core/KontekstProgramu.h"
+#include "core/Teksty.h"
+#include "core/Uprawnienia.h"
 #include "core/Zegar.h"
 #include "events/ui/uObslugaUmowy.h"
 #include "platform/Komunikaty.h"
@@ -133,6 +137,80 @@ private slots:
         QCOMPARE(w->MarzaBruttoTekst, std::string("+150,00"));
         QVERIFY(f.Przycisk(TPrzyciskPrzedmiotu::Zwrot)->isEnabled());
         testy::ZapiszZrzut(&f, "rejestr-po-sprzedazy");
+        f.reject();
+    }
+
+    // A cashier with the right to delete items but not to take them off
+    // display: deleting the item on display, F9 and selling it are refused,
+    // and nothing changes.
+    void prawaWystawy() {
+        testy::TNowaBaza nowa;
+        QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
+        const auto wykonaj = [&](const std::string& sql) {
+            TZapytanie w(nowa.baza.Polaczenie);
+            w.Dodaj(sql);
+            w.Wykonaj();
+        };
+        wykonaj(
+            "INSERT INTO Umowy (ID_Klienta, Numer, Rok, TypUmowy, DataUdzielenia, DataZwrotu, Kwota, Status, "
+            "SprzedazCzesciowa) VALUES (1, 8, 2024, 0, " +
+            std::to_string(kDzis - 60) + ", " + std::to_string(kDzis - 30) + ", " +
+            std::to_string(Zl(100000)) + ", 1, 1)");
+        wykonaj("INSERT INTO SprzedazCzesciowa (ID_Umowy, Przedmiot, PrzedmiotParagonFiskalny, KwotaNabycia, "
+                "KwotaSprzedazy, Status) VALUES (1, 'Zegarek', 'Zegarek', " +
+                std::to_string(Zl(30000)) + ", " + std::to_string(Zl(40000)) + ", 2)");
+        wykonaj("DELETE FROM Kasjerzy");
+        wykonaj("UPDATE Stale SET LogowanieKasjerow=1");
+        {
+            TZapytanie q(nowa.baza.Polaczenie);
+            q.Dodaj("UPDATE MAINSQLSETTINGS SET SET4=:par_SET4");
+            q.Ustaw(":par_SET4", ZakodujDoBazy("Szef"));
+            q.Wykonaj();
+            q.Wyczysc();
+            q.Dodaj("INSERT INTO Kasjerzy (ID_Kasjera, Kasjer, Kasjer00, Haslo, Inne, Inne1, Inne2) VALUES "
+                    "(1, :par_Kasjer, :par_Klucz, :par_Haslo, :par_Inne, :par_Inne1, :par_Inne2)");
+            q.Ustaw(":par_Kasjer", ZakodujDoBazy("Anna"));
+            q.Ustaw(":par_Klucz", KluczSortowania("Anna"));
+            q.Ustaw(":par_Haslo", ZapisHasla(""));
+            q.Ustaw(":par_Inne", ZakodujDoBazy(RoleNaTekst(kRolaKP)));
+            q.Ustaw(":par_Inne1",
+                    ZakodujDoBazy(PrawaNaTekst(
+                        BitPrawa(TPrawoKasjera::UsuwanieNiesprzedanychPrzedmiotowWSprzedazyCzesc) |
+                        BitPrawa(TPrawoKasjera::Wystawa))));
+            q.Ustaw(":par_Inne2", ZakodujDoBazy(PrawaNaTekst(0)));
+            q.Wykonaj();
+        }
+        TKontekstProgramu kontekst(nowa.baza);
+        kontekst.Zegar = ZegarStaly(kDzis + 0.5);
+        kontekst.UstawieniaLokalne.ZalogowanyKasjer = 1;
+        kontekst.Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "00-001 Warszawa", "", ""};
+        TSprzedazCzesciowaForm f(kontekst);
+        f.ID_Umowy = 1;
+        bool zatwierdzenie = false;
+        f.Zatwierdz = [&](QWidget*, bool, bool, bool, bool) {
+            zatwierdzenie = true;
+            return TZatwierdzenieTransakcji{};
+        };
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCOMPARE(f.Rejestr().Przedmioty.size(), std::size_t{1});
+        const QString powod = QString::fromUtf8("\r\nPowód: Zalogowany kasjer nie posiada uprawnień");
+        skrypt::DodajOdpowiedz(QString::fromUtf8("Nie można usunąć przedmiotu.") + powod +
+                               " do cofnięcia wystawy.");
+        QTest::keyClick(f.DrawGridPrzedmioty, Qt::Key_Delete);
+        skrypt::DodajOdpowiedz(
+            QString::fromUtf8("ponieważ  zalogowany kasjer nie posiada uprawnień do cofnięcia "
+                              "wystawy."));
+        QTest::keyClick(f.DrawGridPrzedmioty, Qt::Key_F9);
+        skrypt::DodajOdpowiedz(QString::fromUtf8("Nie można cofnąć wystawy.") + powod + ".");
+        QTest::keyClick(f.DrawGridPrzedmioty, Qt::Key_F10);
+        QVERIFY(!zatwierdzenie);
+        // "Cofn. wystawy" needs right 18 as well.
+        skrypt::DodajOdpowiedz(QString::fromUtf8("Nie można cofnąć wystawy.") + powod + ".");
+        QTest::keyClick(f.DrawGridPrzedmioty, Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(testy::Liczba(nowa.baza.Polaczenie, "SELECT COUNT(1) FROM SprzedazCzesciowa WHERE Status=2"),
+                 1);
+        QCOMPARE(f.WynikRejestru(), 0);
         f.reject();
     }
 
