@@ -6,9 +6,11 @@
 
 namespace kredana {
 
-int OtworzSprzedazCzesciowa(TKontekstProgramu& kontekst, QWidget* okno, std::int32_t ID_Umowy) {
+int OtworzSprzedazCzesciowa(TKontekstProgramu& kontekst, QWidget* okno, std::int32_t ID_Umowy,
+                            const std::function<bool()>& OdswiezIloscUmow) {
     TSprzedazCzesciowaForm f(kontekst, okno);
     f.ID_Umowy = ID_Umowy;
+    f.OdswiezIloscUmow = OdswiezIloscUmow;
     platforma::PokazModalnie(&f);
     return f.WynikRejestru();
 }
@@ -17,22 +19,14 @@ void PodlaczSprzedazCzesciowa(TUslugiObslugiUmowy& uslugi, TKontekstProgramu& ko
     uslugi.Okna[IndeksOperacji(TOperacjaObslugi::SprzedazCzesciowa)] =
         [&kontekst, odswiez = uslugi.OdswiezIloscUmow](QWidget* okno, std::int32_t id,
                                                        const TDecyzjaObslugi&) {
-            TSprzedazCzesciowaForm f(kontekst, okno);
-            f.ID_Umowy = id;
-            f.OdswiezIloscUmow = odswiez;
-            platforma::PokazModalnie(&f);
             TWynikOknaObslugi w;
-            w.Wynik = f.WynikRejestru();
+            w.Wynik = OtworzSprzedazCzesciowa(kontekst, okno, id, odswiez);
             w.Zapisano = w.Wynik == 2;
             return w;
         };
     uslugi.SprzedazCzesciowa = [&kontekst, odswiez = uslugi.OdswiezIloscUmow](QWidget* okno,
                                                                               std::int32_t id) {
-        TSprzedazCzesciowaForm f(kontekst, okno);
-        f.ID_Umowy = id;
-        f.OdswiezIloscUmow = odswiez;
-        platforma::PokazModalnie(&f);
-        return f.WynikRejestru();
+        return OtworzSprzedazCzesciowa(kontekst, okno, id, odswiez);
     };
 }
 
