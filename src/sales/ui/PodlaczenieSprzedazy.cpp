@@ -3,6 +3,7 @@
 #include "events/ui/EdycjaZdarzen.h"
 #include "events/ui/uObslugaUmowy.h"
 #include "sales/ui/PodlaczeniePrzedmiotu.h"
+#include "sales/ui/PodlaczenieSprzedazyCzesciowej.h"
 #include "sales/ui/PodlaczenieSprzedazyUmowy.h"
 #include "sales/ui/PodlaczenieZwrotu.h"
 
@@ -13,6 +14,7 @@ void PodlaczSprzedaz(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi, T
     PodlaczOknaSprzedazyUmowy(okna);
     PodlaczOknaZwrotu(okna);
     PodlaczOknaPrzedmiotu(okna);
+    PodlaczSprzedazCzesciowa(uslugi, kontekst);
 }
 
 } // namespace kredana
