@@ -1,4 +1,5 @@
 #include "bench/Generator.h"
+#include "cash/SzczegolyKPKW.h"
 #include "core/Baza.h"
 #include "tests/support/FolderTymczasowy.h"
 #include "tests/support/Niezmienniki.h"
@@ -120,32 +121,26 @@ void PrintTo(const TUsterka& u, std::ostream* os) {
     *os << u.Nazwa;
 }
 
-class TestNiezmienniki : public ::testing::TestWithParam<TUsterka> {
-protected:
-    static void SetUpTestSuite() {
-        folder_ = new ::testy::TFolderTymczasowy();
-        const TWynikGeneratora w = GenerujBaze(folder_->Sciezka() / "wzor", kMaly, 11);
-        ASSERT_EQ(w.wynik, 0) << w.komunikat;
-    }
-    static void TearDownTestSuite() {
-        delete folder_;
-        folder_ = nullptr;
-    }
-    std::filesystem::path Kopia() const {
-        const auto plik = folder_->Sciezka() / (std::string(GetParam().Nazwa) + ".dpl");
-        std::filesystem::copy_file(folder_->Sciezka() / "wzor" / kPlikBazyGeneratora, plik,
-                                   std::filesystem::copy_options::overwrite_existing);
-        return plik;
-    }
+// The generated branch, made once for every case; each case works on a copy.
+const ::testy::TFolderTymczasowy& Folder() {
+    static const ::testy::TFolderTymczasowy folder;
+    static const TWynikGeneratora wynik = GenerujBaze(folder.Sciezka() / "wzor", kMaly, 11);
+    EXPECT_EQ(wynik.wynik, 0) << wynik.komunikat;
+    return folder;
+}
 
-    static ::testy::TFolderTymczasowy* folder_;
-};
+std::filesystem::path Kopia(const std::string& nazwa) {
+    const auto plik = Folder().Sciezka() / (nazwa + ".dpl");
+    std::filesystem::copy_file(Folder().Sciezka() / "wzor" / kPlikBazyGeneratora, plik,
+                               std::filesystem::copy_options::overwrite_existing);
+    return plik;
+}
 
-::testy::TFolderTymczasowy* TestNiezmienniki::folder_ = nullptr;
+class TestNiezmienniki : public ::testing::TestWithParam<TUsterka> {};
 
 TEST_P(TestNiezmienniki, NamesThePlantedFault) {
     const TUsterka& u = GetParam();
-    const auto plik = Kopia();
+    const auto plik = Kopia(u.Nazwa);
     {
         TPolaczenie p;
         p.Otworz(plik);
@@ -166,6 +161,27 @@ TEST_P(TestNiezmienniki, NamesThePlantedFault) {
 
 INSTANTIATE_TEST_SUITE_P(Usterki, TestNiezmienniki, ::testing::ValuesIn(kUsterki),
                          [](const auto& info) { return std::string(info.param.Nazwa); });
+
+// A store operation that books into an old day keeps every invariant: the
+// slip's day loses its amount and every later day moves with it.
+TEST(TestNiezmiennikowOperacji, DeletingAnOldSlipKeepsEveryInvariant) {
+    const auto plik = Kopia("usuniecie");
+    {
+        TBaza baza;
+        baza.Polaczenie.Otworz(plik);
+        TZapytanie q(baza.Polaczenie);
+        q.Dodaj("SELECT ID_Zdarzenia FROM Zdarzenia WHERE RodzajZdarzenia=21 AND NumerKPKW>0 ORDER BY Data "
+                "LIMIT 1 OFFSET 40");
+        q.Otworz();
+        ASSERT_FALSE(q.Eof());
+        const auto id = static_cast<std::int32_t>(q.Pole(0).JakoInt());
+        q.Wyczysc();
+        std::string komunikat;
+        ASSERT_EQ(UsunSlip(baza, id, komunikat), 0) << komunikat;
+    }
+    const auto n = kredana::testy::SprawdzNiezmienniki(plik);
+    EXPECT_FALSE(n) << (n ? n->Opis() : "");
+}
 
 TEST(TestNiezmiennikowOpis, ReadsAsASentence) {
     const kredana::testy::TNaruszenie n{"Bilans", "Data 2026-12-01", "5,00", "4,00",
