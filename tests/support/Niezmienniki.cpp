@@ -6,6 +6,7 @@
 #include "core/Kody.h"
 #include "core/Kwoty.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <utility>
@@ -323,11 +324,11 @@ private:
     }
 
     // Every contract row is what the recompute makes of its history: the
-    // recompute runs over all of them inside a transaction that is rolled
-    // back, and the rows before and after are compared.
+    // recompute runs over the contracts inside transactions that are rolled
+    // back, and the rows before and after are compared. Batches keep each
+    // transaction's changed pages in the cache and its journal small.
     std::optional<TNaruszenie> StanyUmow() {
-        TTransakcja t(p_);
-        p_.Wykonaj("CREATE TEMP TABLE NiezmiennikiUmowy AS SELECT * FROM Umowy");
+        constexpr std::size_t kPaczka = 2'000;
         std::vector<std::int32_t> id;
         Przygotuj(q_, "SELECT ID_Umowy FROM Umowy ORDER BY ID_Umowy");
         for (q_.Otworz(); !q_.Eof(); q_.Nastepny()) {
@@ -335,21 +336,37 @@ private:
         }
         q_.Wyczysc();
         TZapytanie a(p_);
-        for (const std::int32_t u : id) {
-            TWynikAktualizacjiUmowy w;
-            if (!AktualizujUmowe(a, u, TAktualizacjaUmowy{}, w)) {
-                return TNaruszenie{"Umowy", "ID_Umowy " + std::to_string(u), "recomputed", "not recomputed",
-                                   "state = recompute"};
+        for (std::size_t od = 0; od < id.size(); od += kPaczka) {
+            const std::size_t po = std::min(od + kPaczka, id.size());
+            TTransakcja t(p_);
+            Przygotuj(q_, "CREATE TEMP TABLE NiezmiennikiUmowy AS SELECT * FROM Umowy "
+                          "WHERE ID_Umowy>=:par_Od AND ID_Umowy<=:par_Do");
+            q_.Ustaw(":par_Od", id[od]);
+            q_.Ustaw(":par_Do", id[po - 1]);
+            q_.Wykonaj();
+            for (std::size_t i = od; i < po; ++i) {
+                TWynikAktualizacjiUmowy w;
+                if (!AktualizujUmowe(a, id[i], TAktualizacjaUmowy{}, w)) {
+                    return TNaruszenie{"Umowy", "ID_Umowy " + std::to_string(id[i]), "recomputed",
+                                       "not recomputed", "state = recompute"};
+                }
             }
+            Przygotuj(
+                q_,
+                "SELECT ID_Umowy FROM (SELECT * FROM Umowy WHERE ID_Umowy>=:par_Od AND "
+                "ID_Umowy<=:par_Do EXCEPT SELECT * FROM temp.NiezmiennikiUmowy) ORDER BY ID_Umowy LIMIT 1");
+            q_.Ustaw(":par_Od", id[od]);
+            q_.Ustaw(":par_Do", id[po - 1]);
+            q_.Otworz();
+            if (!q_.Eof()) {
+                const TNaruszenie n = RoznicaUmowy(Int("ID_Umowy"));
+                q_.Wyczysc();
+                return n;
+            }
+            q_.Wyczysc();
+            t.Wycofaj();
         }
-        std::optional<TNaruszenie> n;
-        if (Pierwszy("SELECT ID_Umowy FROM (SELECT * FROM Umowy EXCEPT SELECT * FROM temp.NiezmiennikiUmowy) "
-                     "ORDER BY ID_Umowy LIMIT 1")) {
-            n = RoznicaUmowy(Int("ID_Umowy"));
-        }
-        q_.Wyczysc();
-        t.Wycofaj();
-        return n;
+        return std::nullopt;
     }
 
     TNaruszenie RoznicaUmowy(std::int64_t id) {
