@@ -896,6 +896,59 @@ void ZapiszKlientow(TZapytanie& z, const std::vector<TKlientGen>& klienci) {
     }
 }
 
+// The day from which a stored-item contract's storage costs run, replayed
+// from its events as the state recompute does: the day after its current
+// term while it stays within it; an extension or deferral made after the
+// term, a redemption, or a closing or reopening on or before the term ends
+// it (kBrakDaty), for good. Other contracts keep kBrakDaty.
+std::vector<std::int32_t> DatyKosztow(const TDane& d) {
+    std::vector<std::int32_t> koszty(d.Umowy.size(), kBrakDaty);
+    std::vector<std::int32_t> termin(d.Umowy.size(), kBrakDaty);
+    for (std::size_t i = 0; i < d.Umowy.size(); ++i) {
+        if (TypUmowyZBazy(d.Umowy[i].Typ) == TTypUmowy::Przechowanie) {
+            koszty[i] = d.Umowy[i].DataZwrotu + 1;
+            termin[i] = d.Umowy[i].DataZwrotu;
+        }
+    }
+    using R = TRodzajZdarzenia;
+    for (const TZdarzenieGen& e : d.Zdarzenia) {
+        if (e.Umowa < 0) {
+            continue;
+        }
+        const auto i = static_cast<std::size_t>(e.Umowa);
+        if (koszty[i] == kBrakDaty) {
+            continue;
+        }
+        switch (RodzajZdarzeniaZBazy(e.Rodzaj)) {
+        case R::Odbior:
+            koszty[i] = kBrakDaty;
+            break;
+        case R::Przedluzenie:
+        case R::Odroczenie:
+            koszty[i] = e.Data > termin[i] ? kBrakDaty : e.DataOdroczenia + 1;
+            termin[i] = e.DataOdroczenia;
+            break;
+        case R::SprzedazVATMarza:
+        case R::SprzedazVATMarzaCzesciowa:
+        case R::Konfiskata:
+        case R::Strata:
+        case R::PrzewlaszczenieZamkniete:
+        case R::CofniecieKonfiskaty:
+        case R::CofniecieStraty:
+        case R::CofnieciePrzewlaszczeniaZamkniete:
+        case R::Zwrot:
+        case R::ZwrotCzesciowa:
+            if (e.Data <= termin[i]) {
+                koszty[i] = kBrakDaty;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return koszty;
+}
+
 void ZapiszUmowy(TZapytanie& z, const TDane& d, const std::vector<std::string>& kasjerzy) {
     Wstawianie(z, "Umowy",
                {"ID_Klienta",
@@ -918,6 +971,7 @@ void ZapiszUmowy(TZapytanie& z, const TDane& d, const std::vector<std::string>& 
                 "DataZwrotu",
                 "DataOdroczenia",
                 "DataZamkniecia",
+                "DataKoszty",
                 "Kwota",
                 "MinimalnaOplata",
                 "MinimalnaIloscDni",
@@ -942,6 +996,7 @@ void ZapiszUmowy(TZapytanie& z, const TDane& d, const std::vector<std::string>& 
                 "NIP00",
                 "Upowazniony00",
                 "Opis00"});
+    const std::vector<std::int32_t> koszty = DatyKosztow(d);
     for (std::size_t i = 0; i < d.Umowy.size(); ++i) {
         const TUmowaGen& u = d.Umowy[i];
         const TKlientGen& k = d.Klienci[static_cast<std::size_t>(u.Klient)];
@@ -963,8 +1018,10 @@ void ZapiszUmowy(TZapytanie& z, const TDane& d, const std::vector<std::string>& 
         z.Ustaw(":par_DataCzasUdzielenia", LiczbaZDatyCzasu(u.Data, u.Sekunda));
         z.Ustaw(":par_DataUdzielenia", u.Data);
         z.Ustaw(":par_DataZwrotu", u.DataZwrotu);
-        z.Ustaw(":par_DataOdroczenia", u.DataOdroczenia);
+        // A closed contract keeps no term of its own.
+        z.Ustaw(":par_DataOdroczenia", u.Otwarta ? u.DataOdroczenia : kBrakDaty);
         z.Ustaw(":par_DataZamkniecia", u.DataZamkniecia);
+        z.Ustaw(":par_DataKoszty", koszty[i]);
         z.Ustaw(":par_Kwota", u.Kwota);
         z.Ustaw(":par_MinimalnaOplata", kMinimalnaOplata);
         z.Ustaw(":par_MinimalnaIloscDni", kMinimalnaIloscDni);

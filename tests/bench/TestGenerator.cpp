@@ -5,6 +5,7 @@
 #include "core/SprawdzenieBazy.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/FolderTymczasowy.h"
+#include "tests/support/Niezmienniki.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ constexpr TRozmiarGeneratora kMaly{50, 1'000, 10, 4};
 class TestGenerator : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder_ = new testy::TFolderTymczasowy();
+        folder_ = new ::testy::TFolderTymczasowy();
         wynik_ = GenerujBaze(folder_->Sciezka() / "a", kMaly, 7);
     }
     static void TearDownTestSuite() {
@@ -33,14 +34,14 @@ protected:
         ASSERT_EQ(wynik_.wynik, 0) << wynik_.komunikat;
         polaczenie.Otworz(folder_->Sciezka() / "a" / kPlikBazyGeneratora);
     }
-    std::int64_t Liczba(const std::string& sql) { return testy::Liczba(polaczenie, sql); }
+    std::int64_t Liczba(const std::string& sql) { return ::testy::Liczba(polaczenie, sql); }
 
-    static testy::TFolderTymczasowy* folder_;
+    static ::testy::TFolderTymczasowy* folder_;
     static TWynikGeneratora wynik_;
     TPolaczenie polaczenie;
 };
 
-testy::TFolderTymczasowy* TestGenerator::folder_ = nullptr;
+::testy::TFolderTymczasowy* TestGenerator::folder_ = nullptr;
 TWynikGeneratora TestGenerator::wynik_;
 
 std::string Plik(const std::filesystem::path& p) {
@@ -52,7 +53,6 @@ std::string Plik(const std::filesystem::path& p) {
 
 TEST_F(TestGenerator, WritesAValidDatabaseOfTheRequestedSize) {
     EXPECT_EQ(SprawdzBazeDanych(polaczenie), 0);
-    EXPECT_EQ(testy::Tekst(polaczenie, "PRAGMA integrity_check"), "ok");
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Klienci"), 50);
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Umowy"), 1'004);
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Zdarzenia"), wynik_.Zdarzenia);
@@ -69,60 +69,21 @@ TEST_F(TestGenerator, WritesAValidDatabaseOfTheRequestedSize) {
     }
 }
 
-TEST_F(TestGenerator, CashBookDaysFollowEachOtherAndAddUp) {
+TEST_F(TestGenerator, HoldsEveryInvariant) {
+    const auto naruszenie =
+        kredana::testy::SprawdzNiezmienniki(folder_->Sciezka() / "a" / kPlikBazyGeneratora);
+    EXPECT_FALSE(naruszenie) << (naruszenie ? naruszenie->Opis() : "");
+}
+
+TEST_F(TestGenerator, CashBookSpansTheYearsFromAnEmptyTill) {
     EXPECT_EQ(Liczba("SELECT MIN(Data) FROM Bilans"), wynik_.PierwszyDzien);
     EXPECT_EQ(Liczba("SELECT MAX(Data) FROM Bilans"), OstatniDzienGeneratora());
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Bilans"), wynik_.Dni);
     EXPECT_EQ(Liczba("SELECT KwotaOtwarcia FROM Bilans ORDER BY Data LIMIT 1"), 0);
-    // Opening = the previous closing.
-    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Bilans b JOIN Bilans p ON p.Data=b.Data-1 "
-                     "WHERE b.KwotaOtwarcia<>p.KwotaZamkniecia"),
-              0);
-    // Closing = opening + the day's movement (the buy-and-sell program's
-    // too), less what was paid by card.
-    EXPECT_EQ(
-        Liczba("SELECT COUNT(*) FROM Bilans WHERE KwotaZamkniecia<>KwotaOtwarcia+KwotaOdebranychUmow+Oplaty"
-               "+KwotaSprzedazyVATMarza+KP+Sprzedaz-KwotaUmow-KwotaZwrotowSprzedazy-KW-Kupno-PlatnoscKarta"),
-        0);
-    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Bilans b WHERE PlatnoscKarta<>(SELECT IFNULL(SUM(KwotaPobrana),0) "
-                     "FROM Zdarzenia z WHERE z.Data=b.Data AND PlatnoscKarta=1)"),
-              0);
     EXPECT_GT(Liczba("SELECT COUNT(*) FROM Bilans WHERE PlatnoscKarta>0"), 0);
-    // The day's totals are the sums of its events.
-    EXPECT_EQ(
-        Liczba("SELECT COUNT(*) FROM Bilans b WHERE "
-               "KwotaUmow<>(SELECT IFNULL(SUM(Wartosc),0) FROM Zdarzenia z WHERE z.Data=b.Data AND "
-               "RodzajZdarzenia=1) OR "
-               "IloscOdebranychUmow<>(SELECT COUNT(*) FROM Zdarzenia z WHERE z.Data=b.Data AND "
-               "RodzajZdarzenia=2) OR "
-               "KwotaOdebranychUmow+Oplaty<>(SELECT IFNULL(SUM(KwotaPobrana),0) FROM Zdarzenia z WHERE "
-               "z.Data=b.Data AND RodzajZdarzenia IN (2,3)) OR "
-               "KwotaSprzedazyVATMarza<>(SELECT IFNULL(SUM(KwotaPobrana),0) FROM Zdarzenia z WHERE "
-               "z.Data=b.Data AND RodzajZdarzenia=5) OR "
-               "KP<>(SELECT IFNULL(SUM(Wartosc),0) FROM Zdarzenia z WHERE z.Data=b.Data AND "
-               "RodzajZdarzenia=21) OR "
-               "KW<>(SELECT IFNULL(SUM(Wartosc),0) FROM Zdarzenia z WHERE z.Data=b.Data AND "
-               "RodzajZdarzenia=22) OR "
-               "Kupno<>(SELECT IFNULL(SUM(Wartosc),0) FROM Zdarzenia z WHERE z.Data=b.Data AND "
-               "RodzajZdarzenia=23) OR "
-               "Sprzedaz<>(SELECT IFNULL(SUM(CASE RodzajZdarzenia WHEN 24 THEN KwotaPobrana ELSE "
-               "-KwotaPobrana END),0) FROM Zdarzenia z WHERE z.Data=b.Data AND RodzajZdarzenia IN (24,25))"),
-        0);
 }
 
-TEST_F(TestGenerator, ContractsAgreeWithTheirEvents) {
-    // Every contract has its new-contract event on its day.
-    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Umowy u WHERE NOT EXISTS (SELECT 1 FROM Zdarzenia z WHERE "
-                     "z.ID_Umowy=u.ID_Umowy AND z.RodzajZdarzenia=1 AND z.Data=u.DataUdzielenia)"),
-              0);
-    // Closed contracts have a closing day, open ones none.
-    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Umowy WHERE (Status=2 AND DataZamkniecia<DataUdzielenia) OR "
-                     "(Status=1 AND DataZamkniecia<>-1) OR Status NOT IN (1,2)"),
-              0);
-    // A redeemed contract is closed on the day of its redemption.
-    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Umowy u WHERE Odbior=1 AND (Status<>2 OR DataZamkniecia<>(SELECT "
-                     "MAX(Data) FROM Zdarzenia z WHERE z.ID_Umowy=u.ID_Umowy AND z.RodzajZdarzenia=2))"),
-              0);
+TEST_F(TestGenerator, EventsFollowTheirContracts) {
     EXPECT_GT(Liczba("SELECT COUNT(*) FROM Umowy WHERE Status=2"), 0);
     // Events never precede their contract and no event lies on a Sunday.
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Zdarzenia z JOIN Umowy u ON u.ID_Umowy=z.ID_Umowy "
@@ -172,8 +133,6 @@ TEST_F(TestGenerator, LongHistoriesUnderpaymentsAndCardPayments) {
                      std::to_string(TypUmowyDoBazy(TTypUmowy::Przechowanie)) +
                      " AND MAX(DataZwrotu, DataOdroczenia)<" + std::to_string(ostatni)),
               0);
-    // Numbers stay unique within a year.
-    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM (SELECT 1 FROM Umowy GROUP BY Rok, Numer HAVING COUNT(*)>1)"), 0);
 }
 
 TEST_F(TestGenerator, SlipsOfEveryKindOfCashierAndTheSiblingProgramsEvents) {
