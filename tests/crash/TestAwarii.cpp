@@ -11,6 +11,7 @@
 #include "bench/Generator.h"
 #include "core/Baza.h"
 #include "tests/support/FolderTymczasowy.h"
+#include "tests/support/Niezmienniki.h"
 
 #include <gtest/gtest.h>
 
@@ -46,67 +47,6 @@ std::int64_t Liczba(TPolaczenie& p, const std::string& sql) {
     q.Dodaj(sql);
     q.Otworz();
     return q.Eof() ? 0 : q.Pole(0).JakoInt();
-}
-
-std::string Tekst(TPolaczenie& p, const std::string& sql) {
-    TZapytanie q(p);
-    q.Dodaj(sql);
-    q.Otworz();
-    return q.Eof() ? std::string() : q.Pole(0).JakoTekst();
-}
-
-// Stands in for the shared invariant check until it lands in tests/support:
-// the cash book's chain, each day's movement and kind totals against its
-// events, one grant event per contract carrying its amount, and unique
-// numbers. The first failure in words, nothing when all hold.
-std::optional<std::string> NiezmiennikiZastepcze(const fs::path& plik) {
-    TPolaczenie p;
-    p.Otworz(plik, TPolaczenie::Tryb::TylkoOdczyt);
-    if (const std::string w = Tekst(p, "PRAGMA integrity_check"); w != "ok") {
-        return "integrity_check: " + w;
-    }
-    const struct {
-        const char* Regula;
-        const char* Sql; // the key of the first row that breaks the rule
-    } reguly[] = {
-        {"Bilans: otwarcie dnia = zamknięcie poprzedniego",
-         "SELECT b.Data FROM Bilans b JOIN Bilans p ON p.Data=(SELECT MAX(Data) FROM Bilans WHERE "
-         "Data<b.Data) "
-         "WHERE b.KwotaOtwarcia<>p.KwotaZamkniecia LIMIT 1"},
-        {"Bilans: zamknięcie = otwarcie + przychód - rozchód",
-         "SELECT Data FROM Bilans WHERE KwotaZamkniecia<>KwotaOtwarcia+KwotaOdebranychUmow+Oplaty"
-         "+KwotaSprzedazyVATMarza+KP+Sprzedaz-KwotaUmow-KwotaZwrotowSprzedazy-KW-Kupno-PlatnoscKarta LIMIT "
-         "1"},
-        {"Bilans: kolumny rodzajów = sumy zdarzeń dnia",
-         "SELECT Data FROM Bilans b WHERE "
-         "KwotaUmow<>(SELECT IFNULL(SUM(Wartosc),0) FROM Zdarzenia z WHERE z.Data=b.Data AND "
-         "RodzajZdarzenia=1) "
-         "OR IloscUmow<>(SELECT COUNT(*) FROM Zdarzenia z WHERE z.Data=b.Data AND RodzajZdarzenia=1) "
-         "OR KwotaOdebranychUmow+Oplaty<>(SELECT IFNULL(SUM(KwotaPobrana),0) FROM Zdarzenia z WHERE "
-         "z.Data=b.Data AND RodzajZdarzenia IN (2,3)) "
-         "OR KP<>(SELECT IFNULL(SUM(Wartosc),0) FROM Zdarzenia z WHERE z.Data=b.Data AND RodzajZdarzenia=21) "
-         "OR KW<>(SELECT IFNULL(SUM(Wartosc),0) FROM Zdarzenia z WHERE z.Data=b.Data AND RodzajZdarzenia=22) "
-         "LIMIT 1"},
-        {"Umowy: jedno zdarzenie nowej umowy o wartości jej kwoty",
-         "SELECT ID_Umowy FROM Umowy u WHERE (SELECT COUNT(*) FROM Zdarzenia z WHERE z.ID_Umowy=u.ID_Umowy "
-         "AND "
-         "RodzajZdarzenia=1)<>1 OR Kwota<>(SELECT Wartosc FROM Zdarzenia z WHERE z.ID_Umowy=u.ID_Umowy AND "
-         "RodzajZdarzenia=1) LIMIT 1"},
-        {"Zdarzenia: każde zdarzenie umowy ma swoją umowę",
-         "SELECT ID_Zdarzenia FROM Zdarzenia z WHERE ID_Umowy>0 AND NOT EXISTS (SELECT 1 FROM Umowy u WHERE "
-         "u.ID_Umowy=z.ID_Umowy) LIMIT 1"},
-        {"Umowy: numer jedyny w roku",
-         "SELECT Rok*1000000+Numer FROM Umowy GROUP BY Rok, Numer HAVING COUNT(*)>1 LIMIT 1"},
-    };
-    for (const auto& r : reguly) {
-        TZapytanie q(p);
-        q.Dodaj(r.Sql);
-        q.Otworz();
-        if (!q.Eof()) {
-            return std::string(r.Regula) + ": klucz " + q.Pole(0).JakoTekst();
-        }
-    }
-    return std::nullopt;
 }
 
 std::string CzytajPlik(const fs::path& p) {
@@ -238,8 +178,8 @@ TZabicie Zabij(const fs::path& wzor, const fs::path& folder, std::uint64_t warto
         Liczba(p, "SELECT COUNT(*) FROM Umowy");
     }
     EXPECT_FALSE(wynik.GoracyDziennik && fs::exists(journal)) << "gorący dziennik nie wycofany" << powtorz;
-    if (const auto n = NiezmiennikiZastepcze(baza)) {
-        ADD_FAILURE() << *n << powtorz << "\n" << CzytajPlik(dziennik);
+    if (const auto n = kredana::testy::SprawdzNiezmienniki(baza)) {
+        ADD_FAILURE() << n->Opis() << powtorz << "\n" << CzytajPlik(dziennik);
         return wynik;
     }
     const awarie::TModel m = awarie::CzytajDziennik(dziennik);
@@ -260,11 +200,13 @@ TEST(TestAwarii, EveryConfirmedWriteSurvivesAKillAndNothingIsHalfWritten) {
     std::printf("Awarie: ziarno %llu, zabić %d\n", static_cast<unsigned long long>(poczatek), zabicia);
     std::fflush(stdout);
 
-    testy::TFolderTymczasowy folder;
+    ::testy::TFolderTymczasowy folder;
     const TWynikGeneratora g = GenerujBaze(folder.Sciezka() / "wzor", kOddzial, kZiarnoGeneratora);
     ASSERT_EQ(g.wynik, 0) << g.komunikat;
     const fs::path wzor = folder.Sciezka() / "wzor" / kPlikBazyGeneratora;
-    ASSERT_EQ(NiezmiennikiZastepcze(wzor), std::nullopt) << "wygenerowany oddział";
+    if (const auto n = kredana::testy::SprawdzNiezmienniki(wzor)) {
+        FAIL() << "wygenerowany oddział: " << n->Opis();
+    }
     fs::create_directories(folder.Sciezka() / "praca");
 
     int zrobione = 0, przetrwane = 0, sprawdzone = 0, wycofane = 0;
