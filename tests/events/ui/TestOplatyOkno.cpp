@@ -209,6 +209,41 @@ private slots:
                      Q(i < oczekiwany.size() ? oczekiwany[i] : "(none)"));
         }
     }
+
+    // With the point's interest table and the contract's automatic flag on,
+    // the picked day shows the table's rate under its fees, the term the
+    // contract's own.
+    void stawkaZTabeli() {
+        for (const char* sql :
+             {"UPDATE Stale SET ZaawansowaneOprocentowanie=1", "DELETE FROM OprocentowanieProcent",
+              "DELETE FROM OprocentowanieIloscDni", "DELETE FROM OprocentowanieKwotaUmowy",
+              "INSERT INTO OprocentowanieKwotaUmowy (Lp_KwotaUmowy, KwotaUmowyOD, KwotaUmowyDO) VALUES (1, "
+              "0, -1)",
+              "INSERT INTO OprocentowanieIloscDni (Lp_IloscDni, IloscDniOD, IloscDniDO) VALUES (1, 0, -1)",
+              "INSERT INTO OprocentowanieProcent (Lp_KwotaUmowy, Lp_IloscDni, Oprocentowanie) VALUES (1, 1, "
+              "800000)"}) {
+            baza.Polaczenie.Wykonaj(sql);
+        }
+        baza.Polaczenie.Wykonaj("UPDATE Umowy SET AutoZaawansowaneOprocentowanie=1 WHERE ID_Umowy=" +
+                                std::to_string(id));
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            auto* f = qobject_cast<TOplatyForm*>(o);
+            QVERIFY(f != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(o));
+            QTRY_COMPARE(f->LabelWybranyOprocentowanie->text(), "0,8 %");
+            QVERIFY(f->LabelWybranyOprocentowanie->isVisible());
+            // 11 days at 4,00 zł; the term at the contract's 1 %.
+            QCOMPARE(f->LabelWybranyOplaty->text(), QString::fromUtf8("44,00 zł"));
+            QCOMPARE(f->LabelTerminOprocentowanie->text(), "1 %");
+            QVERIFY(f->LabelTerminOprocentowanie->isVisible());
+            QCOMPARE(f->LabelTerminOplaty->text(), QString::fromUtf8("155,00 zł"));
+            testy::ZapiszZrzut(o, "oplaty_tabela");
+            QTest::keyClick(o, Qt::Key_Escape);
+        });
+        PokazOplaty(okno->Kontekst(), okno, id);
+        QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
+    }
 };
 
 KREDANA_TEST_QT(TestOplatyOkno);
