@@ -12,6 +12,7 @@
 #include "events/ui/uOdbior.h"
 #include "events/ui/uOdbiorCzesciowy.h"
 #include "events/ui/uOdroczenie.h"
+#include "events/ui/uOplaty.h"
 #include "events/ui/uPrzedluzenie.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
@@ -180,6 +181,10 @@ void TObslugaUmowyForm::PowiazOperacje() {
     Uslugi.Okna[IndeksOperacji(O::Odroczenie)] = [this](QWidget* okno, std::int32_t id,
                                                         const TDecyzjaObslugi&) {
         return OknoZdarzenia<TOdroczenieForm>(kontekst, okno, id, Uslugi);
+    };
+    Uslugi.Okna[IndeksOperacji(O::Oplaty)] = [this](QWidget* okno, std::int32_t id, const TDecyzjaObslugi&) {
+        PokazOplaty(kontekst, okno, id);
+        return TWynikOknaObslugi{};
     };
     Uslugi.SprawdzUmowe = [this](QWidget* okno, std::int32_t id, TFaktyUmowy& fakty) {
         std::string komunikat;
