@@ -71,7 +71,9 @@ std::int32_t DodajZdarzenie(TZapytanie& q, const TZapisZdarzenia& z, double data
     }
     n.Dodatkowe.push_back({"ID_Kasjera", std::int64_t{z.ID_Kasjera >= 1 ? z.ID_Kasjera : 0}});
     n.Dodatkowe.push_back({"Kasjer", kasjer});
-    n.Dodatkowe.push_back({"VATProcent", std::int64_t{kVATProcentZdarzenia}});
+    if (z.KolumnaVAT) {
+        n.Dodatkowe.push_back({"VATProcent", std::int64_t{kVATProcentZdarzenia}});
+    }
     for (const TKolumnaZdarzenia& k : z.Kolumny) {
         n.Dodatkowe.push_back(k);
     }

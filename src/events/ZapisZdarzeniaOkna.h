@@ -60,6 +60,9 @@ struct TZapisZdarzenia {
     TKwota Wartosc = 0;       // a new event's Wartosc
     bool Karta = false;       // paid by card
     bool KolumnaKarty = true; // the kind writes PlatnoscKarta at all
+    // The kind stores the VAT rate (a sale's margin rate); a forfeit or a
+    // return leaves the column at its default.
+    bool KolumnaVAT = true;
     std::int32_t ID_Kasjera = 0;
     std::vector<TKolumnaZdarzenia> Kolumny;
     // The booking of the event (none: the cash book stays); in edit mode the

@@ -62,6 +62,7 @@ std::optional<TZapisZdarzenia> ZdarzeniePrzedmiotu(const TZapisPrzedmiotu& z) {
         e.Rodzaj = RodzajZdarzeniaPrzepadku(z.Status);
         e.Wartosc = z.KwotaNabycia;
         e.KolumnaKarty = false;
+        e.KolumnaVAT = false;
         e.ID_Kasjera = z.ID_Kasjera;
         e.Kolumny.push_back({"RodzajPrzedmiotu", std::int64_t{RodzajPrzedmiotuDoBazy(z.Rodzaj)}});
         e.Kolumny.push_back({"Masa", std::int64_t{z.Masa}});

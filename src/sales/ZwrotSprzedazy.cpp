@@ -214,6 +214,7 @@ TWynikZapisuZdarzenia ZapiszNowyZwrot(TBaza& baza, const TZwrotSprzedazy& z, con
         zapis.KPKW = TKPKW::KW;
         zapis.Wartosc = z.Wartosc;
         zapis.KolumnaKarty = false; // always paid back in cash
+        zapis.KolumnaVAT = false;
         zapis.ID_Kasjera = ID_Kasjera;
         if (czesciowa) {
             zapis.Kolumny.push_back({"ID_SprzedazCzesciowa", std::int64_t{z.ID_SprzedazCzesciowa}});
