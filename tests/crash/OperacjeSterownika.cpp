@@ -1,5 +1,7 @@
 #include "OperacjeSterownika.h"
 
+#include "Dziennik.h"
+
 #include "cash/KsiegowanieBilansu.h"
 #include "cash/SlipyKPKW.h"
 #include "cash/SzczegolyKPKW.h"
@@ -9,11 +11,18 @@
 #include "core/Kody.h"
 #include "core/UstawieniaLokalne.h"
 #include "events/ListaTerminow.h"
+#include "events/ObslugaUmowyOdczyt.h"
+#include "events/ObslugaUmowyReguly.h"
 #include "events/Odbior.h"
 #include "events/OdbiorCzesciowy.h"
 #include "events/OkresOplat.h"
 #include "events/Przedluzenie.h"
 #include "events/ZapisZdarzeniaOkna.h"
+#include "sales/PrzedmiotReguly.h"
+#include "sales/RejestrSprzedazy.h"
+#include "sales/SprzedazUmowy.h"
+#include "sales/ZapisPrzedmiotu.h"
+#include "sales/ZwrotSprzedazy.h"
 
 namespace kredana::awarie {
 
@@ -340,6 +349,188 @@ std::optional<TPlan> UsuniecieSlipuOperacja(TSrodowisko& s) {
                  }};
 }
 
+// ---- Sales and returns ---------------------------------------------------------
+
+// What the service window decides for the contract's choice.
+TDecyzjaObslugi Decyzja(TSrodowisko& s, std::int64_t umowa, TOperacjaObslugi operacja, TStanObslugi& stan) {
+    stan.Dzis = s.dzis;
+    stan.TrybAdministratora = s.kontekst.TrybAdministratora;
+    std::string komunikat;
+    Sprawdz(WczytajStanObslugi(s.baza, static_cast<std::int32_t>(umowa), kKasjer, s.kontekst.Dyrektywy, stan,
+                               komunikat),
+            komunikat, "WczytajStanObslugi");
+    return OcenOperacje(stan, operacja);
+}
+
+std::string SprzedazJest(TSrodowisko& s, std::int64_t umowa) {
+    return " S=:" + std::to_string(umowa) + ":" + StanSprzedazy(s.baza.Polaczenie, umowa);
+}
+
+std::string Sprzedaz(std::int64_t umowa) {
+    return Slowo("U", umowa) + Slowo("S", umowa);
+}
+
+TPlan ZapisSprzedazy(TSrodowisko& s, std::int64_t umowa, std::function<TWynikZapisuZdarzenia()> zapis,
+                     const char* nazwa) {
+    return TPlan{Sprzedaz(umowa), [&s, umowa, zapis, nazwa] {
+                     const TWynikZapisuZdarzenia w = zapis();
+                     Sprawdz(w.wynik, w.komunikat, nazwa);
+                     if (w.wynik != 0) {
+                         return std::string();
+                     }
+                     // An item kept in the safe has no event.
+                     return (w.ID_Zdarzenia > 0 ? ZdarzenieJest(s, w.ID_Zdarzenia) : std::string()) +
+                            SprzedazJest(s, umowa);
+                 }};
+}
+
+// The whole contract sold today above its amount, in cash or by card.
+std::optional<TPlan> SprzedazUmowyOperacja(TSrodowisko& s) {
+    const auto umowa = OtwartaUmowa(s);
+    TStanObslugi stan;
+    if (!umowa ||
+        Decyzja(s, *umowa, TOperacjaObslugi::SprzedazVATMarza, stan).Krok != TKrokObslugi::Wykonaj) {
+        return std::nullopt;
+    }
+    auto dane = std::make_shared<TDaneOknaZdarzenia>();
+    std::string komunikat;
+    Sprawdz(WczytajOknoZdarzenia(s.kontekst, static_cast<std::int32_t>(*umowa), true, "Awaria.Sprzedaz 1",
+                                 *dane, komunikat),
+            komunikat, "WczytajOknoZdarzenia");
+    if (OkresOplat(dane->Umowa, dane->Zdarzenia, 0, s.dzis).DzienZdarzenia != s.dzis) {
+        return std::nullopt;
+    }
+    TSprzedazUmowy sprzedaz;
+    sprzedaz.Data = s.dzis;
+    sprzedaz.S = dane->Umowa.Kwota + LosowaKwota(s);
+    sprzedaz.Karta = s.Losuj(2) == 0;
+    sprzedaz.ID_Kasjera = kKasjer;
+    sprzedaz.NazwaParagonu = "Złoto awaria " + std::to_string(s.numer);
+    return ZapisSprzedazy(
+        s, *umowa,
+        [&s, dane, sprzedaz]() mutable {
+            sprzedaz.Umowa = &dane->Umowa;
+            sprzedaz.Zdarzenia = &dane->Zdarzenia;
+            return ZapiszZdarzenieOkna(s.baza, ZapisSprzedazyUmowy(sprzedaz), s.dzis, s.dzis + 0.5, kLosuj,
+                                       "Awaria.Sprzedaz 2");
+        },
+        "ZapiszZdarzenieOkna sprzedazy");
+}
+
+// An open contract whose partial-sale register opens, with what an item
+// may still take.
+std::optional<std::pair<std::int64_t, TDanePrzedmiotu>> NowyPrzedmiot(TSrodowisko& s) {
+    const auto umowa = OtwartaUmowa(s);
+    TStanObslugi stan;
+    if (!umowa ||
+        Decyzja(s, *umowa, TOperacjaObslugi::SprzedazCzesciowa, stan).Krok != TKrokObslugi::Wykonaj) {
+        return std::nullopt;
+    }
+    TDanePrzedmiotu d;
+    std::string komunikat;
+    Sprawdz(WczytajPrzedmiot(s.baza, static_cast<std::int32_t>(*umowa), 0, s.dzis, d, komunikat), komunikat,
+            "WczytajPrzedmiot");
+    if (d.MaksymalnaKwotaNabycia < 1'000'000) {
+        return std::nullopt;
+    }
+    return std::make_pair(*umowa, d);
+}
+
+// A new item saved by the item editor: kept in the safe with its price,
+// sold, or forfeited (confiscated, transferred or lost).
+std::optional<TPlan> PrzedmiotOperacja(TSrodowisko& s, std::optional<TStatusPrzedmiotu> status) {
+    const auto nowy = NowyPrzedmiot(s);
+    if (!nowy) {
+        return std::nullopt;
+    }
+    const auto& [umowa, d] = *nowy;
+    using S = TStatusPrzedmiotu;
+    const S utraty[] = {S::Konfiskata, S::PrzewlaszczenieZamkniete, S::Strata};
+    TZapisPrzedmiotu z;
+    z.ID_Umowy = static_cast<std::int32_t>(umowa);
+    z.Status = status.value_or(utraty[s.Losuj(3)]);
+    z.Przedmiot = "Pierścionek awaria " + std::to_string(s.numer);
+    z.Paragon = "Pierścionek";
+    z.Rodzaj = d.Rodzaj;
+    z.KwotaNabycia = std::max<TKwota>(1'000'000, d.MaksymalnaKwotaNabycia / (1 + s.Losuj(3)));
+    z.KwotaSprzedazy = z.KwotaNabycia + LosowaKwota(s);
+    z.DataSprzedazy = s.dzis;
+    z.Karta = z.Status == S::SprzedazVATMarza && s.Losuj(2) == 0;
+    z.ID_Kasjera = kKasjer;
+    if (StatusKoncowy(z.Status) && z.Status != S::SprzedazVATMarza) {
+        z.Powod = "awaria";
+    }
+    return ZapisSprzedazy(
+        s, umowa,
+        [&s, z] {
+            std::int32_t id = 0;
+            return ZapiszPrzedmiot(s.baza, z, s.dzis, s.dzis + 0.5, kLosuj, id);
+        },
+        "ZapiszPrzedmiot");
+}
+
+// An open item with its price sold from the register.
+std::optional<TPlan> SprzedazZRejestruOperacja(TSrodowisko& s) {
+    const auto umowa =
+        Wylosuj(s, "ID_Umowy",
+                "FROM Umowy u WHERE Status=1 AND EXISTS (SELECT 1 FROM SprzedazCzesciowa p WHERE "
+                "p.ID_Umowy=u.ID_Umowy AND p.Status<8 AND p.KwotaSprzedazy>0)");
+    if (!umowa) {
+        return std::nullopt;
+    }
+    TRejestrSprzedazy r;
+    std::string komunikat;
+    Sprawdz(WczytajRejestr(s.baza, static_cast<std::int32_t>(*umowa), r, komunikat), komunikat,
+            "WczytajRejestr");
+    std::vector<TPozycjaRejestru> otwarte;
+    for (const auto& p : r.Przedmioty) {
+        if (!StatusKoncowy(p.Status) && p.KwotaSprzedazy > 0) {
+            otwarte.push_back(p);
+        }
+    }
+    if (otwarte.empty()) {
+        return std::nullopt;
+    }
+    TSprzedazPrzedmiotu sp;
+    sp.Przedmiot = otwarte[static_cast<std::size_t>(s.Losuj(static_cast<int>(otwarte.size())))];
+    sp.Karta = s.Losuj(2) == 0;
+    sp.ID_Kasjera = kKasjer;
+    return ZapisSprzedazy(
+        s, *umowa, [&s, sp] { return SprzedajPrzedmiot(s.baza, sp, s.dzis, s.dzis + 0.5, kLosuj); },
+        "SprzedajPrzedmiot");
+}
+
+// A whole sale or an item sale taken back today.
+std::optional<TPlan> ZwrotOperacja(TSrodowisko& s, bool calosc) {
+    std::optional<std::int64_t> sprzedaz;
+    if (calosc) {
+        const auto umowa = Wylosuj(s, "ID_Umowy", "FROM Umowy WHERE Status=2 AND SprzedazVATMarza<>0");
+        TStanObslugi stan;
+        if (umowa && Decyzja(s, *umowa, TOperacjaObslugi::SprzedazVATMarza, stan).Zwrot) {
+            sprzedaz = stan.ID_ZdarzeniaSprzedazy;
+        }
+    } else {
+        sprzedaz = Wylosuj(s, "ID_Zdarzenia", "FROM SprzedazCzesciowa WHERE Status=8 AND ID_Zdarzenia>0");
+    }
+    if (!sprzedaz || *sprzedaz <= 0) {
+        return std::nullopt;
+    }
+    TZwrotSprzedazy z;
+    std::string komunikat;
+    Sprawdz(WczytajZwrotSprzedazy(s.baza, static_cast<std::int32_t>(*sprzedaz), z, komunikat), komunikat,
+            "WczytajZwrotSprzedazy");
+    if (!z.NowyZwrot() || z.OstatniDzienUmowy > s.dzis) {
+        return std::nullopt;
+    }
+    const TDaneZwrotu d = DaneZwrotu("", {"Zwrot awaria", "", "", ""}, "awaria");
+    return ZapisSprzedazy(
+        s, z.ID_Umowy,
+        [&s, z, d] {
+            return ZapiszNowyZwrot(s.baza, z, d, s.dzis, kKasjer, s.dzis, s.dzis + 0.5, kLosuj, {});
+        },
+        "ZapiszNowyZwrot");
+}
+
 // ---- Deletions ---------------------------------------------------------------
 
 // The generated branch holds discounted redemptions with the whole fee in
@@ -447,6 +638,14 @@ const std::vector<TOperacja>& Operacje() {
         {"UsuniecieSlipu", 2, UsuniecieSlipuOperacja},
         {"UsuniecieZdarzen", 3, UsuniecieZdarzenOperacja},
         {"UsuniecieUmowy", 1, UsuniecieUmowyOperacja},
+        {"SprzedazUmowy", 2, SprzedazUmowyOperacja},
+        {"PrzedmiotWSejfie", 2, [](TSrodowisko& s) { return PrzedmiotOperacja(s, TStatusPrzedmiotu::Sejf); }},
+        {"PrzedmiotSprzedany", 2,
+         [](TSrodowisko& s) { return PrzedmiotOperacja(s, TStatusPrzedmiotu::SprzedazVATMarza); }},
+        {"PrzepadekPrzedmiotu", 1, [](TSrodowisko& s) { return PrzedmiotOperacja(s, std::nullopt); }},
+        {"SprzedazZRejestru", 2, SprzedazZRejestruOperacja},
+        {"ZwrotSprzedazyUmowy", 1, [](TSrodowisko& s) { return ZwrotOperacja(s, true); }},
+        {"ZwrotSprzedazyPrzedmiotu", 1, [](TSrodowisko& s) { return ZwrotOperacja(s, false); }},
     };
     return operacje;
 }
