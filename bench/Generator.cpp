@@ -731,14 +731,13 @@ private:
         std::int32_t ostatniaSprzedaz = -1;
         const auto sprzedaj = [&](std::size_t i, int dzienSprzedazy) {
             TPrzedmiotGen& p = d_.Przedmioty[i];
-            // Now and then below the purchase amount: a loss.
+            // Paid in cash; now and then below the purchase amount: a loss.
             const int procent = los_.Szansa(100) ? los_.Z(80, 99) : los_.Z(110, 170);
             const TKwota cena = ProcentKwoty(p.KwotaNabycia, procent * kJednostkaKwoty, 0);
             TZdarzenieGen& z = Zdarzenie(indeks, TRodzajZdarzenia::SprzedazVATMarzaCzesciowa, dzienSprzedazy);
             z.KPKW = static_cast<std::uint8_t>(KPKWDoBazy(TKPKW::KP));
             z.Wartosc = p.KwotaNabycia;
             z.KwotaPobrana = cena;
-            z.Karta = los_.Szansa(200);
             z.Przedmiot = static_cast<std::int32_t>(i);
             p.Status = static_cast<std::uint8_t>(StatusPrzedmiotuDoBazy(S::SprzedazVATMarza));
             p.KwotaSprzedazy = cena;

@@ -65,14 +65,12 @@ TEST_F(TestGeneratorSprzedazy, PartialSalesHoldItemsInEveryStatusWithTheirEvents
     const std::string zwrot = K(TRodzajZdarzenia::ZwrotCzesciowa);
     const std::string okresSprzedazy = K(TTypSprzedazy::SprzedazVATMarza);
     const std::string okresPrzepadku = K(TTypSprzedazy::KonfPrzewlStrata);
-    // Each item event kind and card-paid item sales are there.
+    // Each item event kind is there.
     for (auto r : {TRodzajZdarzenia::SprzedazVATMarzaCzesciowa, TRodzajZdarzenia::KonfiskataCzesciowa,
                    TRodzajZdarzenia::StrataCzesciowa, TRodzajZdarzenia::PrzewlaszczenieZamknieteCzesciowa,
                    TRodzajZdarzenia::ZwrotCzesciowa}) {
         EXPECT_GT(Liczba("SELECT COUNT(*) FROM Zdarzenia WHERE RodzajZdarzenia=" + K(r)), 0) << K(r);
     }
-    EXPECT_GT(Liczba("SELECT COUNT(*) FROM Zdarzenia WHERE PlatnoscKarta=1 AND RodzajZdarzenia=" + sprzedaz),
-              0);
     // Stored prices and receipt names on open items.
     EXPECT_GT(Liczba("SELECT COUNT(*) FROM SprzedazCzesciowa WHERE Status<=7 AND KwotaSprzedazy>0"), 0);
     Zadnych({
