@@ -105,7 +105,30 @@ struct TZdarzenieGen {
     bool Karta = false;          // paid by card: the money goes to the day's card total
     bool System = false;         // a slip the contract-amount change wrote: no cashier, no number
     TKwota Wartosc = 0, KwotaPobrana = 0, Oplaty = 0, OplatyKolejnyTermin = 0, Rabat = 0;
-    TKwota Niedoplata = 0; // what an extension left unpaid, carried into the next period
+    TKwota Niedoplata = 0;       // what an extension left unpaid, carried into the next period
+    std::int32_t Przedmiot = -1; // an item event's partial-sale item (its index)
+};
+
+// An item of a partial sale. Its key is its index + 1; Zdarzenie is the Nr of
+// the sale or forfeit event that holds it out of stock (-1 none).
+struct TPrzedmiotGen {
+    std::int32_t Umowa = 0;
+    std::int32_t Zdarzenie = -1;
+    std::uint8_t Rodzaj = 0;
+    std::uint8_t Status = 0;
+    std::string Przedmiot, Paragon, StatusOpis;
+    std::string OpisZdarzenia; // the item as its events describe it: four lines of 35 characters
+    TKwota Masa = -1, KwotaNabycia = 0, KwotaSprzedazy = -1;
+    std::int32_t Proba = -1;
+    std::int32_t DataSprzedazy = -1, Sekunda = 0;
+};
+
+// A contract sold in parts: the day its items closed it (its closing period
+// begins) and the day a return reopened it (the period ends), -1 for none.
+struct TCzesciowaGen {
+    std::int32_t Umowa = 0;
+    std::int32_t Zamknieta = -1, Otwarta = -1;
+    bool Zwroty = false;
 };
 
 // Totals of one cash-book day.
@@ -295,6 +318,8 @@ struct TDane {
     std::vector<TKlientGen> Klienci;
     std::vector<TUmowaGen> Umowy;
     std::vector<TZdarzenieGen> Zdarzenia;
+    std::vector<TPrzedmiotGen> Przedmioty;
+    std::vector<TCzesciowaGen> Czesciowe;
 };
 
 // One contract's whole history up to the last day.
@@ -449,7 +474,8 @@ constexpr int kPrzedluzenDlugiejUmowy = 49;
 class TUmowySzczegolne {
 public:
     TUmowySzczegolne(TDane& d, const TRozmiarGeneratora& rozmiar, std::uint64_t ziarno)
-        : d_(d), rozmiar_(rozmiar), los_(ziarno ^ 0x7a646172656e6961ULL) {
+        : d_(d), rozmiar_(rozmiar), los_(ziarno ^ 0x7a646172656e6961ULL),
+          czesciowe_(ziarno ^ 0x637a657363696f77ULL) {
         for (const TUmowaGen& u : d.Umowy) {
             numery_[u.Rok] = std::max(numery_[u.Rok], u.Numer);
         }
@@ -462,6 +488,14 @@ public:
             Dluga(pierwszyDzienRoku);
             PrzechowaniePoTerminie();
             OdbiorKarta();
+        }
+        // The partial sales and the forgotten pledges come after, from a
+        // stream of their own, so the contracts above stay as they were.
+        for (int g = 0; g < rozmiar_.Umowy / kUmowNaGrupe; ++g) {
+            Czesciowa(kPrzedmiotowDuzejSprzedazy, TWariant::Otwarta);
+            Czesciowa(czesciowe_.Z(2, 6), TWariant::Zamknieta);
+            Czesciowa(czesciowe_.Z(2, 6), TWariant::Ponownie);
+            Zapomniana();
         }
     }
 
@@ -620,9 +654,191 @@ private:
         u.DataZamkniecia = dzien;
     }
 
+    // A buy-back contract granted thirteen to fifteen months ago and never
+    // seen again: open, long past its term.
+    void Zapomniana() {
+        TLosowanie zapas = los_;
+        los_ = czesciowe_;
+        const int poczatek = DzienRoboczy(d_.Ostatni - 365 - los_.Z(30, 90));
+        const std::int32_t indeks = Nowa(TTypUmowy::KupnoOdkup, poczatek, 30);
+        Numeruj(d_.Umowy[static_cast<std::size_t>(indeks)]);
+        czesciowe_ = los_;
+        los_ = zapas;
+    }
+
+    // How a partial sale ends: open with items in every status (one of them
+    // back in the safe after a sale taken back), closed by its items, or
+    // closed by them and reopened by a return.
+    enum class TWariant { Otwarta, Zamknieta, Ponownie };
+
+    void Czesciowa(int ilosc, TWariant wariant) {
+        // The contract's own draws (as Nowa makes them) come from this stream too.
+        TLosowanie zapas = los_;
+        los_ = czesciowe_;
+        CzesciowaZLosowania(ilosc, wariant);
+        czesciowe_ = los_;
+        los_ = zapas;
+    }
+
+    void CzesciowaZLosowania(int ilosc, TWariant wariant) {
+        using S = TStatusPrzedmiotu;
+        constexpr int okres = 30;
+        const int poczatek = DzienRoboczy(d_.Ostatni - los_.Z(200, 600));
+        if (poczatek <= d_.Pierwszy) {
+            return;
+        }
+        const std::int32_t indeks = Nowa(TTypUmowy::KupnoOdkup, poczatek, okres);
+        const std::size_t nrNowej = d_.Zdarzenia.size() - 1;
+        const int rokOdPoczatku = (poczatek - d_.Pierwszy) / 365;
+        TCzesciowaGen c;
+        c.Umowa = indeks;
+        // Gold pieces, each bought by its mass.
+        const std::size_t pierwszy = d_.Przedmioty.size();
+        TKwota kwota = 0;
+        TKwota masa = 0;
+        for (int i = 0; i < ilosc; ++i) {
+            TPrzedmiotGen p;
+            p.Umowa = indeks;
+            p.Rodzaj = static_cast<std::uint8_t>(RodzajPrzedmiotuDoBazy(TRodzajPrzedmiotu::Zloto));
+            p.Proba = los_.Wybierz(slowniki::kProbyZlota);
+            const std::string nazwa(los_.Wybierz(slowniki::kPrzedmiotyZlote));
+            p.Przedmiot = nazwa + " pr. " + std::to_string(p.Proba);
+            p.Paragon = "Wyr. Jub. Używ.-" + nazwa;
+            p.OpisZdarzenia = p.Przedmiot + "\r\n\r\n\r\n";
+            p.Masa = static_cast<TKwota>(los_.Z(100, 1500)) * kGrosz;
+            const TKwota zaGram = 80 + 15 * rokOdPoczatku + los_.Z(0, 20);
+            p.KwotaNabycia =
+                std::max(ProcentKwoty(p.Masa, zaGram * 100 * kJednostkaKwoty, 0), 20 * kJednostkaKwoty);
+            kwota += p.KwotaNabycia;
+            masa += p.Masa;
+            d_.Przedmioty.push_back(std::move(p));
+        }
+        {
+            TUmowaGen& u = d_.Umowy[static_cast<std::size_t>(indeks)];
+            u.Rodzaj = static_cast<std::uint8_t>(RodzajPrzedmiotuDoBazy(TRodzajPrzedmiotu::Zloto));
+            u.Kwota = kwota;
+            u.Masa = masa;
+            u.Opis = "Wyroby złote - " + std::to_string(ilosc) + " szt.\r\nmasa " + FormatujMase(masa);
+            u.Paragon = "Wyr. Jub. Używ.-Złoto";
+            TZdarzenieGen& z = d_.Zdarzenia[nrNowej];
+            z.Wartosc = kwota;
+            z.KwotaPobrana = kwota;
+            z.OplatyKolejnyTermin = Oplata(kwota, u.Stawka, okres);
+            Numeruj(u);
+        }
+        int dzien = DzienRoboczy(poczatek + okres + los_.Z(3, 15));
+        const auto nastepny = [&] { return dzien = DzienRoboczy(dzien + los_.Z(0, 3)); };
+        std::int32_t ostatniaSprzedaz = -1;
+        const auto sprzedaj = [&](std::size_t i, int dzienSprzedazy) {
+            TPrzedmiotGen& p = d_.Przedmioty[i];
+            // Paid in cash; now and then below the purchase amount: a loss.
+            const int procent = los_.Szansa(100) ? los_.Z(80, 99) : los_.Z(110, 170);
+            const TKwota cena = ProcentKwoty(p.KwotaNabycia, procent * kJednostkaKwoty, 0);
+            TZdarzenieGen& z = Zdarzenie(indeks, TRodzajZdarzenia::SprzedazVATMarzaCzesciowa, dzienSprzedazy);
+            z.KPKW = static_cast<std::uint8_t>(KPKWDoBazy(TKPKW::KP));
+            z.Wartosc = p.KwotaNabycia;
+            z.KwotaPobrana = cena;
+            z.Przedmiot = static_cast<std::int32_t>(i);
+            p.Status = static_cast<std::uint8_t>(StatusPrzedmiotuDoBazy(S::SprzedazVATMarza));
+            p.KwotaSprzedazy = cena;
+            p.Zdarzenie = z.Nr;
+            p.DataSprzedazy = dzienSprzedazy;
+            p.Sekunda = z.Sekunda;
+            if (cena < p.KwotaNabycia) {
+                d_.Umowy[static_cast<std::size_t>(indeks)].Uwaga = true;
+            }
+            ostatniaSprzedaz = static_cast<std::int32_t>(i);
+        };
+        // The sale of item i taken back on dzienZwrotu: the item is in the safe again.
+        const auto zwroc = [&](std::size_t i, int dzienZwrotu) {
+            TPrzedmiotGen& p = d_.Przedmioty[i];
+            const TZdarzenieGen sprzedaz = d_.Zdarzenia[static_cast<std::size_t>(p.Zdarzenie)];
+            TZdarzenieGen& r = Zdarzenie(indeks, TRodzajZdarzenia::ZwrotCzesciowa, dzienZwrotu);
+            r.KPKW = static_cast<std::uint8_t>(KPKWDoBazy(TKPKW::KW));
+            r.Wartosc = sprzedaz.Wartosc;
+            r.KwotaPobrana = sprzedaz.KwotaPobrana;
+            r.DataSprzedazy = sprzedaz.Data;
+            r.Sprzedaz = sprzedaz.Nr;
+            r.Przedmiot = static_cast<std::int32_t>(i);
+            p.Status = static_cast<std::uint8_t>(StatusPrzedmiotuDoBazy(S::Sejf));
+            p.Zdarzenie = -1;
+            p.DataSprzedazy = -1;
+            p.Sekunda = 0;
+            c.Zwroty = true;
+        };
+        for (std::size_t i = pierwszy; i < d_.Przedmioty.size(); ++i) {
+            const int k = static_cast<int>(i - pierwszy);
+            S status;
+            if (wariant == TWariant::Otwarta) {
+                // Every status once, then sales.
+                status = k <= static_cast<int>(S::Strata) ? static_cast<S>(k) : S::SprzedazVATMarza;
+            } else {
+                const int x = los_.Z(0, 9);
+                status = x < 7    ? S::SprzedazVATMarza
+                         : x == 7 ? S::Konfiskata
+                         : x == 8 ? S::Strata
+                                  : S::PrzewlaszczenieZamkniete;
+            }
+            TPrzedmiotGen& p = d_.Przedmioty[i];
+            if (wariant == TWariant::Otwarta && status == S::Sejf) {
+                // Sold, then brought back.
+                sprzedaj(i, nastepny());
+                zwroc(i, DzienRoboczy(dzien + los_.Z(1, 5)));
+                dzien = d_.Zdarzenia.back().Data;
+                continue;
+            }
+            if (status == S::SprzedazVATMarza) {
+                sprzedaj(i, nastepny());
+                continue;
+            }
+            if (StatusPrzedmiotuDoBazy(status) >= StatusPrzedmiotuDoBazy(S::Konfiskata)) {
+                const TRodzajZdarzenia r = status == S::Konfiskata ? TRodzajZdarzenia::KonfiskataCzesciowa
+                                           : status == S::Strata
+                                               ? TRodzajZdarzenia::StrataCzesciowa
+                                               : TRodzajZdarzenia::PrzewlaszczenieZamknieteCzesciowa;
+                TZdarzenieGen& z = Zdarzenie(indeks, r, nastepny());
+                z.Wartosc = p.KwotaNabycia;
+                z.Przedmiot = static_cast<std::int32_t>(i);
+                p.Status = static_cast<std::uint8_t>(StatusPrzedmiotuDoBazy(status));
+                p.Zdarzenie = z.Nr;
+                p.DataSprzedazy = z.Data;
+                p.Sekunda = z.Sekunda;
+                continue;
+            }
+            // Open statuses: a price and a receipt name are kept for most.
+            p.Status = static_cast<std::uint8_t>(StatusPrzedmiotuDoBazy(status));
+            if (los_.Szansa(700)) {
+                p.KwotaSprzedazy = ProcentKwoty(p.KwotaNabycia, los_.Z(120, 180) * kJednostkaKwoty, 0);
+            }
+            if (status == S::OznaczonyJakoSprzedany) {
+                p.DataSprzedazy = nastepny();
+                p.Sekunda = 9 * 3600 + static_cast<int>(los_.Liczba(9 * 3600));
+            } else if (status == S::InnyOtwarty) {
+                p.StatusOpis = "U rzeczoznawcy.";
+            }
+        }
+        TUmowaGen& u = d_.Umowy[static_cast<std::size_t>(indeks)];
+        if (wariant != TWariant::Otwarta) {
+            // Every item left: the contract closed on the last one's day.
+            c.Zamknieta = dzien;
+            u.Otwarta = false;
+            u.DataZamkniecia = dzien;
+        }
+        if (wariant == TWariant::Ponownie && ostatniaSprzedaz >= 0) {
+            zwroc(static_cast<std::size_t>(ostatniaSprzedaz), DzienRoboczy(dzien + los_.Z(1, 10)));
+            c.Otwarta = d_.Zdarzenia.back().Data;
+            u.Otwarta = true;
+            u.DataZamkniecia = kBrakDaty;
+        }
+        d_.Czesciowe.push_back(c);
+    }
+
+    static constexpr int kPrzedmiotowDuzejSprzedazy = 30;
+
     TDane& d_;
     const TRozmiarGeneratora& rozmiar_;
     TLosowanie los_;
+    TLosowanie czesciowe_;
     std::map<int, std::int32_t> numery_;
 };
 
@@ -692,6 +908,13 @@ void GenerujDane(TDane& d, const TRozmiarGeneratora& rozmiar, std::uint64_t ziar
     d.Dodatki = rozmiar.Umowy >= kUmowNaGrupe;
     if (d.Dodatki) {
         PlatnosciKarta(d, ziarno);
+        // A discounted redemption keeps the fees it took, as the redemption
+        // window stores them (a small database keeps what it was made with).
+        for (TZdarzenieGen& z : d.Zdarzenia) {
+            if (z.Rodzaj == Kod(TRodzajZdarzenia::Odbior)) {
+                z.Oplaty -= z.Rabat;
+            }
+        }
     }
     // Events in the order they happened; a stable sort keeps the order of
     // generation for equal times, so the result is the same everywhere.
@@ -756,7 +979,7 @@ std::int64_t Nip2(std::string_view t) {
     return k;
 }
 
-void ZapiszUstawienia(TZapytanie& z) {
+void ZapiszUstawienia(TZapytanie& z, bool dodatki) {
     z.Wyczysc();
     z.Dodaj("UPDATE Stale").Dodaj("SET").Dodaj("MinimalnaOplata=:par_MinimalnaOplata,");
     z.Dodaj("MinimalnaIloscDni=:par_MinimalnaIloscDni,")
@@ -782,30 +1005,53 @@ void ZapiszUstawienia(TZapytanie& z) {
         z.Dodaj("DELETE FROM " + std::string(tabela));
         z.Wykonaj();
     }
-    constexpr TKwota kwoty[3][2] = {{10'000, 500 * kJednostkaKwoty},
-                                    {500 * kJednostkaKwoty + 10'000, 2'000 * kJednostkaKwoty},
-                                    {2'000 * kJednostkaKwoty + 10'000, -1}};
-    constexpr int dniPrzedzialow[3][2] = {{1, 7}, {8, 30}, {31, -1}};
+    // Three amount bands by three day bands; a large database has ten by
+    // ten, as a branch that prices finely keeps it.
+    std::vector<std::pair<TKwota, TKwota>> kwoty;
+    std::vector<std::pair<int, int>> dni;
+    if (dodatki) {
+        constexpr std::array<int, 10> granice = {200,   500,   1'000,  2'000,  3'000,
+                                                 5'000, 7'500, 10'000, 20'000, -1};
+        constexpr std::array<int, 10> graniceDni = {7, 14, 21, 30, 45, 60, 90, 120, 180, -1};
+        TKwota od = 10'000;
+        int odDnia = 1;
+        for (std::size_t i = 0; i < granice.size(); ++i) {
+            const TKwota doKwoty = granice[i] < 0 ? -1 : granice[i] * kJednostkaKwoty;
+            kwoty.emplace_back(od, doKwoty);
+            od = doKwoty + 10'000;
+            dni.emplace_back(odDnia, graniceDni[i]);
+            odDnia = graniceDni[i] + 1;
+        }
+    } else {
+        kwoty = {{10'000, 500 * kJednostkaKwoty},
+                 {500 * kJednostkaKwoty + 10'000, 2'000 * kJednostkaKwoty},
+                 {2'000 * kJednostkaKwoty + 10'000, -1}};
+        dni = {{1, 7}, {8, 30}, {31, -1}};
+    }
     Wstawianie(z, "OprocentowanieKwotaUmowy", {"Lp_KwotaUmowy", "KwotaUmowyOD", "KwotaUmowyDO"});
-    for (int i = 0; i < 3; ++i) {
-        z.Ustaw(":par_Lp_KwotaUmowy", i + 1);
-        z.Ustaw(":par_KwotaUmowyOD", kwoty[i][0]);
-        z.Ustaw(":par_KwotaUmowyDO", kwoty[i][1]);
+    for (std::size_t i = 0; i < kwoty.size(); ++i) {
+        z.Ustaw(":par_Lp_KwotaUmowy", static_cast<std::int64_t>(i + 1));
+        z.Ustaw(":par_KwotaUmowyOD", kwoty[i].first);
+        z.Ustaw(":par_KwotaUmowyDO", kwoty[i].second);
         z.Wykonaj();
     }
     Wstawianie(z, "OprocentowanieIloscDni", {"Lp_IloscDni", "IloscDniOD", "IloscDniDO"});
-    for (int i = 0; i < 3; ++i) {
-        z.Ustaw(":par_Lp_IloscDni", i + 1);
-        z.Ustaw(":par_IloscDniOD", dniPrzedzialow[i][0]);
-        z.Ustaw(":par_IloscDniDO", dniPrzedzialow[i][1]);
+    for (std::size_t i = 0; i < dni.size(); ++i) {
+        z.Ustaw(":par_Lp_IloscDni", static_cast<std::int64_t>(i + 1));
+        z.Ustaw(":par_IloscDniOD", dni[i].first);
+        z.Ustaw(":par_IloscDniDO", dni[i].second);
         z.Wykonaj();
     }
+    // The rate falls with the amount and with the days.
+    const TKwota krokKwoty = dodatki ? 40'000 : 100'000;
+    const TKwota krokDni = dodatki ? 20'000 : 50'000;
     Wstawianie(z, "OprocentowanieProcent", {"Lp_KwotaUmowy", "Lp_IloscDni", "Oprocentowanie"});
-    for (int k = 0; k < 3; ++k) {
-        for (int n = 0; n < 3; ++n) {
-            z.Ustaw(":par_Lp_KwotaUmowy", k + 1);
-            z.Ustaw(":par_Lp_IloscDni", n + 1);
-            z.Ustaw(":par_Oprocentowanie", static_cast<TKwota>(600'000 - 100'000 * k - 50'000 * n));
+    for (std::size_t k = 0; k < kwoty.size(); ++k) {
+        for (std::size_t n = 0; n < dni.size(); ++n) {
+            z.Ustaw(":par_Lp_KwotaUmowy", static_cast<std::int64_t>(k + 1));
+            z.Ustaw(":par_Lp_IloscDni", static_cast<std::int64_t>(n + 1));
+            z.Ustaw(":par_Oprocentowanie",
+                    600'000 - krokKwoty * static_cast<TKwota>(k) - krokDni * static_cast<TKwota>(n));
             z.Wykonaj();
         }
     }
@@ -1063,6 +1309,7 @@ public:
         kasjerUsuniety_ = ZakodujDoBazy(kKasjerUsuniety);
         Wstawianie(zdarzenie_, "Zdarzenia",
                    {"ID_Umowy",
+                    "ID_SprzedazCzesciowa",
                     "DataCzas",
                     "Data",
                     "Kolejny",
@@ -1095,7 +1342,8 @@ public:
                     "IloscOdebranychUmow", "Oplaty", "KwotaSprzedazyVATMarza", "IloscSprzedazyVATMarza",
                     "KwotaZwrotowSprzedazy", "IloscZwrotowSprzedazy", "KP", "KW", "KwotaZamkniecia",
                     "PlatnoscKarta", "Kupno", "Sprzedaz"});
-        Wstawianie(okres_, "SprzedazKonfiskata", {"ID_Umowy", "ID_Zdarzenia", "Typ", "DataOD"});
+        Wstawianie(okres_, "SprzedazKonfiskata",
+                   {"ID_Umowy", "ID_Zdarzenia", "ID_SprzedazCzesciowa", "Typ", "DataOD"});
     }
 
     std::int64_t Zapisz() {
@@ -1140,6 +1388,9 @@ public:
         }
         return liczbaZdarzen_;
     }
+
+    // The id each event got, by its Nr.
+    const std::vector<std::int64_t>& IdZdarzen() const { return idZdarzen_; }
 
 private:
     // What only a large database holds, drawn from its own stream: the slips
@@ -1225,6 +1476,8 @@ private:
         std::string_view opis;
         std::string_view rabatOpis = e.Rabat > 0 ? "Stały klient." : "";
         TKwota vat = -3;
+        const TPrzedmiotGen* p =
+            e.Przedmiot >= 0 ? &d_.Przedmioty[static_cast<std::size_t>(e.Przedmiot)] : nullptr;
         switch (rodzaj) {
         case TRodzajZdarzenia::NowaUmowa:
             b.KwotaUmow += e.KwotaPobrana;
@@ -1257,6 +1510,29 @@ private:
         case TRodzajZdarzenia::Konfiskata:
             opis = u->Opis;
             powod = "Przedmiot nieodebrany w terminie.";
+            break;
+        // An item's events carry the rate every event window writes.
+        case TRodzajZdarzenia::SprzedazVATMarzaCzesciowa:
+            b.Sprzedaz += e.KwotaPobrana;
+            ++b.IloscSprzedazy;
+            b.Karta += e.Karta ? e.KwotaPobrana : 0;
+            opis = p->OpisZdarzenia;
+            vat = kStawkaVAT;
+            break;
+        case TRodzajZdarzenia::ZwrotCzesciowa:
+            b.Zwroty += e.KwotaPobrana;
+            ++b.IloscZwrotow;
+            opis = p->OpisZdarzenia;
+            powod = "Reklamacja kupującego.";
+            vat = kStawkaVAT;
+            break;
+        case TRodzajZdarzenia::KonfiskataCzesciowa:
+        case TRodzajZdarzenia::StrataCzesciowa:
+        case TRodzajZdarzenia::PrzewlaszczenieZamknieteCzesciowa:
+            opis = p->OpisZdarzenia;
+            powod = rodzaj == TRodzajZdarzenia::StrataCzesciowa ? "Przedmiot zaginął."
+                                                                : "Przedmiot nieodebrany w terminie.";
+            vat = kStawkaVAT;
             break;
         case TRodzajZdarzenia::KP:
             b.KP += e.Wartosc;
@@ -1292,13 +1568,15 @@ private:
         z.Ustaw(":par_RodzajZdarzenia", e.Rodzaj);
         z.Ustaw(":par_Wartosc", e.Wartosc);
         z.Ustaw(":par_KwotaPobrana", e.KwotaPobrana);
-        z.Ustaw(":par_RodzajPrzedmiotu", u != nullptr ? u->Rodzaj : 0);
-        z.Ustaw(":par_Masa", u != nullptr ? u->Masa : -1);
+        z.Ustaw(":par_ID_SprzedazCzesciowa", e.Przedmiot + 1);
+        z.Ustaw(":par_RodzajPrzedmiotu", p != nullptr ? p->Rodzaj : u != nullptr ? u->Rodzaj : 0);
+        z.Ustaw(":par_Masa", p != nullptr ? p->Masa : u != nullptr ? u->Masa : -1);
         z.Ustaw(":par_Oplaty", e.Oplaty);
         z.Ustaw(":par_OplatyKolejnyTermin", e.OplatyKolejnyTermin);
         z.Ustaw(":par_Rabat", e.Rabat);
         UstawTekst(z, ":par_RabatOpis", rabatOpis);
-        z.Ustaw(":par_NrParagonuZwrot", rodzaj == TRodzajZdarzenia::Zwrot ? e.DataSprzedazy % 1000 + 1 : 0);
+        const bool zwrot = rodzaj == TRodzajZdarzenia::Zwrot || rodzaj == TRodzajZdarzenia::ZwrotCzesciowa;
+        z.Ustaw(":par_NrParagonuZwrot", zwrot ? e.DataSprzedazy % 1000 + 1 : 0);
         if (e.System) {
             z.Ustaw(":par_ID_Kasjera", 0);
             z.UstawNull(":par_Kasjer");
@@ -1321,15 +1599,17 @@ private:
             return;
         }
         idZdarzen_[static_cast<std::size_t>(e.Nr)] = id;
-        if (rodzaj == TRodzajZdarzenia::SprzedazVATMarza || rodzaj == TRodzajZdarzenia::Konfiskata) {
+        const bool sprzedaz = rodzaj == TRodzajZdarzenia::SprzedazVATMarza ||
+                              rodzaj == TRodzajZdarzenia::SprzedazVATMarzaCzesciowa;
+        if (sprzedaz || rodzaj == TRodzajZdarzenia::Konfiskata || (p != nullptr && !zwrot)) {
             okres_.Ustaw(":par_ID_Umowy", e.Umowa + 1);
             okres_.Ustaw(":par_ID_Zdarzenia", id);
-            okres_.Ustaw(":par_Typ", TypSprzedazyDoBazy(rodzaj == TRodzajZdarzenia::Konfiskata
-                                                            ? TTypSprzedazy::KonfPrzewlStrata
-                                                            : TTypSprzedazy::SprzedazVATMarza));
+            okres_.Ustaw(":par_ID_SprzedazCzesciowa", e.Przedmiot + 1);
+            okres_.Ustaw(":par_Typ", TypSprzedazyDoBazy(sprzedaz ? TTypSprzedazy::SprzedazVATMarza
+                                                                 : TTypSprzedazy::KonfPrzewlStrata));
             okres_.Ustaw(":par_DataOD", e.Data);
             okres_.Wykonaj();
-        } else if (rodzaj == TRodzajZdarzenia::Zwrot) {
+        } else if (zwrot) {
             // The returned sale points at its return, and its stock-out period ends.
             const std::int64_t sprzedaz = idZdarzen_[static_cast<std::size_t>(e.Sprzedaz)];
             zmiana_.Wyczysc();
@@ -1385,6 +1665,85 @@ private:
     std::int64_t liczbaZdarzen_ = 0;
 };
 
+// The partial-sale items (after the events, whose ids they keep), the
+// closing periods of the contracts their items closed, and the contracts'
+// part-sale flags as the recompute leaves them.
+void ZapiszCzesciowe(TZapytanie& z, const TDane& d, const std::vector<std::int64_t>& idZdarzen) {
+    Wstawianie(z, "SprzedazCzesciowa",
+               {"ID_SprzedazCzesciowa", "ID_Umowy", "ID_Zdarzenia", "RodzajPrzedmiotu", "Przedmiot",
+                "PrzedmiotParagonFiskalny", "Masa", "Proba", "KwotaNabycia", "KwotaSprzedazy", "Status",
+                "StatusOpis", "DataCzasSprzedazy", "DataSprzedazy"});
+    for (std::size_t i = 0; i < d.Przedmioty.size(); ++i) {
+        const TPrzedmiotGen& p = d.Przedmioty[i];
+        z.Ustaw(":par_ID_SprzedazCzesciowa", static_cast<std::int64_t>(i + 1));
+        z.Ustaw(":par_ID_Umowy", p.Umowa + 1);
+        z.Ustaw(":par_ID_Zdarzenia",
+                p.Zdarzenie >= 0 ? idZdarzen[static_cast<std::size_t>(p.Zdarzenie)] : std::int64_t{0});
+        z.Ustaw(":par_RodzajPrzedmiotu", p.Rodzaj);
+        z.Ustaw(":par_Przedmiot", p.Przedmiot);
+        z.Ustaw(":par_PrzedmiotParagonFiskalny", p.Paragon);
+        z.Ustaw(":par_Masa", p.Masa);
+        z.Ustaw(":par_Proba", p.Proba);
+        z.Ustaw(":par_KwotaNabycia", p.KwotaNabycia);
+        z.Ustaw(":par_KwotaSprzedazy", p.KwotaSprzedazy);
+        z.Ustaw(":par_Status", p.Status);
+        UstawTekst(z, ":par_StatusOpis", p.StatusOpis);
+        z.Ustaw(":par_DataCzasSprzedazy",
+                p.DataSprzedazy >= 0 ? LiczbaZDatyCzasu(p.DataSprzedazy, p.Sekunda) : -1.0);
+        z.Ustaw(":par_DataSprzedazy", p.DataSprzedazy);
+        z.Wykonaj();
+    }
+    Wstawianie(z, "SprzedazKonfiskata", {"ID_Umowy", "Typ", "DataOD", "DataDO"});
+    for (const TCzesciowaGen& c : d.Czesciowe) {
+        if (c.Zamknieta < 0) {
+            continue;
+        }
+        z.Ustaw(":par_ID_Umowy", c.Umowa + 1);
+        z.Ustaw(":par_Typ", TypSprzedazyDoBazy(TTypSprzedazy::ZamkniecieCzesciowe));
+        z.Ustaw(":par_DataOD", c.Zamknieta);
+        z.Ustaw(":par_DataDO", c.Otwarta);
+        z.Wykonaj();
+    }
+    // The flags of the items' statuses and kinds, by stored status code.
+    constexpr std::array<std::string_view, 11> kFlagiStatusow = {"SejfCzesciowa",
+                                                                 "WystawaCzesciowa",
+                                                                 "AukcjaCzesciowa",
+                                                                 "WystawaCzesciowa",
+                                                                 "OznaczonyJakoSprzedanyCzesciowa",
+                                                                 "ZlomCzesciowa",
+                                                                 "InnyOtwartyCzesciowa",
+                                                                 "SprzedazVATMarzaCzesciowa",
+                                                                 "KonfiskataCzesciowa",
+                                                                 "PrzewlaszczenieZamknieteCzesciowa",
+                                                                 "StrataCzesciowa"};
+    std::vector<std::vector<std::string_view>> flagi(d.Umowy.size());
+    for (const TPrzedmiotGen& p : d.Przedmioty) {
+        auto& f = flagi[static_cast<std::size_t>(p.Umowa)];
+        f.push_back(kFlagiStatusow[static_cast<std::size_t>(p.Status - 1)]);
+        if (p.Status == StatusPrzedmiotuDoBazy(TStatusPrzedmiotu::AukcjaWystawa)) {
+            f.push_back("AukcjaCzesciowa");
+        }
+        f.push_back("ZlotoCzesciowa");
+    }
+    for (const TCzesciowaGen& c : d.Czesciowe) {
+        auto& f = flagi[static_cast<std::size_t>(c.Umowa)];
+        f.push_back("SprzedazCzesciowa");
+        if (c.Zwroty) {
+            f.push_back("ZwrotyCzesciowa");
+        }
+        std::sort(f.begin(), f.end());
+        f.erase(std::unique(f.begin(), f.end()), f.end());
+        z.Wyczysc();
+        z.Dodaj("UPDATE Umowy").Dodaj("SET");
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            z.Dodaj(std::string(f[i]) + "=1" + (i + 1 < f.size() ? "," : ""));
+        }
+        z.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj(")");
+        z.Ustaw(":par_ID_Umowy", c.Umowa + 1);
+        z.Wykonaj();
+    }
+}
+
 } // namespace
 
 int OstatniDzienGeneratora() {
@@ -1418,7 +1777,7 @@ TWynikGeneratora GenerujBaze(const std::filesystem::path& folder, const TRozmiar
         // A large page cache: the indexes of a million events are built in memory.
         polaczenie.Wykonaj("PRAGMA cache_size=-262144");
         TTransakcja transakcja(polaczenie);
-        ZapiszUstawienia(z);
+        ZapiszUstawienia(z, dane.Dodatki);
         ZapiszKasjerow(z, dane.Dodatki);
         ZapiszKlientow(z, dane.Klienci);
         std::vector<std::string> kasjerzy;
@@ -1428,6 +1787,7 @@ TWynikGeneratora GenerujBaze(const std::filesystem::path& folder, const TRozmiar
         ZapiszUmowy(z, dane, kasjerzy);
         TZapisDni dni(polaczenie, dane, ziarno);
         wynik.Zdarzenia = dni.Zapisz();
+        ZapiszCzesciowe(z, dane, dni.IdZdarzen());
         if (dane.Dodatki) {
             // Deleted as the cashiers' window deletes: the row goes, his slips stay.
             z.Wyczysc();
