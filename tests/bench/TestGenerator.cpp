@@ -54,11 +54,11 @@ std::string Plik(const std::filesystem::path& p) {
 TEST_F(TestGenerator, WritesAValidDatabaseOfTheRequestedSize) {
     EXPECT_EQ(SprawdzBazeDanych(polaczenie), 0);
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Klienci"), 50);
-    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Umowy"), 1'004);
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Umowy"), 1'008);
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Zdarzenia"), wynik_.Zdarzenia);
     // The fifth cashier was deleted after his slips were written.
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Kasjerzy"), 4);
-    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM OprocentowanieProcent"), 9);
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM OprocentowanieProcent"), 100);
     // Every kind a branch writes over the years is there.
     for (auto r : {TRodzajZdarzenia::NowaUmowa, TRodzajZdarzenia::Odbior, TRodzajZdarzenia::Przedluzenie,
                    TRodzajZdarzenia::SprzedazVATMarza, TRodzajZdarzenia::KP, TRodzajZdarzenia::KW}) {

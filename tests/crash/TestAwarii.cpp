@@ -186,6 +186,10 @@ TZabicie Zabij(const fs::path& wzor, const fs::path& folder, std::uint64_t warto
     EXPECT_TRUE(m.Start) << "dziennik bez początku" << powtorz;
     TPolaczenie p;
     p.Otworz(baza, TPolaczenie::Tryb::TylkoOdczyt);
+    if (const auto blad = awarie::SprawdzSprzedaze(p, m)) {
+        ADD_FAILURE() << *blad << powtorz << "\n" << CzytajPlik(dziennik);
+        return wynik;
+    }
     if (const auto blad = SprawdzModel(p, m)) {
         ADD_FAILURE() << *blad << powtorz << "\n" << CzytajPlik(dziennik);
         return wynik;
