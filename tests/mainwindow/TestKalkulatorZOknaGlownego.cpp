@@ -11,6 +11,7 @@
 #include "platform/Modalne.h"
 #include "platform/Siatka.h"
 #include "tests/support/BazaTestowa.h"
+#include "tests/support/Pisanie.h"
 #include "tests/support/StanowiskoTestowe.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
@@ -51,7 +52,7 @@ private slots:
         QVERIFY(okno != nullptr);
         baza.Polaczenie.Wykonaj("UPDATE Klienci SET OprocentowanieZa1Dzien=-1, NieZawieracUmow=0");
         baza.Polaczenie.Wykonaj(
-            "UPDATE Stale SET PokazujNiedzieleWDatach=1, DataOdbioru=0, TypUmowy=0,"
+            "UPDATE Stale SET PokazujNiedzieleWDatach=1, DataOdbioru=1, TypUmowy=1,"
             " ZaawansowaneOprocentowanie=0, MaksymalneOprocentowanie=-1, MinimalnaOplata=0,"
             " MinimalnaIloscDni=0, StalaOplataProcent=-1, StalaOplataKwota=-1,"
             " Zaokraglanie=0, Bez1Dnia=0, DoliczPCC=0");
@@ -85,7 +86,7 @@ private slots:
             f->EditOprocentowanieZa1Dzien->selectAll();
             QTest::keyClicks(f->EditOprocentowanieZa1Dzien, "0,25");
             QTest::keyClick(f->EditOprocentowanieZa1Dzien, Qt::Key_Down);
-            QCOMPARE(f->LabelOplaty->text(), QString::fromUtf8("39,38 zł")); // 750 × 0,25 % × 21
+            QCOMPARE(f->LabelOplaty->text(), QString::fromUtf8("39,48 zł")); // 1,88 zł a day for 21 days
             testy::ZapiszZrzut(o, "kalkulator-z-f4");
 
             platforma::OczekujOkna([&](QDialog* d) {
@@ -106,9 +107,9 @@ private slots:
                     QCOMPARE(nowa->EditKwota->text(), QString::fromUtf8("750,00 zł"));
                     QCOMPARE(nowa->EditOprocentowanieZa1Dzien->text(), QString::fromUtf8("0,25 %"));
                     QCOMPARE(nowa->MyComboBoxTypUmowy->currentIndex(), 0);
-                    QCOMPARE(nowa->DrawGridUmowa->item(12, 1)->text(), QString::fromUtf8("39,38 zł"));
+                    QCOMPARE(nowa->DrawGridUmowa->item(12, 1)->text(), QString::fromUtf8("39,48 zł"));
                     nowa->EditOpis[0]->setFocus();
-                    QTest::keyClicks(nowa->EditOpis[0], "Obrączka złota");
+                    testy::Wpisz(nowa->EditOpis[0], QString::fromUtf8("Obrączka złota"));
                     testy::ZapiszZrzut(n, "nowa-umowa-z-kalkulatora");
                     nowaUmowa = true;
                     QTest::keyClick(n, Qt::Key_F2);

@@ -34,7 +34,7 @@ namespace {
 constexpr const char* kWarunki =
     "UPDATE Stale SET MinimalnaOplata=0, MinimalnaIloscDni=0, StalaOplataProcent=-1, StalaOplataKwota=-1,"
     " Zaokraglanie=0, Bez1Dnia=0, DoliczPCC=0, MinimalneOprocentowanie=0, MaksymalneOprocentowanie=-1,"
-    " PokazujNiedzieleWDatach=1, IloscDniWDatach=61, DataOdbioru=3, TypUmowy=0,"
+    " PokazujNiedzieleWDatach=1, IloscDniWDatach=61, DataOdbioru=4, TypUmowy=1,"
     " OprocentowanieZa1Dzien=200000, ZaawansowaneOprocentowanie=0, AutoZaawansowaneOprocentowanie=0,"
     " PrzewijanieBezCTRL=0";
 
@@ -139,25 +139,25 @@ private slots:
         QTest::addColumn<QString>("oplaty");
         QTest::addColumn<QString>("razem");
         QTest::addColumn<QString>("stawka");
-        // 1000,50 zł at 0,2 % for 10 days: 20,01 zł; the PCC of 20 zł is
+        // 1000,50 zł at 0,2 % for 10 days: 2,00 zł a day; the PCC of 20 zł is
         // shown for Kupno-Odkup and counted in the fees only when added.
         QTest::newRow("pcc-poza-oplatami") << "DoliczPCC=0" << 0 << 9 << "1000,5"
                                            << ""
                                            << "(10)"
-                                           << "20,00 zł" << true << "20,01 zł"
-                                           << "1020,51 zł"
+                                           << "20,00 zł" << true << "20,00 zł"
+                                           << "1020,50 zł"
                                            << "0,2 %";
         QTest::newRow("pcc-w-oplatach") << "DoliczPCC=1" << 0 << 9 << "1000,5"
                                         << ""
                                         << "(10)"
-                                        << "20,00 zł" << true << "40,01 zł"
-                                        << "1040,51 zł"
+                                        << "20,00 zł" << true << "40,00 zł"
+                                        << "1040,50 zł"
                                         << "0,2 %";
         QTest::newRow("przechowanie-bez-pcc") << "DoliczPCC=1" << 1 << 9 << "1000,5"
                                               << ""
                                               << "(10)"
-                                              << "0,00 zł" << false << "20,01 zł"
-                                              << "1020,51 zł"
+                                              << "0,00 zł" << false << "20,00 zł"
+                                              << "1020,50 zł"
                                               << "0,2 %";
         QTest::newRow("dzis-jeden-dzien") << "Bez1Dnia=0" << 1 << 0 << "1000"
                                           << ""
@@ -276,7 +276,7 @@ private slots:
              "Data zwrotu nie może być wcześniejsza niż data dzisiejsza.",
              [](TKalkulatorForm& f) -> QWidget* { return f.MyComboBoxDataZwrotu; }},
             // No type chosen: the button does nothing at all.
-            {"TypUmowy=2", [](QDialog*, TKalkulatorForm& f) { WpiszKwote(f, "1000"); }, nullptr,
+            {"TypUmowy=0", [](QDialog*, TKalkulatorForm& f) { WpiszKwote(f, "1000"); }, nullptr,
              [](TKalkulatorForm& f) -> QWidget* { return f.MyComboBoxTypUmowy; }},
         };
         for (const TOdmowa& p : przypadki) {
@@ -297,7 +297,7 @@ private slots:
                 }
                 QTest::keyClick(o, Qt::Key_F7);
                 QVERIFY2(skrypt::IloscPozostalych() == 0, p.komunikat);
-                QVERIFY(o->isVisible());
+                QVERIFY2(o->isVisible(), p.komunikat != nullptr ? p.komunikat : "bez typu");
                 if (p.komunikat != nullptr) {
                     QVERIFY2(p.pole(f)->hasFocus(), p.komunikat);
                 }
