@@ -144,6 +144,7 @@ private slots:
         });
         // F4 clears a hand-over left behind before the calculator opens.
         okno->Kontekst().Dane.DaneKalkulatora.Aktywne = true;
+        testy::ZapiszZrzut(okno, "okno-glowne-z-f4");
         QTest::keyClick(okno, Qt::Key_F4);
         QVERIFY(otwarty);
         QVERIFY(!okno->Kontekst().Dane.DaneKalkulatora.Aktywne);
