@@ -1,7 +1,9 @@
 #include "bench/Generator.h"
+#include "contracts/DatyZwrotu.h"
 #include "contracts/ui/uKalkulator.h"
 #include "contracts/ui/uNowaUmowa.h"
 #include "core/Baza.h"
+#include "core/Daty.h"
 #include "core/KontekstProgramu.h"
 #include "core/ui/MyComboBox.h"
 #include "mainwindow/uKredanaMain.h"
@@ -340,6 +342,11 @@ private slots:
             WpiszKwote(f, "1000");
             WpiszStawke(f, "9");
             QCOMPARE(f.LabelOplaty->text(), QString::fromUtf8("2700,00 zł"));
+            // End jumps to the entry one month ahead.
+            f.MyComboBoxDataZwrotu->setFocus();
+            QTest::keyClick(f.MyComboBoxDataZwrotu, Qt::Key_End);
+            QVERIFY(f.MyComboBoxDataZwrotu->currentText().startsWith(
+                QString::fromStdString(DataNaTekst(DodajMiesiac(dzis)))));
             WybierzDzien(f, 9);
             QVERIFY(!f.ZaawansowaneOprocentowanie());
             QCOMPARE(f.EditOprocentowanieZa1Dzien->text(), QString::fromUtf8("9 %"));
