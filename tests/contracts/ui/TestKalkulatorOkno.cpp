@@ -4,7 +4,11 @@
 #include "contracts/ui/uNowaUmowa.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
+#include "core/Hasla.h"
+#include "core/KodujTekst.h"
 #include "core/KontekstProgramu.h"
+#include "core/Teksty.h"
+#include "core/Uprawnienia.h"
 #include "core/ui/MyComboBox.h"
 #include "mainwindow/uKredanaMain.h"
 #include "platform/Komunikaty.h"
@@ -420,6 +424,52 @@ private slots:
             });
             platforma::PokazModalnie(&f);
         }
+    }
+
+    // A cashier without the rate right keeps the settings' rate: both
+    // panels stay off and F1 does nothing; the type right alone opens the
+    // type list.
+    void prawaKasjera() {
+        const std::string haslo = testy::Tekst(baza.Polaczenie, "SELECT SET4 FROM MAINSQLSETTINGS");
+        const std::int64_t logowanie = testy::Liczba(baza.Polaczenie, "SELECT LogowanieKasjerow FROM Stale");
+        TZapytanie q(baza.Polaczenie);
+        q.Dodaj("INSERT OR REPLACE INTO Kasjerzy (ID_Kasjera, Kasjer, Kasjer00, Haslo, Inne, Inne1, Inne2) "
+                "VALUES (900, :par_Kasjer, :par_Klucz, :par_Haslo, :par_Inne, :par_Inne1, :par_Inne2)");
+        q.Ustaw(":par_Kasjer", ZakodujDoBazy("Ewa"));
+        q.Ustaw(":par_Klucz", KluczSortowania("Ewa"));
+        q.Ustaw(":par_Haslo", ZapisHasla(""));
+        q.Ustaw(":par_Inne", ZakodujDoBazy(RoleNaTekst(kRolaKP)));
+        q.Ustaw(":par_Inne1", ZakodujDoBazy(PrawaNaTekst(BitPrawa(TPrawoKasjera::ZmianaTypuUmowy))));
+        q.Ustaw(":par_Inne2", ZakodujDoBazy(PrawaNaTekst(0)));
+        q.Wykonaj();
+        q.Wyczysc();
+        q.Dodaj("UPDATE MAINSQLSETTINGS SET SET4=:par_SET4");
+        q.Ustaw(":par_SET4", ZakodujDoBazy("Szef"));
+        q.Wykonaj();
+        baza.Polaczenie.Wykonaj("UPDATE Stale SET LogowanieKasjerow=1");
+        auto& kontekst = okno->Kontekst();
+        const int kasjer = kontekst.UstawieniaLokalne.ZalogowanyKasjer;
+        kontekst.UstawieniaLokalne.ZalogowanyKasjer = 900;
+        kontekst.TrybAdministratora = false;
+        Kalkulator([&](QDialog* o, TKalkulatorForm& f) {
+            QVERIFY(!f.PanelOprocentowanieZa1Dzien->isEnabled());
+            QVERIFY(!f.PanelKwotaRazemDoZwrotu->isEnabled());
+            QVERIFY(f.PanelTypUmowy->isEnabled());
+            WpiszKwote(f, "1000");
+            QTest::keyClick(o, Qt::Key_F1);
+            QVERIFY(!f.CheckBoxRecznaKwotaZwrotu->isChecked());
+            QCOMPARE(f.EditOprocentowanieZa1Dzien->text(), QString::fromUtf8("0,2 %"));
+            // Down skips the disabled rate panel.
+            QTest::keyClick(f.EditKwota, Qt::Key_Down);
+            QVERIFY(f.MyComboBoxTypUmowy->hasFocus());
+        });
+        kontekst.UstawieniaLokalne.ZalogowanyKasjer = kasjer;
+        kontekst.TrybAdministratora = true;
+        q.Wyczysc();
+        q.Dodaj("UPDATE MAINSQLSETTINGS SET SET4=:par_SET4");
+        q.Ustaw(":par_SET4", haslo);
+        q.Wykonaj();
+        baza.Polaczenie.Wykonaj("UPDATE Stale SET LogowanieKasjerow=" + std::to_string(logowanie));
     }
 
 private:
