@@ -104,7 +104,8 @@ TSprawdzenieUmowy SprawdzDateZwrotu(int G, int R, bool Bez1Dnia, bool wydruk) {
 
 TSprawdzenieUmowy SprawdzKwotyUmowy(std::optional<TKwota> kwota, bool recznaKwota,
                                     std::optional<TKwota> kwotaDoZwrotu, std::optional<TKwota> oprocentowanie,
-                                    const TUstawienia& w) {
+                                    const TUstawienia& w, std::string_view nazwaKwotyZwrotu) {
+    const std::string zwrot(nazwaKwotyZwrotu);
     if (!kwota) {
         return Odmowa("Kwota jest nieprawidłowa.", TPoleUmowy::Kwota);
     }
@@ -114,10 +115,10 @@ TSprawdzenieUmowy SprawdzKwotyUmowy(std::optional<TKwota> kwota, bool recznaKwot
     }
     if (recznaKwota) {
         if (!kwotaDoZwrotu) {
-            return Odmowa("KWOTA ZWROTU wpisana ręcznie jest nieprawidłowa.", TPoleUmowy::KwotaDoZwrotu);
+            return Odmowa(zwrot + " wpisana ręcznie jest nieprawidłowa.", TPoleUmowy::KwotaDoZwrotu);
         }
         if (*kwotaDoZwrotu < K) {
-            return Odmowa("KWOTA ZWROTU wpisana ręcznie nie może być mniejsza niż KWOTA UMOWY.",
+            return Odmowa(zwrot + " wpisana ręcznie nie może być mniejsza niż KWOTA UMOWY.",
                           TPoleUmowy::KwotaDoZwrotu);
         }
         return {};
@@ -146,7 +147,7 @@ void StawkaBezPodobnejUmowy(TTerminyNowejUmowy& t, TKwota stawkaKlienta, const T
         t.AutoZaawansowaneOprocentowanie = false;
         return;
     }
-    if (kalkulator.Aktywne && !(kalkulator.Opcje & 1)) {
+    if (kalkulator.Aktywne && !kalkulator.ZaawansowaneOprocentowanie) {
         if (kalkulator.OprocentowanieZa1Dzien >= 0 && kalkulator.KwotaZwrotuReczna == -1) {
             t.Oprocentowanie = kalkulator.OprocentowanieZa1Dzien;
         }

@@ -61,9 +61,12 @@ struct TSprawdzenieUmowy {
 TSprawdzenieUmowy SprawdzDateZwrotu(int G, int R, bool Bez1Dnia, bool wydruk);
 // The amount, then either the hand-typed total or the rate with its bounds.
 // Each value as its edit reads it; none when the edit's text does not read.
+// nazwaKwotyZwrotu: the total's caption as the window shows it, which its
+// messages name.
 TSprawdzenieUmowy SprawdzKwotyUmowy(std::optional<TKwota> kwota, bool recznaKwota,
                                     std::optional<TKwota> kwotaDoZwrotu, std::optional<TKwota> oprocentowanie,
-                                    const TUstawienia& warunki);
+                                    const TUstawienia& warunki,
+                                    std::string_view nazwaKwotyZwrotu = "KWOTA ZWROTU");
 inline constexpr const char* kPytanieBezOpisu = "Czy utworzyć umowę bez opisu przedmiotu ?";
 
 // What a similar contract offers to a new one.

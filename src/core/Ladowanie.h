@@ -23,7 +23,9 @@ struct TDaneKalkulatora {
     TKwota OprocentowanieZa1Dzien = -1;
     TKwota KwotaZwrotuReczna = -1;
     TTypUmowy TypUmowy = TTypUmowy::Nieznany;
-    std::uint8_t Opcje = 0;
+    // The calculator's interest-table switch when it handed over: on, the
+    // new contract takes its rate from the table as if nothing was handed.
+    bool ZaawansowaneOprocentowanie = false;
 };
 
 // The shared data the windows read: the client list with its name and city

@@ -5,6 +5,7 @@
 #include "contracts/KomentarzUmowy.h"
 #include "contracts/ui/OtwarcieNowejUmowy.h"
 #include "contracts/ui/SiatkaZdarzen.h"
+#include "contracts/ui/uKalkulator.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/KomunikatyBazy.h"
@@ -139,6 +140,7 @@ void TKredanaMainForm::UtworzKontrolki() {
     auto* klienci = new QPushButton("[F7] Nowa umowa / Klienci", GroupBoxOperacje);
     klienci->setObjectName("SpeedButtonNowaUmowaKlienci");
     connect(klienci, &QPushButton::clicked, this, &TKredanaMainForm::NowaUmowaKlienci);
+    SpeedButtonNowaUmowaKlienci = klienci;
     auto* kopia = new QPushButton("[CTRL + K] Kopia bazy danych", GroupBoxOperacje);
     kopia->setObjectName("SpeedButtonKopiaBazyDanych");
     connect(kopia, &QPushButton::clicked, this, &TKredanaMainForm::KopiaBazyDanych);
@@ -160,6 +162,10 @@ void TKredanaMainForm::UtworzKontrolki() {
     kasa->setObjectName("SpeedButtonKasa");
     connect(kasa, &QPushButton::clicked, this, &TKredanaMainForm::Kasa);
     uklad->addWidget(kasa, 0, 3);
+    auto* oblicz = new QPushButton("[F4] Oblicz", GroupBoxOperacje);
+    oblicz->setObjectName("SpeedButtonOblicz");
+    connect(oblicz, &QPushButton::clicked, this, &TKredanaMainForm::Oblicz);
+    uklad->addWidget(oblicz, 1, 3);
     for (auto* p : GroupBoxOperacje->findChildren<QPushButton*>()) {
         p->setFocusPolicy(Qt::NoFocus);
     }
@@ -631,6 +637,24 @@ void TKredanaMainForm::NowaUmowaKlienci() {
         UstawNastepnyNumer();
     }
     kontekst.Dane.WyczyscDaneKalkulatora();
+}
+
+void TKredanaMainForm::Oblicz() {
+    if (!KrokiWspolne(true) || !UstawNastepnyNumer() || kalkulatorOtwarty) {
+        return;
+    }
+    kalkulatorOtwarty = true;
+    {
+        TKalkulatorForm okno(kontekst, this);
+        platforma::PokazModalnie(&okno);
+    }
+    kalkulatorOtwarty = false;
+    // The figures handed over lead into the new-contract path, which clears
+    // them after its loop.
+    if (kontekst.Dane.DaneKalkulatora.Aktywne && !platforma::CzyProgramKonczy() &&
+        SpeedButtonNowaUmowaKlienci->isEnabled()) {
+        SpeedButtonNowaUmowaKlienci->click();
+    }
 }
 
 void TKredanaMainForm::Kasa() {

@@ -79,6 +79,10 @@ public:
     // saved. Set by the contract-writing code.
     std::function<bool(QWidget* okno, std::int32_t ID_Klienta)> OtworzNowaUmowe;
 
+    // "[F4] Oblicz": the fee calculator; when it hands figures over, the
+    // new-contract path of "[F7]" starts from them.
+    void Oblicz();
+
     // "[F12] Kasa": the cash balance window, under its right.
     void Kasa();
 
@@ -145,6 +149,7 @@ private:
     TMyIntEdit* MyIntEditNumer = nullptr;
     TMyIntEdit* MyIntEditRok = nullptr;
     QPushButton* SpeedButtonWylogujKasjera = nullptr;
+    QPushButton* SpeedButtonNowaUmowaKlienci = nullptr;
     QWidget* ZnacznikTrybuAdministratora = nullptr;
     TPanelUmowy* panel = nullptr;
     bool PierwszaAktywacja = true;
@@ -153,6 +158,7 @@ private:
     bool Wylogowanie = false;
     bool zamykanie = false;
     bool bilansOtwarty = false;
+    bool kalkulatorOtwarty = false;
 };
 
 } // namespace kredana

@@ -194,13 +194,13 @@ TEST_F(Ladowanie, BledyIBrakBazy) {
 
 TEST(DaneProgramu, WyczyscDaneKalkulatora) {
     TDaneProgramu dane;
-    dane.DaneKalkulatora = {true, 45000, 1000, 500000, 2000, TTypUmowy::Przechowanie, 3};
+    dane.DaneKalkulatora = {true, 45000, 1000, 500000, 2000, TTypUmowy::Przechowanie, true};
     dane.WyczyscDaneKalkulatora();
     EXPECT_FALSE(dane.DaneKalkulatora.Aktywne);
     EXPECT_EQ(dane.DaneKalkulatora.OprocentowanieZa1Dzien, -1);
     EXPECT_EQ(dane.DaneKalkulatora.KwotaZwrotuReczna, -1);
     EXPECT_EQ(dane.DaneKalkulatora.TypUmowy, TTypUmowy::Nieznany);
-    EXPECT_EQ(dane.DaneKalkulatora.Opcje, 0);
+    EXPECT_FALSE(dane.DaneKalkulatora.ZaawansowaneOprocentowanie);
 
     dane.ListaNazwisk = {"a"};
     dane.ListaMiast = {"b"};
