@@ -169,6 +169,7 @@ TOprocentowanieForm::TOprocentowanieForm(TKontekstProgramu& kontekst, QWidget* r
     const auto przycisk = [&](const char* nazwa, const char* tekst, QRect polozenie, QWidget* rodzic) {
         auto* p = new QPushButton(QString::fromUtf8(tekst), rodzic);
         p->setObjectName(nazwa);
+        p->setFont(font());
         p->setGeometry(polozenie);
         p->setFocusPolicy(Qt::NoFocus);
         return p;
