@@ -1,12 +1,14 @@
 #include "core/ZdarzeniaUmowy.h"
 
 #include "core/Daty.h"
+#include "core/Teksty.h"
 
 #include <cmath>
 
 namespace kredana {
 
-std::string NumerFakturyTekst(std::int64_t numer, TNumeracjaRodzaj numeracja, int dataWystawienia) {
+std::string NumerFakturyTekst(std::int64_t numer, TNumeracjaRodzaj numeracja, int dataWystawienia,
+                              std::string_view symbol, TSymbolRodzaj rodzaj) {
     const TDataKalendarzowa d = DataZNumeruDnia(dataWystawienia);
     std::string tekst = std::to_string(numer);
     if (numeracja == TNumeracjaRodzaj::Miesieczna) {
@@ -14,6 +16,12 @@ std::string NumerFakturyTekst(std::int64_t numer, TNumeracjaRodzaj numeracja, in
         tekst += std::to_string(d.Miesiac);
     }
     tekst += "/" + std::to_string(d.Rok);
+    const std::string s(Przytnij(symbol));
+    if (!s.empty() && rodzaj == TSymbolRodzaj::PrzedNumerem) {
+        tekst = s + "/" + tekst;
+    } else if (!s.empty() && rodzaj == TSymbolRodzaj::PoNumerze) {
+        tekst += "/" + s;
+    }
     return tekst;
 }
 

@@ -56,7 +56,11 @@ inline void WyczyscZdarzenia(TListaZdarzen& lista) {
 
 // The invoice number of a sale: the number, then "/MM" when numbered
 // monthly, then "/yyyy" of the issue day.
-std::string NumerFakturyTekst(std::int64_t numer, TNumeracjaRodzaj numeracja, int dataWystawienia);
+// With a symbol (trimmed; an empty one adds nothing) joined by "/" before or
+// after the number as placed: "MR/7/03/2024", "12/2014/FV". Any numbering but
+// the monthly one reads as yearly.
+std::string NumerFakturyTekst(std::int64_t numer, TNumeracjaRodzaj numeracja, int dataWystawienia,
+                              std::string_view symbol = {}, TSymbolRodzaj rodzaj = TSymbolRodzaj::Brak);
 
 // Sets the kind-dependent fields of an event whose stored values are set:
 // DataOdroczenia (-1 but for extensions and deferrals), ZdarzenieTekst, the

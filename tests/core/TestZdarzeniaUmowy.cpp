@@ -355,6 +355,19 @@ TEST(ZdarzeniaUmowyReguly, FakturaIUciecie) {
 
     EXPECT_EQ(NumerFakturyTekst(7, TNumeracjaRodzaj::Miesieczna, NumerDnia(2024, 11, 5)), "7/11/2024");
     EXPECT_EQ(NumerFakturyTekst(7, TNumeracjaRodzaj::Roczna, NumerDnia(2024, 11, 5)), "7/2024");
+    EXPECT_EQ(NumerFakturyTekst(7, TNumeracjaRodzaj::Nieznany, NumerDnia(2024, 11, 5)), "7/2024");
+    EXPECT_EQ(NumerFakturyTekst(7, TNumeracjaRodzaj::Miesieczna, NumerDnia(2024, 3, 5), " MR ",
+                                TSymbolRodzaj::PrzedNumerem),
+              "MR/7/03/2024");
+    EXPECT_EQ(NumerFakturyTekst(12, TNumeracjaRodzaj::Roczna, NumerDnia(2014, 3, 5), "FV",
+                                TSymbolRodzaj::PoNumerze),
+              "12/2014/FV");
+    EXPECT_EQ(NumerFakturyTekst(12, TNumeracjaRodzaj::Roczna, NumerDnia(2014, 3, 5), "  ",
+                                TSymbolRodzaj::PoNumerze),
+              "12/2014");
+    EXPECT_EQ(
+        NumerFakturyTekst(12, TNumeracjaRodzaj::Roczna, NumerDnia(2014, 3, 5), "FV", TSymbolRodzaj::Brak),
+        "12/2014");
 }
 
 struct TCzas {
