@@ -27,6 +27,10 @@ void Dokument(const TZapytanie& q, int tekst, int klucz, std::string& cel, std::
 
 } // namespace
 
+std::string NazwaFirmy(const std::string& nazwa1, const std::string& nazwa2) {
+    return std::string(Przytnij(nazwa1 + " " + nazwa2));
+}
+
 int WczytajFirmy(TBaza& baza, std::vector<TFirma>& lista, std::string& komunikat) {
     lista.clear();
     const int wynik =

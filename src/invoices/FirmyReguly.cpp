@@ -5,10 +5,6 @@
 
 namespace kredana {
 
-std::string NazwaFirmy(const std::string& nazwa1, const std::string& nazwa2) {
-    return std::string(Przytnij(nazwa1 + " " + nazwa2));
-}
-
 TBladFirmy SprawdzFirme(const TDaneFirmy& dane, TZapisFirmy& zapis) {
     zapis = {};
     zapis.Nazwa1 = Przytnij(dane.Nazwa1);
