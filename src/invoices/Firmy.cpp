@@ -1,0 +1,204 @@
+#include "invoices/Firmy.h"
+
+#include "core/Baza.h"
+#include "core/KomunikatyBazy.h"
+#include "core/OperacjaBazy.h"
+#include "core/Teksty.h"
+
+#include <climits>
+
+namespace kredana {
+
+namespace {
+
+// A stored text trimmed; NULL and blank alike give the empty text.
+std::string Tekst(const TZapytanie& q, int pole) {
+    return std::string(Przytnij(q.TekstPola(pole)));
+}
+
+// The text of a document column, taken only with its key above 0.
+void Dokument(const TZapytanie& q, int tekst, int klucz, std::string& cel, std::int64_t& celKlucz) {
+    celKlucz = q.Pole(klucz).JakoInt();
+    cel = celKlucz > 0 ? Tekst(q, tekst) : std::string();
+    if (celKlucz < 0) {
+        celKlucz = 0;
+    }
+}
+
+} // namespace
+
+std::string NazwaFirmy(const std::string& nazwa1, const std::string& nazwa2) {
+    return std::string(Przytnij(nazwa1 + " " + nazwa2));
+}
+
+int WczytajFirmy(TBaza& baza, std::vector<TFirma>& lista, std::string& komunikat) {
+    lista.clear();
+    const int wynik =
+        WykonajOperacje(baza, "TFirmyForm.Wczytaj 1", TRodzajOperacji::Odczyt, komunikat, [&](TZapytanie& q) {
+            q.Dodaj("SELECT").Dodaj("ID_Firmy,").Dodaj("Nazwa1,").Dodaj("Nazwa2,").Dodaj("Nazwa00,");
+            q.Dodaj("Ulica,").Dodaj("Miasto,").Dodaj("NrDowodu,").Dodaj("NrDowodu2,").Dodaj("PESEL,");
+            q.Dodaj("PESEL2,").Dodaj("NIP,").Dodaj("NIP2").Dodaj("FROM Firmy").Dodaj("ORDER BY Nazwa00 ASC");
+            q.Otworz();
+            const int id = q.NumerPola("ID_Firmy"), n1 = q.NumerPola("Nazwa1"), n2 = q.NumerPola("Nazwa2"),
+                      n00 = q.NumerPola("Nazwa00"), ul = q.NumerPola("Ulica"), mi = q.NumerPola("Miasto"),
+                      dw = q.NumerPola("NrDowodu"), dw2 = q.NumerPola("NrDowodu2"), pe = q.NumerPola("PESEL"),
+                      pe2 = q.NumerPola("PESEL2"), ni = q.NumerPola("NIP"), ni2 = q.NumerPola("NIP2");
+            for (; !q.Eof(); q.Nastepny()) {
+                TFirma f;
+                f.ID_Firmy = static_cast<std::int32_t>(q.Pole(id).JakoInt());
+                f.Nazwa1 = Tekst(q, n1);
+                f.Nazwa2 = Tekst(q, n2);
+                f.Nazwa00 = Tekst(q, n00);
+                f.NazwaSiatka = NazwaFirmy(f.Nazwa1, f.Nazwa2);
+                f.Ulica = Tekst(q, ul);
+                f.Ulica00 = KluczSortowania(f.Ulica);
+                f.Miasto = Tekst(q, mi);
+                f.Miasto00 = KluczSortowania(f.Miasto);
+                Dokument(q, ni, ni2, f.NIP, f.NIP2);
+                f.NIP00 = KluczSortowania(f.NIP);
+                Dokument(q, dw, dw2, f.NrDowodu, f.NrDowodu2);
+                f.NrDowodu00 = KluczSortowania(f.NrDowodu);
+                Dokument(q, pe, pe2, f.PESEL, f.PESEL2);
+                f.PESEL00 = KluczSortowania(f.PESEL);
+                lista.push_back(std::move(f));
+            }
+        });
+    if (wynik != 0) {
+        lista.clear();
+    }
+    return wynik;
+}
+
+int WczytajFirme(TBaza& baza, std::int32_t ID_Firmy, TDaneFirmy& dane, std::string& komunikat) {
+    return WykonajOperacje(
+        baza, "TFirmaForm.Wczytaj 1", TRodzajOperacji::Odczyt, komunikat, [&](TZapytanie& q) {
+            q.Dodaj("SELECT").Dodaj("Nazwa1,").Dodaj("Nazwa2,").Dodaj("Ulica,").Dodaj("Miasto,");
+            q.Dodaj("NrDowodu,")
+                .Dodaj("NrDowodu2,")
+                .Dodaj("PESEL,")
+                .Dodaj("PESEL2,")
+                .Dodaj("NIP,")
+                .Dodaj("NIP2");
+            q.Dodaj("FROM Firmy").Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Firmy=:par_ID_Firmy)").Dodaj(")");
+            q.Dodaj("LIMIT 1");
+            q.Ustaw(":par_ID_Firmy", static_cast<std::int64_t>(ID_Firmy));
+            q.Otworz();
+            if (q.Eof()) {
+                komunikat = kKomunikatBladOdczytu;
+                return 0;
+            }
+            dane.Nazwa1 = Tekst(q, q.NumerPola("Nazwa1"));
+            dane.Nazwa2 = Tekst(q, q.NumerPola("Nazwa2"));
+            dane.Ulica = Tekst(q, q.NumerPola("Ulica"));
+            dane.Miasto = Tekst(q, q.NumerPola("Miasto"));
+            std::int64_t klucz = 0;
+            Dokument(q, q.NumerPola("NrDowodu"), q.NumerPola("NrDowodu2"), dane.NrDowodu, klucz);
+            Dokument(q, q.NumerPola("PESEL"), q.NumerPola("PESEL2"), dane.PESEL, klucz);
+            Dokument(q, q.NumerPola("NIP"), q.NumerPola("NIP2"), dane.NIP, klucz);
+            return 1;
+        });
+}
+
+int PoliczFirmyZDokumentem(TBaza& baza, std::int32_t ID_Firmy, std::int64_t NIP2, std::int64_t NrDowodu2,
+                           std::int64_t PESEL2, std::int64_t& ilosc, std::string& komunikat) {
+    ilosc = 0;
+    return WykonajOperacje(
+        baza, "TFirmaForm.SpeedButtonZapiszClick 1", TRodzajOperacji::Odczyt, komunikat, [&](TZapytanie& q) {
+            q.Dodaj("SELECT").Dodaj("COUNT(1) AS Ilosc").Dodaj("FROM Firmy").Dodaj("WHERE").Dodaj("(");
+            if (ID_Firmy > 0) {
+                q.Dodaj("(ID_Firmy<>:par_ID_Firmy)").Dodaj("AND").Dodaj("(");
+                q.Ustaw(":par_ID_Firmy", static_cast<std::int64_t>(ID_Firmy));
+            }
+            bool pierwszy = true;
+            const std::pair<const char*, std::int64_t> klucze[] = {
+                {"NIP2", NIP2}, {"NrDowodu2", NrDowodu2}, {"PESEL2", PESEL2}};
+            for (const auto& [kolumna, klucz] : klucze) {
+                if (klucz <= 0) {
+                    continue;
+                }
+                if (!pierwszy) {
+                    q.Dodaj("OR");
+                }
+                pierwszy = false;
+                q.Dodaj(std::string("(") + kolumna + "=:par_" + kolumna + ")");
+                q.Ustaw(std::string(":par_") + kolumna, klucz);
+            }
+            if (ID_Firmy > 0) {
+                q.Dodaj(")");
+            }
+            q.Dodaj(")");
+            q.Otworz();
+            const auto wynik = q.Eof() ? std::nullopt : TPole(q.Pole("Ilosc").JakoTekst()).JakoLiczba();
+            if (!wynik) {
+                throw TNiepowodzenie{};
+            }
+            ilosc = *wynik;
+        });
+}
+
+int ZapiszFirme(TBaza& baza, std::int32_t& ID_Firmy, const TZapisFirmy& z, std::string& komunikat) {
+    std::int32_t zapisany = ID_Firmy;
+    const int wynik = WykonajOperacje(
+        baza, "TFirmaForm.SpeedButtonZapiszClick 2", TRodzajOperacji::Zapis, komunikat, [&](TZapytanie& q) {
+            static constexpr const char* kKolumny[] = {"Nazwa1", "Nazwa2",   "Nazwa00",   "Ulica",
+                                                       "Miasto", "NrDowodu", "NrDowodu2", "PESEL",
+                                                       "PESEL2", "NIP",      "NIP2"};
+            constexpr std::size_t ile = std::size(kKolumny);
+            if (ID_Firmy <= 0) {
+                q.Dodaj("INSERT INTO Firmy").Dodaj("(");
+                for (std::size_t i = 0; i < ile; ++i) {
+                    q.Dodaj(std::string(kKolumny[i]) + (i + 1 < ile ? "," : ""));
+                }
+                q.Dodaj(")").Dodaj("VALUES").Dodaj("(");
+                for (std::size_t i = 0; i < ile; ++i) {
+                    q.Dodaj(std::string(":par_") + kKolumny[i] + (i + 1 < ile ? "," : ""));
+                }
+                q.Dodaj(")");
+            } else {
+                q.Dodaj("UPDATE Firmy SET");
+                for (std::size_t i = 0; i < ile; ++i) {
+                    q.Dodaj(std::string(kKolumny[i]) + "=:par_" + kKolumny[i] + (i + 1 < ile ? "," : ""));
+                }
+                q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Firmy=:par_ID_Firmy)").Dodaj(")");
+                q.Ustaw(":par_ID_Firmy", static_cast<std::int64_t>(ID_Firmy));
+            }
+            q.Ustaw(":par_Nazwa1", z.Nazwa1);
+            q.Ustaw(":par_Nazwa2", z.Nazwa2);
+            q.Ustaw(":par_Nazwa00", z.Nazwa00);
+            q.Ustaw(":par_Ulica", z.Ulica);
+            q.Ustaw(":par_Miasto", z.Miasto);
+            q.Ustaw(":par_NrDowodu", z.NrDowodu2 > 0 ? z.NrDowodu : std::string());
+            q.Ustaw(":par_NrDowodu2", z.NrDowodu2 > 0 ? z.NrDowodu2 : 0);
+            q.Ustaw(":par_PESEL", z.PESEL2 > 0 ? z.PESEL : std::string());
+            q.Ustaw(":par_PESEL2", z.PESEL2 > 0 ? z.PESEL2 : 0);
+            q.Ustaw(":par_NIP", z.NIP2 > 0 ? z.NIP : std::string());
+            q.Ustaw(":par_NIP2", z.NIP2 > 0 ? z.NIP2 : 0);
+            q.Wykonaj();
+            if (ID_Firmy <= 0) {
+                q.Wyczysc();
+                q.Dodaj("SELECT").Dodaj("IFNULL(MAX(ID_Firmy), 0) AS MAX_ID_Firmy").Dodaj("FROM Firmy");
+                q.Otworz();
+                const auto maks = q.Eof() ? std::nullopt : q.Pole("MAX_ID_Firmy").JakoLiczba();
+                if (!maks || *maks < 1 || *maks > INT32_MAX) {
+                    throw TNiepowodzenie{};
+                }
+                zapisany = static_cast<std::int32_t>(*maks);
+            }
+        });
+    if (wynik == 0) {
+        ID_Firmy = zapisany;
+    }
+    return wynik;
+}
+
+int UsunFirme(TBaza& baza, std::int32_t ID_Firmy, std::string& komunikat) {
+    return WykonajOperacje(baza, "TFirmyForm.SpeedButtonUsunClick 1", TRodzajOperacji::Zapis, komunikat,
+                           [&](TZapytanie& q) {
+                               q.Dodaj("DELETE FROM Firmy").Dodaj("WHERE").Dodaj("(");
+                               q.Dodaj("(ID_Firmy=:par_ID_Firmy)").Dodaj(")");
+                               q.Ustaw(":par_ID_Firmy", static_cast<std::int64_t>(ID_Firmy));
+                               q.Wykonaj();
+                           });
+}
+
+} // namespace kredana
