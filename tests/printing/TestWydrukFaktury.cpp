@@ -19,7 +19,7 @@ class WydrukFaktury : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(nowa.Utworz()) << nowa.komunikat;
-        id = kredana::testy::ZapiszFaktureTestowa(nowa.baza.Polaczenie);
+        id = ZapiszFaktureTestowa(nowa.baza.Polaczenie);
     }
 
     TFakturaDoWydruku Czytaj(bool oczekiwany = true) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace kredana::testy {
+namespace kredana {
 
 // The invoice the print-out tests share: 7/03/2014/AB, monthly numbering, the
 // symbol after the number, paid by transfer, a two-line seller and a buyer with
@@ -59,4 +59,4 @@ inline std::int32_t ZapiszFaktureTestowa(TPolaczenie& polaczenie) {
     return id;
 }
 
-} // namespace kredana::testy
+} // namespace kredana
