@@ -22,7 +22,7 @@ namespace kredana {
 
 namespace {
 
-constexpr std::string_view kTag = "WydrukFakturyVATMarza 1";
+constexpr std::string_view kTag = "TKredanaMainForm.WydrukFakturyVATMarza 1";
 
 // The page the invoice is measured on: the sink's fixed sheet while it is
 // installed, else the default printer; nothing where no printer may be reached.

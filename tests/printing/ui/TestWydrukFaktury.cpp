@@ -196,6 +196,16 @@ private slots:
         QCOMPARE(skrypt::IloscPozostalych(), 0);
     }
 
+    // A store that fails while loading: shown, nothing printed, the program ends.
+    void bladBazyKonczyProgram() {
+        nowa->baza.Polaczenie.Wykonaj("DROP TABLE PozycjeFaktury");
+        skrypt::DodajOdpowiedz("Nie można odczytać danych z bazy.");
+        WydrukFakturyVATMarza(*kontekst, nullptr, idFaktury, 0);
+        QCOMPARE(zakonczono, 1);
+        QVERIFY(S().Wydruki.empty());
+        zakonczono = 0;
+    }
+
     // A sale on the invoice printed from the event documents prints the
     // invoice, asking which copies.
     void sprzedazZFakturyZDokumentowZdarzen() {
