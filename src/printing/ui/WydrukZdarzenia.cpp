@@ -6,6 +6,7 @@
 #include "platform/Zakonczenie.h"
 #include "printing/WydrukZdarzenia.h"
 #include "printing/ui/Drukuj.h"
+#include "printing/ui/WydrukFakturyVATMarza.h"
 
 #include <QString>
 
@@ -23,7 +24,11 @@ void Zakoncz(QWidget* okno, const std::string& komunikat) {
 } // namespace
 
 TWydrukFakturySprzedazy& WydrukFakturySprzedazy() {
-    static TWydrukFakturySprzedazy wydruk;
+    // The invoice of a sale prints as the invoice report prints it: asking.
+    static TWydrukFakturySprzedazy wydruk = [](TKontekstProgramu& kontekst, QWidget* Handle,
+                                               std::int32_t ID_Faktury) {
+        WydrukFakturyVATMarza(kontekst, Handle, ID_Faktury, 3);
+    };
     return wydruk;
 }
 

@@ -9,8 +9,8 @@ namespace kredana {
 struct TKontekstProgramu;
 
 // Prints the invoice of a sale event in place of its proof, asking which
-// copies to print (Handle owns the questions). The invoice printout plugs
-// itself in here; while nothing is plugged in, such a sale prints nothing.
+// copies to print (Handle owns the questions): by default the invoice
+// printout; emptied, such a sale prints nothing.
 using TWydrukFakturySprzedazy =
     std::function<void(TKontekstProgramu& kontekst, QWidget* Handle, std::int32_t ID_Faktury)>;
 TWydrukFakturySprzedazy& WydrukFakturySprzedazy();
