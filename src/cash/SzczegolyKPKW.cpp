@@ -8,6 +8,7 @@
 #include "core/NumerKPKW.h"
 #include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
+#include "core/WierszZdarzeniaBazy.h"
 #include "core/ZapiszBlad.h"
 
 namespace kredana {
@@ -231,23 +232,10 @@ int WczytajSlipDoEdycji(TBaza& baza, std::int32_t ID_Zdarzenia, TSlipDoEdycji& s
                            [&](TZapytanie& q) {
                                slip = {};
                                slip.ID_Zdarzenia = ID_Zdarzenia;
-                               q.Dodaj("SELECT")
-                                   .Dodaj("Data,")
-                                   .Dodaj("RodzajZdarzenia,")
-                                   .Dodaj("NumerKPKW,")
-                                   .Dodaj("Wartosc,")
-                                   .Dodaj("ID_Kasjera,")
-                                   .Dodaj("Kasjer,")
-                                   .Dodaj("Komentarz")
-                                   .Dodaj("FROM Zdarzenia")
-                                   .Dodaj("WHERE")
-                                   .Dodaj("(")
-                                   .Dodaj("(ID_Zdarzenia=:par_ID_Zdarzenia)")
-                                   .Dodaj(")")
-                                   .Dodaj("LIMIT 1");
-                               q.Ustaw(":par_ID_Zdarzenia", ID_Zdarzenia);
-                               q.Otworz();
-                               if (q.Eof()) {
+                               if (!CzytajWierszZdarzenia(q, "Zdarzenia",
+                                                          {"Data", "RodzajZdarzenia", "NumerKPKW", "Wartosc",
+                                                           "ID_Kasjera", "Kasjer", "Komentarz"},
+                                                          ID_Zdarzenia)) {
                                    throw TNiepowodzenie{};
                                }
                                slip.Data = static_cast<int>(q.Pole("Data").JakoInt());

@@ -4,6 +4,7 @@
 #include "core/KodujTekst.h"
 #include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
+#include "core/WierszZdarzeniaBazy.h"
 #include "printing/Ramka80.h"
 #include "printing/ZnacznikiWydruku.h"
 
@@ -11,22 +12,7 @@ namespace kredana {
 
 void OtworzWierszZdarzenia(TZapytanie& q, std::string_view zrodlo,
                            std::initializer_list<std::string_view> kolumny, std::int32_t ID_Zdarzenia) {
-    q.Wyczysc();
-    q.Dodaj("SELECT");
-    std::size_t i = 0;
-    for (std::string_view kolumna : kolumny) {
-        ++i;
-        q.Dodaj(i < kolumny.size() ? std::string(kolumna) + "," : std::string(kolumna));
-    }
-    q.Dodaj("FROM " + std::string(zrodlo))
-        .Dodaj("WHERE")
-        .Dodaj("(")
-        .Dodaj("(ID_Zdarzenia=:par_ID_Zdarzenia)")
-        .Dodaj(")")
-        .Dodaj("LIMIT 1");
-    q.Ustaw(":par_ID_Zdarzenia", ID_Zdarzenia);
-    q.Otworz();
-    if (q.Eof()) {
+    if (!CzytajWierszZdarzenia(q, zrodlo, kolumny, ID_Zdarzenia)) {
         throw TNiepowodzenie{-1, {}, true};
     }
 }

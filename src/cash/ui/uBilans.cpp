@@ -6,6 +6,7 @@
 #include "core/Daty.h"
 #include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
+#include "core/ui/DatyQt.h"
 #include "platform/Komunikaty.h"
 #include "platform/Siatka.h"
 #include "platform/Styl.h"
@@ -27,15 +28,6 @@ namespace {
 
 QString Q(const std::string& tekst) {
     return QString::fromStdString(tekst);
-}
-
-QDate DataZDnia(int dzien) {
-    const TDataKalendarzowa d = DataZNumeruDnia(dzien);
-    return QDate(d.Rok, d.Miesiac, d.Dzien);
-}
-
-int DzienZDaty(const QDate& data) {
-    return NumerDnia(data.year(), data.month(), data.day());
 }
 
 // The balance grid paints its selected row in the focus colour only while it

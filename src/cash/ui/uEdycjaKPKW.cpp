@@ -13,6 +13,7 @@
 #include "core/ui/uZatwierdzenieTransakcji.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
+#include "platform/PytanieOZapis.h"
 #include "platform/Styl.h"
 #include "platform/Zakonczenie.h"
 #include "printing/ui/WydrukZdarzenia.h"
@@ -291,13 +292,9 @@ void TEdycjaKPKWForm::Zamknij() {
         }
         const TZmianaSlipu zmiana =
             ZmianaSlipu(slip, pola, WybranyKasjer(), kwota, EditKomentarz->text().toStdString());
-        if (!zmiana.Pusta()) {
-            const auto odpowiedz =
-                platforma::ZadajPytanie(this, kPytanieZapisacZmiany, platforma::Przyciski::TakNieAnuluj);
-            if (odpowiedz == platforma::Odpowiedz::Anuluj ||
-                (odpowiedz == platforma::Odpowiedz::Tak && !Zapis(false))) {
-                return;
-            }
+        if (!zmiana.Pusta() && !platforma::ZapiszPrzedZamknieciem(this, kPytanieZapisacZmiany,
+                                                                  [this] { return Zapis(false); })) {
+            return;
         }
     }
     Zakoncz(Zmieniono ? 1 : 0);

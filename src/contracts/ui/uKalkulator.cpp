@@ -3,10 +3,12 @@
 #include "contracts/DatyZwrotu.h"
 #include "contracts/Kalkulator.h"
 #include "contracts/NowaUmowaReguly.h"
+#include "contracts/ui/PolaKwotUmowy.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
+#include "core/ui/KlawiszeListy.h"
 #include "core/ui/MyComboBox.h"
 #include "core/ui/WygladPol.h"
 #include "platform/Komunikaty.h"
@@ -26,17 +28,6 @@ namespace {
 
 QString Q(const std::string& t) {
     return QString::fromStdString(t);
-}
-
-std::optional<TKwota> Odczyt(const TEditWartosci* pole) {
-    TKwota w = -1;
-    return pole->Wartosc(w) ? std::optional<TKwota>(w) : std::nullopt;
-}
-
-void KolorEtykiety(QLabel* etykieta, bool czerwona) {
-    QPalette p = etykieta->palette();
-    p.setColor(QPalette::WindowText, czerwona ? QColor(255, 0, 0) : QColor(Qt::black));
-    etykieta->setPalette(p);
 }
 
 } // namespace
@@ -211,10 +202,16 @@ bool TKalkulatorForm::MozeZmienicOprocentowanie() const {
     return CzyDozwolone(prawa, kontekst.TrybAdministratora, TPrawoKasjera::ZmianaOprocentowania);
 }
 
-void TKalkulatorForm::Fokus(QWidget* pole) {
-    if (pole != nullptr && pole->isEnabled() && pole->isVisible() && !pole->hasFocus()) {
-        pole->setFocus();
-    }
+TPolaKwotUmowy TKalkulatorForm::PolaKwot() const {
+    return {MyComboBoxDataZwrotu,
+            EditKwota,
+            EditOprocentowanieZa1Dzien,
+            PanelOprocentowanieZa1Dzien,
+            CheckBoxRecznaKwotaZwrotu,
+            EditKwotaDoZwrotu,
+            PanelKwotaRazemDoZwrotu2,
+            LabelPCC,
+            LabelPCCInfo};
 }
 
 void TKalkulatorForm::Zakonczenie(const std::string& komunikat) {
@@ -268,73 +265,44 @@ void TKalkulatorForm::Wczytaj() {
     const bool domyslna = warunki.DataOdbioru == TDataDomyslna::JedenTydzien ||
                           warunki.DataOdbioru == TDataDomyslna::DwaTygodnie ||
                           warunki.DataOdbioru == TDataDomyslna::JedenMiesiac;
-    Fokus(domyslna ? static_cast<QWidget*>(EditKwota) : MyComboBoxDataZwrotu);
+    UstawFokus(domyslna ? static_cast<QWidget*>(EditKwota) : MyComboBoxDataZwrotu);
 }
 
 void TKalkulatorForm::Przelicz() {
     if (przeformatowanie || !ListyAktywne()) {
         return;
     }
-    TDanePrzeliczenia d;
-    d.G = kontekst.Zegar.Dzisiaj();
-    d.R = WybranaDataZwrotu();
-    d.K = Odczyt(EditKwota).value_or(-1);
-    d.TypUmowy = TypUmowyZListy(MyComboBoxTypUmowy->currentIndex());
-    d.Oprocentowanie = Odczyt(EditOprocentowanieZa1Dzien).value_or(-1);
-    d.RecznaKwota = CheckBoxRecznaKwotaZwrotu->isChecked();
-    d.KwotaZwrotuReczna = Odczyt(EditKwotaDoZwrotu).value_or(-1);
-    d.Fokus = EditOprocentowanieZa1Dzien->hasFocus() ? TEdytowanePole::Oprocentowanie
-              : EditKwotaDoZwrotu->hasFocus()        ? TEdytowanePole::KwotaDoZwrotu
-                                                     : TEdytowanePole::Inne;
-    d.ZaawansowaneOprocentowanie = zaawansowane;
+    const TDanePrzeliczenia d =
+        DanePrzeliczenia(PolaKwot(), kontekst.Zegar.Dzisiaj(), WybranaDataZwrotu(),
+                         TypUmowyZListy(MyComboBoxTypUmowy->currentIndex()), zaawansowane);
     const TWynikPrzeliczenia w = PrzeliczUmowe(d, warunki, dane.ListaOprocentowania);
     zaawansowane = w.ZaawansowaneOprocentowanie;
     przeformatowanie = true;
-    if (w.OprocentowanieDoPokazania >= 0) {
-        if (!EditOprocentowanieZa1Dzien->hasFocus()) {
-            EditOprocentowanieZa1Dzien->UstawWartosc(w.OprocentowanieDoPokazania);
-        }
-    } else if (!PanelOprocentowanieZa1Dzien->isEnabled() && CheckBoxRecznaKwotaZwrotu->isChecked()) {
-        EditOprocentowanieZa1Dzien->clear();
-    }
-    KolorEtykiety(LabelPCC, w.PCC > 0);
-    KolorEtykiety(LabelPCCInfo, w.PCC > 0);
-    LabelPCC->setText(w.PCC > 0 ? Q(FormatujKwoteZl(w.PCC)) : QString::fromUtf8("0,00 zł"));
+    PokazPrzeliczenie(PolaKwot(), w);
     LabelOplaty->setText(w.Oplata >= 0 ? Q(FormatujKwoteZl(w.Oplata)) : QString());
-    if (w.KwotaDoZwrotu >= 0) {
-        if (!EditKwotaDoZwrotu->hasFocus()) {
-            EditKwotaDoZwrotu->UstawWartosc(w.KwotaDoZwrotu);
-        }
-    } else if (!PanelKwotaRazemDoZwrotu2->isEnabled()) {
-        EditKwotaDoZwrotu->clear();
-    }
     przeformatowanie = false;
 }
 
 void TKalkulatorForm::KliknietoReczna() {
     const bool zaznaczone = CheckBoxRecznaKwotaZwrotu->isChecked();
-    Pogrubienie(CheckBoxRecznaKwotaZwrotu, zaznaczone);
-    const bool prawo = MozeZmienicOprocentowanie();
     QWidget* f = focusWidget();
+    PrzelaczRecznaKwote(PolaKwot(), MozeZmienicOprocentowanie());
     if (zaznaczone) {
-        PanelKwotaRazemDoZwrotu2->setEnabled(prawo);
-        PanelOprocentowanieZa1Dzien->setEnabled(false);
         const bool gdzieIndziej =
             f == MyComboBoxDataZwrotu || f == EditKwota || f == MyComboBoxTypUmowy || f == EditKwotaDoZwrotu;
         if (f == CheckBoxRecznaKwotaZwrotu || !gdzieIndziej) {
-            Fokus(EditKwotaDoZwrotu);
+            UstawFokus(EditKwotaDoZwrotu);
         }
         // No recompute: the total stays as it was until the cashier types.
         return;
     }
-    PanelOprocentowanieZa1Dzien->setEnabled(prawo);
-    PanelKwotaRazemDoZwrotu2->setEnabled(false);
     const bool gdzieIndziej = f == MyComboBoxDataZwrotu || f == EditKwota ||
                               f == EditOprocentowanieZa1Dzien || f == MyComboBoxTypUmowy ||
                               f == CheckBoxRecznaKwotaZwrotu;
     if (!gdzieIndziej) {
-        Fokus(PanelOprocentowanieZa1Dzien->isEnabled() ? static_cast<QWidget*>(EditOprocentowanieZa1Dzien)
-                                                       : EditKwota);
+        UstawFokus(PanelOprocentowanieZa1Dzien->isEnabled()
+                       ? static_cast<QWidget*>(EditOprocentowanieZa1Dzien)
+                       : EditKwota);
     }
     Przelicz();
 }
@@ -358,7 +326,7 @@ bool TKalkulatorForm::KlawiszPola(QWidget* pole, int klawisz) {
     if (enter && kolejnosc.CzyOstatnie(pole)) {
         SpeedButtonNowaUmowa->click();
     } else {
-        Fokus(kolejnosc.Nastepne(pole, wGore));
+        UstawFokus(kolejnosc.Nastepne(pole, wGore));
     }
     return true;
 }
@@ -371,18 +339,6 @@ bool TKalkulatorForm::KlawiszListy(TMyComboBox* lista, const QKeyEvent* k) {
     if (!ListyAktywne()) {
         return false;
     }
-    if (klawisz == Qt::Key_Up || klawisz == Qt::Key_Down) {
-        const bool ctrl = (k->modifiers() & Qt::ControlModifier) != 0;
-        if (ctrl == warunki.PrzewijanieBezCTRL) {
-            Fokus(kolejnosc.Nastepne(lista, klawisz == Qt::Key_Up));
-            return true;
-        }
-        const int nowy = lista->currentIndex() + (klawisz == Qt::Key_Up ? -1 : 1);
-        if (nowy >= 0 && nowy < lista->count()) {
-            lista->setCurrentIndex(nowy);
-        }
-        return true;
-    }
     if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
         // The date list always leads to the amount, which is never last.
         return KlawiszPola(lista, klawisz);
@@ -394,15 +350,8 @@ bool TKalkulatorForm::KlawiszListy(TMyComboBox* lista, const QKeyEvent* k) {
         }
         return true;
     }
-    if (klawisz == Qt::Key_PageDown || klawisz == Qt::Key_End) {
-        lista->setCurrentIndex(lista->count() - 1);
-        return true;
-    }
-    if (klawisz == Qt::Key_PageUp || klawisz == Qt::Key_Home) {
-        lista->setCurrentIndex(lista->count() > 0 ? 0 : -1);
-        return true;
-    }
-    return false;
+    return KlawiszKrokuListy(lista, k, warunki.PrzewijanieBezCTRL,
+                             [this, lista](bool wGore) { UstawFokus(kolejnosc.Nastepne(lista, wGore)); });
 }
 
 void TKalkulatorForm::ZmianaListy(TMyComboBox* lista) {
@@ -414,10 +363,7 @@ void TKalkulatorForm::ZmianaListy(TMyComboBox* lista) {
 bool TKalkulatorForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     auto* lista = qobject_cast<TMyComboBox*>(obiekt);
     if (lista != nullptr && (lista == MyComboBoxDataZwrotu || lista == MyComboBoxTypUmowy)) {
-        if (zdarzenie->type() == QEvent::Wheel && lista->hasFocus() && !lista->view()->isVisible()) {
-            // The wheel moves the entry and sends no arrow key.
-            lista->KrokKolka(static_cast<QWheelEvent*>(zdarzenie));
-            zdarzenie->accept();
+        if (KolkoListy(lista, zdarzenie)) {
             return true;
         }
         if (zdarzenie->type() == QEvent::KeyPress) {
@@ -435,26 +381,6 @@ bool TKalkulatorForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     return TForma::eventFilter(obiekt, zdarzenie);
 }
 
-void TKalkulatorForm::PokazOdmowe(const TSprawdzenieUmowy& s) {
-    platforma::PokazOstrzezenie(this, Q(s.Komunikat));
-    switch (s.Pole) {
-    case TPoleUmowy::DataZwrotu:
-        Fokus(MyComboBoxDataZwrotu);
-        break;
-    case TPoleUmowy::Kwota:
-        Fokus(EditKwota);
-        break;
-    case TPoleUmowy::KwotaDoZwrotu:
-        Fokus(EditKwotaDoZwrotu);
-        break;
-    case TPoleUmowy::Oprocentowanie:
-        Fokus(EditOprocentowanieZa1Dzien);
-        break;
-    default:
-        break;
-    }
-}
-
 void TKalkulatorForm::SpeedButtonNowaUmowaClick() {
     if (!ListyAktywne()) {
         return;
@@ -462,15 +388,15 @@ void TKalkulatorForm::SpeedButtonNowaUmowaClick() {
     TWpisyKalkulatora w;
     w.Dzis = kontekst.Zegar.Dzisiaj();
     w.DataZwrotu = WybranaDataZwrotu();
-    w.Kwota = Odczyt(EditKwota);
+    w.Kwota = OdczytWartosci(EditKwota);
     w.RecznaKwota = CheckBoxRecznaKwotaZwrotu->isChecked();
-    w.KwotaDoZwrotu = Odczyt(EditKwotaDoZwrotu);
-    w.Oprocentowanie = Odczyt(EditOprocentowanieZa1Dzien);
+    w.KwotaDoZwrotu = OdczytWartosci(EditKwotaDoZwrotu);
+    w.Oprocentowanie = OdczytWartosci(EditOprocentowanieZa1Dzien);
     w.TypUmowy = TypUmowyZListy(MyComboBoxTypUmowy->currentIndex());
     w.ZaawansowaneOprocentowanie = zaawansowane;
     const TWynikKalkulatora wynik = NowaUmowaZKalkulatora(w, warunki);
     if (wynik.Sprawdzenie.Odmowa) {
-        PokazOdmowe(wynik.Sprawdzenie);
+        PokazOdmowe(this, PolaKwot(), wynik.Sprawdzenie);
         return;
     }
     if (!wynik.Przekazanie) {

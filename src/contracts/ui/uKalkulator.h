@@ -16,6 +16,7 @@ namespace kredana {
 class TBaza;
 struct TKontekstProgramu;
 struct TSprawdzenieUmowy;
+struct TPolaKwotUmowy;
 class TMyComboBox;
 
 // The fee calculator: for an amount granted today and a chosen return date it
@@ -62,14 +63,13 @@ private:
     bool ListyAktywne() const;
     int WybranaDataZwrotu() const;
     bool MozeZmienicOprocentowanie() const;
-    void Fokus(QWidget* pole);
+    TPolaKwotUmowy PolaKwot() const;
     void Zakonczenie(const std::string& komunikat);
     void KliknietoReczna();
     void ZmianaFokusuKwoty(TEditWartosci* pole, bool wejscie);
     bool KlawiszPola(QWidget* pole, int klawisz);
     bool KlawiszListy(TMyComboBox* lista, const QKeyEvent* klawisz);
     void ZmianaListy(TMyComboBox* lista);
-    void PokazOdmowe(const TSprawdzenieUmowy& sprawdzenie);
 
     TKontekstProgramu& kontekst;
     TBaza& baza;

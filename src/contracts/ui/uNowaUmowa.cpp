@@ -5,6 +5,7 @@
 #include "contracts/PodgladNowejUmowy.h"
 #include "contracts/WczytanieNowejUmowy.h"
 #include "contracts/ZapisUmowy.h"
+#include "contracts/ui/PolaKwotUmowy.h"
 #include "contracts/ui/uData.h"
 #include "contracts/ui/uOpisPrzedmiotow.h"
 #include "core/Baza.h"
@@ -17,6 +18,7 @@
 #include "core/ZapiszBlad.h"
 #include "core/ui/EditKwoty.h"
 #include "core/ui/EditTekstuCP1250.h"
+#include "core/ui/KlawiszeListy.h"
 #include "core/ui/MyComboBox.h"
 #include "core/ui/WygladPol.h"
 #include "platform/Komunikaty.h"
@@ -46,11 +48,6 @@ QString Q(const std::string& t) {
 
 std::string S(const QString& t) {
     return t.toStdString();
-}
-
-std::optional<TKwota> Odczyt(const TEditWartosci* pole) {
-    TKwota w = -1;
-    return pole->Wartosc(w) ? std::optional<TKwota>(w) : std::nullopt;
 }
 
 enum WierszSiatki {
@@ -514,80 +511,49 @@ void TNowaUmowaForm::Wczytaj() {
     if (warunki.DataOdbioru != TDataDomyslna::JedenDzien || przekazanie) {
         if (kwota >= 0 || !domyslna || przekazanie) {
             if (kwota >= 0) {
-                Fokus(MyComboBoxRodzajPrzedmiotu);
+                UstawFokus(MyComboBoxRodzajPrzedmiotu);
             }
         } else {
-            Fokus(EditKwota);
+            UstawFokus(EditKwota);
         }
     } else {
-        Fokus(MyComboBoxDataZwrotu);
+        UstawFokus(MyComboBoxDataZwrotu);
     }
     UstawKomorke(kMinimalna, Q(FormatujKwoteZl(warunki.MinimalnaOplata)));
     wczytano = true;
     Przelicz();
 }
 
-void TNowaUmowaForm::Fokus(QWidget* pole) {
-    if (pole != nullptr && pole->isEnabled() && pole->isVisible() && !pole->hasFocus()) {
-        pole->setFocus();
-    }
+TPolaKwotUmowy TNowaUmowaForm::PolaKwot() const {
+    return {MyComboBoxDataZwrotu,
+            EditKwota,
+            EditOprocentowanieZa1Dzien,
+            PanelOprocentowanieZa1Dzien,
+            CheckBoxRecznaKwotaZwrotu,
+            EditKwotaDoZwrotu,
+            PanelKwotaRazemDoZwrotu2,
+            LabelPCC,
+            LabelPCCTytul};
 }
 
 void TNowaUmowaForm::Przelicz() {
     if (!wczytano) {
         return;
     }
-    TDanePrzeliczenia d;
-    d.G = G;
-    d.R = WybranaDataZwrotu();
-    if (!EditKwota->Wartosc(d.K)) {
-        d.K = -1;
-    }
-    d.TypUmowy = TypUmowyZListy(MyComboBoxTypUmowy->currentIndex());
-    if (!EditOprocentowanieZa1Dzien->Wartosc(d.Oprocentowanie)) {
-        d.Oprocentowanie = -1;
-    }
-    d.RecznaKwota = CheckBoxRecznaKwotaZwrotu->isChecked();
-    if (!EditKwotaDoZwrotu->Wartosc(d.KwotaZwrotuReczna)) {
-        d.KwotaZwrotuReczna = -1;
-    }
-    d.Fokus = EditOprocentowanieZa1Dzien->hasFocus() ? TEdytowanePole::Oprocentowanie
-              : EditKwotaDoZwrotu->hasFocus()        ? TEdytowanePole::KwotaDoZwrotu
-                                                     : TEdytowanePole::Inne;
-    d.ZaawansowaneOprocentowanie = zaawansowane;
+    const TDanePrzeliczenia d = DanePrzeliczenia(
+        PolaKwot(), G, WybranaDataZwrotu(), TypUmowyZListy(MyComboBoxTypUmowy->currentIndex()), zaawansowane);
     const TWynikPrzeliczenia w = PrzeliczUmowe(d, warunki, dane.ListaOprocentowania);
     zaawansowane = w.ZaawansowaneOprocentowanie;
     wczytano = false;
-    if (w.OprocentowanieDoPokazania >= 0) {
-        if (!EditOprocentowanieZa1Dzien->hasFocus()) {
-            EditOprocentowanieZa1Dzien->UstawWartosc(w.OprocentowanieDoPokazania);
-        }
-    } else if (!PanelOprocentowanieZa1Dzien->isEnabled() && CheckBoxRecznaKwotaZwrotu->isChecked()) {
-        EditOprocentowanieZa1Dzien->clear();
-    }
-    QPalette p = LabelPCC->palette();
-    p.setColor(QPalette::WindowText, w.PCC > 0 ? QColor(255, 0, 0) : QColor(Qt::black));
-    LabelPCC->setPalette(p);
-    LabelPCCTytul->setPalette(p);
-    LabelPCC->setText(w.PCC > 0 ? Q(FormatujKwoteZl(w.PCC)) : QString::fromUtf8("0,00 zł"));
+    PokazPrzeliczenie(PolaKwot(), w);
     UstawKomorke(kOplaty, w.Oplata >= 0 ? Q(FormatujKwoteZl(w.Oplata)) : QString());
-    if (w.KwotaDoZwrotu >= 0) {
-        if (!EditKwotaDoZwrotu->hasFocus()) {
-            EditKwotaDoZwrotu->UstawWartosc(w.KwotaDoZwrotu);
-        }
-    } else if (!PanelKwotaRazemDoZwrotu2->isEnabled()) {
-        EditKwotaDoZwrotu->clear();
-    }
     wczytano = true;
 }
 
 void TNowaUmowaForm::KliknietoReczna() {
     const bool zaznaczone = CheckBoxRecznaKwotaZwrotu->isChecked();
-    Pogrubienie(CheckBoxRecznaKwotaZwrotu, zaznaczone);
-    const bool prawo = MozeZmienicOprocentowanie();
+    PrzelaczRecznaKwote(PolaKwot(), MozeZmienicOprocentowanie());
     if (zaznaczone) {
-        PanelKwotaRazemDoZwrotu2->setEnabled(prawo);
-        PanelOprocentowanieZa1Dzien->setEnabled(false);
         QWidget* f = focusWidget();
         const bool gdzieIndziej = f == MyComboBoxDataZwrotu || f == EditKwota || f == MyComboBoxTypUmowy ||
                                   f == EditKwotaDoZwrotu || f == MyComboBoxRodzajPrzedmiotu ||
@@ -595,11 +561,9 @@ void TNowaUmowaForm::KliknietoReczna() {
                                   f == EditOpis[0] || f == EditOpis[1] || f == EditOpis[2] ||
                                   f == EditOpis[3];
         if (f == CheckBoxRecznaKwotaZwrotu || !gdzieIndziej) {
-            Fokus(EditKwotaDoZwrotu);
+            UstawFokus(EditKwotaDoZwrotu);
         }
     } else {
-        PanelOprocentowanieZa1Dzien->setEnabled(prawo);
-        PanelKwotaRazemDoZwrotu2->setEnabled(false);
         QWidget* f = focusWidget();
         const bool gdzieIndziej = f == MyComboBoxDataZwrotu || f == EditKwota ||
                                   f == EditOprocentowanieZa1Dzien || f == EditPowodZmianyOprocentowania ||
@@ -609,9 +573,9 @@ void TNowaUmowaForm::KliknietoReczna() {
                                   f == EditOpis[2] || f == EditOpis[3];
         if (!gdzieIndziej) {
             if (PanelOprocentowanieZa1Dzien->isEnabled()) {
-                Fokus(EditOprocentowanieZa1Dzien);
+                UstawFokus(EditOprocentowanieZa1Dzien);
             } else {
-                Fokus(EditKwota);
+                UstawFokus(EditKwota);
             }
         }
         Przelicz();
@@ -662,13 +626,13 @@ bool TNowaUmowaForm::KlawiszPola(QWidget* pole, QKeyEvent* k) {
     const bool przyLiscie = pole == EditKwota || pole == EditPowodZmianyOprocentowania ||
                             pole == EditKwotaDoZwrotu || pole == EditMasa;
     if (!przyLiscie || ListyAktywne()) {
-        Fokus(kolejnosc.Nastepne(pole, wGore));
+        UstawFokus(kolejnosc.Nastepne(pole, wGore));
     }
     return true;
 }
 
 void TNowaUmowaForm::PrzejdzZListy(TMyComboBox* lista, bool wGore) {
-    Fokus(kolejnosc.Nastepne(lista, wGore));
+    UstawFokus(kolejnosc.Nastepne(lista, wGore));
 }
 
 bool TNowaUmowaForm::KlawiszListy(TMyComboBox* lista, QKeyEvent* k) {
@@ -678,19 +642,6 @@ bool TNowaUmowaForm::KlawiszListy(TMyComboBox* lista, QKeyEvent* k) {
     }
     if (!ListyAktywne()) {
         return false;
-    }
-    if (klawisz == Qt::Key_Up || klawisz == Qt::Key_Down) {
-        const bool ctrl = (k->modifiers() & Qt::ControlModifier) != 0;
-        if (ctrl == warunki.PrzewijanieBezCTRL) {
-            PrzejdzZListy(lista, klawisz == Qt::Key_Up);
-            return true;
-        }
-        // The list changes its entry.
-        const int nowy = lista->currentIndex() + (klawisz == Qt::Key_Up ? -1 : 1);
-        if (nowy >= 0 && nowy < lista->count()) {
-            lista->setCurrentIndex(nowy);
-        }
-        return true;
     }
     if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
         PrzejdzZListy(lista, false);
@@ -707,15 +658,8 @@ bool TNowaUmowaForm::KlawiszListy(TMyComboBox* lista, QKeyEvent* k) {
         }
         return true;
     }
-    if (klawisz == Qt::Key_End || klawisz == Qt::Key_PageDown) {
-        lista->setCurrentIndex(lista->count() - 1);
-        return true;
-    }
-    if (klawisz == Qt::Key_Home || klawisz == Qt::Key_PageUp) {
-        lista->setCurrentIndex(lista->count() > 0 ? 0 : -1);
-        return true;
-    }
-    return false;
+    return KlawiszKrokuListy(lista, k, warunki.PrzewijanieBezCTRL,
+                             [this, lista](bool wGore) { PrzejdzZListy(lista, wGore); });
 }
 
 void TNowaUmowaForm::ZmianaListy(TMyComboBox* lista) {
@@ -733,20 +677,11 @@ bool TNowaUmowaForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     auto* lista = qobject_cast<TMyComboBox*>(obiekt);
     if (lista != nullptr && (lista == MyComboBoxDataZwrotu || lista == MyComboBoxTypUmowy ||
                              lista == MyComboBoxRodzajPrzedmiotu)) {
-        switch (zdarzenie->type()) {
-        case QEvent::Wheel:
-            // A wheel step moves the focused list's entry and sends no arrow
-            // key: the next Up or Down obeys the window's rule as usual.
-            if (lista->hasFocus() && !lista->view()->isVisible()) {
-                lista->KrokKolka(static_cast<QWheelEvent*>(zdarzenie));
-                zdarzenie->accept();
-                return true;
-            }
-            break;
-        case QEvent::KeyPress:
+        if (KolkoListy(lista, zdarzenie)) {
+            return true;
+        }
+        if (zdarzenie->type() == QEvent::KeyPress) {
             return KlawiszListy(lista, static_cast<QKeyEvent*>(zdarzenie));
-        default:
-            break;
         }
         return TForma::eventFilter(obiekt, zdarzenie);
     }
@@ -858,51 +793,31 @@ TNowaUmowa TNowaUmowaForm::DaneUmowy() const {
     return u;
 }
 
-void TNowaUmowaForm::PokazOdmowe(const TSprawdzenieUmowy& s) {
-    platforma::PokazOstrzezenie(this, Q(s.Komunikat));
-    switch (s.Pole) {
-    case TPoleUmowy::DataZwrotu:
-        Fokus(MyComboBoxDataZwrotu);
-        break;
-    case TPoleUmowy::Kwota:
-        Fokus(EditKwota);
-        break;
-    case TPoleUmowy::KwotaDoZwrotu:
-        Fokus(EditKwotaDoZwrotu);
-        break;
-    case TPoleUmowy::Oprocentowanie:
-        Fokus(EditOprocentowanieZa1Dzien);
-        break;
-    default:
-        break;
-    }
-}
-
 // The checks of the entries. The save asks about a contract returned on its
 // grant day and about a missing description; the preview accepts both
 // without a question and changes nothing in the window.
 bool TNowaUmowaForm::SprawdzWpisy(bool zapis, bool wydruk) {
     const TSprawdzenieUmowy data = SprawdzDateZwrotu(G, WybranaDataZwrotu(), warunki.Bez1Dnia, wydruk);
     if (data.Odmowa) {
-        PokazOdmowe(data);
+        PokazOdmowe(this, PolaKwot(), data);
         return false;
     }
     if (zapis && data.Pytanie &&
         platforma::ZadajPytanie(this, Q(data.Komunikat)) != platforma::Odpowiedz::Tak) {
         return false;
     }
-    const TSprawdzenieUmowy kwoty =
-        SprawdzKwotyUmowy(Odczyt(EditKwota), CheckBoxRecznaKwotaZwrotu->isChecked(),
-                          Odczyt(EditKwotaDoZwrotu), Odczyt(EditOprocentowanieZa1Dzien), warunki);
+    const TSprawdzenieUmowy kwoty = SprawdzKwotyUmowy(
+        OdczytWartosci(EditKwota), CheckBoxRecznaKwotaZwrotu->isChecked(), OdczytWartosci(EditKwotaDoZwrotu),
+        OdczytWartosci(EditOprocentowanieZa1Dzien), warunki);
     if (kwoty.Odmowa) {
-        PokazOdmowe(kwoty);
+        PokazOdmowe(this, PolaKwot(), kwoty);
         return false;
     }
     if (zapis && OpisPusty(Edytor->Linie())) {
         Edytor->UstawLinie({});
         if (platforma::ZadajPytanie(this, QString::fromUtf8(kPytanieBezOpisu), platforma::Przyciski::TakNie,
                                     platforma::Odpowiedz::Nie) != platforma::Odpowiedz::Tak) {
-            Fokus(EditOpis[0]);
+            UstawFokus(EditOpis[0]);
             return false;
         }
     }

@@ -28,6 +28,7 @@ namespace kredana {
 class TBaza;
 class TEdytorOpisu;
 struct TKontekstProgramu;
+struct TPolaKwotUmowy;
 class TMyComboBox;
 
 // The window in which a cashier writes one new pawn contract for one client:
@@ -136,10 +137,9 @@ private:
     bool KlawiszListy(TMyComboBox* lista, QKeyEvent* klawisz);
     void PrzejdzZListy(TMyComboBox* lista, bool wGore);
     void ZmianaListy(TMyComboBox* lista);
-    void Fokus(QWidget* pole);
+    TPolaKwotUmowy PolaKwot() const;
     bool ListyAktywne() const;
     bool SprawdzWpisy(bool zapis, bool wydruk);
-    void PokazOdmowe(const TSprawdzenieUmowy& sprawdzenie);
     TNowaUmowa DaneUmowy() const;
     // The order of the fields for Up, Down and Enter; the description lines
     // move among themselves and leave through it.

@@ -50,6 +50,17 @@ void WyjscieWartosci(TEditWartosci* pole, std::optional<TKwota> gdyNieczytelne) 
     pole->setCursorPosition(0);
 }
 
+std::optional<TKwota> OdczytWartosci(const TEditWartosci* pole) {
+    TKwota w = -1;
+    return pole->Wartosc(w) ? std::optional<TKwota>(w) : std::nullopt;
+}
+
+void UstawFokus(QWidget* pole) {
+    if (pole != nullptr && pole->isEnabled() && pole->isVisible() && !pole->hasFocus()) {
+        pole->setFocus();
+    }
+}
+
 bool ZmianaFokusuPola(QObject* obiekt, const QEvent* zdarzenie,
                       const std::function<void(TEditWartosci* pole, bool wejscie)>& wartosc) {
     const bool wejscie = zdarzenie->type() == QEvent::FocusIn;

@@ -34,6 +34,13 @@ void WejscieWartosci(TEditWartosci* pole, bool zeroPokazane);
 // else the edit is left empty.
 void WyjscieWartosci(TEditWartosci* pole, std::optional<TKwota> gdyNieczytelne = std::nullopt);
 
+// The value a number edit reads, none when its text does not read.
+std::optional<TKwota> OdczytWartosci(const TEditWartosci* pole);
+
+// Moves the focus to a field that can take it and does not hold it already;
+// a field switched off or hidden (or none) leaves the focus where it is.
+void UstawFokus(QWidget* pole);
+
 // The focus part of a window's event filter: for a FocusIn or FocusOut of a
 // line edit, a number edit goes to the window's own handler (wejscie true on
 // entry), any other edit gets WejsciePola / WyjsciePola. False for any other

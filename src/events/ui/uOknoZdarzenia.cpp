@@ -713,9 +713,13 @@ void TOknoZdarzeniaForm::SpeedButtonZatwierdzClick() {
     op.Paragon = oferujParagon && odp.WydrukParagonu;
     op.KwotaParagonu = p.KwotaParagonu;
     op.Pozycje = p.Pozycje;
+    ZapiszOperacje(std::move(op), p.Zapis, T, klasa + ".SpeedButtonZatwierdzClick 1");
+}
+
+void TOknoZdarzeniaForm::ZapiszOperacje(TOperacjaKasowa op, const TZapisZdarzenia& z, int T,
+                                        const std::string& miejsce) {
     op.Zapis = [&] {
-        return ZapiszZdarzenieOkna(kontekst.Baza, p.Zapis, T, kontekst.Zegar.Teraz(), Losuj,
-                                   klasa + ".SpeedButtonZatwierdzClick 1");
+        return ZapiszZdarzenieOkna(kontekst.Baza, z, T, kontekst.Zegar.Teraz(), Losuj, miejsce);
     };
     op.Wydruk = [this](std::int32_t id, int kopie) {
         if (WydrukZdarzenia) {

@@ -28,6 +28,7 @@ class TSiatka;
 namespace kredana {
 
 struct TKontekstProgramu;
+struct TOperacjaKasowa;
 class TEditKwoty;
 class TEditWartosci;
 class TSiatkaZdarzen;
@@ -164,6 +165,9 @@ protected:
     // Set by a window before its load: CTRL+D is off and row 0 reads "Data".
     bool bezCtrlD = false;
     QWidget* PierwszyPrzycisk(int gora);
+    // The event written in its cash operation (op brings the receipt) and
+    // printed after the commit; once written the window closes with 1.
+    void ZapiszOperacje(TOperacjaKasowa op, const TZapisZdarzenia& z, int T, const std::string& miejsce);
     // The status line and the details grid for the event day, and their repaint.
     void Przelicz();
     void PokazSzczegoly();

@@ -312,21 +312,7 @@ void TSprzedazVATMarzaForm::SpeedButtonZatwierdzSprzedazClick() {
     op.Paragon = paragon && odp.WydrukParagonu;
     op.KwotaParagonu = S;
     op.Pozycje = PozycjeParagonuSprzedazy(S, u.Kwota, nazwa, kontekst.UstawieniaLokalne);
-    op.Zapis = [&] {
-        return ZapiszZdarzenieOkna(kontekst.Baza, z, T, kontekst.Zegar.Teraz(), Losuj,
-                                   "TSprzedazVATMarzaForm.SpeedButtonZatwierdzClick 1");
-    };
-    op.Wydruk = [this](std::int32_t id, int kopie) {
-        if (WydrukZdarzenia) {
-            WydrukZdarzenia(this, id, kopie, false);
-        }
-    };
-    TWynikZapisuZdarzenia w;
-    if (WykonajOperacjeKasowa(*this, kontekst, op, w) != 0) {
-        return;
-    }
-    ZdarzenieZapisane = true;
-    Zakoncz(1);
+    ZapiszOperacje(std::move(op), z, T, "TSprzedazVATMarzaForm.SpeedButtonZatwierdzClick 1");
 }
 
 } // namespace kredana

@@ -14,6 +14,7 @@
 #include "events/OkresOplat.h"
 #include "events/ui/OperacjaKasowa.h"
 #include "platform/Komunikaty.h"
+#include "platform/PytanieOZapis.h"
 #include "platform/Zakonczenie.h"
 #include "printing/ui/WydrukZdarzenia.h"
 
@@ -333,10 +334,8 @@ void TZwrotSprzedazyVATMarzaForm::Zamknij() {
     }
     if (wczytany && CzyZmienionoZwrot(dane, EditNrParagonu->text().toStdString(), LinieOpisu(),
                                       EditPowod->text().toStdString())) {
-        const auto odp = platforma::ZadajPytanie(this, QString::fromUtf8(kPytanieZapisacZmianyZwrotu),
-                                                 platforma::Przyciski::TakNieAnuluj);
-        if (odp == platforma::Odpowiedz::Anuluj ||
-            (odp == platforma::Odpowiedz::Tak && !Zapisz(false, false))) {
+        if (!platforma::ZapiszPrzedZamknieciem(this, QString::fromUtf8(kPytanieZapisacZmianyZwrotu),
+                                               [this] { return Zapisz(false, false); })) {
             return;
         }
     }
