@@ -1,69 +1,127 @@
 #include "invoices/UstawieniaFaktur.h"
 
 #include "core/Baza.h"
+#include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
+#include "core/ZdarzeniaUmowy.h"
 
 #include <algorithm>
-#include <optional>
+#include <charconv>
 
 namespace kredana {
 
 namespace {
 
-std::string TekstStalych(const TZapytanie& q, std::string_view kolumna) {
-    return std::string(Przytnij(q.Pole(kolumna).JakoTekst()));
-}
-
-// The number of stored invoices of one type; nullopt when it does not read
-// as a whole number of 0 or more.
-std::optional<std::int64_t> IloscFaktur(TZapytanie& q, TTypFaktury typ) {
-    q.Wyczysc();
-    q.Dodaj("SELECT COUNT(*) AS IloscFaktur").Dodaj("FROM Faktury").Dodaj("WHERE TypFaktury=:par_TypFaktury");
-    q.Ustaw("par_TypFaktury", TypFakturyDoBazy(typ));
-    q.Otworz();
-    const auto ilosc = q.Eof() ? std::nullopt : q.Pole("IloscFaktur").JakoLiczba();
-    if (!ilosc || *ilosc < 0) {
+// A first number as typed: the whole number, or nullopt when the text is
+// none (empty, or too long to read).
+std::optional<std::int64_t> NumerZTekstu(std::string_view tekst) {
+    tekst = Przytnij(tekst);
+    std::int64_t wartosc = 0;
+    const auto [koniec, blad] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), wartosc);
+    if (tekst.empty() || blad != std::errc{} || koniec != tekst.data() + tekst.size()) {
         return std::nullopt;
     }
-    return ilosc;
+    return wartosc;
+}
+
+std::optional<TBladUstawienFaktur> SprawdzNumer(std::string_view tekst, TPoleUstawienFaktur pole,
+                                                const char* nieprawidlowy, const char* mniejszy) {
+    const auto numer = NumerZTekstu(tekst);
+    if (!numer) {
+        return TBladUstawienFaktur{pole, nieprawidlowy};
+    }
+    if (*numer < 1) {
+        return TBladUstawienFaktur{pole, mniejszy};
+    }
+    return std::nullopt;
+}
+
+bool ZmienionyNumer(std::string_view tekst, std::int64_t zapisany) {
+    const auto numer = NumerZTekstu(tekst);
+    return numer && *numer > 0 && *numer != zapisany;
 }
 
 } // namespace
 
-bool WczytajUstawieniaFaktur(TZapytanie& q, TUstawieniaFaktur& u) {
-    u = TUstawieniaFaktur{};
-    q.Wyczysc();
-    for (std::string_view linia :
-         {"SELECT", "FakturaNumeracjaRodzaj,", "FakturaSymbolRodzaj,", "FakturaSymbol,", "FakturaNumerVAT,",
-          "FakturaNumerVATMarza,", "FakturaNumerKontaBankowego,", "FakturaWystawil", "FROM Stale",
-          "LIMIT 1"}) {
-        q.Dodaj(linia);
+std::optional<TBladUstawienFaktur> SprawdzUstawieniaFaktur(const TUstawieniaFakturOkna& o,
+                                                           const TIlosciFaktur& ilosci) {
+    if (ilosci.CzyNumeracjaOdblokowana() && o.NumeracjaRodzaj != TNumeracjaRodzaj::Roczna &&
+        o.NumeracjaRodzaj != TNumeracjaRodzaj::Miesieczna) {
+        return TBladUstawienFaktur{TPoleUstawienFaktur::Numeracja, kKomunikatBrakNumeracjiFaktur};
     }
-    q.Otworz();
-    if (q.Eof()) {
-        return false;
+    if (o.SymbolRodzaj != TSymbolRodzaj::Brak && Przytnij(o.Symbol).empty()) {
+        return TBladUstawienFaktur{TPoleUstawienFaktur::Symbol, kKomunikatPustySymbolFaktur};
     }
-    u.NumeracjaRodzaj = NumeracjaRodzajZBazy(q.Pole("FakturaNumeracjaRodzaj").JakoInt());
-    u.SymbolRodzaj = SymbolRodzajZBazy(q.Pole("FakturaSymbolRodzaj").JakoInt());
-    u.Symbol = TekstStalych(q, "FakturaSymbol");
-    // A first number of 1 or less is no choice: numbering starts at 1.
-    u.FakturaNumerVAT = std::max<std::int64_t>(q.Pole("FakturaNumerVAT").JakoInt(), 1);
-    u.FakturaNumerVATMarza = std::max<std::int64_t>(q.Pole("FakturaNumerVATMarza").JakoInt(), 1);
-    u.NumerKontaBankowego = TekstStalych(q, "FakturaNumerKontaBankowego");
-    u.Wystawil = TekstStalych(q, "FakturaWystawil");
+    if (ilosci.VAT == 0) {
+        if (auto blad = SprawdzNumer(o.NumerVAT, TPoleUstawienFaktur::NumerVAT,
+                                     "Numer pierwszej faktury VAT wpisany jest nieprawidłowo.",
+                                     "Numer pierwszej faktury VAT nie może być mniejszy niż 1.")) {
+            return blad;
+        }
+    }
+    if (ilosci.VATMarza == 0) {
+        return SprawdzNumer(o.NumerVATMarza, TPoleUstawienFaktur::NumerVATMarza,
+                            "Numer pierwszej faktury VAT-Marża wpisany jest nieprawidłowo.",
+                            "Numer pierwszej faktury VAT-Marża nie może być mniejszy niż 1.");
+    }
+    return std::nullopt;
+}
 
-    const auto vat = IloscFaktur(q, TTypFaktury::VAT);
-    if (!vat) {
-        return false;
+int ZapiszUstawieniaFaktur(TBaza& baza, const TUstawieniaFakturOkna& o, const TIlosciFaktur& ilosci,
+                           std::string& komunikat) {
+    return WykonajOperacje(
+        baza, "TUstawieniaFakturForm.Zapisz 1", TRodzajOperacji::Zapis, komunikat, [&](TZapytanie& q) {
+            const bool numeracja = ilosci.CzyNumeracjaOdblokowana();
+            q.Dodaj("UPDATE Stale SET");
+            if (numeracja) {
+                q.Dodaj("FakturaNumeracjaRodzaj=:par_FakturaNumeracjaRodzaj,");
+                q.Ustaw("par_FakturaNumeracjaRodzaj", NumeracjaRodzajDoBazy(o.NumeracjaRodzaj));
+            }
+            q.Dodaj("FakturaSymbolRodzaj=:par_FakturaSymbolRodzaj,")
+                .Dodaj("FakturaSymbol=:par_FakturaSymbol,");
+            q.Ustaw("par_FakturaSymbolRodzaj", SymbolRodzajDoBazy(o.SymbolRodzaj));
+            q.Ustaw("par_FakturaSymbol", o.SymbolRodzaj == TSymbolRodzaj::Brak ? "" : Przytnij(o.Symbol));
+            if (ilosci.VAT == 0) {
+                q.Dodaj("FakturaNumerVAT=:par_FakturaNumerVAT,");
+                q.Ustaw("par_FakturaNumerVAT", NumerZTekstu(o.NumerVAT).value_or(1));
+            }
+            if (ilosci.VATMarza == 0) {
+                q.Dodaj("FakturaNumerVATMarza=:par_FakturaNumerVATMarza,");
+                q.Ustaw("par_FakturaNumerVATMarza", NumerZTekstu(o.NumerVATMarza).value_or(1));
+            }
+            q.Dodaj("FakturaNumerKontaBankowego=:par_FakturaNumerKontaBankowego,")
+                .Dodaj("FakturaWystawil=:par_FakturaWystawil");
+            q.Ustaw("par_FakturaNumerKontaBankowego", Przytnij(o.NumerKontaBankowego));
+            q.Ustaw("par_FakturaWystawil", Przytnij(o.Wystawil));
+            q.Wykonaj();
+        });
+}
+
+bool CzyZmienioneUstawieniaFaktur(const TUstawieniaFakturOkna& o, const TUstawieniaFaktur& z) {
+    const TIlosciFaktur ilosci{z.IloscFakturVAT, z.IloscFakturVATMarza};
+    const bool znanaNumeracja =
+        z.NumeracjaRodzaj == TNumeracjaRodzaj::Roczna || z.NumeracjaRodzaj == TNumeracjaRodzaj::Miesieczna;
+    return (ilosci.CzyNumeracjaOdblokowana() && znanaNumeracja && o.NumeracjaRodzaj != z.NumeracjaRodzaj) ||
+           o.SymbolRodzaj != z.SymbolRodzaj || o.Symbol != z.Symbol ||
+           (ilosci.VAT == 0 && ZmienionyNumer(o.NumerVAT, z.FakturaNumerVAT)) ||
+           (ilosci.VATMarza == 0 && ZmienionyNumer(o.NumerVATMarza, z.FakturaNumerVATMarza)) ||
+           o.NumerKontaBankowego != z.NumerKontaBankowego || o.Wystawil != z.Wystawil;
+}
+
+std::string PrzykladNumeruFaktury(const TUstawieniaFakturOkna& o, int dzien) {
+    std::string numer;
+    if (o.NumeracjaRodzaj == TNumeracjaRodzaj::Roczna || o.NumeracjaRodzaj == TNumeracjaRodzaj::Miesieczna) {
+        numer = NumerFakturyTekst(1, o.NumeracjaRodzaj, dzien, o.Symbol, o.SymbolRodzaj);
+    } else {
+        const std::string symbol(Przytnij(o.Symbol));
+        numer = "1";
+        if (!symbol.empty() && o.SymbolRodzaj == TSymbolRodzaj::PrzedNumerem) {
+            numer = symbol + "/" + numer;
+        } else if (!symbol.empty() && o.SymbolRodzaj == TSymbolRodzaj::PoNumerze) {
+            numer += "/" + symbol;
+        }
     }
-    const auto marza = IloscFaktur(q, TTypFaktury::VATMarza);
-    if (!marza) {
-        return false;
-    }
-    u.IloscFakturVAT = *vat;
-    u.IloscFakturVATMarza = *marza;
-    q.Wyczysc();
-    return true;
+    return "PRZYKŁAD - Faktura nr " + numer;
 }
 
 } // namespace kredana
