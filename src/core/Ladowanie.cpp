@@ -364,6 +364,48 @@ int WczytajUstawienia(TBaza& baza, TUstawienia& u, std::string& komunikat) {
     return ok ? 1 : 0;
 }
 
+bool WczytajUstawieniaFaktur(TZapytanie& q, TUstawieniaFaktur& f) {
+    f = TUstawieniaFaktur{};
+    Zapytaj(q, {"SELECT", "FakturaNumeracjaRodzaj,", "FakturaSymbolRodzaj,", "FakturaSymbol,",
+                "FakturaNumerVAT,", "FakturaNumerVATMarza,", "FakturaNumerKontaBankowego,", "FakturaWystawil",
+                "FROM Stale", "LIMIT 1"});
+    q.Otworz();
+    if (q.Eof()) {
+        return false;
+    }
+    f.NumeracjaRodzaj = NumeracjaRodzajZBazy(q.Pole("FakturaNumeracjaRodzaj").JakoInt());
+    f.SymbolRodzaj = SymbolRodzajZBazy(q.Pole("FakturaSymbolRodzaj").JakoInt());
+    if (const auto v = q.Pole("FakturaNumerVAT").JakoInt(); v > 1) {
+        f.FakturaNumerVAT = v;
+    }
+    if (const auto v = q.Pole("FakturaNumerVATMarza").JakoInt(); v > 1) {
+        f.FakturaNumerVATMarza = v;
+    }
+    UstawTekst(q, "FakturaSymbol", f.Symbol);
+    UstawTekst(q, "FakturaNumerKontaBankowego", f.NumerKontaBankowego);
+    UstawTekst(q, "FakturaWystawil", f.Wystawil);
+
+    Zapytaj(q, {"SELECT",
+                "(SELECT COUNT(1) FROM Faktury WHERE (TypFaktury=:par_TypFaktury_VAT)) AS IloscFakturVAT,",
+                "(SELECT COUNT(1) FROM Faktury WHERE (TypFaktury=:par_TypFaktury_VATMarza)) AS "
+                "IloscFakturVATMarza"});
+    q.Ustaw(":par_TypFaktury_VAT", TypFakturyDoBazy(TTypFaktury::VAT));
+    q.Ustaw(":par_TypFaktury_VATMarza", TypFakturyDoBazy(TTypFaktury::VATMarza));
+    q.Otworz();
+    if (q.Eof()) {
+        return false;
+    }
+    const auto vat = TPole(q.Pole("IloscFakturVAT").JakoTekst()).JakoLiczba();
+    const auto marza = TPole(q.Pole("IloscFakturVATMarza").JakoTekst()).JakoLiczba();
+    if (!vat || *vat < 0 || !marza || *marza < 0) {
+        return false;
+    }
+    f.IloscFakturVAT = *vat;
+    f.IloscFakturVATMarza = *marza;
+    q.Wyczysc();
+    return true;
+}
+
 int WczytajUstawieniaFaktur(TBaza& baza, TUstawieniaFaktur& f, std::string& komunikat) {
     f = TUstawieniaFaktur{};
     komunikat.clear();
@@ -372,45 +414,9 @@ int WczytajUstawieniaFaktur(TBaza& baza, TUstawieniaFaktur& f, std::string& komu
     }
     const bool ok =
         Laduj(baza, "TKredanaMainForm.WczytajUstawieniaFaktur 1", false, komunikat, [&](TZapytanie& q) {
-            Zapytaj(q, {"SELECT", "FakturaNumeracjaRodzaj,", "FakturaSymbolRodzaj,", "FakturaSymbol,",
-                        "FakturaNumerVAT,", "FakturaNumerVATMarza,", "FakturaNumerKontaBankowego,",
-                        "FakturaWystawil", "FROM Stale", "LIMIT 1"});
-            OtworzStale(q);
-            f.NumeracjaRodzaj = NumeracjaRodzajZBazy(q.Pole("FakturaNumeracjaRodzaj").JakoInt());
-            f.SymbolRodzaj = SymbolRodzajZBazy(q.Pole("FakturaSymbolRodzaj").JakoInt());
-            if (const auto v = q.Pole("FakturaNumerVAT").JakoInt(); v > 1) {
-                f.PierwszyNumerVAT = static_cast<int>(v);
-            }
-            if (const auto v = q.Pole("FakturaNumerVATMarza").JakoInt(); v > 1) {
-                f.PierwszyNumerVATMarza = static_cast<int>(v);
-            }
-            UstawTekst(q, "FakturaSymbol", f.Symbol);
-            UstawTekst(q, "FakturaNumerKontaBankowego", f.NumerKontaBankowego);
-            UstawTekst(q, "FakturaWystawil", f.Wystawil);
-
-            Zapytaj(
-                q,
-                {"SELECT",
-                 "(SELECT COUNT(1) FROM Faktury WHERE (TypFaktury=:par_TypFaktury_VAT)) AS IloscFakturVAT,",
-                 "(SELECT COUNT(1) FROM Faktury WHERE (TypFaktury=:par_TypFaktury_VATMarza)) AS "
-                 "IloscFakturVATMarza"});
-            q.Ustaw(":par_TypFaktury_VAT", TypFakturyDoBazy(TTypFaktury::VAT));
-            q.Ustaw(":par_TypFaktury_VATMarza", TypFakturyDoBazy(TTypFaktury::VATMarza));
-            q.Otworz();
-            if (q.Eof()) {
+            if (!WczytajUstawieniaFaktur(q, f)) {
                 throw TNiepowodzenie{};
             }
-            auto ilosc = [&](std::string_view kolumna, int& wyjscie) {
-                const auto v = TPole(q.Pole(kolumna).JakoTekst()).JakoLiczba();
-                if (!v || *v < 0 || *v > INT32_MAX) {
-                    throw TNiepowodzenie{};
-                }
-                if (*v > 0) {
-                    wyjscie = static_cast<int>(*v);
-                }
-            };
-            ilosc("IloscFakturVAT", f.IloscFakturVAT);
-            ilosc("IloscFakturVATMarza", f.IloscFakturVATMarza);
         });
     return ok ? 1 : 0;
 }

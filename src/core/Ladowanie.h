@@ -93,16 +93,14 @@ struct TUstawienia {
     bool WydrukDanychKlienta = true; // client data on the right
 };
 
+// The invoice options of the single Stale row, with the number of stored
+// invoices of each type (a first number may change only while its type has
+// none). A first number is 1 or more.
 struct TUstawieniaFaktur {
     TNumeracjaRodzaj NumeracjaRodzaj = TNumeracjaRodzaj::Miesieczna;
     TSymbolRodzaj SymbolRodzaj = TSymbolRodzaj::Brak;
-    int PierwszyNumerVAT = 1;
-    int IloscFakturVAT = 0;
-    int PierwszyNumerVATMarza = 1;
-    int IloscFakturVATMarza = 0;
-    std::string Symbol;
-    std::string NumerKontaBankowego;
-    std::string Wystawil;
+    std::int64_t FakturaNumerVAT = 1, IloscFakturVAT = 0, FakturaNumerVATMarza = 1, IloscFakturVATMarza = 0;
+    std::string Symbol, NumerKontaBankowego, Wystawil;
 };
 
 // The taxpayer of the PCC-3 form.
@@ -136,6 +134,10 @@ bool WczytajOprocentowanieProcent(TBaza& baza, TDaneProgramu& dane, bool& Zaawan
 int WczytajUstawienia(TBaza& baza, TUstawienia& ustawienia, std::string& komunikat);
 // 1 success or no database; 0 after a failure.
 int WczytajUstawieniaFaktur(TBaza& baza, TUstawieniaFaktur& faktury, std::string& komunikat);
+// The same inside the caller's transaction on its query: false when the Stale
+// row is missing or a count does not read (the caller shows the read failure
+// message and ends the program); a database error throws.
+bool WczytajUstawieniaFaktur(TZapytanie& q, TUstawieniaFaktur& faktury);
 // True also when there is no FirmaPCC row (Znaleziono false) or no database.
 bool WczytajFirmaPCC(TBaza& baza, const TKonfiguracjaPunktu& konfiguracja, TFirmaPCC& firma,
                      std::string& komunikat);

@@ -139,8 +139,8 @@ TEST_F(Ladowanie, OprocentowanieIUstawienia) {
     ASSERT_EQ(WczytajUstawieniaFaktur(baza, f, komunikat), 1);
     EXPECT_EQ(f.Symbol, "FV");
     EXPECT_EQ(f.Wystawil, "");
-    EXPECT_EQ(f.PierwszyNumerVAT, 5);
-    EXPECT_EQ(f.PierwszyNumerVATMarza, 1);
+    EXPECT_EQ(f.FakturaNumerVAT, 5);
+    EXPECT_EQ(f.FakturaNumerVATMarza, 1);
     EXPECT_EQ(f.IloscFakturVATMarza, 2);
     EXPECT_EQ(f.IloscFakturVAT, 1);
     EXPECT_EQ(f.NumeracjaRodzaj, TNumeracjaRodzaj::Miesieczna);
