@@ -11,8 +11,6 @@ namespace kredana {
 
 namespace {
 
-constexpr std::size_t kDlugoscLiniiOpisu = 35;
-
 bool Metal(TRodzajPrzedmiotu r) {
     return r == TRodzajPrzedmiotu::Zloto || r == TRodzajPrzedmiotu::Srebro ||
            r == TRodzajPrzedmiotu::InnyMetal;
@@ -87,24 +85,6 @@ TKwota SumaPozycji(const std::vector<TPozycjaFaktury>& pozycje) {
         suma += p.Wartosc;
     }
     return suma;
-}
-
-std::string OpisZLinii(const std::array<std::string, 4>& linie) {
-    bool pusty = true;
-    for (const std::string& l : linie) {
-        pusty = pusty && Przytnij(l).empty();
-    }
-    if (pusty) {
-        return {};
-    }
-    std::string opis;
-    for (std::size_t i = 0; i < linie.size(); ++i) {
-        opis += UtnijDoZnakow(Przytnij(linie[i]), kDlugoscLiniiOpisu);
-        if (i + 1 < linie.size()) {
-            opis += "\r\n";
-        }
-    }
-    return opis;
 }
 
 std::string TFakturaVATMarza::NumerTekst() const {

@@ -62,9 +62,8 @@ TPozycjaFaktury PozycjaZeSprzedazy(const TSprzedazDoFaktury& s);
 // Sum of the line values.
 TKwota SumaPozycji(const std::vector<TPozycjaFaktury>& pozycje);
 
-// The stored description of edited lines: each trimmed and cut to 35
-// characters, always three CR LF separators; "" when all four are blank.
-std::string OpisZLinii(const std::array<std::string, 4>& linie);
+// The stored description of edited lines is the sales' OpisZLinii: each
+// cut to 35 characters, always three CR LF separators.
 
 // A stored invoice as it is read back, without its running total, which is
 // the sum of its lines.

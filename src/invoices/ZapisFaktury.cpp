@@ -225,11 +225,12 @@ TWynikZapisuFaktury ZapiszZmianyFaktury(TBaza& baza, const TZmianyFaktury& f) {
                 w.ID_Pozycji_Faktury = DodajPozycje(q, f.ID_Faktury, f.Pozycja, s);
                 umowy.insert(s.ID_Umowy);
             }
+            const TKwota suma = f.ID_Zdarzenia > 0 ? SumaPozycjiFaktury(q, f.ID_Faktury) : 0;
             q.Wyczysc();
             q.Dodaj("UPDATE Faktury SET");
             if (f.ID_Zdarzenia > 0) {
                 q.Dodaj("KwotaSprzedazy=:par_KwotaSprzedazy,");
-                q.Ustaw("par_KwotaSprzedazy", SumaPozycjiFaktury(q, f.ID_Faktury));
+                q.Ustaw("par_KwotaSprzedazy", suma);
             }
             if (f.Dane.ZmianaNabywcy) {
                 q.Dodaj("Nabywca_ID_Firmy=:par_Nabywca_ID_Firmy,")
