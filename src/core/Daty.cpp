@@ -84,6 +84,14 @@ bool DataZTekstu(std::string_view tekst, int& numerDnia) {
     return true;
 }
 
+int DataZPolaDaty(std::string_view tekst) {
+    int dzien = 0;
+    if (Przytnij(tekst).size() != 10 || !DataZTekstu(tekst, dzien)) {
+        return 0;
+    }
+    return dzien > 0 ? dzien : 0;
+}
+
 std::string DataNaTekst(int numerDnia) {
     if (numerDnia == kBrakDaty) {
         return {};

@@ -29,6 +29,9 @@ std::string DzienTygodniaSkrot(int numerDnia);
 // Reads "yyyy-MM-dd" (blanks around ignored; anything after the first ten
 // characters, such as a time, ignored). False and 0 for anything else.
 bool DataZTekstu(std::string_view tekst, int& numerDnia);
+// The date dialog's reading of what was typed: exactly "yyyy-MM-dd" once the
+// blanks around are trimmed; the day's number, or 0 for anything else.
+int DataZPolaDaty(std::string_view tekst);
 
 // "yyyy-MM-dd"; an empty text for kBrakDaty.
 std::string DataNaTekst(int numerDnia);

@@ -27,19 +27,7 @@ QString Tekst(int dzien) {
 } // namespace
 
 int PobierzDate(const QString& tekst) {
-    const QString t = tekst.trimmed();
-    if (t.size() != 10 || t[4] != '-' || t[7] != '-') {
-        return 0;
-    }
-    bool ok1 = false, ok2 = false, ok3 = false;
-    const int rok = t.mid(0, 4).toInt(&ok1);
-    const int miesiac = t.mid(5, 2).toInt(&ok2);
-    const int dzien = t.mid(8, 2).toInt(&ok3);
-    if (!ok1 || !ok2 || !ok3 || !PoprawnaData(rok, miesiac, dzien)) {
-        return 0;
-    }
-    const int numer = NumerDnia(rok, miesiac, dzien);
-    return numer > 0 ? numer : 0;
+    return DataZPolaDaty(tekst.toStdString());
 }
 
 TDataForm::TDataForm(TKontekstProgramu& kontekst, QWidget* rodzic) : TForma(rodzic) {
