@@ -12,6 +12,17 @@
 
 namespace kredana {
 
+void DodajWarunekOkresuKPKW(TZapytanie& q, int Od, int Do) {
+    if (Od == Do) {
+        q.Dodaj("(Data=:par_Data)");
+        q.Ustaw(":par_Data", Od);
+    } else {
+        q.Dodaj("(Data>=:par_DataOD)").Dodaj("AND (Data<=:par_DataDO)");
+        q.Ustaw(":par_DataOD", Od);
+        q.Ustaw(":par_DataDO", Do);
+    }
+}
+
 int BitRoliKPKW(TKPKW rodzaj) {
     return rodzaj == TKPKW::KW ? 2 : 1;
 }
@@ -68,14 +79,7 @@ TSumyKPKW CzytajSumyKPKW(TZapytanie& q, int Od, int Do, TKPKW rodzaj, int Dzisia
         .Dodaj("FROM Zdarzenia")
         .Dodaj("WHERE")
         .Dodaj("(");
-    if (Od == Do) {
-        q.Dodaj("(Data=:par_Data)");
-        q.Ustaw(":par_Data", Od);
-    } else {
-        q.Dodaj("(Data>=:par_DataOD)").Dodaj("AND (Data<=:par_DataDO)");
-        q.Ustaw(":par_DataOD", Od);
-        q.Ustaw(":par_DataDO", Do);
-    }
+    DodajWarunekOkresuKPKW(q, Od, Do);
     q.Dodaj("AND (RodzajZdarzenia=:par_RodzajZdarzenia)").Dodaj(")");
     q.Ustaw(":par_RodzajZdarzenia", RodzajZdarzeniaDoBazy(KPKWRodzajZdarzenia(rodzaj)));
     const auto wiersz = [&s](std::int32_t id) -> TKasjer* {

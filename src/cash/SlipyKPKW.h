@@ -80,4 +80,8 @@ struct TNowySlip {
 // database.
 int ZapiszNowySlip(TBaza& baza, const TNowySlip& slip, std::int32_t& ID_Zdarzenia, std::string& komunikat);
 
+// The slips' day condition of a period: one bound day, or the range Od..Do
+// (the slip totals and the slip list read the same days).
+void DodajWarunekOkresuKPKW(TZapytanie& q, int Od, int Do);
+
 } // namespace kredana

@@ -101,14 +101,7 @@ TSzczegolyKPKW CzytajSzczegolyKPKW(TZapytanie& q, int Od, int Do, TKPKW rodzaj, 
         .Dodaj("FROM Zdarzenia")
         .Dodaj("WHERE")
         .Dodaj("(");
-    if (Od == Do) {
-        q.Dodaj("(Data=:par_Data)");
-        q.Ustaw(":par_Data", Od);
-    } else {
-        q.Dodaj("(Data>=:par_DataOD)").Dodaj("AND (Data<=:par_DataDO)");
-        q.Ustaw(":par_DataOD", Od);
-        q.Ustaw(":par_DataDO", Do);
-    }
+    DodajWarunekOkresuKPKW(q, Od, Do);
     q.Dodaj("AND (RodzajZdarzenia=:par_RodzajZdarzenia)");
     q.Ustaw(":par_RodzajZdarzenia", kodRodzaju);
     if (filtr > 0) {
