@@ -34,6 +34,11 @@ struct TOknaZdarzen {
     std::function<int(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Zdarzenia,
                       TRodzajZdarzenia rodzaj)>
         KonfPrzewlStrata;
+    // The invoice of a sale event (ID_Faktury used only without an event): 1
+    // an invoice window saved, 0 nothing saved, -1 a failure was reported.
+    std::function<int(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Zdarzenia,
+                      std::int32_t ID_Faktury)>
+        Faktura;
 
     // Deleting events from the event menu (tryb: the five ways, newest
     // first): 1 deleted, 0 nothing done, -1 a failure was reported.
