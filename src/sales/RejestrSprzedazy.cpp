@@ -1,6 +1,7 @@
 #include "sales/RejestrSprzedazy.h"
 
 #include "contracts/AktualizacjaUmowy.h"
+#include "contracts/OkresySprzedazy.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/KomunikatyBazy.h"
@@ -8,7 +9,6 @@
 #include "core/Teksty.h"
 #include "core/UstawieniaLokalne.h"
 #include "sales/Marza.h"
-#include "sales/OkresySprzedazy.h"
 #include "sales/StatusPrzedmiotu.h"
 #include "sales/ZdarzenieSprzedazy.h"
 

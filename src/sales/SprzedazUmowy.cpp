@@ -1,11 +1,11 @@
 #include "sales/SprzedazUmowy.h"
 
+#include "contracts/OkresySprzedazy.h"
 #include "core/Baza.h"
 #include "core/Kody.h"
 #include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
 #include "sales/Marza.h"
-#include "sales/OkresySprzedazy.h"
 #include "sales/ZdarzenieSprzedazy.h"
 
 namespace kredana {

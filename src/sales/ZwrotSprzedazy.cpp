@@ -2,12 +2,12 @@
 
 #include "cash/KsiegowanieBilansu.h"
 #include "contracts/AktualizacjaUmowy.h"
+#include "contracts/OkresySprzedazy.h"
 #include "core/Baza.h"
 #include "core/KomunikatyBazy.h"
 #include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
 #include "core/Uprawnienia.h"
-#include "sales/OkresySprzedazy.h"
 
 #include <algorithm>
 #include <charconv>

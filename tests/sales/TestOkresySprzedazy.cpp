@@ -1,6 +1,6 @@
+#include "contracts/OkresySprzedazy.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
-#include "sales/OkresySprzedazy.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/TestNowejBazy.h"
 

@@ -1,3 +1,4 @@
+#include "contracts/OkresySprzedazy.h"
 #include "contracts/ui/uData.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
@@ -7,7 +8,6 @@
 #include "events/ui/EdycjaZdarzen.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
-#include "sales/OkresySprzedazy.h"
 #include "sales/ZdarzenieSprzedazy.h"
 #include "sales/ZwrotSprzedazy.h"
 #include "sales/ui/PodlaczenieZwrotu.h"

@@ -1,4 +1,4 @@
-#include "sales/OkresySprzedazy.h"
+#include "contracts/OkresySprzedazy.h"
 
 #include "core/Baza.h"
 
