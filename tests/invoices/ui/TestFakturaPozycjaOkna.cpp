@@ -12,6 +12,7 @@
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -249,11 +250,28 @@ private slots:
             QVERIFY(f.isVisible());
             QCOMPARE(f.EditOpis[0]->text(), QString());
             QCOMPARE(Fokus(), f.EditOpis[0]);
-            Klawisz(Qt::Key_Escape);
+            f.MyComboBoxRodzajPrzedmiotu->setFocus();
+            Klawisz(Qt::Key_Insert);
+            QTRY_VERIFY(f.MyComboBoxRodzajPrzedmiotu->view()->isVisible());
+            f.MyComboBoxRodzajPrzedmiotu->hidePopup();
+            QTRY_COMPARE(Fokus(), f.MyComboBoxRodzajPrzedmiotu);
+            Klawisz(Qt::Key_Escape); // closes from the list too
             QVERIFY(!f.isVisible());
         });
         QVERIFY(!f.Zapisano);
         QCOMPARE(t.Tekst("Opis"), std::string("Obrączka\r\nzłota"));
+    }
+
+    // A stored line that is gone ends the program after its message.
+    void brakWierszaKonczyProgram() {
+        TBazaPozycji t;
+        TOkno f(t.baza);
+        f.ID_Pozycji_Faktury = t.id + 1;
+        skrypt::DodajOdpowiedz("Nie można odczytać danych z bazy.\r\nProgram zostanie wyłączony.");
+        platforma::PokazModalnie(&f);
+        QVERIFY(platforma::CzyProgramKonczy());
+        QVERIFY(!f.isVisible());
+        QVERIFY(!f.Zapisano);
     }
 };
 
