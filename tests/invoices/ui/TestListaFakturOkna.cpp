@@ -3,8 +3,10 @@
 #include "core/Wersja.h"
 #include "invoices/ui/uFakturaWybor.h"
 #include "invoices/ui/uListaFaktur.h"
+#include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Siatka.h"
+#include "platform/Zakonczenie.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
@@ -162,6 +164,7 @@ private slots:
             gorny = l->DrawGridFaktury->GornyWiersz();
             QCOMPARE(gorny, 29);
             QCOMPARE(l->DrawGridFaktury->WybranyWiersz(), 34);
+            testy::ZapiszZrzut(l, "lista-faktur-przewijana");
             PodwojneKlikniecie(l, 35);
         });
         QVERIFY(lista.Wybrano);
@@ -189,6 +192,23 @@ private slots:
         });
         QVERIFY(bez.Wybrano);
         QCOMPARE(bez.ID_Faktury, 180);
+    }
+
+    // A list that cannot be read says so and ends the program.
+    void bladOdczytu() {
+        TBazaFaktur t(2);
+        t.baza.Polaczenie.Wykonaj("DROP TABLE PozycjeFaktury");
+        platforma::skrypt::DodajOdpowiedz("Nie można odczytać danych z bazy.\r\nProgram zostanie wyłączony.");
+        int kod = 0;
+        platforma::UstawObslugeZakonczenia([&](int k) { kod = k; });
+        TListaFakturForm lista(t.baza);
+        platforma::PokazModalnie(&lista);
+        platforma::UstawObslugeZakonczenia({});
+        QVERIFY(platforma::CzyProgramKonczy());
+        QCOMPARE(kod, 1);
+        platforma::ZresetujZakonczenie();
+        QVERIFY(!lista.Wybrano);
+        QVERIFY(lista.Lista().empty());
     }
 
     // Each key of the two choice dialogs and what it leaves behind.
