@@ -88,12 +88,4 @@ void TSiatkaBilansu::OminRazem() {
     }
 }
 
-QString UtnijDoSzerokosci(const QString& tekst, const QFontMetrics& miara, int szerokosc) {
-    QString t = tekst;
-    while (!t.isEmpty() && miara.horizontalAdvance(t) > szerokosc) {
-        t.chop(1);
-    }
-    return t;
-}
-
 } // namespace kredana

@@ -32,7 +32,4 @@ private:
     void OminRazem();
 };
 
-// The text shortened from its end until it fits szerokosc pixels.
-QString UtnijDoSzerokosci(const QString& tekst, const QFontMetrics& miara, int szerokosc);
-
 } // namespace kredana

@@ -1,4 +1,5 @@
 #include "cash/ui/uBilansDzien.h"
+#include "platform/SkracanieTekstu.h"
 
 #include "cash/ui/SiatkaBilansu.h"
 #include "cash/ui/WydrukBilansuKasowego.h"
@@ -120,10 +121,10 @@ void TBilansDzienForm::Wczytaj() {
     opisy.clear();
     kasjerzy.clear();
     for (const TBilansDzien& r : dane.Wiersze) {
-        opisy.push_back(
-            UtnijDoSzerokosci(QString::fromStdString(r.OpisTekst), miara, kSzerokosci[kKolumnaOpisu] - 8));
-        kasjerzy.push_back(
-            UtnijDoSzerokosci(QString::fromStdString(r.Kasjer), miara, kSzerokosci[kKolumnaKasjera] - 8));
+        opisy.push_back(platforma::SkrocDoSzerokosci(QString::fromStdString(r.OpisTekst), miara,
+                                                     kSzerokosci[kKolumnaOpisu] - 8));
+        kasjerzy.push_back(platforma::SkrocDoSzerokosci(QString::fromStdString(r.Kasjer), miara,
+                                                        kSzerokosci[kKolumnaKasjera] - 8));
     }
     const bool sa = !dane.Wiersze.empty();
     siatka->Model()->Odswiez();

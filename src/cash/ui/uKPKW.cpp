@@ -1,4 +1,5 @@
 #include "cash/ui/uKPKW.h"
+#include "platform/SkracanieTekstu.h"
 
 #include "cash/ui/uKPKWHaslo.h"
 #include "cash/ui/uKPKWSzczegoly.h"
@@ -220,11 +221,7 @@ void TKPKWForm::Wczytaj() {
     // Names are cut from their end until they fit their column.
     const QFontMetrics miara(DrawGridKasjerzy->font());
     for (TKasjer& k : sumy.Wiersze) {
-        QString n = Q(k.Kasjer);
-        while (!n.isEmpty() && miara.horizontalAdvance(n) > kKolumna1 - 8) {
-            n.chop(1);
-        }
-        k.KasjerSiatka = n.toStdString();
+        k.KasjerSiatka = platforma::SkrocDoSzerokosci(Q(k.Kasjer), miara, kKolumna1 - 8).toStdString();
     }
     DrawGridKasjerzy->Model()->Odswiez();
     LabelRazemKwota->setText(Q(sumy.SumaTekst));

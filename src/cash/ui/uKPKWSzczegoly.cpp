@@ -1,4 +1,5 @@
 #include "cash/ui/uKPKWSzczegoly.h"
+#include "platform/SkracanieTekstu.h"
 
 #include "cash/RaportKPKW.h"
 #include "cash/RaportKasowy.h"
@@ -39,11 +40,7 @@ constexpr int kKolumnaKasjer = 175;
 
 // Cut from the end, one character at a time, until it fits its column.
 std::string Przytnij(const QFontMetrics& miara, const std::string& tekst, int szerokosc) {
-    QString t = Q(tekst);
-    while (!t.isEmpty() && miara.horizontalAdvance(t) > szerokosc - 8) {
-        t.chop(1);
-    }
-    return t.toStdString();
+    return platforma::SkrocDoSzerokosci(Q(tekst), miara, szerokosc - 8).toStdString();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "invoices/ui/uFirmy.h"
+#include "platform/SkracanieTekstu.h"
 
 #include "core/Baza.h"
 #include "core/Wersja.h"
@@ -28,11 +29,7 @@ constexpr int kSzerokosci[6] = {304, 180, 180, 102, 102, 102};
 
 // A text shortened by its last character until it fits the width.
 std::string Dopasuj(const std::string& tekst, const QFontMetrics& miara, int szerokosc) {
-    QString t = QString::fromStdString(tekst);
-    while (!t.isEmpty() && miara.horizontalAdvance(t) > szerokosc) {
-        t.chop(1);
-    }
-    return t.toStdString();
+    return platforma::SkrocDoSzerokosci(QString::fromStdString(tekst), miara, szerokosc).toStdString();
 }
 
 std::vector<platforma::TKolumna<TFirma>> KolumnyFirm() {

@@ -1,4 +1,5 @@
 #include "people/ui/uKasjerzy.h"
+#include "platform/SkracanieTekstu.h"
 
 #include "core/Baza.h"
 #include "core/KontekstProgramu.h"
@@ -172,10 +173,8 @@ void TKasjerzyForm::Wczytaj() {
     DrawGridKasjerzy->setRowCount(rows);
     for (int w = 0; w < rows; ++w) {
         TKasjer& k = listaKasjerow[static_cast<std::size_t>(w)];
-        QString siatka = QString::fromStdString(k.Kasjer);
-        while (!siatka.isEmpty() && miara.horizontalAdvance(siatka) > kSzerokosci[0] - 8) {
-            siatka.chop(1);
-        }
+        const QString siatka =
+            platforma::SkrocDoSzerokosci(QString::fromStdString(k.Kasjer), miara, kSzerokosci[0] - 8);
         k.KasjerSiatka = siatka.toStdString();
         DrawGridKasjerzy->setItem(w, 0, Komorka(siatka));
         DrawGridKasjerzy->setItem(w, 1, Komorka(QString::fromStdString(k.HasloTekst)));
