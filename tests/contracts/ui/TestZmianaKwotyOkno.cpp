@@ -7,6 +7,7 @@
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "tests/support/BazaTestowa.h"
+#include "tests/support/Drukowanie.h"
 #include "tests/support/Niezmienniki.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/Pisanie.h"
@@ -122,7 +123,8 @@ private slots:
     }
 
     // 200 typed: the preview of 1200 zł; "-" flips the sign without being
-    // typed, "+" flips it back; F2 saves and the window closes with 0.
+    // typed, a double click on the sign and "+" flip it back; F2 saves and
+    // the window closes with 0.
     void zmianaPrzezKlawisze() {
         Oczekuj([](TZmianaKwotyUmowyForm* o) {
             QCOMPARE(o->LabelNR->text().endsWith("  -  KUPNO-ODKUP"), true);
@@ -138,6 +140,9 @@ private slots:
             QCOMPARE(o->LabelZnak->text(), QString("-"));
             QCOMPARE(o->LabelKwotaPoZmianie->text(), QString::fromUtf8("800,00 zł"));
             QCOMPARE(o->LabelPCC->text(), QString::fromUtf8("0,00 zł"));
+            QTest::mouseDClick(o->LabelZnak, Qt::LeftButton);
+            QVERIFY(o->CzyPlus());
+            ::testy::Wpisz(o->EditKwota, "-");
             ::testy::Wpisz(o->EditKwota, "+");
             QVERIFY(o->CzyPlus());
             QCOMPARE(o->LabelKwotaPoZmianie->text(), QString::fromUtf8("1200,00 zł"));
@@ -199,6 +204,19 @@ private slots:
         Oczekuj([](TZmianaKwotyUmowyForm* o) { QTest::keyClick(o, Qt::Key_Escape); });
         QCOMPARE(Otworz(), -2);
         Niezmienniki();
+    }
+
+    // F3 saves and prints the contract at once, without the message.
+    void zapisIWydruk() {
+        ::testy::TSinkTestowy sink;
+        kontekst->Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "00-001 Warszawa", "", ""};
+        Oczekuj([](TZmianaKwotyUmowyForm* o) {
+            ::testy::Wpisz(o->EditKwota, "100");
+            QTest::keyClick(o, Qt::Key_F3);
+        });
+        QCOMPARE(Otworz(), 0);
+        QCOMPARE(Kwota(), 1100 * kJednostkaKwoty);
+        QVERIFY(!sink->Wydruki.empty());
     }
 
     // A grant day missing from the cash book: the warning, nothing stored,
