@@ -1,0 +1,153 @@
+#include "contracts/ZmianaKwotyUmowy.h"
+
+#include "cash/KsiegowanieBilansu.h"
+#include "core/Baza.h"
+#include "core/KomunikatyBazy.h"
+#include "core/KonfiguracjaPunktu.h"
+#include "core/ObliczKoszty.h"
+#include "core/OperacjaBazy.h"
+#include "core/Umowa.h"
+#include "core/ZapiszBlad.h"
+
+namespace kredana {
+
+namespace {
+
+bool CzyTabela(const TUmowa& u, bool ZaawansowaneOprocentowanie) {
+    return ZaawansowaneOprocentowanie && u.AutoZaawansowaneOprocentowanie;
+}
+
+// The fees up to the term of the contract as if it had been written for
+// kwota: its own terms, the interest table allowed.
+TKwota OplatyDlaKwoty(const TUmowa& u, TKwota kwota, const TListaOprocentowania& tabela) {
+    return ObliczKoszty(u.DataUdzielenia, u.DataZwrotu, u.DataZwrotu, kwota, u.KwotaZwrotuReczna,
+                        u.MinimalnaOplata, u.OprocentowanieZa1Dzien, u.OprocentowanieZa1DzienPoTerminie,
+                        u.StalaOplataProcent, u.StalaOplataKwota, u.MinimalnaIloscDni, u.Zaokraglanie,
+                        u.Bez1Dnia, u.Przedluzenie2x, true, u.DoliczPCC, u.ZawszeDoliczajStaleOplaty,
+                        u.AutoZaawansowaneOprocentowanie, true, u.TypUmowy, tabela);
+}
+
+// An UPDATE that must change exactly the one row it is meant for: any other
+// count is a failure, logged with the statement.
+void JedenWiersz(TZapytanie& q, std::string_view blad) {
+    if (q.Wykonaj() != 1) {
+        ZapiszBlad(blad, q.Tekst(), kTagZapiszZmianeKwoty);
+        throw TNiepowodzenie{};
+    }
+    q.Wyczysc();
+}
+
+} // namespace
+
+int IloscDniZmianyKwoty(const TUmowa& umowa) {
+    return umowa.DataZwrotu - umowa.DataUdzielenia + (umowa.Bez1Dnia ? 0 : 1);
+}
+
+TKwota ZmianaZTekstu(std::string_view tekst) {
+    TKwota zmiana = 0;
+    return KwotaPieniezna(tekst, zmiana) && zmiana > 0 ? zmiana : 0;
+}
+
+TPodgladZmianyKwoty PodgladZmianyKwoty(const TUmowa& umowa, TKwota zmiana, bool plus,
+                                       bool ZaawansowaneOprocentowanie, const TListaOprocentowania& tabela) {
+    TPodgladZmianyKwoty p;
+    p.NowaKwota = umowa.Kwota;
+    if (zmiana > 0) {
+        if (!plus && zmiana >= umowa.Kwota) {
+            p.ZaDuza = true;
+            return p;
+        }
+        p.NowaKwota = plus ? umowa.Kwota + zmiana : umowa.Kwota - zmiana;
+        p.Oplaty = OplatyDlaKwoty(umowa, p.NowaKwota, tabela);
+        if (CzyTabela(umowa, ZaawansowaneOprocentowanie)) {
+            p.Oprocentowanie = ZnajdzOprocentowanie(tabela, IloscDniZmianyKwoty(umowa), p.NowaKwota);
+        }
+    }
+    if (umowa.TypUmowy == TTypUmowy::KupnoOdkup) {
+        p.PCC = ObliczPCC(p.NowaKwota);
+    }
+    return p;
+}
+
+TSprawdzenieZmianyKwoty SprawdzZmianeKwoty(const TUmowa& umowa, std::string_view tekst, bool plus) {
+    TSprawdzenieZmianyKwoty s;
+    TKwota zmiana = 0;
+    if (!KwotaPieniezna(tekst, zmiana)) {
+        s.Komunikat = kKomunikatZmianaNieprawidlowa;
+        return s;
+    }
+    s.Roznica = plus ? zmiana : -zmiana;
+    s.NowaKwota = umowa.Kwota + s.Roznica;
+    if (zmiana <= 0) {
+        s.Komunikat = kKomunikatZmianaNieDodatnia;
+    } else if (!plus && zmiana >= umowa.Kwota) {
+        s.Komunikat = kKomunikatZmianaZaDuza;
+    } else if (umowa.KwotaZwrotuReczna >= 0 && s.NowaKwota > umowa.KwotaZwrotuReczna) {
+        s.Komunikat = "Kwota po zmianie nie może być większa niż kwota zwrotu wpisana ręcznie: " +
+                      FormatujKwote(umowa.KwotaZwrotuReczna) + " zł.";
+    }
+    return s;
+}
+
+std::optional<TKwota> NoweOprocentowanieZmianyKwoty(const TUmowa& umowa, TKwota nowaKwota,
+                                                    bool ZaawansowaneOprocentowanie,
+                                                    const TListaOprocentowania& tabela) {
+    if (!CzyTabela(umowa, ZaawansowaneOprocentowanie)) {
+        return std::nullopt;
+    }
+    return ZnajdzOprocentowanie(tabela, IloscDniZmianyKwoty(umowa), nowaKwota);
+}
+
+int WczytajUmoweDoZmianyKwoty(TBaza& baza, std::int32_t ID_Umowy, int dzis, const TDyrektywyPunktu& dyrektywy,
+                              TUmowa& umowa, std::string& komunikat) {
+    return WykonajOperacje(
+        baza, kTagWczytajZmianeKwoty, TRodzajOperacji::Odczyt, komunikat, [&](TZapytanie& q) {
+            q.Dodaj("SELECT");
+            for (const std::string& kolumna : KolumnyUmowy()) {
+                q.Dodaj(kolumna);
+            }
+            q.Dodaj("FROM Umowy").Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj(")");
+            q.Dodaj("LIMIT 1");
+            q.Ustaw("par_ID_Umowy", ID_Umowy);
+            q.Otworz();
+            if (q.Eof()) {
+                throw TNiepowodzenie{};
+            }
+            WczytajUmoweZZapytania(q, umowa, false, dzis, dyrektywy);
+        });
+}
+
+int ZapiszZmianeKwoty(TBaza& baza, const TUmowa& umowa, TKwota D, std::optional<TKwota> oprocentowanie,
+                      std::string& komunikat) {
+    const TOperacja operacja{baza.Polaczenie, baza.Zapytanie, kTagZapiszZmianeKwoty, TRodzajOperacji::Zapis,
+                             kKomunikatBladOdczytu};
+    return WykonajOperacje(operacja, komunikat, [&](TZapytanie& q) {
+        q.Dodaj("UPDATE Umowy SET").Dodaj("Kwota=Kwota+:par_Kwota");
+        if (oprocentowanie) {
+            q.Dodaj(",").Dodaj("OprocentowanieZa1Dzien=:par_OprocentowanieZa1Dzien");
+            q.Ustaw("par_OprocentowanieZa1Dzien", *oprocentowanie);
+        }
+        q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj(")");
+        q.Ustaw("par_Kwota", D);
+        q.Ustaw("par_ID_Umowy", umowa.ID_Umowy);
+        JedenWiersz(q, "Brak umowy do zmiany kwoty.");
+
+        q.Dodaj("UPDATE Zdarzenia SET").Dodaj("Wartosc=Wartosc+:par_Wartosc").Dodaj("WHERE").Dodaj("(");
+        q.Dodaj("(ID_Umowy=:par_ID_Umowy)")
+            .Dodaj("AND (RodzajZdarzenia=:par_RodzajZdarzenia_NowaUmowa)")
+            .Dodaj(")");
+        q.Ustaw("par_Wartosc", D);
+        q.Ustaw("par_ID_Umowy", umowa.ID_Umowy);
+        q.Ustaw("par_RodzajZdarzenia_NowaUmowa", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::NowaUmowa));
+        JedenWiersz(q, "Brak zdarzenia nowej umowy.");
+
+        const TKsiegowanieBilansu k =
+            KsiegowanieZmianyKwotyUmowy(umowa.DataUdzielenia, umowa.Kwota, umowa.Kwota + D);
+        if (!ZaksiegujWBilansie(q, k)) {
+            throw TNiepowodzenie{1, KomunikatBrakuDniaBilansu(umowa.DataUdzielenia) +
+                                        "\r\nZmiana nie została zapisana."};
+        }
+    });
+}
+
+} // namespace kredana

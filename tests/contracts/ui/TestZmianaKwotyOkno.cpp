@@ -1,0 +1,243 @@
+#include "contracts/ZapisUmowy.h"
+#include "contracts/ui/uZmianaKwotyUmowy.h"
+#include "core/Baza.h"
+#include "core/Daty.h"
+#include "core/KontekstProgramu.h"
+#include "core/ui/EditKwoty.h"
+#include "platform/Komunikaty.h"
+#include "platform/Modalne.h"
+#include "tests/support/BazaTestowa.h"
+#include "tests/support/Drukowanie.h"
+#include "tests/support/Niezmienniki.h"
+#include "tests/support/NowaBaza.h"
+#include "tests/support/Pisanie.h"
+#include "tests/support/SkryptTestu.h"
+#include "tests/support/TestyQt.h"
+#include "tests/support/Zrzut.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+// Named one by one: the whole namespace would make its own testy clash
+// with the test support's.
+using kredana::kJednostkaKwoty;
+using kredana::NumerDnia;
+using kredana::TKontekstProgramu;
+using kredana::TNowaUmowa;
+using kredana::TRodzajPrzedmiotu;
+using kredana::TTypUmowy;
+using kredana::TWynikZapisuUmowy;
+using kredana::TZapytanie;
+using kredana::TZmianaKwotyUmowyForm;
+using kredana::ZapiszNowaUmowe;
+using kredana::ZegarStaly;
+using kredana::ZmienKwoteUmowy;
+namespace skrypt = platforma::skrypt;
+using platforma::Odpowiedz;
+
+namespace {
+
+const int kDzis = NumerDnia(2024, 6, 10);
+const int kUdzielenie = kDzis - 5;
+
+// The next modal window is the amount change: the handler drives it once it
+// is active and loaded; a failure closes it so the test does not hang.
+void Oczekuj(std::function<void(TZmianaKwotyUmowyForm*)> obsluga) {
+    platforma::OczekujOkna([obsluga = std::move(obsluga)](QDialog* o) {
+        const auto straz = qScopeGuard([o] {
+            if (QTest::currentTestFailed() && o->isVisible()) {
+                QTimer::singleShot(0, o, [o] { o->reject(); });
+            }
+        });
+        auto* okno = qobject_cast<TZmianaKwotyUmowyForm*>(o);
+        QVERIFY(okno != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(o));
+        QTRY_VERIFY(okno->EditKwota->hasFocus());
+        obsluga(okno);
+    });
+}
+
+} // namespace
+
+// The amount change as a cashier works it: typing the change, flipping the
+// sign, the refusals and the close question, each through to the stored
+// contract and cash book.
+class TestZmianaKwotyOkno : public QObject {
+    Q_OBJECT
+    ::testy::TSkryptTestu odpowiedzi;
+    std::unique_ptr<::testy::TNowaBaza> nowa;
+    std::unique_ptr<TKontekstProgramu> kontekst;
+    std::int32_t ID_Umowy = 0;
+
+    void Wykonaj(const std::string& sql) {
+        TZapytanie w(nowa->baza.Polaczenie);
+        w.Dodaj(sql);
+        w.Wykonaj();
+    }
+    std::int64_t Liczba(const std::string& sql) { return ::testy::Liczba(nowa->baza.Polaczenie, sql); }
+    std::int64_t Kwota() {
+        return Liczba("SELECT Kwota FROM Umowy WHERE ID_Umowy=" + std::to_string(ID_Umowy));
+    }
+    void Niezmienniki() {
+        const auto n = kredana::testy::SprawdzNiezmienniki(nowa->baza.Polaczenie.Plik());
+        QVERIFY2(!n, n ? n->Opis().c_str() : "");
+    }
+    int Otworz() { return ZmienKwoteUmowy(*kontekst, nullptr, ID_Umowy); }
+
+private slots:
+    void init() {
+        odpowiedzi.Rozpocznij();
+        nowa = std::make_unique<::testy::TNowaBaza>();
+        QVERIFY2(nowa->Utworz(), nowa->komunikat.c_str());
+        kontekst = std::make_unique<TKontekstProgramu>(nowa->baza);
+        kontekst->Zegar = ZegarStaly(kDzis + 0.5);
+        Wykonaj("INSERT INTO Klienci (Nazwisko, Imie, Ulica) VALUES ('Kowalski', 'Jan', 'Polna 1')");
+        for (int d = kDzis - 9; d <= kDzis; ++d) {
+            Wykonaj("INSERT INTO Bilans (Data, KwotaOtwarcia, KwotaZamkniecia) VALUES (" + std::to_string(d) +
+                    ", 10000000000, 10000000000)");
+        }
+        TNowaUmowa u;
+        u.ID_Klienta = 1;
+        u.TypUmowy = TTypUmowy::KupnoOdkup;
+        u.RodzajPrzedmiotu = TRodzajPrzedmiotu::Zloto;
+        u.DataUdzielenia = kUdzielenie;
+        u.DataZwrotu = kUdzielenie + 30;
+        u.Kwota = 1000 * kJednostkaKwoty;
+        u.OprocentowanieZa1Dzien = 500'000;
+        u.Opis = "Pierścionek";
+        const TWynikZapisuUmowy w = ZapiszNowaUmowe(
+            nowa->baza, u, kDzis, kDzis + 0.5, [](int) { return 0; }, false, kontekst->Dyrektywy);
+        QCOMPARE(w.wynik, 0);
+        ID_Umowy = w.ID_Umowy;
+    }
+    void cleanup() {
+        platforma::WyczyscOczekiwaneOkna();
+        odpowiedzi.Zakoncz();
+        kontekst.reset();
+        nowa.reset();
+    }
+
+    // 200 typed: the preview of 1200 zł; "-" flips the sign without being
+    // typed, a double click on the sign and "+" flip it back; F2 saves and
+    // the window closes with 0.
+    void zmianaPrzezKlawisze() {
+        Oczekuj([](TZmianaKwotyUmowyForm* o) {
+            QCOMPARE(o->LabelNR->text().endsWith("  -  KUPNO-ODKUP"), true);
+            QCOMPARE(o->LabelKlient->text(), QString("Kowalski Jan"));
+            QCOMPARE(o->LabelKwotaUmowy->text(), QString::fromUtf8("1000,00 zł"));
+            QCOMPARE(o->LabelOplatyPoZmianie->text(), QString());
+            ::testy::Wpisz(o->EditKwota, "200");
+            QCOMPARE(o->LabelKwotaPoZmianie->text(), QString::fromUtf8("1200,00 zł"));
+            QVERIFY(!o->LabelOplatyPoZmianie->text().isEmpty());
+            QCOMPARE(o->LabelPCC->text(), QString::fromUtf8("24,00 zł"));
+            ::testy::Wpisz(o->EditKwota, "-");
+            QCOMPARE(o->EditKwota->text(), QString("200"));
+            QCOMPARE(o->LabelZnak->text(), QString("-"));
+            QCOMPARE(o->LabelKwotaPoZmianie->text(), QString::fromUtf8("800,00 zł"));
+            QCOMPARE(o->LabelPCC->text(), QString::fromUtf8("0,00 zł"));
+            QTest::mouseDClick(o->LabelZnak, Qt::LeftButton);
+            QVERIFY(o->CzyPlus());
+            ::testy::Wpisz(o->EditKwota, "-");
+            ::testy::Wpisz(o->EditKwota, "+");
+            QVERIFY(o->CzyPlus());
+            QCOMPARE(o->LabelKwotaPoZmianie->text(), QString::fromUtf8("1200,00 zł"));
+            QVERIFY(!o->LabelOprocentowaniePoZmianie->isVisible());
+            ::testy::ZapiszZrzut(o, "ZmianaKwotyUmowy");
+            skrypt::DodajOdpowiedz("Zmiany zostały zapisane pomyślnie.");
+            QTest::keyClick(o, Qt::Key_F2);
+        });
+        QCOMPARE(Otworz(), 0);
+        QCOMPARE(Kwota(), 1200 * kJednostkaKwoty);
+        Niezmienniki();
+    }
+
+    // Minus the whole amount: "za duża zmiana !" and F2 refused; one grosz
+    // less goes through.
+    void granicaMinus() {
+        Oczekuj([](TZmianaKwotyUmowyForm* o) {
+            ::testy::Wpisz(o->EditKwota, "-1000");
+            QCOMPARE(o->LabelKwotaPoZmianie->text(), QString::fromUtf8("za duża zmiana !"));
+            QCOMPARE(o->LabelDoZwrotuPoZmianie->text(), QString());
+            skrypt::DodajOdpowiedz("Kwota zmiany musi być mniejsza od kwoty umowy.");
+            QTest::keyClick(o, Qt::Key_F2);
+            QVERIFY(o->isVisible());
+            QVERIFY(o->EditKwota->hasFocus());
+            o->EditKwota->selectAll();
+            ::testy::Wpisz(o->EditKwota, "999,99");
+            QCOMPARE(o->LabelKwotaPoZmianie->text(), QString::fromUtf8("0,01 zł"));
+            skrypt::DodajOdpowiedz("Zmiany zostały zapisane pomyślnie.");
+            QTest::keyClick(o, Qt::Key_F2);
+        });
+        QCOMPARE(Otworz(), 0);
+        QCOMPARE(Kwota(), 10'000);
+        Niezmienniki();
+    }
+
+    // ESC with a change typed asks; Cancel stays, No leaves without a save,
+    // Yes saves; an empty field closes at once.
+    void pytanieOZapis() {
+        Oczekuj([](TZmianaKwotyUmowyForm* o) {
+            ::testy::Wpisz(o->EditKwota, "50");
+            skrypt::DodajOdpowiedz("Czy zapisać zmiany ?", Odpowiedz::Anuluj);
+            QTest::keyClick(o, Qt::Key_Escape);
+            QVERIFY(o->isVisible());
+            skrypt::DodajOdpowiedz("Czy zapisać zmiany ?", Odpowiedz::Nie);
+            QTest::keyClick(o, Qt::Key_Escape);
+        });
+        QCOMPARE(Otworz(), -2);
+        QCOMPARE(Kwota(), 1000 * kJednostkaKwoty);
+
+        Oczekuj([](TZmianaKwotyUmowyForm* o) {
+            ::testy::Wpisz(o->EditKwota, "50");
+            skrypt::DodajOdpowiedz("Czy zapisać zmiany ?", Odpowiedz::Tak);
+            skrypt::DodajOdpowiedz("Zmiany zostały zapisane pomyślnie.");
+            QTest::keyClick(o, Qt::Key_Escape);
+        });
+        QCOMPARE(Otworz(), 0);
+        QCOMPARE(Kwota(), 1050 * kJednostkaKwoty);
+
+        Oczekuj([](TZmianaKwotyUmowyForm* o) { QTest::keyClick(o, Qt::Key_Escape); });
+        QCOMPARE(Otworz(), -2);
+        Niezmienniki();
+    }
+
+    // F3 saves and prints the contract at once, without the message.
+    void zapisIWydruk() {
+        ::testy::TSinkTestowy sink;
+        kontekst->Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "00-001 Warszawa", "", ""};
+        Oczekuj([](TZmianaKwotyUmowyForm* o) {
+            ::testy::Wpisz(o->EditKwota, "100");
+            QTest::keyClick(o, Qt::Key_F3);
+        });
+        QCOMPARE(Otworz(), 0);
+        QCOMPARE(Kwota(), 1100 * kJednostkaKwoty);
+        QVERIFY(!sink->Wydruki.empty());
+    }
+
+    // A grant day missing from the cash book: the warning, nothing stored,
+    // the window unlocked and still open.
+    void brakDniaUdzielenia() {
+        Wykonaj("DELETE FROM Bilans WHERE Data=" + std::to_string(kUdzielenie));
+        Oczekuj([](TZmianaKwotyUmowyForm* o) {
+            ::testy::Wpisz(o->EditKwota, "10");
+            skrypt::DodajOdpowiedz(
+                "Brak dnia 2024-06-05 w bilansie kasowym.\r\nZmiana nie została zapisana.");
+            QTest::keyClick(o, Qt::Key_F3);
+            QVERIFY(o->isVisible());
+            QVERIFY(o->GroupBoxZmianaKwoty->isEnabled());
+            QVERIFY(!o->CzyZablokowane());
+            skrypt::DodajOdpowiedz("Czy zapisać zmiany ?", Odpowiedz::Nie);
+            QTest::keyClick(o, Qt::Key_Escape);
+        });
+        QCOMPARE(Otworz(), -2);
+        QCOMPARE(Kwota(), 1000 * kJednostkaKwoty);
+    }
+};
+
+KREDANA_TEST_QT(TestZmianaKwotyOkno);
+#include "TestZmianaKwotyOkno.moc"
