@@ -1,0 +1,273 @@
+#include "contracts/ZmianaWarunkowUmowy.h"
+
+#include "core/Baza.h"
+#include "core/KonfiguracjaPunktu.h"
+#include "core/OperacjaBazy.h"
+#include "core/Teksty.h"
+#include "core/Umowa.h"
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+namespace kredana {
+
+namespace {
+
+std::optional<TKwota> Pieniadze(const std::string& tekst) {
+    TKwota w = -1;
+    return KwotaPieniezna(tekst, w) ? std::optional<TKwota>(w) : std::nullopt;
+}
+
+std::optional<TKwota> Stawka(const std::string& tekst) {
+    TKwota w = -1;
+    return KwotaZTekstu(tekst, w) ? std::optional<TKwota>(w) : std::nullopt;
+}
+
+std::optional<std::int32_t> Dni(const std::string& tekst) {
+    std::int32_t d = -1;
+    return LiczbaDni(tekst, d) ? std::optional<std::int32_t>(d) : std::nullopt;
+}
+
+// A value that may be "none": what a field reads when it is not negative, else -1.
+TKwota AlboBrak(std::optional<TKwota> w) {
+    return w && *w >= 0 ? *w : -1;
+}
+
+TSprawdzenieWarunkow Odmowa(TPoleWarunkow pole, std::string komunikat, bool zachowajTekst = false) {
+    TSprawdzenieWarunkow s;
+    s.Pole = pole;
+    s.Komunikat = std::move(komunikat);
+    s.ZachowajTekst = zachowajTekst;
+    return s;
+}
+
+void WarunekUmowy(TZapytanie& q, std::int32_t ID_Umowy) {
+    q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj(")");
+    q.Ustaw(":par_ID_Umowy", static_cast<std::int64_t>(ID_Umowy));
+}
+
+// The contract row into umowa; a missing row is a failure of the operation.
+void CzytajUmowe(TZapytanie& q, std::int32_t ID_Umowy, TUmowa& umowa) {
+    q.Wyczysc();
+    q.Dodaj("SELECT");
+    for (const std::string& kolumna : KolumnyUmowy()) {
+        q.Dodaj(kolumna);
+    }
+    q.Dodaj("FROM Umowy");
+    WarunekUmowy(q, ID_Umowy);
+    q.Dodaj("LIMIT 1");
+    q.Otworz();
+    if (q.Eof()) {
+        throw TNiepowodzenie{};
+    }
+    // The window works with stored values only: no display settings needed.
+    WczytajUmoweZZapytania(q, umowa, false, 0, TDyrektywyPunktu{});
+    q.Wyczysc();
+}
+
+} // namespace
+
+bool LiczbaDni(const std::string& tekst, std::int32_t& dni) {
+    const std::string_view t = Przytnij(tekst);
+    std::int32_t wartosc = 0;
+    const auto [koniec, blad] = std::from_chars(t.data(), t.data() + t.size(), wartosc);
+    if (t.empty() || blad != std::errc() || koniec != t.data() + t.size()) {
+        dni = -1;
+        return false;
+    }
+    dni = wartosc;
+    return true;
+}
+
+TSprawdzenieWarunkow SprawdzWarunki(const TPolaWarunkow& pola, TKwota kwotaUmowy) {
+    TWarunkiUmowy w;
+
+    const auto minimalna = Pieniadze(pola.MinimalnaOplata);
+    if (!minimalna) {
+        return Odmowa(TPoleWarunkow::MinimalnaOplata, "Nieprawidłowa wartość: Minimalna opłata w zł.");
+    }
+    if (*minimalna < 0) {
+        return Odmowa(TPoleWarunkow::MinimalnaOplata,
+                      "Minimalna opłata w zł nie może być mniejsza niż 0,00 zł.");
+    }
+    w.MinimalnaOplata = *minimalna;
+
+    const auto minimalneDni = Dni(pola.MinimalnaIloscDni);
+    if (minimalneDni && *minimalneDni < 0) {
+        return Odmowa(TPoleWarunkow::MinimalnaIloscDni,
+                      "Minimalna ilość dni za przechowanie nie może być mniejsza niż 0.");
+    }
+    w.MinimalnaIloscDni = minimalneDni.value_or(-1);
+
+    // A contract with a manual amount to return has no daily rate: its fee
+    // comes from that amount alone.
+    if (!pola.Reczna) {
+        const auto stawka = Stawka(pola.OprocentowanieZa1Dzien);
+        if (!stawka) {
+            return Odmowa(TPoleWarunkow::OprocentowanieZa1Dzien,
+                          "Nieprawidłowa wartość: Oprocentowanie za 1 dzień.");
+        }
+        if (*stawka < 0) {
+            return Odmowa(TPoleWarunkow::OprocentowanieZa1Dzien,
+                          "Oprocentowanie za 1 dzień nie może być mniejsze niż 0 %.");
+        }
+        w.OprocentowanieZa1Dzien = *stawka;
+    }
+
+    const auto poTerminie = Stawka(pola.OprocentowanieZa1DzienPoTerminie);
+    if (poTerminie && *poTerminie < 0) {
+        return Odmowa(TPoleWarunkow::OprocentowanieZa1DzienPoTerminie,
+                      "Oprocentowanie za 1 dzień po terminie nie może być mniejsze niż 0 %.");
+    }
+    w.OprocentowanieZa1DzienPoTerminie = poTerminie.value_or(-1);
+
+    const auto dodatkowe = Dni(pola.DodatkoweDniDoPrzeterminowania);
+    if (!dodatkowe) {
+        return Odmowa(TPoleWarunkow::DodatkoweDniDoPrzeterminowania,
+                      "Nieprawidłowa wartość: Dodatkowe dni do przeterminowania.");
+    }
+    if (*dodatkowe < 0) {
+        return Odmowa(TPoleWarunkow::DodatkoweDniDoPrzeterminowania,
+                      "Dodatkowe dni do przeterminowania nie mogą być mniejsze niż 0.");
+    }
+    w.DodatkoweDniDoPrzeterminowania = *dodatkowe;
+
+    const auto stalaProcent = Stawka(pola.StalaOplataProcent);
+    if (stalaProcent && *stalaProcent < 0) {
+        return Odmowa(TPoleWarunkow::StalaOplataProcent,
+                      "Stała opłata od kwoty umowy w % nie może być mniejsza niż 0 %.");
+    }
+    w.StalaOplataProcent = stalaProcent.value_or(-1);
+
+    const auto stalaKwota = Pieniadze(pola.StalaOplataKwota);
+    if (stalaKwota && *stalaKwota < 0) {
+        return Odmowa(TPoleWarunkow::StalaOplataKwota,
+                      "Stała opłata w zł nie może być mniejsza niż 0,00 zł.");
+    }
+    w.StalaOplataKwota = stalaKwota.value_or(-1);
+
+    if (pola.Reczna) {
+        const auto reczna = Pieniadze(pola.KwotaZwrotuReczna);
+        if (!reczna) {
+            return Odmowa(TPoleWarunkow::KwotaZwrotuReczna,
+                          "Nieprawidłowa wartość: Kwota zwrotu wpisana ręcznie.");
+        }
+        if (*reczna < kwotaUmowy) {
+            return Odmowa(TPoleWarunkow::KwotaZwrotuReczna,
+                          "Kwota zwrotu wpisana ręcznie nie może być mniejsza niż " +
+                              FormatujKwote(kwotaUmowy) + " zł.",
+                          true);
+        }
+        w.KwotaZwrotuReczna = *reczna;
+    }
+
+    w.AutoZaawansowaneOprocentowanie = pola.AutoZaawansowaneOprocentowanie;
+    w.ZawszeDoliczajStaleOplaty = pola.ZawszeDoliczajStaleOplaty;
+    w.Zaokraglanie = pola.Zaokraglanie;
+    w.Bez1Dnia = pola.Bez1Dnia;
+    w.Przedluzenie2x = pola.Przedluzenie2x;
+    w.DoliczPCC = pola.DoliczPCC;
+
+    TSprawdzenieWarunkow s;
+    s.Przyjete = true;
+    s.Warunki = w;
+    return s;
+}
+
+bool CzyWarunkiZmienione(const TPolaWarunkow& pola, const TUmowa& u) {
+    const auto rozne = [](std::optional<TKwota> pole, TKwota zapisane) {
+        return AlboBrak(pole) != (zapisane >= 0 ? zapisane : -1);
+    };
+    const auto inneDni = [](std::optional<std::int32_t> pole, std::int32_t zapisane) {
+        return pole && *pole >= 0 && *pole != zapisane;
+    };
+    const auto minimalna = Pieniadze(pola.MinimalnaOplata);
+    if (minimalna && *minimalna >= 0 && *minimalna != u.MinimalnaOplata) {
+        return true;
+    }
+    if (inneDni(Dni(pola.MinimalnaIloscDni), u.MinimalnaIloscDni)) {
+        return true;
+    }
+    const bool recznaZapisana = u.KwotaZwrotuReczna >= 0;
+    if (pola.Reczna != recznaZapisana) {
+        return true;
+    }
+    if (!pola.Reczna) {
+        const TKwota stawka = AlboBrak(Stawka(pola.OprocentowanieZa1Dzien));
+        if (stawka >= 0 && stawka != u.OprocentowanieZa1Dzien) {
+            return true;
+        }
+    } else {
+        const TKwota reczna = AlboBrak(Pieniadze(pola.KwotaZwrotuReczna));
+        if (reczna >= 0 && reczna != u.KwotaZwrotuReczna) {
+            return true;
+        }
+    }
+    return pola.AutoZaawansowaneOprocentowanie != u.AutoZaawansowaneOprocentowanie ||
+           rozne(Stawka(pola.OprocentowanieZa1DzienPoTerminie), u.OprocentowanieZa1DzienPoTerminie) ||
+           rozne(Stawka(pola.StalaOplataProcent), u.StalaOplataProcent) ||
+           rozne(Pieniadze(pola.StalaOplataKwota), u.StalaOplataKwota) ||
+           inneDni(Dni(pola.DodatkoweDniDoPrzeterminowania), u.DodatkoweDniDoPrzeterminowania) ||
+           pola.ZawszeDoliczajStaleOplaty != u.ZawszeDoliczajStaleOplaty ||
+           pola.Zaokraglanie != u.Zaokraglanie || pola.Bez1Dnia != u.Bez1Dnia ||
+           pola.Przedluzenie2x != u.Przedluzenie2x || pola.DoliczPCC != u.DoliczPCC;
+}
+
+TKwota StawkaAutomatyczna(const TUmowa& u, bool zaawansowaneOprocentowanie,
+                          const TListaOprocentowania& lista) {
+    if (zaawansowaneOprocentowanie) {
+        const int dni = u.DataZwrotu - u.DataUdzielenia + (u.Bez1Dnia ? 0 : 1);
+        return ZnajdzOprocentowanie(lista, dni, u.Kwota);
+    }
+    return u.OprocentowanieZa1Dzien >= 0 && u.KwotaZwrotuReczna == -1 ? u.OprocentowanieZa1Dzien : -1;
+}
+
+int WczytajUmoweWarunkow(TBaza& baza, std::int32_t ID_Umowy, TUmowa& umowa, std::string& komunikat) {
+    return WykonajOperacje(baza, "TZmianaWarunkowUmowyForm.Wczytaj 1", TRodzajOperacji::Odczyt, komunikat,
+                           [&](TZapytanie& q) { CzytajUmowe(q, ID_Umowy, umowa); });
+}
+
+int ZapiszWarunkiUmowy(TBaza& baza, std::int32_t ID_Umowy, const TWarunkiUmowy& w, TUmowa& umowa,
+                       std::string& komunikat) {
+    return WykonajOperacje(
+        baza, "TZmianaWarunkowUmowyForm.Zapisz 1", TRodzajOperacji::Zapis, komunikat, [&](TZapytanie& q) {
+            q.Wyczysc();
+            q.Dodaj("UPDATE Umowy SET")
+                .Dodaj("KwotaZwrotuReczna=:par_KwotaZwrotuReczna,")
+                .Dodaj("MinimalnaOplata=:par_MinimalnaOplata,")
+                .Dodaj("MinimalnaIloscDni=:par_MinimalnaIloscDni,")
+                .Dodaj("OprocentowanieZa1Dzien=:par_OprocentowanieZa1Dzien,")
+                .Dodaj("OprocentowanieZa1DzienPoTerminie=:par_OprocentowanieZa1DzienPoTerminie,")
+                .Dodaj("AutoZaawansowaneOprocentowanie=:par_AutoZaawansowaneOprocentowanie,")
+                .Dodaj("StalaOplataProcent=:par_StalaOplataProcent,")
+                .Dodaj("StalaOplataKwota=:par_StalaOplataKwota,")
+                .Dodaj("ZawszeDoliczajStaleOplaty=:par_ZawszeDoliczajStaleOplaty,")
+                .Dodaj("DodatkoweDniDoPrzeterminowania=:par_DodatkoweDniDoPrzeterminowania,")
+                .Dodaj("Zaokraglanie=:par_Zaokraglanie,")
+                .Dodaj("Bez1Dnia=:par_Bez1Dnia,")
+                .Dodaj("Przedluzenie2x=:par_Przedluzenie2x,")
+                .Dodaj("DoliczPCC=:par_DoliczPCC");
+            WarunekUmowy(q, ID_Umowy);
+            q.Ustaw(":par_KwotaZwrotuReczna", w.KwotaZwrotuReczna);
+            q.Ustaw(":par_MinimalnaOplata", w.MinimalnaOplata);
+            q.Ustaw(":par_MinimalnaIloscDni", w.MinimalnaIloscDni);
+            q.Ustaw(":par_OprocentowanieZa1Dzien", w.OprocentowanieZa1Dzien);
+            q.Ustaw(":par_OprocentowanieZa1DzienPoTerminie", w.OprocentowanieZa1DzienPoTerminie);
+            q.Ustaw(":par_AutoZaawansowaneOprocentowanie", w.AutoZaawansowaneOprocentowanie ? 1 : 0);
+            q.Ustaw(":par_StalaOplataProcent", w.StalaOplataProcent);
+            q.Ustaw(":par_StalaOplataKwota", w.StalaOplataKwota);
+            q.Ustaw(":par_ZawszeDoliczajStaleOplaty", w.ZawszeDoliczajStaleOplaty ? 1 : 0);
+            q.Ustaw(":par_DodatkoweDniDoPrzeterminowania", w.DodatkoweDniDoPrzeterminowania);
+            q.Ustaw(":par_Zaokraglanie", w.Zaokraglanie ? 1 : 0);
+            q.Ustaw(":par_Bez1Dnia", w.Bez1Dnia ? 1 : 0);
+            q.Ustaw(":par_Przedluzenie2x", w.Przedluzenie2x ? 1 : 0);
+            q.Ustaw(":par_DoliczPCC", w.DoliczPCC ? 1 : 0);
+            q.Wykonaj();
+            // The row read back is the record the window
+            // goes on from, and proves the row is there.
+            CzytajUmowe(q, ID_Umowy, umowa);
+        });
+}
+
+} // namespace kredana
