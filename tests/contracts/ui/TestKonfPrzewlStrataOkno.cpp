@@ -216,6 +216,7 @@ private slots:
 
     // The edit of a saved forfeit: its texts only, no CTRL+D, result 1.
     void edycjaZdarzenia() {
+        ::testy::TSinkTestowy sink;
         Obsluz([](TKonfPrzewlStrataForm* f) { QTest::keyClick(f, Qt::Key_F2); });
         QCOMPARE(WykonajKonfPrzewlStrate(*kontekst, nullptr, umowa, 0, 0, 15), 0);
         const std::string id = Tekst("SELECT MAX(ID_Zdarzenia) FROM Zdarzenia");
@@ -237,6 +238,8 @@ private slots:
                  std::string("/Zgoda klienta"));
         QCOMPARE(Tekst(reszta) + Tekst("SELECT group_concat(DataOD || DataDO) FROM SprzedazKonfiskata"),
                  przed);
+        // F2 prints nothing.
+        QVERIFY(sink->Wydruki.empty());
     }
 };
 
