@@ -8,7 +8,6 @@ namespace kredana {
 
 namespace {
 
-const int kTypSprzedaz = TypSprzedazyDoBazy(TTypSprzedazy::SprzedazVATMarza);
 const int kTypZamkniecie = TypSprzedazyDoBazy(TTypSprzedazy::ZamkniecieCzesciowe);
 
 // The DataOD of the one open period the condition picks (the latest when
@@ -77,31 +76,36 @@ void RegulaZamknieciaCzesciowego(TZapytanie& q, std::int32_t ID_Umowy, const TWy
     q.Wyczysc();
 }
 
-void ZamknijOkresSprzedazy(TZapytanie& q, std::int32_t ID_ZdarzeniaSprzedazy, int dzienZwrotu) {
-    if (ID_ZdarzeniaSprzedazy <= 0) {
-        return; // rows of no event (the closing periods) are never a sale's
-    }
+bool ZamknijOkresZdarzenia(TZapytanie& q, std::int32_t ID_Zdarzenia, TTypSprzedazy typ, int dzien) {
     q.Wyczysc();
     q.Dodaj("SELECT DataOD FROM SprzedazKonfiskata");
     q.Dodaj("WHERE ( (ID_Zdarzenia=:par_ID_Zdarzenia) AND (Typ=:par_Typ) AND (DataDO<0) )");
     q.Dodaj("ORDER BY DataOD DESC LIMIT 1");
-    q.Ustaw("par_ID_Zdarzenia", ID_ZdarzeniaSprzedazy);
-    q.Ustaw("par_Typ", kTypSprzedaz);
+    q.Ustaw("par_ID_Zdarzenia", ID_Zdarzenia);
+    q.Ustaw("par_Typ", TypSprzedazyDoBazy(typ));
     const std::optional<int> od = PoczatekOkresu(q);
     if (!od) {
-        return;
+        return false;
     }
-    if (*od < dzienZwrotu) {
+    if (*od < dzien) {
         q.Dodaj("UPDATE SprzedazKonfiskata SET DataDO=:par_DataDO");
-        q.Ustaw("par_DataDO", dzienZwrotu);
+        q.Ustaw("par_DataDO", dzien);
     } else {
         q.Dodaj("DELETE FROM SprzedazKonfiskata");
     }
     q.Dodaj("WHERE ( (ID_Zdarzenia=:par_ID_Zdarzenia) AND (Typ=:par_Typ) AND (DataDO<0) )");
-    q.Ustaw("par_ID_Zdarzenia", ID_ZdarzeniaSprzedazy);
-    q.Ustaw("par_Typ", kTypSprzedaz);
+    q.Ustaw("par_ID_Zdarzenia", ID_Zdarzenia);
+    q.Ustaw("par_Typ", TypSprzedazyDoBazy(typ));
     q.Wykonaj();
     q.Wyczysc();
+    return true;
+}
+
+void ZamknijOkresSprzedazy(TZapytanie& q, std::int32_t ID_ZdarzeniaSprzedazy, int dzienZwrotu) {
+    if (ID_ZdarzeniaSprzedazy <= 0) {
+        return; // rows of no event (the closing periods) are never a sale's
+    }
+    ZamknijOkresZdarzenia(q, ID_ZdarzeniaSprzedazy, TTypSprzedazy::SprzedazVATMarza, dzienZwrotu);
 }
 
 } // namespace kredana

@@ -25,6 +25,11 @@ void DodajOkresSprzedazy(TZapytanie& q, std::int32_t ID_Umowy, std::int32_t ID_Z
 void RegulaZamknieciaCzesciowego(TZapytanie& q, std::int32_t ID_Umowy, const TWynikAktualizacjiUmowy& stan,
                                  int dzien);
 
+// The open period of kind typ that an event opened ends on dzien: closed on
+// that day, or deleted when it began that day (or later). False when the
+// event has no open period of that kind.
+bool ZamknijOkresZdarzenia(TZapytanie& q, std::int32_t ID_Zdarzenia, TTypSprzedazy typ, int dzien);
+
 // A sale taken back on dzienZwrotu ends the period its sale event opened:
 // closed on that day, or deleted when the sale was made that day.
 void ZamknijOkresSprzedazy(TZapytanie& q, std::int32_t ID_ZdarzeniaSprzedazy, int dzienZwrotu);

@@ -256,4 +256,19 @@ const std::vector<std::string>& MenuOpisu() {
     return menu;
 }
 
+std::string OpisZLinii(const std::array<std::string, 4>& linie) {
+    bool puste = true;
+    for (const std::string& l : linie) {
+        puste = puste && Przytnij(l).empty();
+    }
+    if (puste) {
+        return {};
+    }
+    std::string opis;
+    for (std::size_t i = 0; i < linie.size(); ++i) {
+        opis += (i > 0 ? "\r\n" : "") + UtnijDoZnakow(Przytnij(linie[i]), 35);
+    }
+    return opis;
+}
+
 } // namespace kredana

@@ -69,4 +69,8 @@ const std::vector<TFrazaOpisu>& FrazyOpisu();
 // separator; "ActionWyczysc", "ActionPrzedmiotUzywany" and "ActionMasa" lead.
 const std::vector<std::string>& MenuOpisu();
 
+// The four lines as one description: empty when all are blank, else each
+// trimmed and cut to 35 characters, joined by CR LF.
+std::string OpisZLinii(const std::array<std::string, 4>& linie);
+
 } // namespace kredana

@@ -17,6 +17,7 @@
 #include "core/ui/MyIntEdit.h"
 #include "events/EdycjaZdarzen.h"
 #include "events/ui/EdycjaZdarzen.h"
+#include "events/ui/PodlaczenieKonfiskat.h"
 #include "mainwindow/IloscUmow.h"
 #include "mainwindow/NumeracjaUmow.h"
 #include "mainwindow/OknoGlowneDane.h"
@@ -316,6 +317,7 @@ void TKredanaMainForm::UtworzMenuZdarzen() {
     // The event windows opened from anywhere refresh this window's counts.
     OknaZdarzen().OdswiezIloscUmow = OdswiezanieIlosci();
     PodlaczSprzedaz(kontekst, UslugiObslugiUmowy, OknaZdarzen());
+    PodlaczKonfiskaty(kontekst, UslugiObslugiUmowy, OknaZdarzen());
     // The cash day view opens the contract card, which lives beside this window.
     TBilansDzienForm::OtworzKarteUmowy = [](QWidget* okno, TKontekstProgramu& k, std::int32_t ID_Umowy,
                                             std::int32_t ID_Zdarzenia) {

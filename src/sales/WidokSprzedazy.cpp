@@ -73,21 +73,6 @@ int WczytajOpisSprzedazy(TBaza& baza, std::int32_t ID_Zdarzenia, std::string& op
         });
 }
 
-std::string OpisZLinii(const std::array<std::string, 4>& linie) {
-    bool puste = true;
-    for (const std::string& l : linie) {
-        puste = puste && Przytnij(l).empty();
-    }
-    if (puste) {
-        return {};
-    }
-    std::string opis;
-    for (std::size_t i = 0; i < linie.size(); ++i) {
-        opis += (i > 0 ? "\r\n" : "") + UtnijDoZnakow(Przytnij(linie[i]), 35);
-    }
-    return opis;
-}
-
 int ZapiszOpisSprzedazy(TBaza& baza, std::int32_t ID_Zdarzenia, const std::string& opis,
                         std::string& komunikat) {
     if (!baza.CzyBazaDostepna()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "contracts/OpisPrzedmiotu.h"
 #include "core/Kwoty.h"
 #include "sales/Marza.h"
 
@@ -28,10 +29,6 @@ std::string ZnakowanaKwota(TKwota kwota);
 int WczytajWidokSprzedazy(TBaza& baza, std::int32_t ID_Zdarzenia, TWidokSprzedazy& w, std::string& komunikat);
 // The stored description alone (for the close question).
 int WczytajOpisSprzedazy(TBaza& baza, std::int32_t ID_Zdarzenia, std::string& opis, std::string& komunikat);
-
-// The four lines as one description: empty when all are blank, else each
-// trimmed and cut to 35 characters, joined by CR LF.
-std::string OpisZLinii(const std::array<std::string, 4>& linie);
 
 // Writes the description in a transaction of its own. 0 / -1 / -2.
 int ZapiszOpisSprzedazy(TBaza& baza, std::int32_t ID_Zdarzenia, const std::string& opis,

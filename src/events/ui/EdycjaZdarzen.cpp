@@ -144,7 +144,8 @@ int EdytujZdarzenie(TKontekstProgramu& kontekst, QWidget* okno, std::int32_t ID_
     case TOknoZdarzenia::Zwrot:
         return okna.ZwrotSprzedazy && okna.ZwrotSprzedazy(okno, kontekst, z.ID_Zdarzenia) ? 1 : 0;
     case TOknoZdarzenia::KonfPrzewlStrata:
-        return okna.KonfPrzewlStrata ? okna.KonfPrzewlStrata(okno, kontekst, z.ID_Zdarzenia, z.Rodzaj) : 0;
+        return okna.KonfPrzewlStrata ? okna.KonfPrzewlStrata(okno, kontekst, 0, 0, z.ID_Zdarzenia, z.Rodzaj)
+                                     : 0;
     case TOknoZdarzenia::Brak:
         break;
     }
@@ -195,7 +196,7 @@ int PokazZdarzenie(TKontekstProgramu& kontekst, QWidget* okno, std::int32_t ID_Z
     case TOknoZdarzenia::KonfPrzewlStrata:
         if (okna.KonfPrzewlStrata) {
             TBlokadaPanelu blokada(panel, siatka);
-            return okna.KonfPrzewlStrata(okno, kontekst, ID_Zdarzenia, rodzaj);
+            return okna.KonfPrzewlStrata(okno, kontekst, 0, 0, ID_Zdarzenia, rodzaj);
         }
         return -2;
     default:

@@ -30,9 +30,11 @@ struct TOknaZdarzen {
     TOknoZdarzenia ZwrotSprzedazy;
     // The sale view (shows and may still change a sale).
     TOknoZdarzenia EdycjaSprzedazy;
-    // The forfeit window: its own result.
-    std::function<int(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Zdarzenia,
-                      TRodzajZdarzenia rodzaj)>
+    // The forfeit window with its entry checks (a contract, one of its
+    // partial-sale items, or an event to edit): its own result, -2 nothing
+    // saved, -1 a failure was reported, 0 a new event, 1 an edit saved.
+    std::function<int(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Umowy,
+                      std::int32_t ID_SprzedazCzesciowa, std::int32_t ID_Zdarzenia, TRodzajZdarzenia rodzaj)>
         KonfPrzewlStrata;
     // The invoice of a sale event (ID_Faktury used only without an event): 1
     // an invoice window saved, 0 nothing saved, -1 a failure was reported.

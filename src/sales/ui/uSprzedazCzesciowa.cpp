@@ -275,8 +275,8 @@ TSprzedazCzesciowaForm::TSprzedazCzesciowaForm(TKontekstProgramu& kontekst, QWid
         });
     }
     DodajKlawisz("[ESC]", [this] { Zakoncz(QDialog::Rejected); });
-    // The invoice and the forfeits come with their own windows.
-    for (B b : {B::Faktura, B::Konfiskata, B::Przewlaszczenie, B::Strata}) {
+    // The invoice comes with its own window.
+    for (B b : {B::Faktura}) {
         Przycisk(b)->setProperty("niepowiazany", true);
     }
     for (QPushButton* p : Przyciski) {
@@ -645,11 +645,33 @@ void TSprzedazCzesciowaForm::ZmienStatus(TStatusPrzedmiotu R) {
     case S::Konfiskata:
     case S::PrzewlaszczenieZamkniete:
     case S::Strata:
-        // The forfeit window is not bound here yet: only its rights are asked.
-        Odmowa(PrawaKonfPrzewlStraty(p.Status, R));
+        Utrata(p, R);
         return;
     default:
         return;
+    }
+}
+
+void TSprzedazCzesciowaForm::Utrata(const TPozycjaRejestru& p, TStatusPrzedmiotu R) {
+    if (Odmowa(PrawaKonfPrzewlStraty(p.Status, R)) || !OknaZdarzen().KonfPrzewlStrata) {
+        return;
+    }
+    // The forfeit entry turns it into the undo when the item already has it.
+    const TRodzajZdarzenia rodzaj = R == S::Konfiskata ? TRodzajZdarzenia::KonfiskataCzesciowa
+                                    : R == S::Strata   ? TRodzajZdarzenia::StrataCzesciowa
+                                                       : TRodzajZdarzenia::PrzewlaszczenieZamknieteCzesciowa;
+    const bool siatka = DrawGridPrzedmioty->hasFocus();
+    PanelPrzedmioty->setEnabled(false);
+    const int wynik =
+        OknaZdarzen().KonfPrzewlStrata(this, kontekst, ID_Umowy, p.ID_SprzedazCzesciowa, 0, rodzaj);
+    PanelPrzedmioty->setEnabled(true);
+    if (siatka) {
+        DrawGridPrzedmioty->setFocus();
+    }
+    if (wynik == 0) {
+        Zapisano(p.ID_SprzedazCzesciowa, false);
+    } else if (wynik != -2) {
+        Koniec({});
     }
 }
 

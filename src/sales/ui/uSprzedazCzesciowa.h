@@ -83,6 +83,8 @@ private:
     void Zwrot();
     void Drukuj(std::int32_t ID);
     void WydrukPotwierdzenia();
+    // A forfeit of the item, or its undo, through the forfeit window.
+    void Utrata(const TPozycjaRejestru& p, TStatusPrzedmiotu R);
     void ZmienStatusOtwarty(const TPozycjaRejestru& p, TStatusPrzedmiotu R);
     void Sprzedaj(const TPozycjaRejestru& p);
 

@@ -67,7 +67,8 @@ private slots:
         auto& hak = OknaZdarzen().KonfPrzewlStrata;
         const auto poprzedni = hak;
         auto przywroc = qScopeGuard([&] { hak = poprzedni; });
-        hak = [&](QWidget*, TKontekstProgramu& k, std::int32_t ID_Zdarzenia, TRodzajZdarzenia) {
+        hak = [&](QWidget*, TKontekstProgramu& k, std::int32_t, std::int32_t, std::int32_t ID_Zdarzenia,
+                  TRodzajZdarzenia) {
             pokazane = ID_Zdarzenia;
             k.Baza.Polaczenie.Wykonaj("UPDATE SprzedazCzesciowa SET KwotaNabycia=250000000");
             return wynik;

@@ -112,7 +112,7 @@ private slots:
         // The first item is at auction and on display.
         QCOMPARE(f.Przycisk(TPrzyciskPrzedmiotu::Wystawa)->text(), QString("Cofn. wystawy"));
         QVERIFY(!f.Przycisk(TPrzyciskPrzedmiotu::Zwrot)->isEnabled());
-        QVERIFY(!f.Przycisk(TPrzyciskPrzedmiotu::Konfiskata)->isEnabled());
+        QVERIFY(f.Przycisk(TPrzyciskPrzedmiotu::Konfiskata)->isEnabled());
         testy::ZapiszZrzut(&f, "rejestr-przed");
 
         // DEL: the question's default is No, nothing is deleted.

@@ -1,0 +1,117 @@
+#include "contracts/ui/uKonfPrzewlStrata.h"
+#include "core/Baza.h"
+#include "core/Daty.h"
+#include "core/KontekstProgramu.h"
+#include "core/Zegar.h"
+#include "events/ui/EdycjaZdarzen.h"
+#include "events/ui/PodlaczenieKonfiskat.h"
+#include "events/ui/uObslugaUmowy.h"
+#include "platform/Modalne.h"
+#include "platform/Siatka.h"
+#include "sales/ui/uSprzedazCzesciowa.h"
+#include "tests/support/BazaTestowa.h"
+#include "tests/support/NowaBaza.h"
+#include "tests/support/SkryptTestu.h"
+#include "tests/support/TestyQt.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+
+using namespace kredana;
+
+namespace {
+
+const int kDzis = NumerDnia(2024, 6, 10);
+
+// The forfeit window: its title, then F2.
+void ZapiszUtrate(const QString& tytul) {
+    platforma::OczekujOkna([tytul](QDialog* o) {
+        const auto straz = qScopeGuard([o] {
+            if (QTest::currentTestFailed()) {
+                QTimer::singleShot(0, o, [o] { o->reject(); });
+            }
+        });
+        auto* f = qobject_cast<TKonfPrzewlStrataForm*>(o);
+        QVERIFY(f != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(o));
+        QCOMPARE(f->GroupBoxKonfPrzewlStrata->title(), tytul);
+        QCOMPARE(f->EditOpis[0]->text(), QString::fromUtf8("Zegarek stalowy"));
+        QTest::keyClick(o, Qt::Key_F2);
+    });
+}
+
+} // namespace
+
+// The register's forfeit key on the selected item opens the forfeit window
+// for that item; pressed again on the forfeited item, it opens the undo.
+class TestSprzedazCzesciowaUtrata : public QObject {
+    Q_OBJECT
+    testy::TSkryptTestu odpowiedzi;
+
+private slots:
+    void init() { odpowiedzi.Rozpocznij(); }
+    void cleanup() {
+        platforma::WyczyscOczekiwaneOkna();
+        odpowiedzi.Zakoncz();
+    }
+
+    void konfiskataICofniecieZRejestru() {
+        testy::TNowaBaza nowa;
+        QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
+        const auto wykonaj = [&](const std::string& sql) { nowa.baza.Polaczenie.Wykonaj(sql); };
+        wykonaj("INSERT INTO Umowy (ID_Klienta, Numer, Rok, TypUmowy, DataUdzielenia, DataZwrotu, Kwota, "
+                "Status, SprzedazCzesciowa) VALUES (1, 7, 2024, 0, " +
+                std::to_string(kDzis - 60) + ", " + std::to_string(kDzis - 30) + ", 900000000, 1, 1)");
+        wykonaj("DELETE FROM Bilans");
+        wykonaj("INSERT INTO Bilans (Data, KwotaOtwarcia, KwotaZamkniecia) VALUES (" + std::to_string(kDzis) +
+                ", 100000000, 100000000)");
+        wykonaj("INSERT INTO SprzedazCzesciowa (ID_Umowy, Przedmiot, KwotaNabycia, KwotaSprzedazy, Status) "
+                "VALUES (1, 'Zegarek stalowy', 300000000, -1, 1)");
+
+        TKontekstProgramu kontekst(nowa.baza);
+        kontekst.Zegar = ZegarStaly(kDzis + 0.5);
+        kontekst.Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "00-001 Warszawa", "", ""};
+        TUslugiObslugiUmowy uslugi;
+        TOknaZdarzen& okna = OknaZdarzen();
+        const TOknaZdarzen poprzednie = okna;
+        const auto przywroc = qScopeGuard([&] {
+            okna = poprzednie;
+            OdswiezanieIlosciKonfPrzewlStraty() = {};
+        });
+        PodlaczKonfiskaty(kontekst, uslugi, okna);
+
+        TSprzedazCzesciowaForm f(kontekst);
+        f.ID_Umowy = 1;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.DrawGridPrzedmioty->setFocus();
+        QVERIFY(f.Przycisk(TPrzyciskPrzedmiotu::Konfiskata)->isEnabled());
+
+        ZapiszUtrate("  Konfiskata  ");
+        QTest::keyClick(&f, Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
+        QCOMPARE(testy::Tekst(nowa.baza.Polaczenie, "SELECT Status || '/' || (ID_Zdarzenia > 0) FROM "
+                                                    "SprzedazCzesciowa"),
+                 std::string("9/1"));
+        QCOMPARE(f.WynikRejestru(), 2);
+        QTRY_COMPARE(f.Przycisk(TPrzyciskPrzedmiotu::Konfiskata)->text(), QString("Cofn. konfiskaty"));
+        QVERIFY(f.DrawGridPrzedmioty->hasFocus());
+
+        ZapiszUtrate(QString::fromUtf8("  Cofnięcie konfiskaty  "));
+        QTest::keyClick(&f, Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
+        QCOMPARE(
+            testy::Tekst(nowa.baza.Polaczenie, "SELECT Status || '/' || ID_Zdarzenia FROM SprzedazCzesciowa"),
+            std::string("1/0"));
+        QCOMPARE(testy::Tekst(nowa.baza.Polaczenie, "SELECT group_concat(RodzajZdarzenia) FROM Zdarzenia"),
+                 std::string("8,10"));
+    }
+};
+
+KREDANA_TEST_QT(TestSprzedazCzesciowaUtrata);
+
+#include "TestSprzedazCzesciowaUtrata.moc"
