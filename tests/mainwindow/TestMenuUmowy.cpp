@@ -4,6 +4,7 @@
 #include "core/Baza.h"
 #include "core/Kody.h"
 #include "core/ui/MyIntEdit.h"
+#include "events/ui/uObslugaUmowy.h"
 #include "mainwindow/PanelUmowy.h"
 #include "mainwindow/uKredanaMain.h"
 #include "platform/Komunikaty.h"
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -225,6 +227,51 @@ private slots:
         QTest::keyClick(okno, Qt::Key_Menu);
         WybierzPozycje(3);
         QTRY_COMPARE(okno->BiezacaUmowa.DataZwrotu, przed - 1);
+    }
+
+    // F5: the display and auction choice asks, writes both marks and, kept
+    // open by No, shows its undo; the type change then writes the other type
+    // and closes on Yes; the main window reloads the contract.
+    void znakiITypZObslugi() {
+        const TZnaleziona z = Znajdz(true);
+        okno->Kontekst().TrybAdministratora = true;
+        const auto wylacz = qScopeGuard([this] { okno->Kontekst().TrybAdministratora = false; });
+        const std::string warunek = " FROM Umowy WHERE ID_Umowy=" + std::to_string(z.ID_Umowy);
+        baza.Polaczenie.Wykonaj("UPDATE Umowy SET Wystawa=0, Aukcja=0 WHERE ID_Umowy=" +
+                                std::to_string(z.ID_Umowy));
+        const std::int64_t typ = testy::Liczba(baza.Polaczenie, "SELECT TypUmowy" + warunek);
+        Pokaz(z);
+        using O = TOperacjaObslugi;
+        platforma::OczekujOkna([&](QDialog* o) {
+            const auto straz = qScopeGuard([o] {
+                if (QTest::currentTestFailed()) {
+                    QTimer::singleShot(0, o, [o] { o->reject(); });
+                }
+            });
+            auto* f = qobject_cast<TObslugaUmowyForm*>(o);
+            QVERIFY(f != nullptr);
+            QTRY_VERIFY(f->Stan().Umowa.ID_Umowy == z.ID_Umowy);
+            const auto wybierz = [&](O operacja) {
+                QVERIFY(f->Wybor(operacja)->isEnabled());
+                f->Wybor(operacja)->setFocus();
+                QTest::keyClick(f->Wybor(operacja), Qt::Key_Space);
+                QTest::keyClick(o, Qt::Key_Return);
+            };
+            skrypt::DodajOdpowiedz(QString::fromUtf8("Czy wykonać wystawę i aukcję ?"),
+                                   platforma::Odpowiedz::Tak);
+            skrypt::DodajOdpowiedz(QString::fromUtf8("Czy zamknąć okno ?"), platforma::Odpowiedz::Nie);
+            wybierz(O::WystawaAukcja);
+            QVERIFY(o->isVisible());
+            QCOMPARE(f->Wybor(O::WystawaAukcja)->text(), QString::fromUtf8("Cofnięcie wystawy i aukcji"));
+            skrypt::DodajOdpowiedz(QString::fromUtf8("Czy zmienić typ umowy na"), platforma::Odpowiedz::Tak);
+            skrypt::DodajOdpowiedz(QString::fromUtf8("Czy zamknąć okno ?"), platforma::Odpowiedz::Tak);
+            wybierz(O::ZmianaTypuUmowy);
+        });
+        QTest::keyClick(okno, Qt::Key_F5);
+        QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
+        QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT Wystawa + Aukcja" + warunek), std::int64_t(2));
+        QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT TypUmowy" + warunek), 3 - typ);
+        QCOMPARE(static_cast<std::int64_t>(TypUmowyDoBazy(okno->BiezacaUmowa.TypUmowy)), 3 - typ);
     }
 };
 
