@@ -152,6 +152,14 @@ void ZapiszStan(TZapytanie& q, std::int32_t ID_Umowy, const TUmowa& umowa, const
 
 } // namespace
 
+TStanUmowy OdtworzStanUmowy(TZapytanie& q, std::int32_t ID_Umowy, const TUmowa& umowa,
+                            bool UsunWystaweAukcje) {
+    const std::vector<TZdarzenieStanu> zdarzenia = CzytajZdarzenia(q, ID_Umowy);
+    const std::vector<TPrzedmiotStanu> przedmioty = CzytajPrzedmioty(q, ID_Umowy);
+    q.Wyczysc();
+    return PrzeliczStanUmowy(umowa, zdarzenia, przedmioty, UsunWystaweAukcje);
+}
+
 bool AktualizujUmowe(TZapytanie& q, std::int32_t ID_Umowy, const TAktualizacjaUmowy& a,
                      TWynikAktualizacjiUmowy& wynik) {
     wynik = TWynikAktualizacjiUmowy{};
@@ -164,9 +172,7 @@ bool AktualizujUmowe(TZapytanie& q, std::int32_t ID_Umowy, const TAktualizacjaUm
         q.Wyczysc();
         return false;
     }
-    const std::vector<TZdarzenieStanu> zdarzenia = CzytajZdarzenia(q, ID_Umowy);
-    const std::vector<TPrzedmiotStanu> przedmioty = CzytajPrzedmioty(q, ID_Umowy);
-    const TStanUmowy stan = PrzeliczStanUmowy(umowa, zdarzenia, przedmioty, a.UsunWystaweAukcje);
+    const TStanUmowy stan = OdtworzStanUmowy(q, ID_Umowy, umowa, a.UsunWystaweAukcje);
     ZapiszStan(q, ID_Umowy, umowa, stan, a);
     q.Wyczysc();
     wynik.DataZamkniecia = stan.DataZamkniecia;

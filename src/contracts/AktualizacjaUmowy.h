@@ -40,4 +40,12 @@ inline constexpr std::string_view kTagAktualizujUmowe = "TKredanaMainForm.Aktual
 bool AktualizujUmowe(TZapytanie& q, std::int32_t ID_Umowy, const TAktualizacjaUmowy& a,
                      TWynikAktualizacjiUmowy& wynik);
 
+// The state the recompute gives the contract umowa describes (the row as
+// read, or as a caller is about to change it, such as another type), replayed
+// from its stored events and partial-sale items. Every writer of a value the
+// recompute owns takes it from here, so that the next recompute keeps it.
+// Database errors throw; the query is left cleared.
+TStanUmowy OdtworzStanUmowy(TZapytanie& q, std::int32_t ID_Umowy, const TUmowa& umowa,
+                            bool UsunWystaweAukcje);
+
 } // namespace kredana

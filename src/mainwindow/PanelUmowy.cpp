@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace kredana {
 
@@ -173,6 +174,53 @@ void TPanelUmowy::UstawEdycjeUmowy(bool dozwolona) {
     if (groupDane != nullptr) {
         groupDane->setEnabled(dozwolona && umowa.ID_Umowy > 0);
     }
+}
+
+void TPanelUmowy::UtworzMenuUmowy() {
+    if (groupDane == nullptr || menuUmowy != nullptr) {
+        return;
+    }
+    menuUmowy = new QMenu(this);
+    menuUmowy->setObjectName("PopupMenuEdycjaUmowy");
+    static constexpr const char* kPozycje[kIloscPozycjiMenuUmowy] = {
+        "Zmiana warunków umowy", "Zmiana upoważnionego", "Zmiana klienta", "Zmiana daty zwrotu"};
+    for (int i = 0; i < kIloscPozycjiMenuUmowy; ++i) {
+        if (i > 0) {
+            menuUmowy->addSeparator();
+        }
+        auto* a = menuUmowy->addAction(QString::fromUtf8(kPozycje[i]));
+        const auto pozycja = static_cast<TPozycjaMenuUmowy>(i);
+        connect(a, &QAction::triggered, this, [this, pozycja]() { emit WybranoZMenuUmowy(pozycja); });
+    }
+    // The grid and the description have no menu of their own: a right click
+    // on them reaches the group's.
+    siatkaUmowy->setContextMenuPolicy(Qt::NoContextMenu);
+    memoOpis->setContextMenuPolicy(Qt::NoContextMenu);
+    groupDane->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(groupDane, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        if (edycjaUmowy && groupDane->isEnabled()) {
+            menuUmowy->popup(groupDane->mapToGlobal(p));
+        }
+    });
+    auto* klawiszMenu = new QShortcut(QKeySequence(Qt::Key_Menu), this);
+    klawiszMenu->setContext(Qt::WindowShortcut);
+    connect(klawiszMenu, &QShortcut::activated, this, [this]() {
+        if (siatkaZdarzen->hasFocus()) {
+            if (poziomMenu != 0) {
+                PokazMenuZdarzen(siatkaZdarzen->mapToGlobal(QPoint(0, 0)));
+            }
+            return;
+        }
+        PokazMenuUmowy();
+    });
+}
+
+bool TPanelUmowy::PokazMenuUmowy() {
+    if (menuUmowy == nullptr || !edycjaUmowy || !groupDane->isEnabled()) {
+        return false;
+    }
+    menuUmowy->popup(groupDane->mapToGlobal(QPoint(0, 0)));
+    return true;
 }
 
 void TPanelUmowy::UstawKomentarz(bool zaznaczony) {

@@ -29,6 +29,10 @@ enum class TPozycjaMenuZdarzen {
     UsuniecieWszystkiego,
 };
 inline constexpr int kIloscPozycjiMenuZdarzen = 7;
+
+// The entries of the contract menu on the contract data, in their order.
+enum class TPozycjaMenuUmowy { ZmianaWarunkow, ZmianaUpowaznionego, ZmianaKlienta, ZmianaDatyZwrotu };
+inline constexpr int kIloscPozycjiMenuUmowy = 4;
 class TSiatkaZdarzen;
 
 // The controls that show one contract and its events, shared by the main
@@ -53,6 +57,14 @@ public:
     // The contract-editing rule: the data group is enabled exactly when a
     // contract is shown and editing is allowed.
     void UstawEdycjeUmowy(bool dozwolona);
+    // The contract menu on the contract data, popped up by a right click
+    // there or by the menu key (which over the event grid pops the event
+    // menu), only while contract editing is allowed and a contract is shown.
+    void UtworzMenuUmowy();
+    QMenu* MenuUmowy() const { return menuUmowy; }
+    // Pops the contract menu up at the data group's top-left corner when it
+    // is offered now; false when it is not.
+    bool PokazMenuUmowy();
 
     // The buttons under the event grid appear once their functions exist;
     // until the caller connects one it stays hidden.
@@ -91,6 +103,7 @@ signals:
     // Enter on an event, or the double click: the event of list index indeks.
     void PokazZdarzenieZadane(int indeks);
     void WybranoZMenuZdarzen(TPozycjaMenuZdarzen pozycja);
+    void WybranoZMenuUmowy(TPozycjaMenuUmowy pozycja);
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
@@ -118,6 +131,7 @@ private:
     bool dostepnaFaktura = false;
     TKontekstProgramu* kontekstMenu = nullptr;
     QMenu* menuZdarzen = nullptr;
+    QMenu* menuUmowy = nullptr;
     QAction* pozycjeMenu[kIloscPozycjiMenuZdarzen] = {};
     int poziomMenu = 0;
 };

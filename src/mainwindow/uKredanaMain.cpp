@@ -18,6 +18,7 @@
 #include "events/EdycjaZdarzen.h"
 #include "events/ui/EdycjaZdarzen.h"
 #include "events/ui/PodlaczenieKonfiskat.h"
+#include "events/ui/PodlaczenieZmianUmowy.h"
 #include "mainwindow/IloscUmow.h"
 #include "mainwindow/NumeracjaUmow.h"
 #include "mainwindow/OknoGlowneDane.h"
@@ -318,6 +319,7 @@ void TKredanaMainForm::UtworzMenuZdarzen() {
     OknaZdarzen().OdswiezIloscUmow = OdswiezanieIlosci();
     PodlaczSprzedaz(kontekst, UslugiObslugiUmowy, OknaZdarzen());
     PodlaczKonfiskaty(kontekst, UslugiObslugiUmowy, OknaZdarzen());
+    PodlaczZmianyUmowy(kontekst, UslugiObslugiUmowy, OknaZdarzen());
     // The cash day view opens the contract card, which lives beside this window.
     TBilansDzienForm::OtworzKarteUmowy = [](QWidget* okno, TKontekstProgramu& k, std::int32_t ID_Umowy,
                                             std::int32_t ID_Zdarzenia) {
@@ -328,6 +330,8 @@ void TKredanaMainForm::UtworzMenuZdarzen() {
     };
     panel->UtworzMenuZdarzen(kontekst);
     connect(panel, &TPanelUmowy::WybranoZMenuZdarzen, this, &TKredanaMainForm::MenuZdarzen);
+    panel->UtworzMenuUmowy();
+    connect(panel, &TPanelUmowy::WybranoZMenuUmowy, this, &TKredanaMainForm::MenuUmowy);
     connect(panel, &TPanelUmowy::PokazZdarzenieZadane, this, &TKredanaMainForm::PokazZdarzenieSiatki);
 }
 

@@ -26,6 +26,7 @@ class TDrukarkaFiskalnaQt;
 class TMyIntEdit;
 class TPanelUmowy;
 enum class TPozycjaMenuZdarzen;
+enum class TPozycjaMenuUmowy;
 
 // The main window: it browses contracts by number and year, shows one with
 // its events, and reaches the other windows by keys and buttons. It works
@@ -130,6 +131,9 @@ private:
     // The event menu, Enter and the double click on the event grid.
     void UtworzMenuZdarzen();
     void MenuZdarzen(TPozycjaMenuZdarzen pozycja);
+    // An entry of the contract menu for the shown contract, then the reload
+    // keeping the selected event when it changed the contract.
+    void MenuUmowy(TPozycjaMenuUmowy pozycja);
     void PokazZdarzenieSiatki(int indeks);
     bool Zakoncz(const std::string& komunikat);
     void ZapamietajZaznaczenie();

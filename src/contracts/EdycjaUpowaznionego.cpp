@@ -1,0 +1,41 @@
+#include "contracts/EdycjaUpowaznionego.h"
+
+#include "core/Baza.h"
+#include "core/KomunikatyBazy.h"
+#include "core/OperacjaBazy.h"
+#include "core/Teksty.h"
+
+namespace kredana {
+
+int WczytajUpowaznionego(TBaza& baza, std::int32_t ID_Umowy, std::string& upowazniony,
+                         std::string& komunikat) {
+    upowazniony.clear();
+    return WykonajOperacje(baza, "TEdycjaUpowaznionyForm.Wczytaj 1", TRodzajOperacji::Odczyt, komunikat,
+                           [&](TZapytanie& q) {
+                               q.Dodaj("SELECT").Dodaj("Upowazniony").Dodaj("FROM Umowy").Dodaj("WHERE");
+                               q.Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj(")").Dodaj("LIMIT 1");
+                               q.Ustaw("par_ID_Umowy", static_cast<std::int64_t>(ID_Umowy));
+                               q.Otworz();
+                               if (q.Eof()) {
+                                   throw TNiepowodzenie{-1, kKomunikatBladOdczytu};
+                               }
+                               upowazniony = std::string(Przytnij(q.Pole("Upowazniony").JakoTekst()));
+                           });
+}
+
+int ZapiszUpowaznionego(TBaza& baza, std::int32_t ID_Umowy, const std::string& upowazniony,
+                        std::string& komunikat) {
+    return WykonajOperacje(
+        baza, "TEdycjaUpowaznionyForm.Zapisz 1", TRodzajOperacji::Zapis, komunikat, [&](TZapytanie& q) {
+            const std::string tekst(Przytnij(upowazniony));
+            q.Dodaj("UPDATE Umowy SET").Dodaj("Upowazniony=:par_Upowazniony,");
+            q.Dodaj("Upowazniony00=:par_Upowazniony00").Dodaj("WHERE").Dodaj("(");
+            q.Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj(")");
+            q.Ustaw("par_Upowazniony", tekst);
+            q.Ustaw("par_Upowazniony00", tekst.empty() ? std::string() : KluczSortowania(tekst));
+            q.Ustaw("par_ID_Umowy", static_cast<std::int64_t>(ID_Umowy));
+            q.Wykonaj();
+        });
+}
+
+} // namespace kredana
