@@ -17,6 +17,7 @@
 #include "core/ui/MyIntEdit.h"
 #include "events/EdycjaZdarzen.h"
 #include "events/ui/EdycjaZdarzen.h"
+#include "invoices/ui/WykonajFakture.h"
 #include "mainwindow/IloscUmow.h"
 #include "mainwindow/NumeracjaUmow.h"
 #include "mainwindow/OknoGlowneDane.h"
@@ -173,6 +174,7 @@ void TKredanaMainForm::UtworzKontrolki() {
     panel = new TPanelUmowy(false, srodek);
     panel->move(8, 92);
     panel->UdostepnijWydrukPotwierdzenia(kontekst);
+    panel->UdostepnijFakture(kontekst);
     UtworzMenuZdarzen();
 
     const int szerokosci[4] = {200, 200, 200, 50};
@@ -316,6 +318,7 @@ void TKredanaMainForm::UtworzMenuZdarzen() {
     // The event windows opened from anywhere refresh this window's counts.
     OknaZdarzen().OdswiezIloscUmow = OdswiezanieIlosci();
     PodlaczSprzedaz(kontekst, UslugiObslugiUmowy, OknaZdarzen());
+    PodlaczFaktury();
     // The cash day view opens the contract card, which lives beside this window.
     TBilansDzienForm::OtworzKarteUmowy = [](QWidget* okno, TKontekstProgramu& k, std::int32_t ID_Umowy,
                                             std::int32_t ID_Zdarzenia) {
@@ -327,6 +330,12 @@ void TKredanaMainForm::UtworzMenuZdarzen() {
     panel->UtworzMenuZdarzen(kontekst);
     connect(panel, &TPanelUmowy::WybranoZMenuZdarzen, this, &TKredanaMainForm::MenuZdarzen);
     connect(panel, &TPanelUmowy::PokazZdarzenieZadane, this, &TKredanaMainForm::PokazZdarzenieSiatki);
+    connect(panel, &TPanelUmowy::FakturaZapisana, this, [this](std::int32_t ID_Zdarzenia, int gornyWiersz) {
+        ZaznaczOstatnieZdarzenie = false;
+        ZdarzenieDoZaznaczenia = ID_Zdarzenia;
+        GornyWierszZdarzen = gornyWiersz;
+        PokazUmowe();
+    });
 }
 
 void TKredanaMainForm::MenuZdarzen(TPozycjaMenuZdarzen pozycja) {

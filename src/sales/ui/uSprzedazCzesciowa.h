@@ -81,6 +81,7 @@ private:
     void Usun();
     void UsunWszystkie();
     void Zwrot();
+    void Faktura();
     void Drukuj(std::int32_t ID);
     void WydrukPotwierdzenia();
     void ZmienStatusOtwarty(const TPozycjaRejestru& p, TStatusPrzedmiotu R);
