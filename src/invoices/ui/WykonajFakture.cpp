@@ -146,11 +146,7 @@ void PodlaczFaktury() {
                                std::int32_t ID_Faktury) {
         return WykonajFaktureVATMarza(kontekst, okno, ID_Zdarzenia, ID_Faktury);
     };
-    WyborKopiiFaktury() = [](QWidget* Handle) {
-        TFakturaWyborWydrukuForm wybor(Handle);
-        platforma::PokazModalnie(&wybor);
-        return static_cast<int>(wybor.WyborWydruku);
-    };
+    WyborKopiiFaktury() = WybierzKopieFaktury;
 }
 
 } // namespace kredana

@@ -82,14 +82,16 @@ void OczekujFaktury(TOtwarteOkna& otwarte, bool zapis) {
     });
 }
 
-// Answers the choice of a new (0) or an existing (1) invoice; -1 closes it.
+// Answers the choice of a new (0) or an existing (1) invoice; -1 ESC.
 void OczekujWyboru(TOtwarteOkna& otwarte, int wybor) {
     platforma::OczekujOkna([&otwarte, wybor](QDialog* okno) {
         auto* w = qobject_cast<TFakturaWyborForm*>(okno);
         QVERIFY(w != nullptr);
         otwarte.Dodaj("wybor");
         if (wybor < 0) {
-            w->close();
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QTest::keyClick(w, Qt::Key_Escape);
             return;
         }
         w->Wybrano = true;
@@ -98,22 +100,29 @@ void OczekujWyboru(TOtwarteOkna& otwarte, int wybor) {
     });
 }
 
-// The list: notes what it was given, then chooses ID_Faktury with the top row
-// given (0: leaves without a choice).
-void OczekujListy(TOtwarteOkna& otwarte, std::int32_t ID_Faktury, std::int32_t PierwszyWiersz) {
-    platforma::OczekujOkna([&otwarte, ID_Faktury, PierwszyWiersz](QDialog* okno) {
+// The list: notes the invoice it opens on, then chooses ID_Faktury by keys
+// (0: leaves it with ESC).
+void OczekujListy(TOtwarteOkna& otwarte, std::int32_t ID_Faktury) {
+    platforma::OczekujOkna([&otwarte, ID_Faktury](QDialog* okno) {
         auto* l = qobject_cast<TListaFakturForm*>(okno);
         QVERIFY(l != nullptr);
-        otwarte.Dodaj(QString("lista:%1:%2").arg(l->ID_Faktury).arg(l->PierwszyWiersz));
+        l->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(l));
+        QTRY_VERIFY(l->CzyWczytano());
+        const auto& lista = l->Lista();
+        const int wiersz = l->DrawGridFaktury->WybranyWiersz();
+        QVERIFY(wiersz >= 0 && wiersz < static_cast<int>(lista.size()));
+        otwarte.Dodaj(QString("lista:%1").arg(lista[static_cast<std::size_t>(wiersz)].ID_Faktury));
         if (ID_Faktury <= 0) {
-            l->Wybrano = false;
-            l->reject();
+            QTest::keyClick(l->DrawGridFaktury, Qt::Key_Escape);
             return;
         }
-        l->Wybrano = true;
-        l->ID_Faktury = ID_Faktury;
-        l->PierwszyWiersz = PierwszyWiersz;
-        l->accept();
+        for (std::size_t i = 0; i < lista.size(); ++i) {
+            if (lista[i].ID_Faktury == ID_Faktury) {
+                l->DrawGridFaktury->WybierzWiersz(static_cast<int>(i));
+            }
+        }
+        QTest::keyClick(l->DrawGridFaktury, Qt::Key_Return);
     });
 }
 
@@ -185,13 +194,13 @@ private slots:
         QTest::newRow("an invoiced sale: its invoice on its line, saved")
             << 2 << 0 << 1 << QStringList{"faktura:2:0:3"};
         QTest::newRow("no event: the invoice given") << 0 << 1 << 1 << QStringList{"faktura:1:0:-1"};
-        QTest::newRow("the choice closed") << 1 << 0 << 0 << QStringList{"wybor"};
+        QTest::newRow("ESC in the choice") << 1 << 0 << 0 << QStringList{"wybor"};
         QTest::newRow("a new invoice from the sale") << 1 << 0 << 1 << QStringList{"wybor", "faktura:0:1:-1"};
+        // The list opens on the newest invoice, then on the one chosen before.
         QTest::newRow("the list and the invoice alternate until a save")
-            << 1 << 0 << 1
-            << QStringList{"wybor", "lista:0:-1", "faktura:2:1:-1", "lista:2:4", "faktura:1:1:-1"};
+            << 1 << 0 << 1 << QStringList{"wybor", "lista:2", "faktura:1:1:-1", "lista:1", "faktura:2:1:-1"};
         QTest::newRow("the list left without a choice")
-            << 1 << 0 << 0 << QStringList{"wybor", "lista:0:-1", "faktura:2:1:-1", "lista:2:4"};
+            << 1 << 0 << 0 << QStringList{"wybor", "lista:2", "faktura:1:1:-1", "lista:1"};
     }
     void okna() {
         QFETCH(int, zdarzenie);
@@ -211,8 +220,7 @@ private slots:
                 const bool esc = ostatnie;
                 OczekujWyboru(otwarte, esc ? -1 : (oczekiwane[i + 1].startsWith("lista") ? 1 : 0));
             } else if (o.startsWith("lista")) {
-                const bool pierwsza = o == "lista:0:-1";
-                OczekujListy(otwarte, ostatnie ? 0 : (pierwsza ? 2 : 1), 4);
+                OczekujListy(otwarte, ostatnie ? 0 : (o == "lista:2" ? 1 : 2));
             } else {
                 OczekujFaktury(otwarte, ostatnie && wynik == 1);
             }
