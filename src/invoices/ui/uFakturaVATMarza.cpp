@@ -27,6 +27,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -122,6 +123,7 @@ TFakturaVATMarzaForm::TFakturaVATMarzaForm(TKontekstProgramu& kontekst, QWidget*
     DrawGridPozycje = new TSiatkaPozycjiFaktury(ListaPozycji, PanelPozycje);
     DrawGridPozycje->setObjectName("DrawGridPozycje");
     DrawGridPozycje->setFont(font());
+    DrawGridPozycje->horizontalHeader()->setFont(gruba);
     DrawGridPozycje->setFixedSize(50 + 250 + 100 + 90 + 65 + 110 + 128 + 2 * DrawGridPozycje->frameWidth(),
                                   48 + 4 * 62 + 2 * DrawGridPozycje->frameWidth());
     DrawGridPozycje->installEventFilter(this);
