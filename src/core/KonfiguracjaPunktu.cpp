@@ -113,8 +113,10 @@ std::string DomyslnaKonfiguracja() {
     return "; Konfiguracja punktu (UTF-8). Linie zaczynające się od ; lub # to komentarze.\n"
            "; Wiersze nagłówka mogą zawierać znaczniki wydruku, np. [[B]]tekst[[B0]].\n"
            "\n"
+           "; Dane firmy drukowane na fakturach; Nazwa2 to opcjonalny drugi wiersz nazwy.\n"
            "[Firma]\n"
            "Nazwa=\n"
+           "Nazwa2=\n"
            "Ulica=\n"
            "Miasto=\n"
            "NIP=\n"
@@ -192,6 +194,8 @@ bool CzytajKonfiguracje(std::string_view tekst, TKonfiguracjaPunktu& k, std::str
         case TSekcja::Firma:
             if (jest("Nazwa")) {
                 k.FirmaNazwa = wartosc;
+            } else if (jest("Nazwa2")) {
+                k.FirmaNazwa2 = wartosc;
             } else if (jest("Ulica")) {
                 k.FirmaUlica = wartosc;
             } else if (jest("Miasto")) {

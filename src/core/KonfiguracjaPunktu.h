@@ -42,6 +42,7 @@ struct TPunkt {
 // looked up by MAINSQLSETTINGS.SET5) and the devices ([Urzadzenia]).
 struct TKonfiguracjaPunktu {
     std::string FirmaNazwa;
+    std::string FirmaNazwa2; // an optional second name line (a long firm name)
     std::string FirmaUlica;
     std::string FirmaMiasto;
     std::string FirmaNIP;

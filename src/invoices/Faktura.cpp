@@ -6,6 +6,7 @@
 #include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
 #include "core/ZdarzeniaUmowy.h"
+#include "invoices/StronyFaktury.h"
 
 namespace kredana {
 
@@ -18,11 +19,6 @@ bool Metal(TRodzajPrzedmiotu r) {
 
 std::string Tekst(const TPole& p) {
     return std::string(Przytnij(p.JakoTekst()));
-}
-
-bool CzyNIP(std::string_view nip) {
-    std::int64_t klucz = 0;
-    return NIPZTekstu(nip, klucz) && klucz > 0;
 }
 
 } // namespace
@@ -92,47 +88,35 @@ std::string TFakturaVATMarza::NumerTekst() const {
 }
 
 std::vector<std::string> TFakturaVATMarza::NabywcaLinie() const {
-    std::vector<std::string> linie;
-    for (const std::string* t : {&Nabywca_Nazwa1, &Nabywca_Nazwa2, &Nabywca_Ulica, &Nabywca_Miasto}) {
-        if (!t->empty()) {
-            linie.push_back(*t);
-        }
-    }
-    if (Nabywca_NIP2 > 0 && !Nabywca_NIP.empty()) {
-        linie.push_back("NIP: " + Nabywca_NIP);
-    }
-    if (Nabywca_NrDowodu2 > 0 && !Nabywca_NrDowodu.empty()) {
-        linie.push_back("Nr dowodu: " + Nabywca_NrDowodu);
-    }
-    if (Nabywca_PESEL2 > 0 && !Nabywca_PESEL.empty()) {
-        linie.push_back("PESEL: " + Nabywca_PESEL);
-    }
-    return linie;
+    TNabywca n;
+    n.Nazwa1 = Nabywca_Nazwa1;
+    n.Nazwa2 = Nabywca_Nazwa2;
+    n.Ulica = Nabywca_Ulica;
+    n.Miasto = Nabywca_Miasto;
+    n.NrDowodu = Nabywca_NrDowodu;
+    n.NrDowodu2 = Nabywca_NrDowodu2;
+    n.PESEL = Nabywca_PESEL;
+    n.PESEL2 = Nabywca_PESEL2;
+    n.NIP = Nabywca_NIP;
+    n.NIP2 = Nabywca_NIP2;
+    return LinieNabywcy(n);
 }
 
 std::vector<std::string> TFakturaVATMarza::SprzedawcaLinie() const {
-    std::vector<std::string> linie;
+    TSprzedawca s;
     std::string_view reszta = Sprzedawca_Nazwa;
     while (!Przytnij(reszta).empty()) {
         const std::size_t koniec = reszta.find('\n');
-        const std::string_view linia = Przytnij(reszta.substr(0, koniec));
-        if (!linia.empty()) {
-            linie.emplace_back(linia);
-        }
+        s.Nazwa.emplace_back(reszta.substr(0, koniec));
         if (koniec == std::string_view::npos) {
             break;
         }
         reszta.remove_prefix(koniec + 1);
     }
-    for (const std::string* t : {&Sprzedawca_Ulica, &Sprzedawca_Miasto}) {
-        if (!t->empty()) {
-            linie.push_back(*t);
-        }
-    }
-    if (CzyNIP(Sprzedawca_NIP)) {
-        linie.push_back("NIP: " + Sprzedawca_NIP);
-    }
-    return linie;
+    s.Ulica = Sprzedawca_Ulica;
+    s.Miasto = Sprzedawca_Miasto;
+    s.NIP = Sprzedawca_NIP;
+    return LinieSprzedawcy(s);
 }
 
 bool WczytajFaktureZBazy(TZapytanie& q, std::int32_t ID_Faktury, TFakturaVATMarza& f) {

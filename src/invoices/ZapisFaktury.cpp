@@ -7,6 +7,7 @@
 #include "core/Teksty.h"
 #include "invoices/FakturaPowiazania.h"
 #include "invoices/NumeracjaFaktur.h"
+#include "invoices/StronyFaktury.h"
 #include "invoices/UstawieniaFaktur.h"
 
 #include <set>
@@ -14,51 +15,6 @@
 namespace kredana {
 
 namespace {
-
-// The buyer columns copied from a Firmy row: a document only with its key.
-struct TNabywca {
-    std::int32_t ID_Firmy = 0;
-    std::string Nazwa1, Nazwa2, Ulica, Miasto, NrDowodu, PESEL, NIP;
-    std::int64_t NrDowodu2 = 0, PESEL2 = 0, NIP2 = 0;
-};
-
-void Dokument(const TPole& tekst, const TPole& klucz, std::string& t, std::int64_t& k) {
-    const std::string_view przyciety = Przytnij(tekst.JakoTekst());
-    if (klucz.JakoInt() > 0 && !przyciety.empty()) {
-        t = std::string(przyciety);
-        k = klucz.JakoInt();
-    } else {
-        t.clear();
-        k = 0;
-    }
-}
-
-bool WczytajNabywce(TZapytanie& q, std::int32_t ID_Firmy, TNabywca& n) {
-    q.Wyczysc();
-    q.Dodaj("SELECT").Dodaj("Nazwa1, Nazwa2, Ulica, Miasto, NrDowodu, NrDowodu2, PESEL, PESEL2, NIP, NIP2");
-    q.Dodaj("FROM Firmy")
-        .Dodaj("WHERE")
-        .Dodaj("(")
-        .Dodaj("(ID_Firmy=:par_ID_Firmy)")
-        .Dodaj(")")
-        .Dodaj("LIMIT 1");
-    q.Ustaw("par_ID_Firmy", ID_Firmy);
-    q.Otworz();
-    if (ID_Firmy < 1 || q.Eof()) {
-        q.Wyczysc();
-        return false;
-    }
-    n.ID_Firmy = ID_Firmy;
-    n.Nazwa1 = Przytnij(q.Pole("Nazwa1").JakoTekst());
-    n.Nazwa2 = Przytnij(q.Pole("Nazwa2").JakoTekst());
-    n.Ulica = Przytnij(q.Pole("Ulica").JakoTekst());
-    n.Miasto = Przytnij(q.Pole("Miasto").JakoTekst());
-    Dokument(q.Pole("NrDowodu"), q.Pole("NrDowodu2"), n.NrDowodu, n.NrDowodu2);
-    Dokument(q.Pole("PESEL"), q.Pole("PESEL2"), n.PESEL, n.PESEL2);
-    Dokument(q.Pole("NIP"), q.Pole("NIP2"), n.NIP, n.NIP2);
-    q.Wyczysc();
-    return true;
-}
 
 void UstawNabywce(TZapytanie& q, const TNabywca& n) {
     q.Ustaw("par_Nabywca_ID_Firmy", n.ID_Firmy);

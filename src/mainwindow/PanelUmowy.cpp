@@ -1,11 +1,12 @@
 #include "mainwindow/PanelUmowy.h"
 
+#include "contracts/ui/SiatkaZdarzen.h"
 #include "core/Baza.h"
 #include "core/KontekstProgramu.h"
-
-#include "contracts/ui/SiatkaZdarzen.h"
+#include "invoices/ui/WykonajFakture.h"
 #include "mainwindow/SiatkaUmowy.h"
 #include "platform/Styl.h"
+#include "platform/Zakonczenie.h"
 #include "printing/ui/WydrukZdarzenia.h"
 
 #include <QCheckBox>
@@ -260,6 +261,23 @@ void TPanelUmowy::UdostepnijWydrukPotwierdzenia(TKontekstProgramu& kontekst) {
         }
     });
     UdostepnijPrzycisk(wydrukPotwierdzenia);
+}
+
+void TPanelUmowy::UdostepnijFakture(TKontekstProgramu& kontekst) {
+    connect(faktura, &QPushButton::clicked, this, [this, &kontekst]() {
+        const std::int32_t ID_Zdarzenia = WybraneZdarzenie();
+        if (!faktura->isEnabled() || ID_Zdarzenia <= 0) {
+            return;
+        }
+        const int gornyWiersz = GornyWierszZdarzen();
+        const int wynik = WykonajFaktureVATMarza(kontekst, window(), ID_Zdarzenia, 0);
+        if (wynik == -1) {
+            platforma::ZakonczProgram(1);
+        } else if (wynik == 1) {
+            emit FakturaZapisana(ID_Zdarzenia, gornyWiersz);
+        }
+    });
+    UdostepnijPrzycisk(faktura);
 }
 
 std::int32_t TPanelUmowy::WybraneZdarzenie() const {

@@ -72,6 +72,10 @@ public:
     // "[CTRL + F3]  Wydruk potwierdzenia" shown and working: the selected
     // event's document, one copy, asked first.
     void UdostepnijWydrukPotwierdzenia(TKontekstProgramu& kontekst);
+    // "[CTRL + F]  Faktura" shown and working: the invoice of the selected
+    // sale event; a saved invoice is told by FakturaZapisana, a failure ends
+    // the program.
+    void UdostepnijFakture(TKontekstProgramu& kontekst);
     // The event of the grid's current row; 0 when none.
     std::int32_t WybraneZdarzenie() const;
     // The grid's top row, counted with the header row as row 0.
@@ -104,6 +108,9 @@ signals:
     void PokazZdarzenieZadane(int indeks);
     void WybranoZMenuZdarzen(TPozycjaMenuZdarzen pozycja);
     void WybranoZMenuUmowy(TPozycjaMenuUmowy pozycja);
+    // An invoice window saved for the event ID_Zdarzenia; gornyWiersz is the
+    // grid's top row as GornyWierszZdarzen gave it before.
+    void FakturaZapisana(std::int32_t ID_Zdarzenia, int gornyWiersz);
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;

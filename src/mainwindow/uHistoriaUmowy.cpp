@@ -22,7 +22,9 @@ THistoriaUmowyForm::THistoriaUmowyForm(TKontekstProgramu& kontekst_, QWidget* ro
     panel = new TPanelUmowy(true, this);
     panel->move(8, 8);
     panel->UdostepnijWydrukPotwierdzenia(kontekst);
+    panel->UdostepnijFakture(kontekst);
     panel->UtworzMenuZdarzen(kontekst);
+    connect(panel, &TPanelUmowy::FakturaZapisana, this, &THistoriaUmowyForm::Przeladuj);
     connect(panel, &TPanelUmowy::WybranoZMenuZdarzen, this, &THistoriaUmowyForm::MenuZdarzen);
     connect(panel, &TPanelUmowy::PokazZdarzenieZadane, this, &THistoriaUmowyForm::PokazZdarzenieSiatki);
     auto* zamknij = new QPushButton("[ESC] Zamknij", this);

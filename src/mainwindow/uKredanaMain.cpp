@@ -19,6 +19,7 @@
 #include "events/ui/EdycjaZdarzen.h"
 #include "events/ui/PodlaczenieKonfiskat.h"
 #include "events/ui/PodlaczenieZmianUmowy.h"
+#include "invoices/ui/WykonajFakture.h"
 #include "mainwindow/IloscUmow.h"
 #include "mainwindow/NumeracjaUmow.h"
 #include "mainwindow/OknoGlowneDane.h"
@@ -175,6 +176,7 @@ void TKredanaMainForm::UtworzKontrolki() {
     panel = new TPanelUmowy(false, srodek);
     panel->move(8, 92);
     panel->UdostepnijWydrukPotwierdzenia(kontekst);
+    panel->UdostepnijFakture(kontekst);
     UtworzMenuZdarzen();
 
     const int szerokosci[4] = {200, 200, 200, 50};
@@ -320,6 +322,7 @@ void TKredanaMainForm::UtworzMenuZdarzen() {
     PodlaczSprzedaz(kontekst, UslugiObslugiUmowy, OknaZdarzen());
     PodlaczKonfiskaty(kontekst, UslugiObslugiUmowy, OknaZdarzen());
     PodlaczZmianyUmowy(kontekst, UslugiObslugiUmowy, OknaZdarzen());
+    PodlaczFaktury();
     // The cash day view opens the contract card, which lives beside this window.
     TBilansDzienForm::OtworzKarteUmowy = [](QWidget* okno, TKontekstProgramu& k, std::int32_t ID_Umowy,
                                             std::int32_t ID_Zdarzenia) {
@@ -333,6 +336,12 @@ void TKredanaMainForm::UtworzMenuZdarzen() {
     panel->UtworzMenuUmowy();
     connect(panel, &TPanelUmowy::WybranoZMenuUmowy, this, &TKredanaMainForm::MenuUmowy);
     connect(panel, &TPanelUmowy::PokazZdarzenieZadane, this, &TKredanaMainForm::PokazZdarzenieSiatki);
+    connect(panel, &TPanelUmowy::FakturaZapisana, this, [this](std::int32_t ID_Zdarzenia, int gornyWiersz) {
+        ZaznaczOstatnieZdarzenie = false;
+        ZdarzenieDoZaznaczenia = ID_Zdarzenia;
+        GornyWierszZdarzen = gornyWiersz;
+        PokazUmowe();
+    });
 }
 
 void TKredanaMainForm::MenuZdarzen(TPozycjaMenuZdarzen pozycja) {

@@ -24,7 +24,9 @@ TUmowaForm::TUmowaForm(TKontekstProgramu& kontekst_, QWidget* rodzic)
     panel = new TPanelUmowy(false, this);
     panel->move(8, 8);
     panel->UdostepnijWydrukPotwierdzenia(kontekst);
+    panel->UdostepnijFakture(kontekst);
     connect(panel, &TPanelUmowy::PokazZdarzenieZadane, this, &TUmowaForm::PokazZdarzenieSiatki);
+    connect(panel, &TPanelUmowy::FakturaZapisana, this, &TUmowaForm::Przeladuj);
     auto* zamknij = new QPushButton("[ESC] Zamknij", this);
     zamknij->setGeometry(panel->width() - 150, panel->height() + 16, 150 + 8, 28);
     zamknij->setFocusPolicy(Qt::NoFocus);
@@ -55,13 +57,16 @@ void TUmowaForm::OdswiezUmowe() {
 }
 
 void TUmowaForm::PokazZdarzenieSiatki(int indeks) {
-    PokazZdarzenieZSiatki(kontekst, this, panel, zdarzenia, indeks,
-                          [this](std::int32_t ID_Zdarzenia, int gornyWiersz) {
-                              Zmieniono = true;
-                              ZdarzenieDoZaznaczenia = ID_Zdarzenia;
-                              GornyWierszZdarzen = gornyWiersz;
-                              OdswiezUmowe();
-                          });
+    PokazZdarzenieZSiatki(
+        kontekst, this, panel, zdarzenia, indeks,
+        [this](std::int32_t ID_Zdarzenia, int gornyWiersz) { Przeladuj(ID_Zdarzenia, gornyWiersz); });
+}
+
+void TUmowaForm::Przeladuj(std::int32_t ID_Zdarzenia, int gornyWiersz) {
+    Zmieniono = true;
+    ZdarzenieDoZaznaczenia = ID_Zdarzenia;
+    GornyWierszZdarzen = gornyWiersz;
+    OdswiezUmowe();
 }
 
 void TUmowaForm::done(int wynik) {

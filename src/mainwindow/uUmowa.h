@@ -33,6 +33,8 @@ private:
     void OdswiezUmowe();
     // Enter or the double click on an event.
     void PokazZdarzenieSiatki(int indeks);
+    // After a saved change: reloads, selecting the event and keeping the top row.
+    void Przeladuj(std::int32_t ID_Zdarzenia, int gornyWiersz);
 
     TKontekstProgramu& kontekst;
     TBaza& baza;

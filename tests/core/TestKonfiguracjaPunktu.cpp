@@ -37,6 +37,7 @@ TEST(KonfiguracjaPunktu, CzytaSekcjeIKlucze) {
     const std::string tekst = "\xEF\xBB\xBF; komentarz\r\n"
                               "[Firma]\r\n"
                               "Nazwa = Lombard Złoty Sp. z o.o.\r\n"
+                              "NAZWA2= Oddział Pomorze \r\n"
                               "NIP=123-456-32-18\r\n"
                               "[punkt1]\r\n"
                               "nazwa=[[B]]Punkt Centrum[[B0]]\r\n"
@@ -56,6 +57,7 @@ TEST(KonfiguracjaPunktu, CzytaSekcjeIKlucze) {
     std::string blad;
     ASSERT_TRUE(CzytajKonfiguracje(tekst, k, &blad)) << blad;
     EXPECT_EQ(k.FirmaNazwa, "Lombard Złoty Sp. z o.o.");
+    EXPECT_EQ(k.FirmaNazwa2, "Oddział Pomorze");
     EXPECT_EQ(k.FirmaNIP, "123-456-32-18");
     ASSERT_NE(k.Punkt(1), nullptr);
     EXPECT_EQ(k.Punkt(1)->Nazwa, "[[B]]Punkt Centrum[[B0]]");

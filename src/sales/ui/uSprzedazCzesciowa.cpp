@@ -261,6 +261,7 @@ TSprzedazCzesciowaForm::TSprzedazCzesciowaForm(TKontekstProgramu& kontekst, QWid
         }
     });
     connect(Przycisk(B::WydrukPotwierdzenia), &QPushButton::clicked, this, [this] { WydrukPotwierdzenia(); });
+    connect(Przycisk(B::Faktura), &QPushButton::clicked, this, [this] { Faktura(); });
     // Keys for buttons whose captions name none.
     const std::pair<const char*, B> klawisze[] = {
         {"[F1]", B::WydrukPotwierdzenia}, {"[CTRL + F]", B::Faktura},         {"[CTRL + S]", B::Sejf},
@@ -275,10 +276,6 @@ TSprzedazCzesciowaForm::TSprzedazCzesciowaForm(TKontekstProgramu& kontekst, QWid
         });
     }
     DodajKlawisz("[ESC]", [this] { Zakoncz(QDialog::Rejected); });
-    // The invoice comes with its own window.
-    for (B b : {B::Faktura}) {
-        Przycisk(b)->setProperty("niepowiazany", true);
-    }
     for (QPushButton* p : Przyciski) {
         p->setEnabled(false);
     }
@@ -420,7 +417,12 @@ void TSprzedazCzesciowaForm::UstawPrzyciski(int indeks) {
     }
     for (std::size_t i = 0; i < Przyciski.size(); ++i) {
         QPushButton* b = Przyciski[i];
-        b->setEnabled(p->CzyWlaczony(static_cast<B>(i)) && !b->property("niepowiazany").toBool());
+        b->setEnabled(p->CzyWlaczony(static_cast<B>(i)));
+    }
+    // The invoice needs the item's sale event and the invoice windows.
+    if (brak || rejestr.Przedmioty[static_cast<std::size_t>(indeks)].ID_Zdarzenia < 1 ||
+        !OknaZdarzen().Faktura) {
+        Przycisk(B::Faktura)->setEnabled(false);
     }
     Przycisk(B::Wystawa)->setText(Q(p->Wystawa));
     Przycisk(B::Aukcja)->setText(Q(p->Aukcja));
@@ -599,6 +601,25 @@ void TSprzedazCzesciowaForm::Zwrot() {
     PanelPrzedmioty->setEnabled(true);
     if (zapisano) {
         Zapisano(p.ID_SprzedazCzesciowa, false);
+    }
+}
+
+void TSprzedazCzesciowaForm::Faktura() {
+    if (!Gotowy() || Wybrany()->Status != S::SprzedazVATMarza || Wybrany()->ID_Zdarzenia < 1) {
+        return;
+    }
+    const TPozycjaRejestru p = *Wybrany();
+    auto& okno = OknaZdarzen().Faktura;
+    if (!okno) {
+        return;
+    }
+    PanelPrzedmioty->setEnabled(false);
+    const int wynik = okno(this, kontekst, p.ID_Zdarzenia, 0);
+    PanelPrzedmioty->setEnabled(true);
+    if (wynik == -1) {
+        platforma::ZakonczProgram(1);
+    } else if (wynik == 1) {
+        Zapisano(p.ID_SprzedazCzesciowa, true);
     }
 }
 

@@ -81,6 +81,7 @@ private:
     void Usun();
     void UsunWszystkie();
     void Zwrot();
+    void Faktura();
     void Drukuj(std::int32_t ID);
     void WydrukPotwierdzenia();
     // A forfeit of the item, or its undo, through the forfeit window.
