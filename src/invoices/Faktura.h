@@ -107,6 +107,13 @@ int WczytajFakture(TBaza& baza, std::int32_t ID_Faktury, TFakturaVATMarza& f, st
 int WczytajSprzedazDoFaktury(TBaza& baza, std::int32_t ID_Zdarzenia, TSprzedazDoFaktury& s,
                              std::string& komunikat);
 
+// A stored line read again after the line editor changed it: its
+// description, kind, quantity and unit replace those of p, whose key, day
+// and value stay. A line that is gone is a read failure. 0 / -1 (komunikat;
+// the program ends) / -2.
+int WczytajZmianyPozycjiFaktury(TBaza& baza, TPozycjaFaktury& p, std::string& komunikat);
+
+inline constexpr const char* kTagWczytajZmianyPozycji = "TFakturaVATMarzaForm.Dalej 1";
 inline constexpr const char* kTagWczytajNowaFakture = "TFakturaVATMarzaForm.Wczytaj 1";
 inline constexpr const char* kTagWczytajFakture = "TFakturaVATMarzaForm.Wczytaj 2";
 

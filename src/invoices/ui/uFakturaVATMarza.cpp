@@ -8,7 +8,6 @@
 #include "core/ZdarzeniaUmowy.h"
 #include "core/ui/uZatwierdzenieTransakcji.h"
 #include "invoices/NumeracjaFaktur.h"
-#include "invoices/PozycjaFaktury.h"
 #include "invoices/StronyFaktury.h"
 #include "invoices/ZapisFaktury.h"
 #include "invoices/ui/uFakturaVATMarzaPozycja.h"
