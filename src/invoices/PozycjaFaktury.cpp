@@ -83,8 +83,8 @@ std::string CenaJednostkowaTekst(TKwota wartosc, std::string_view iloscMasaTekst
 }
 
 int WczytajPozycjeFaktury(TBaza& baza, std::int32_t ID_Pozycji_Faktury, TPozycjaFaktury& pozycja,
-                          std::string& komunikat, int lp) {
-    return WykonajOperacje(baza, kTagWczytajPozycje, TRodzajOperacji::Odczyt, komunikat, [&](TZapytanie& q) {
+                          std::string& komunikat, int lp, std::string_view tag) {
+    return WykonajOperacje(baza, tag, TRodzajOperacji::Odczyt, komunikat, [&](TZapytanie& q) {
         q.Dodaj("SELECT").Dodaj("Data,").Dodaj("Opis,").Dodaj("RodzajPrzedmiotu,").Dodaj("IloscMasa,");
         q.Dodaj("Jednostka,").Dodaj("Wartosc").Dodaj("FROM PozycjeFaktury").Dodaj("WHERE").Dodaj("(");
         q.Dodaj("(ID_Pozycji_Faktury=:par_ID_Pozycji_Faktury)").Dodaj(")").Dodaj("LIMIT 1");

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kredana {
 
@@ -58,17 +59,20 @@ std::string IloscMasaPoEdycji(std::string_view tekst, TJednostka jednostka);
 // above 0.
 std::string CenaJednostkowaTekst(TKwota wartosc, std::string_view iloscMasaTekst);
 
+inline constexpr const char* kTagWczytajPozycje = "TFakturaVATMarzaPozycjaForm.Wczytaj 1";
+// The invoice window reads a line again after the editor stored it.
+inline constexpr const char* kTagPozycjaPoEdycji = "TFakturaVATMarzaForm.Dalej 1";
+
 // One stored line with its texts (lp counts from 1); a missing row is a read
-// failure. 0 / -1 (komunikat; the program ends) / -2.
+// failure, logged under tag. 0 / -1 (komunikat; the program ends) / -2.
 int WczytajPozycjeFaktury(TBaza& baza, std::int32_t ID_Pozycji_Faktury, TPozycjaFaktury& pozycja,
-                          std::string& komunikat, int lp = 1);
+                          std::string& komunikat, int lp = 1, std::string_view tag = kTagWczytajPozycje);
 
 // Writes the description, kind, quantity and unit of a stored line in one
 // transaction; its day and value stay. A row that is gone is a failure.
 // 0 / -1 (komunikat; the program ends) / -2.
 int ZapiszPozycjeFaktury(TBaza& baza, const TPozycjaFaktury& pozycja, std::string& komunikat);
 
-inline constexpr const char* kTagWczytajPozycje = "TFakturaVATMarzaPozycjaForm.Wczytaj 1";
 inline constexpr const char* kTagZapiszPozycje = "TFakturaVATMarzaPozycjaForm.SpeedButtonZapisClick 1";
 
 } // namespace kredana

@@ -1,4 +1,5 @@
 #include "invoices/ui/uFakturaVATMarza.h"
+#include "invoices/PozycjaFaktury.h"
 
 #include "contracts/ui/uData.h"
 #include "core/Baza.h"
@@ -8,7 +9,6 @@
 #include "core/ZdarzeniaUmowy.h"
 #include "core/ui/uZatwierdzenieTransakcji.h"
 #include "invoices/NumeracjaFaktur.h"
-#include "invoices/PozycjaFaktury.h"
 #include "invoices/StronyFaktury.h"
 #include "invoices/ZapisFaktury.h"
 #include "invoices/ui/uFakturaVATMarzaPozycja.h"
@@ -27,8 +27,8 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -568,10 +568,16 @@ void TFakturaVATMarzaForm::Dalej() {
     }
     if (p.Zapisana()) {
         std::string komunikat;
-        if (WczytajZmianyPozycjiFaktury(kontekst.Baza, p, komunikat) == -1) {
+        TPozycjaFaktury zapisana;
+        if (WczytajPozycjeFaktury(kontekst.Baza, p.ID_Pozycji_Faktury, zapisana, komunikat, 1,
+                                  kTagPozycjaPoEdycji) == -1) {
             Zakonczenie(komunikat);
             return;
         }
+        p.Opis = zapisana.Opis;
+        p.RodzajPrzedmiotu = zapisana.RodzajPrzedmiotu;
+        p.IloscMasa = zapisana.IloscMasa;
+        p.Jednostka = zapisana.Jednostka;
     } else {
         p.Jednostka = edytor.Jednostka;
         p.RodzajPrzedmiotu = edytor.RodzajPrzedmiotu;

@@ -7,6 +7,7 @@
 #include "core/ui/uZatwierdzenieTransakcji.h"
 #include "invoices/ZapisFaktury.h"
 #include "invoices/ui/uFakturaVATMarza.h"
+#include "invoices/ui/uFakturaVATMarzaPozycja.h"
 #include "invoices/ui/uFakturaVATMarzaSiatka.h"
 #include "invoices/ui/uFirmy.h"
 #include "platform/Komunikaty.h"
@@ -305,6 +306,56 @@ private slots:
             QVERIFY(!okno.CzyZmianaDatyDostepna());
             Klawisz(Qt::Key_D, Qt::ControlModifier); // no date dialog
             QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
+            Klawisz(Qt::Key_Escape);
+        });
+        platforma::PokazModalnie(&okno);
+    }
+
+    // Enter on a line opens the line editor: a line not yet stored takes back
+    // what the editor hands over, a stored one is read again from the base.
+    void edytorPozycji() {
+        TBazaFaktur t;
+        const std::int32_t id = t.FakturaDwochSprzedazy();
+        TFakturaVATMarzaForm okno(t.kontekst);
+        okno.ID_Faktury = id;
+        okno.ID_Zdarzenia = 3;
+        okno.ID_Pozycji_Faktury = 2;
+        platforma::OczekujOkna([&](QDialog*) {
+            Aktywuj(&okno);
+            QTRY_VERIFY(okno.CzyWczytano());
+            QCOMPARE(okno.DrawGridPozycje->WybranyWiersz(), 1); // the line asked for
+            platforma::OczekujOkna([&](QDialog* o) {
+                auto* e = qobject_cast<TFakturaVATMarzaPozycjaForm*>(o);
+                QVERIFY(e != nullptr);
+                QCOMPARE(e->ID_Pozycji_Faktury, 2);
+                t.Wykonaj("UPDATE PozycjeFaktury SET Opis='Smartfon\r\nczarny\r\n\r\n', IloscMasa=2000000 "
+                          "WHERE ID_Pozycji_Faktury=2");
+                e->Zapisano = true;
+                e->reject();
+            });
+            Klawisz(Qt::Key_Return);
+            QCOMPARE(okno.ListaPozycji[1].OpisLinia2, std::string("czarny"));
+            QCOMPARE(okno.ListaPozycji[1].IloscMasaTekst, std::string("2"));
+            QCOMPARE(okno.ListaPozycji[1].CenaJednostkowaTekst,
+                     std::string("50,00")); // 49.995 rounds half up
+            QVERIFY(!okno.Zapisano);
+            okno.DrawGridPozycje->WybierzWiersz(2);
+            platforma::OczekujOkna([&](QDialog* o) {
+                auto* e = qobject_cast<TFakturaVATMarzaPozycjaForm*>(o);
+                QVERIFY(e != nullptr);
+                QCOMPARE(e->ID_Pozycji_Faktury, 0);
+                QCOMPARE(e->OpisLinia1, std::string("Łańcuszek"));
+                QCOMPARE(e->Wartosc, TKwota{10'000'000});
+                e->OpisLinia2 = "próba 925";
+                e->Jednostka = TJednostka::Sztuka;
+                e->IloscMasa = 1'000'000;
+                e->Zapisano = true;
+                e->reject();
+            });
+            Klawisz(Qt::Key_Return);
+            QCOMPARE(okno.ListaPozycji[2].Opis, std::string("Łańcuszek\r\npróba 925\r\n\r\n"));
+            QCOMPARE(okno.ListaPozycji[2].JednostkaTekst, std::string("szt."));
+            QCOMPARE(t.Liczba("SELECT COUNT(*) FROM PozycjeFaktury"), 2);
             Klawisz(Qt::Key_Escape);
         });
         platforma::PokazModalnie(&okno);
