@@ -174,19 +174,26 @@ private slots:
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QStringList>("odpowiedzi"); // "Tak" / "Nie" / "Anuluj", each at a close
         QTest::addColumn<QString>("opis");           // stored in the end
+        QTest::addColumn<qint64>("masa");            // stored before the window opens
         const QString z = QString::fromUtf8("Pierścionek\r\nzłoty\r\n\r\n");
-        QTest::newRow("unchanged closes at once") << -1 << QString() << QStringList{} << z;
-        QTest::newRow("trailing blanks are no change") << 0 << "  " << QStringList{} << z;
+        QTest::newRow("unchanged closes at once") << -1 << QString() << QStringList{} << z << qint64(2500000);
+        QTest::newRow("trailing blanks are no change") << 0 << "  " << QStringList{} << z << qint64(2500000);
         QTest::newRow("line 3 changed: Cancel stays, No leaves")
-            << 2 << "x" << QStringList{"Anuluj", "Nie"} << z;
+            << 2 << "x" << QStringList{"Anuluj", "Nie"} << z << qint64(2500000);
         QTest::newRow("line 3 changed: Yes saves")
-            << 2 << "x" << QStringList{"Tak"} << QString::fromUtf8("Pierścionek\r\nzłoty\r\nx\r\n");
+            << 2 << "x" << QStringList{"Tak"} << QString::fromUtf8("Pierścionek\r\nzłoty\r\nx\r\n")
+            << qint64(2500000);
+        // Shown rounded to the two decimals it is edited with, so it differs.
+        QTest::newRow("stored mass of three decimals asks")
+            << -1 << QString() << QStringList{"Nie"} << z << qint64(2555000);
     }
     void zamykanie() {
         QFETCH(int, linia);
         QFETCH(QString, tekst);
         QFETCH(QStringList, odpowiedzi);
         QFETCH(QString, opis);
+        QFETCH(qint64, masa);
+        Wykonaj("UPDATE Umowy SET Masa=" + std::to_string(masa) + " WHERE ID_Umowy=" + std::to_string(umowa));
         const int wynik = Otworz([&](TOkno* f) {
             if (linia >= 0) {
                 f->EditOpis[linia]->setFocus();
@@ -215,10 +222,38 @@ private slots:
                  opis);
     }
 
+    // What the mass edit holds at F2 (typed, the edit still focused) and the
+    // mass stored: none is -1.
+    void masa_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<qint64>("masa");
+        QTest::newRow("empty") << QString() << qint64(-1);
+        QTest::newRow("zero") << "0" << qint64(0);
+        QTest::newRow("a comma alone") << "," << qint64(-1);
+        QTest::newRow("grams") << "7.5" << qint64(7500000);
+    }
+    void masa() {
+        QFETCH(QString, tekst);
+        QFETCH(qint64, masa);
+        QCOMPARE(Otworz([&](TOkno* f) {
+                     f->EditMasa->setFocus();
+                     f->EditMasa->selectAll();
+                     QTest::keyClick(f->EditMasa, Qt::Key_Backspace);
+                     testy::Wpisz(f->EditMasa, tekst);
+                     skrypt::DodajOdpowiedz("Zmiany zostały zapisane pomyślnie.");
+                     QTest::keyClick(f, Qt::Key_F2);
+                     QVERIFY(!f->isVisible());
+                 }),
+                 0);
+        QCOMPARE(L("SELECT Masa FROM Umowy WHERE ID_Umowy=" + std::to_string(umowa)), masa);
+    }
+
     // A line saved with its leading blanks cut differs from what is typed:
     // the close after F2 asks once more.
     void zapisPrzyZamknieciuPytaPonownie() {
         Otworz([&](TOkno* f) {
+            // One item window at a time.
+            QCOMPARE(ZmienRodzajMasaOpis(K(), f, umowa), -2);
             f->EditOpis[2]->setFocus();
             testy::Wpisz(f->EditOpis[2], "  y");
             skrypt::DodajOdpowiedz("Zmiany zostały zapisane pomyślnie.");
