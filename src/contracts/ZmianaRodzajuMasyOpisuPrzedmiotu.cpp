@@ -48,7 +48,8 @@ int WczytajUmoweZmianyPrzedmiotu(TBaza& baza, std::int32_t ID_Umowy, int dzis,
     const int wynik =
         WykonajOperacje(baza, kTagWczytaj, TRodzajOperacji::OdczytWycofaj, komunikat, [&](TZapytanie& q) {
             if (ID_Umowy <= 0) {
-                throw TNiepowodzenie{};
+                // Nothing to load: the program ends without a message.
+                throw TNiepowodzenie{-1, "", true};
             }
             q.Dodaj("SELECT");
             for (const std::string& kolumna : KolumnyUmowy()) {

@@ -33,8 +33,8 @@ bool CzyZmienionoPrzedmiot(const TUmowa& umowa, const TPrzedmiotUmowy& przedmiot
 
 // Reads the contract for the item change window and the list key switch.
 // 0 read; -2 no database; -1 failure (no such contract too): logged under
-// the window's tag, rolled back, komunikat holds the message; the caller ends
-// the program.
+// the window's tag, rolled back, komunikat holds the message (empty for a
+// contract id not above 0); the caller ends the program.
 int WczytajUmoweZmianyPrzedmiotu(TBaza& baza, std::int32_t ID_Umowy, int dzis,
                                  const TDyrektywyPunktu& dyrektywy, TUmowa& umowa, bool& przewijanieBezCTRL,
                                  std::string& komunikat);

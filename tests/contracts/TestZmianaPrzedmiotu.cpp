@@ -53,6 +53,7 @@ TEST_F(ZmianaPrzedmiotu, WczytanieNaglowekIPrzelacznikListy) {
               -1);
     EXPECT_EQ(komunikat, kKomunikatBladOdczytu);
     EXPECT_EQ(WczytajUmoweZmianyPrzedmiotu(baza, 0, kDzis, dyrektywy, umowa, przewijanie, komunikat), -1);
+    EXPECT_EQ(komunikat, "");
 }
 
 struct Porownanie {
