@@ -16,6 +16,7 @@
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -220,6 +221,35 @@ private slots:
         QCOMPARE(Q(testy::Tekst(baza.Polaczenie,
                                 "SELECT Opis FROM Umowy WHERE ID_Umowy=" + std::to_string(umowa))),
                  opis);
+    }
+
+    // A change of kind in the list swaps the used-item prefix of line 1 and
+    // the action's caption; Insert drops the list down, where the keys
+    // change nothing until it closes.
+    void rodzajZmieniaPrefiks() {
+        Wykonaj("UPDATE Umowy SET Opis='Wyrób jubilerski używany: \r\nzłoty\r\n\r\n' WHERE ID_Umowy=" +
+                std::to_string(umowa));
+        const int wynik = Otworz([&](TOkno* f) {
+            TMyComboBox* lista = f->MyComboBoxRodzajPrzedmiotu;
+            QTest::keyClick(lista, Qt::Key_PageDown);
+            QCOMPARE(lista->currentText(), QString("Inne"));
+            QCOMPARE(f->EditOpis[0]->text(), QString::fromUtf8("Towar używany: "));
+            QCOMPARE(f->Edytor->Akcja("ActionPrzedmiotUzywany")->text(), QString::fromUtf8("Towar używany"));
+            QTest::keyClick(lista, Qt::Key_Left);
+            QCOMPARE(lista->currentText(), QString("Inne"));
+            QTest::keyClick(lista, Qt::Key_Insert);
+            QTRY_VERIFY(lista->view()->isVisible());
+            QTest::keyClick(lista->view(), Qt::Key_Home);
+            QCOMPARE(f->EditOpis[0]->text(), QString::fromUtf8("Towar używany: "));
+            QTest::keyClick(lista->view(), Qt::Key_Return);
+            QTRY_VERIFY(!lista->view()->isVisible());
+            QCOMPARE(lista->currentText(), QString::fromUtf8("Złoto"));
+            QCOMPARE(f->EditOpis[0]->text(), QString::fromUtf8("Wyrób jubilerski używany: "));
+            skrypt::DodajOdpowiedz("Czy zapisać zmiany ?", Odpowiedz::Nie);
+            QTest::keyClick(f, Qt::Key_Escape);
+            QVERIFY(!f->isVisible());
+        });
+        QCOMPARE(wynik, -2);
     }
 
     // What the mass edit holds at F2 (typed, the edit still focused) and the
