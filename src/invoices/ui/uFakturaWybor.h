@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+class QPushButton;
+
 namespace kredana {
 
 // A sale without an invoice: a new invoice (Enter, WyborFaktury 0) or an
@@ -14,6 +16,13 @@ public:
 
     bool Wybrano = false;
     std::uint8_t WyborFaktury = 2;
+
+    QPushButton* SpeedButtonNowa = nullptr;
+    QPushButton* SpeedButtonDolacz = nullptr;
+    QPushButton* SpeedButtonAnuluj = nullptr;
+
+private:
+    void Wybierz(std::uint8_t wybor);
 };
 
 // Which sheets of an invoice to print: 0 original and copy (Enter), 1 the
@@ -24,6 +33,17 @@ public:
     explicit TFakturaWyborWydrukuForm(QWidget* rodzic = nullptr);
 
     std::uint8_t WyborWydruku = 3;
+
+    QPushButton* SpeedButtonOryginalKopia = nullptr;
+    QPushButton* SpeedButtonOryginal = nullptr;
+    QPushButton* SpeedButtonKopia = nullptr;
+    QPushButton* SpeedButtonAnuluj = nullptr;
+
+private:
+    void Wybierz(std::uint8_t wybor);
 };
+
+// Shows the print choice modally and returns its WyborWydruku (3: nothing).
+int WybierzKopieFaktury(QWidget* rodzic);
 
 } // namespace kredana

@@ -5,6 +5,13 @@
 #include <cstdint>
 #include <vector>
 
+class QPushButton;
+class QWidget;
+
+namespace platforma {
+class TSiatka;
+}
+
 namespace kredana {
 
 class TBaza;
@@ -21,12 +28,25 @@ public:
     std::int32_t ID_Faktury = 0;
     std::int32_t PierwszyWiersz = -1;
 
+    const std::vector<TFaktura>& Lista() const { return lista; }
+
+    QWidget* PanelFaktury = nullptr;
+    platforma::TSiatka* DrawGridFaktury = nullptr;
+    QPushButton* SpeedButtonWybierz = nullptr;
+    QPushButton* SpeedButtonPowrot = nullptr;
+
 protected:
     void Wczytaj() override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
+    void SpeedButtonWybierzClick();
+    void UstawDostepnosc(bool jest);
+
     TBaza& baza;
     std::vector<TFaktura> lista;
+    // A double click chooses at the release that ends it.
+    bool podwojneKlikniecie = false;
 };
 
 } // namespace kredana
