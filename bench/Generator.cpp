@@ -1760,7 +1760,7 @@ TWynikGeneratora GenerujBaze(const std::filesystem::path& folder, const TRozmiar
         TZapisDni dni(polaczenie, dane, ziarno);
         wynik.Zdarzenia = dni.Zapisz();
         ZapiszCzesciowe(z, dane, dni.IdZdarzen());
-        if (dane.Dodatki) {
+        if (dane.Dodatki && rozmiar.Faktury) {
             // A few thousand buyers in a large branch, a few dozen in a small one.
             const int firmy = std::clamp(rozmiar.Umowy / 100, 20, 5'000);
             const TWynikFaktur faktury = GenerujFaktury(polaczenie, firmy, ziarno, kNazwyKasjerow[0]);

@@ -13,6 +13,9 @@ struct TRozmiarGeneratora {
     int Umowy = 300'000;
     int Lata = 10;
     int Kasjerzy = 4;
+    // Buyer firms and VAT-margin invoices, given to a branch of a thousand
+    // contracts or more.
+    bool Faktury = true;
 
     static TRozmiarGeneratora Domyslny() { return {}; }
     // A quick run: the same ten years with a hundredth of the clients and contracts.
