@@ -1,5 +1,7 @@
 #include "bench/Generator.h"
 
+#include "bench/GeneratorFaktur.h"
+#include "bench/GeneratorLosowanie.h"
 #include "bench/GeneratorSlowniki.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
@@ -13,7 +15,6 @@
 
 #include <algorithm>
 #include <map>
-#include <random>
 #include <string_view>
 #include <vector>
 
@@ -46,35 +47,6 @@ constexpr std::string_view kKasjerUsuniety = "Tomasz Kowalczyk";
 constexpr std::uint8_t kIndeksKasjeraUsunietego = kNazwyKasjerow.size();
 // The role bits (1 KP, 2 KW) the cashiers of a large database hold.
 constexpr std::array<std::string_view, 5> kRoleKasjerow = {"3", "1", "2", "0", "3"};
-
-// Integers drawn from std::mt19937_64, whose sequence the standard fixes; the
-// mapping to a range is our own (multiply and shift), unlike the library's
-// distributions, whose results differ between implementations.
-class TLosowanie {
-public:
-    explicit TLosowanie(std::uint64_t ziarno) : gen_(ziarno) {}
-    // 0 .. n-1
-    std::uint32_t Liczba(std::uint32_t n) {
-        return static_cast<std::uint32_t>((static_cast<unsigned __int128>(gen_()) * n) >> 64);
-    }
-    int Z(int od, int doWlacznie) {
-        return od + static_cast<int>(Liczba(static_cast<std::uint32_t>(doWlacznie - od + 1)));
-    }
-    bool Szansa(int promile) { return Liczba(1000) < static_cast<std::uint32_t>(promile); }
-    template <typename T, std::size_t N> const T& Wybierz(const std::array<T, N>& a) {
-        return a[Liczba(static_cast<std::uint32_t>(N))];
-    }
-    std::string Cyfry(int ile) {
-        std::string s;
-        for (int i = 0; i < ile; ++i) {
-            s += static_cast<char>('0' + Liczba(10));
-        }
-        return s;
-    }
-
-private:
-    std::mt19937_64 gen_;
-};
 
 struct TKlientGen {
     std::string Nazwisko, Imie, Ulica, Miasto, NrDowodu, PESEL, NIP, Telefon, Upowazniony, KomentarzOpis;
@@ -1788,6 +1760,13 @@ TWynikGeneratora GenerujBaze(const std::filesystem::path& folder, const TRozmiar
         TZapisDni dni(polaczenie, dane, ziarno);
         wynik.Zdarzenia = dni.Zapisz();
         ZapiszCzesciowe(z, dane, dni.IdZdarzen());
+        if (dane.Dodatki && rozmiar.Faktury) {
+            // A few thousand buyers in a large branch, a few dozen in a small one.
+            const int firmy = std::clamp(rozmiar.Umowy / 100, 20, 5'000);
+            const TWynikFaktur faktury = GenerujFaktury(polaczenie, firmy, ziarno, kNazwyKasjerow[0]);
+            wynik.Firmy = faktury.Firmy;
+            wynik.Faktury = faktury.Faktury;
+        }
         if (dane.Dodatki) {
             // Deleted as the cashiers' window deletes: the row goes, his slips stay.
             z.Wyczysc();

@@ -13,6 +13,9 @@ struct TRozmiarGeneratora {
     int Umowy = 300'000;
     int Lata = 10;
     int Kasjerzy = 4;
+    // Buyer firms and VAT-margin invoices, given to a branch of a thousand
+    // contracts or more.
+    bool Faktury = true;
 
     static TRozmiarGeneratora Domyslny() { return {}; }
     // A quick run: the same ten years with a hundredth of the clients and contracts.
@@ -23,7 +26,7 @@ inline constexpr std::uint64_t kZiarnoGeneratora = 20'250'630;
 
 // Raised whenever the generator writes something new, so that a kept
 // database made by an older one is generated anew.
-inline constexpr int kWersjaGeneratora = 5;
+inline constexpr int kWersjaGeneratora = 6;
 
 // The file every generated folder holds.
 inline constexpr const char* kPlikBazyGeneratora = "Kredana.dpl";
@@ -38,6 +41,8 @@ struct TWynikGeneratora {
     std::int64_t Umowy = 0;
     std::int64_t Zdarzenia = 0;
     std::int64_t Dni = 0;
+    std::int64_t Firmy = 0;
+    std::int64_t Faktury = 0;
     int PierwszyDzien = 0;
     int OstatniDzien = 0;
 };
@@ -45,7 +50,8 @@ struct TWynikGeneratora {
 // Writes a fresh database of the current schema into folder/Kredana.dpl (an
 // older file there is replaced): clients, contracts with their whole event
 // histories, cash slips, one Bilans row per day, cashiers, settings and an
-// interest table. Values come only from a std::mt19937_64 started from ziarno
+// interest table; a branch of a thousand contracts or more also gets buyer
+// firms and VAT-margin invoices. Values come only from a std::mt19937_64 started from ziarno
 // and integer arithmetic, so the same starting value and size give the same file.
 TWynikGeneratora GenerujBaze(const std::filesystem::path& folder, const TRozmiarGeneratora& rozmiar,
                              std::uint64_t ziarno);

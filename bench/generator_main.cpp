@@ -48,9 +48,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Błąd: %s\n", wynik.komunikat.c_str());
         return 1;
     }
-    std::printf("%s: %lld klientów, %lld umów, %lld zdarzeń, %lld dni, %.1f s\n",
+    std::printf("%s: %lld klientów, %lld umów, %lld zdarzeń, %lld dni, %lld firm, %lld faktur, %.1f s\n",
                 (folder / kredana::kPlikBazyGeneratora).string().c_str(),
                 static_cast<long long>(wynik.Klienci), static_cast<long long>(wynik.Umowy),
-                static_cast<long long>(wynik.Zdarzenia), static_cast<long long>(wynik.Dni), sekundy);
+                static_cast<long long>(wynik.Zdarzenia), static_cast<long long>(wynik.Dni),
+                static_cast<long long>(wynik.Firmy), static_cast<long long>(wynik.Faktury), sekundy);
     return 0;
 }

@@ -175,6 +175,47 @@ TEST_F(TestGenerator, SlipsOfEveryKindOfCashierAndTheSiblingProgramsEvents) {
     EXPECT_GT(Liczba("SELECT COUNT(*) FROM Bilans WHERE Kupno>0"), 0);
 }
 
+TEST_F(TestGenerator, BuyersAndMonthlyNumberedInvoicesOfTheSales) {
+    // Firms keyed as the editor keys them, with a document each and none repeated.
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Firmy"), 20);
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Firmy WHERE Nazwa00 IS NULL OR Nazwa00='' OR "
+                     "(NIP2=0 AND NrDowodu2=0 AND PESEL2=0)"),
+              0);
+    EXPECT_EQ(
+        Liczba("SELECT COUNT(*) FROM (SELECT NIP2 FROM Firmy WHERE NIP2>0 GROUP BY NIP2 HAVING COUNT(*)>1)"),
+        0);
+    EXPECT_GT(Liczba("SELECT COUNT(*) FROM Firmy WHERE Nazwa2<>''"), 0);
+    // Invoices of whole and of part sales, some of several lines, each with
+    // its buyer's and the seller's copies and the symbol the settings give.
+    EXPECT_GT(Liczba("SELECT COUNT(*) FROM Faktury"), 10);
+    EXPECT_GT(Liczba("SELECT COUNT(*) FROM (SELECT ID_Faktury FROM PozycjeFaktury GROUP BY ID_Faktury HAVING "
+                     "COUNT(*)>1)"),
+              0);
+    for (auto r : {TRodzajZdarzenia::SprzedazVATMarza, TRodzajZdarzenia::SprzedazVATMarzaCzesciowa}) {
+        EXPECT_GT(Liczba("SELECT COUNT(*) FROM Zdarzenia WHERE ID_Faktury>0 AND RodzajZdarzenia=" +
+                         std::to_string(RodzajZdarzeniaDoBazy(r))),
+                  0);
+    }
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Faktury f JOIN Firmy n ON n.ID_Firmy=f.Nabywca_ID_Firmy WHERE "
+                     "f.Nabywca_Nazwa1<>n.Nazwa1 OR f.Nabywca_NIP2<>n.NIP2 OR f.Sprzedawca_Nazwa='' OR "
+                     "f.Symbol<>(SELECT FakturaSymbol FROM Stale) OR f.NumeracjaRodzaj<>(SELECT "
+                     "FakturaNumeracjaRodzaj FROM Stale)"),
+              0);
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Faktury WHERE NumeracjaRodzaj<>" +
+                     std::to_string(NumeracjaRodzajDoBazy(TNumeracjaRodzaj::Miesieczna))),
+              0);
+    // Each line's day lies in its invoice's month, on or before the issue day.
+    EXPECT_EQ(
+        Liczba("SELECT COUNT(*) FROM PozycjeFaktury p JOIN Faktury f ON f.ID_Faktury=p.ID_Faktury WHERE "
+               "p.Data>f.DataWystawienia OR strftime('%Y-%m', p.Data+2415018.5)<>strftime('%Y-%m', "
+               "f.DataWystawienia+2415018.5)"),
+        0);
+    // A sale taken back is on no invoice; the flags follow the links.
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Zdarzenia WHERE ID_Faktury>0 AND ID_Zdarzenia2>0"), 0);
+    EXPECT_GT(Liczba("SELECT COUNT(*) FROM Umowy WHERE Faktura=1"), 0);
+    EXPECT_GT(Liczba("SELECT COUNT(*) FROM Umowy WHERE FakturaCzesciowa=1"), 0);
+}
+
 TEST_F(TestGenerator, SameStartGivesTheSameFileAnotherStartAnother) {
     const auto a = folder_->Sciezka() / "a" / kPlikBazyGeneratora;
     ASSERT_EQ(GenerujBaze(folder_->Sciezka() / "b", kMaly, 7).wynik, 0);

@@ -115,6 +115,38 @@ const std::vector<TUsterka> kUsterki = {
       "Zdarzenia z ON z.ID_Zdarzenia=k.ID_Zdarzenia WHERE z.RodzajZdarzenia=5 AND k.DataDO=-1 LIMIT 1)"},
      "SprzedazKonfiskata",
      "sale not returned has its open period"},
+    {"InvoiceTotalOffItsLines",
+     {"UPDATE Faktury SET KwotaSprzedazy=KwotaSprzedazy+10000 WHERE ID_Faktury=(SELECT MAX(ID_Faktury) FROM "
+      "Faktury)"},
+     "Faktury",
+     "KwotaSprzedazy = sum of its lines"},
+    {"InvoiceWithoutLines",
+     {"INSERT INTO Faktury (TypFaktury, DataWystawienia, Numer, NumeracjaRodzaj) SELECT TypFaktury, "
+      "DataWystawienia, Numer+1, NumeracjaRodzaj FROM Faktury ORDER BY DataWystawienia DESC, Numer DESC "
+      "LIMIT 1"},
+     "Faktury",
+     "invoice has a line"},
+    {"SaleLinkedToAnotherInvoicesLine",
+     {"UPDATE Zdarzenia SET ID_Pozycji_Faktury=(SELECT MAX(ID_Pozycji_Faktury) FROM PozycjeFaktury WHERE "
+      "ID_Faktury<>Zdarzenia.ID_Faktury) WHERE ID_Zdarzenia=(SELECT MIN(ID_Zdarzenia) FROM Zdarzenia WHERE "
+      "ID_Faktury>0)"},
+     "Zdarzenia",
+     "sale's link names a line of its invoice"},
+    {"InvoiceLineWithoutItsSale",
+     {"UPDATE Zdarzenia SET ID_Faktury=0, ID_Pozycji_Faktury=0 WHERE ID_Zdarzenia=(SELECT MIN(ID_Zdarzenia) "
+      "FROM Zdarzenia WHERE ID_Faktury>0)"},
+     "PozycjeFaktury",
+     "invoice line has its one sale"},
+    {"InvoiceNumberSkipped",
+     {"UPDATE Faktury SET Numer=Numer+1 WHERE ID_Faktury=(SELECT ID_Faktury FROM Faktury ORDER BY "
+      "DataWystawienia DESC, Numer DESC LIMIT 1)"},
+     "Faktury",
+     "invoice numbers run 1..n in their period"},
+    {"InvoiceNumberRepeated",
+     {"DROP INDEX IX_Faktury_DataWystawienia_ASC_Numer_ASC",
+      "UPDATE Faktury SET Numer=1 WHERE ID_Faktury=(SELECT ID_Faktury FROM Faktury WHERE Numer=2 LIMIT 1)"},
+     "Faktury",
+     "invoice numbers run 1..n in their period"},
 };
 
 void PrintTo(const TUsterka& u, std::ostream* os) {

@@ -37,7 +37,9 @@ namespace fs = std::filesystem;
 
 // A small branch: two years of a thousand contracts keep a kill, the copy
 // and the checks at a few hundredths of a second.
-constexpr TRozmiarGeneratora kOddzial{200, 1'000, 2, 3};
+// Without invoices: the driver's deletions and returns do not choose around
+// sales on an invoice, which the program rightly refuses to touch.
+constexpr TRozmiarGeneratora kOddzial{200, 1'000, 2, 3, false};
 constexpr int kZabiciaDomyslnie = 250;
 // The kill comes this long (at most) after the driver has started writing.
 constexpr int kNajdluzejMs = 100;

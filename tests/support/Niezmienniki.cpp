@@ -44,7 +44,10 @@ std::vector<std::pair<std::string, std::int64_t>> Kody() {
             {":par_PrzedmiotPrzewlaszczony", p(P::PrzewlaszczenieZamkniete)},
             {":par_PrzedmiotUtracony", p(P::Strata)},
             {":par_OkresSprzedazy", TypSprzedazyDoBazy(TTypSprzedazy::SprzedazVATMarza)},
-            {":par_Otwarty", -1}};
+            {":par_Otwarty", -1},
+            {":par_FakturaVAT", TypFakturyDoBazy(TTypFaktury::VAT)},
+            {":par_Roczna", NumeracjaRodzajDoBazy(TNumeracjaRodzaj::Roczna)},
+            {":par_Miesieczna", NumeracjaRodzajDoBazy(TNumeracjaRodzaj::Miesieczna)}};
 }
 
 void Przygotuj(TZapytanie& q, const std::string& sql) {
@@ -123,11 +126,14 @@ public:
     std::optional<TNaruszenie> Wszystko() {
         // Rules about single rows first, so that a fault is named where it
         // lies rather than by the day totals it also upsets.
-        const std::array<std::function<std::optional<TNaruszenie>()>, 10> kroki = {
-            [&] { return Spojnosc(); },        [&] { return NumeryUmow(); }, [&] { return NumeryDowodow(); },
-            [&] { return Statusy(); },         [&] { return NoweUmowy(); },  [&] { return Przedmioty(); },
-            [&] { return OkresySprzedazy(); }, [&] { return DniZdarzen(); }, [&] { return DniBilansu(); },
-            [&] { return StanyUmow(); }};
+        const std::array<std::function<std::optional<TNaruszenie>()>, 14> kroki = {
+            [&] { return Spojnosc(); },         [&] { return NumeryUmow(); },
+            [&] { return NumeryDowodow(); },    [&] { return Statusy(); },
+            [&] { return NoweUmowy(); },        [&] { return Przedmioty(); },
+            [&] { return OkresySprzedazy(); },  [&] { return SumyFaktur(); },
+            [&] { return PowiazaniaFaktur(); }, [&] { return PozycjeFaktur(); },
+            [&] { return NumeryFaktur(); },     [&] { return DniZdarzen(); },
+            [&] { return DniBilansu(); },       [&] { return StanyUmow(); }};
         for (const auto& krok : kroki) {
             if (auto n = krok()) {
                 return n;
@@ -321,6 +327,84 @@ private:
             "SprzedazKonfiskata", "ID_Zdarzenia " + std::to_string(Int("ID_Zdarzenia")),
             "an open Typ " + std::to_string(TypSprzedazyDoBazy(TTypSprzedazy::SprzedazVATMarza)) + " period",
             "none", "sale not returned has its open period"};
+    }
+
+    // An invoice has lines, and its total is their sum.
+    std::optional<TNaruszenie> SumyFaktur() {
+        if (!Pierwszy(
+                "SELECT f.ID_Faktury AS ID_Faktury, f.KwotaSprzedazy AS Kwota, COUNT(p.ID_Pozycji_Faktury) "
+                "AS Ile, IFNULL(SUM(p.Wartosc), 0) AS Suma FROM Faktury f LEFT JOIN PozycjeFaktury p ON "
+                "p.ID_Faktury=f.ID_Faktury GROUP BY f.ID_Faktury HAVING COUNT(p.ID_Pozycji_Faktury)=0 OR "
+                "IFNULL(SUM(p.Wartosc), 0)<>f.KwotaSprzedazy ORDER BY f.ID_Faktury LIMIT 1")) {
+            return std::nullopt;
+        }
+        const std::string klucz = "ID_Faktury " + std::to_string(Int("ID_Faktury"));
+        if (Int("Ile") == 0) {
+            return TNaruszenie{"Faktury", klucz, "a line", "none", "invoice has a line"};
+        }
+        return TNaruszenie{"Faktury", klucz, Kwota(Int("Suma")), Kwota(Int("Kwota")),
+                           "KwotaSprzedazy = sum of its lines"};
+    }
+
+    // A sale on an invoice names a line of that very invoice.
+    std::optional<TNaruszenie> PowiazaniaFaktur() {
+        if (!Pierwszy(
+                "SELECT z.ID_Zdarzenia AS ID_Zdarzenia, z.ID_Faktury AS ID_Faktury, z.ID_Pozycji_Faktury AS "
+                "ID_Pozycji, IFNULL((SELECT p.ID_Faktury FROM PozycjeFaktury p WHERE "
+                "p.ID_Pozycji_Faktury=z.ID_Pozycji_Faktury), 0) AS Faktura_Pozycji FROM Zdarzenia z "
+                "WHERE (z.ID_Faktury<>0 OR z.ID_Pozycji_Faktury<>0) AND (z.RodzajZdarzenia NOT IN " +
+                kSprzedaze +
+                " OR NOT EXISTS (SELECT 1 FROM PozycjeFaktury p WHERE "
+                "p.ID_Pozycji_Faktury=z.ID_Pozycji_Faktury AND p.ID_Faktury=z.ID_Faktury)) "
+                "ORDER BY z.ID_Zdarzenia LIMIT 1")) {
+            return std::nullopt;
+        }
+        return TNaruszenie{"Zdarzenia", "ID_Zdarzenia " + std::to_string(Int("ID_Zdarzenia")),
+                           "a sale on line " + std::to_string(Int("ID_Pozycji")) + " of ID_Faktury " +
+                               std::to_string(Int("ID_Faktury")),
+                           "the line of ID_Faktury " + std::to_string(Int("Faktura_Pozycji")),
+                           "sale's link names a line of its invoice"};
+    }
+
+    // Each invoice line stands for one sale, which points back at it.
+    std::optional<TNaruszenie> PozycjeFaktur() {
+        if (!Pierwszy(
+                "SELECT p.ID_Pozycji_Faktury AS ID, IFNULL(z.Ile, 0) AS Ile FROM PozycjeFaktury p LEFT JOIN "
+                "(SELECT ID_Pozycji_Faktury, COUNT(*) AS Ile FROM Zdarzenia WHERE ID_Pozycji_Faktury>0 "
+                "GROUP BY ID_Pozycji_Faktury) z ON z.ID_Pozycji_Faktury=p.ID_Pozycji_Faktury "
+                "WHERE IFNULL(z.Ile, 0)<>1 ORDER BY p.ID_Pozycji_Faktury LIMIT 1")) {
+            return std::nullopt;
+        }
+        return TNaruszenie{"PozycjeFaktury", "ID_Pozycji_Faktury " + std::to_string(Int("ID")), "1 sale",
+                           std::to_string(Int("Ile")) + " sales", "invoice line has its one sale"};
+    }
+
+    // Within its type and numbering period (year, month, or all time) the
+    // numbers run from 1 without a gap or a repeat; the settings' first
+    // number may start one period instead.
+    std::optional<TNaruszenie> NumeryFaktur() {
+        if (!Pierwszy("WITH f AS (SELECT TypFaktury, Numer, CASE NumeracjaRodzaj WHEN :par_Roczna THEN "
+                      "strftime('%Y', DataWystawienia+2415018.5) WHEN :par_Miesieczna THEN strftime('%Y-%m', "
+                      "DataWystawienia+2415018.5) ELSE '' END AS Okres FROM Faktury), "
+                      "o AS (SELECT TypFaktury, Okres, COUNT(*) AS Ile, COUNT(DISTINCT Numer) AS Rozne, "
+                      "MIN(Numer) AS Najmniejszy, "
+                      "MAX(Numer) AS Najwiekszy FROM f GROUP BY TypFaktury, Okres) "
+                      "SELECT o.*, MAX(1, CASE WHEN o.TypFaktury=:par_FakturaVAT THEN s.FakturaNumerVAT ELSE "
+                      "s.FakturaNumerVATMarza END) AS Pierwszy FROM o, (SELECT FakturaNumerVAT, "
+                      "FakturaNumerVATMarza "
+                      "FROM Stale LIMIT 1) s WHERE o.Rozne<>o.Ile OR o.Najwiekszy-o.Najmniejszy+1<>o.Ile OR "
+                      "(o.Najmniejszy<>1 AND o.Najmniejszy<>MAX(1, CASE WHEN o.TypFaktury=:par_FakturaVAT "
+                      "THEN s.FakturaNumerVAT ELSE "
+                      "s.FakturaNumerVATMarza END)) ORDER BY o.TypFaktury, o.Okres LIMIT 1")) {
+            return std::nullopt;
+        }
+        return TNaruszenie{"Faktury",
+                           "TypFaktury " + std::to_string(Int("TypFaktury")) + ", " +
+                               q_.Pole("Okres").JakoTekst(),
+                           "1.." + std::to_string(Int("Ile")),
+                           std::to_string(Int("Najmniejszy")) + ".." + std::to_string(Int("Najwiekszy")) +
+                               " in " + std::to_string(Int("Rozne")) + " numbers",
+                           "invoice numbers run 1..n in their period"};
     }
 
     // Every contract row is what the recompute makes of its history: the
