@@ -1,7 +1,7 @@
 #include "contracts/KonfPrzewlStrata.h"
 #include "contracts/OpisPrzedmiotu.h"
-#include "core/KomunikatyBazy.h"
 #include "core/Baza.h"
+#include "core/KomunikatyBazy.h"
 #include "tests/contracts/UsuniecieDane.h"
 #include "tests/support/Niezmienniki.h"
 
