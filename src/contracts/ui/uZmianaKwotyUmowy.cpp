@@ -258,7 +258,7 @@ void TZmianaKwotyUmowyForm::Zamknij() {
     }
     // Only a typed change counts as one: the sign alone changes nothing.
     if (!EditKwota->text().trimmed().isEmpty() &&
-        !platforma::ZapiszPrzedZamknieciem(this, QString::fromUtf8("Czy zapisać zmiany ?"),
+        !platforma::ZapiszPrzedZamknieciem(this, platforma::kPytanieZapisacZmiany,
                                            [this] { return Zapisz(false); })) {
         return;
     }

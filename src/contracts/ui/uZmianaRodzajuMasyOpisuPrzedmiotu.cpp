@@ -259,14 +259,13 @@ void TZmianaRodzajuMasyOpisuPrzedmiotuForm::Zamknij() {
     }
     if (wczytano && kontekst.Baza.CzyBazaDostepna() && ID_Umowy > 0 &&
         CzyZmienionoPrzedmiot(umowa, Przedmiot())) {
-        if (!platforma::ZapiszPrzedZamknieciem(this, QString::fromUtf8(kPytanieZapisacZmianyPrzedmiotu),
-                                               [this] {
-                                                   if (!Zapisz(false)) {
-                                                       return false;
-                                                   }
-                                                   KodWyniku = 0;
-                                                   return true;
-                                               })) {
+        if (!platforma::ZapiszPrzedZamknieciem(this, platforma::kPytanieZapisacZmiany, [this] {
+                if (!Zapisz(false)) {
+                    return false;
+                }
+                KodWyniku = 0;
+                return true;
+            })) {
             return;
         }
     }
