@@ -238,11 +238,8 @@ bool TZmianaKwotyUmowyForm::Zapisz(bool druk) {
         return false;
     }
     if (druk) {
-        TOpcjeWydrukuUmowy opcje;
-        opcje.Dyrektywy = kontekst.Dyrektywy;
-        opcje.UstawieniaLokalne = kontekst.UstawieniaLokalne;
-        opcje.UrzadzenieLPT = kontekst.Konfiguracja.UrzadzenieLPT;
-        WydrukUmowy(this, kontekst.Baza, kontekst.Konfiguracja, umowa.ID_Umowy, false, opcje);
+        WydrukUmowy(this, kontekst.Baza, kontekst.Konfiguracja, umowa.ID_Umowy, false,
+                    OpcjeWydrukuUmowy(kontekst));
     } else {
         platforma::PokazInformacje(this, QString::fromUtf8(kKomunikatZmianyZapisane));
     }

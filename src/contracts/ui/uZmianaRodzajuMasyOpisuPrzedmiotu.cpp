@@ -34,14 +34,6 @@ QString Q(const std::string& tekst) {
     return QString::fromStdString(tekst);
 }
 
-TOpcjeWydrukuUmowy OpcjeWydruku(const TKontekstProgramu& k) {
-    TOpcjeWydrukuUmowy o;
-    o.Dyrektywy = k.Dyrektywy;
-    o.UstawieniaLokalne = k.UstawieniaLokalne;
-    o.UrzadzenieLPT = k.Konfiguracja.UrzadzenieLPT;
-    return o;
-}
-
 } // namespace
 
 TZmianaRodzajuMasyOpisuPrzedmiotuForm::TZmianaRodzajuMasyOpisuPrzedmiotuForm(TKontekstProgramu& kontekst,
@@ -245,7 +237,8 @@ bool TZmianaRodzajuMasyOpisuPrzedmiotuForm::Zapisz(bool wydruk) {
     }
     umowa = dane.Umowa;
     if (wydruk) {
-        WydrukTresciUmowy(this, dane.Punkt, umowa, dane.ClientSide, false, false, OpcjeWydruku(kontekst));
+        WydrukTresciUmowy(this, dane.Punkt, umowa, dane.ClientSide, false, false,
+                          OpcjeWydrukuUmowy(kontekst));
     } else {
         platforma::PokazInformacje(this, QString::fromUtf8("Zmiany zostały zapisane pomyślnie."));
     }
