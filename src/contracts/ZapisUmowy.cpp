@@ -90,16 +90,6 @@ void UstawKlucz(TZapytanie& q, const std::string& kolumna, std::string_view teks
     UstawTekst(q, kolumna + "00", tekst.empty() ? std::string() : KluczSortowania(tekst));
 }
 
-std::string BezZnaku(std::string_view tekst, char znak) {
-    std::string wynik;
-    for (char c : tekst) {
-        if (c != znak) {
-            wynik += c;
-        }
-    }
-    return wynik;
-}
-
 // A document is copied only with its numeric key.
 void Dokument(const std::string& t, std::int64_t k, std::string& tekst, std::int64_t& wartosc) {
     if (k > 0 && !t.empty()) {
@@ -216,8 +206,8 @@ std::int32_t WstawUmowe(TZapytanie& q, const TNowaUmowa& u, const TKlientUmowy& 
     UstawKlucz(q, "Imie", k.Imie);
     UstawKlucz(q, "Ulica", k.Ulica);
     UstawKlucz(q, "Miasto", k.Miasto);
-    UstawKlucz(q, "NrDowodu", BezZnaku(k.NrDowodu, ' '));
-    UstawKlucz(q, "NIP", BezZnaku(k.NIP, '-'));
+    UstawKlucz(q, "NrDowodu", NrDowoduDoKlucza(k.NrDowodu));
+    UstawKlucz(q, "NIP", NIPDoKlucza(k.NIP));
     UstawKlucz(q, "InnyDokument", k.InnyDokument);
     UstawKlucz(q, "Upowazniony", upowazniony);
     UstawKlucz(q, "Opis", u.Opis);

@@ -242,8 +242,8 @@ int ZapiszKlientaUmowy(TBaza& baza, std::int32_t ID_Umowy, std::int32_t ID_Klien
             UstawTekstZKluczem(q, "Imie", k.Imie, k.Imie);
             UstawTekstZKluczem(q, "Ulica", k.Ulica, k.Ulica);
             UstawTekstZKluczem(q, "Miasto", k.Miasto, k.Miasto);
-            UstawTekstZKluczem(q, "NrDowodu", k.NrDowodu, BezZnaku(k.NrDowodu, ' '));
-            UstawTekstZKluczem(q, "NIP", k.NIP, BezZnaku(k.NIP, '-'));
+            UstawTekstZKluczem(q, "NrDowodu", k.NrDowodu, NrDowoduDoKlucza(k.NrDowodu));
+            UstawTekstZKluczem(q, "NIP", k.NIP, NIPDoKlucza(k.NIP));
             UstawTekstZKluczem(q, "InnyDokument", k.InnyDokument, k.InnyDokument);
             q.Ustaw("par_PESEL", k.PESEL);
             q.Ustaw("par_NrDowodu2", k.NrDowodu2);
