@@ -153,17 +153,7 @@ struct TNowaUtrata {
 
 std::int32_t DodajZdarzenieUtraty(TZapytanie& q, const TZapisKonfPrzewlStraty& z, const TNowaUtrata& u,
                                   double dataCzas) {
-    std::string kasjer;
-    if (z.ID_Kasjera > 0) {
-        q.Wyczysc();
-        q.Dodaj("SELECT Kasjer FROM Kasjerzy WHERE (ID_Kasjera=:par_ID_Kasjera_Kasjer)");
-        q.Ustaw("par_ID_Kasjera_Kasjer", z.ID_Kasjera);
-        q.Otworz();
-        if (!q.Eof()) {
-            kasjer = q.Pole("Kasjer").JakoTekst();
-        }
-        q.Wyczysc();
-    }
+    const std::string kasjer = NazwaKasjeraZdarzenia(q, z.ID_Kasjera);
     TNoweZdarzenie n;
     n.ID_Umowy = z.ID_Umowy;
     n.DataCzas = dataCzas;
