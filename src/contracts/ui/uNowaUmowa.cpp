@@ -16,6 +16,7 @@
 #include "core/Teksty.h"
 #include "core/Wersja.h"
 #include "core/ZapiszBlad.h"
+#include "core/ui/BilansOkna.h"
 #include "core/ui/EditKwoty.h"
 #include "core/ui/EditTekstuCP1250.h"
 #include "core/ui/KlawiszeListy.h"
@@ -872,20 +873,10 @@ bool TNowaUmowaForm::Zapisz(bool wydruk) {
     }
 
     ZablokujOkno(true);
-    const TWynikBilansu bilans = SprzwdadzBilans(baza, T, false, [this](std::string_view pytanie) {
-        return platforma::ZadajPytanie(this, Q(std::string(pytanie))) == platforma::Odpowiedz::Tak;
-    });
-    if (bilans.wynik == -2) {
-        ZablokujOkno(false);
-        return false;
-    }
-    if (bilans.wynik != 0) {
-        if (!bilans.komunikat.empty()) {
-            platforma::PokazKomunikat(this, Q(bilans.komunikat), Q(bilans.tytul),
-                                      bilans.tytul == "Błąd" ? platforma::Ikona::Blad
-                                                             : platforma::Ikona::Ostrzezenie);
+    if (const int bilans = SprawdzBilansOkna(this, baza, T); bilans != 0) {
+        if (bilans == -2) {
+            ZablokujOkno(false);
         }
-        platforma::ZakonczProgram(1);
         return false;
     }
     // The payment's receipt comes before anything is written; one that was
