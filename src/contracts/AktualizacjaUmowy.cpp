@@ -12,11 +12,6 @@ namespace kredana {
 
 namespace {
 
-void WarunekUmowy(TZapytanie& q, std::int32_t ID_Umowy) {
-    q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj(")");
-    q.Ustaw(":par_ID_Umowy", static_cast<std::int64_t>(ID_Umowy));
-}
-
 // The contract row; false when there is none.
 bool CzytajUmowe(TZapytanie& q, std::int32_t ID_Umowy, TUmowa& umowa) {
     q.Wyczysc();

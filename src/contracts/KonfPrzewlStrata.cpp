@@ -3,6 +3,7 @@
 #include "contracts/AktualizacjaUmowy.h"
 #include "contracts/OkresySprzedazy.h"
 #include "contracts/OpisPrzedmiotu.h"
+#include "contracts/SprzedazPrzedmiotu.h"
 #include "core/Baza.h"
 #include "core/KomunikatyBazy.h"
 #include "core/OperacjaBazy.h"
@@ -153,17 +154,7 @@ struct TNowaUtrata {
 
 std::int32_t DodajZdarzenieUtraty(TZapytanie& q, const TZapisKonfPrzewlStraty& z, const TNowaUtrata& u,
                                   double dataCzas) {
-    std::string kasjer;
-    if (z.ID_Kasjera > 0) {
-        q.Wyczysc();
-        q.Dodaj("SELECT Kasjer FROM Kasjerzy WHERE (ID_Kasjera=:par_ID_Kasjera_Kasjer)");
-        q.Ustaw("par_ID_Kasjera_Kasjer", z.ID_Kasjera);
-        q.Otworz();
-        if (!q.Eof()) {
-            kasjer = q.Pole("Kasjer").JakoTekst();
-        }
-        q.Wyczysc();
-    }
+    const std::string kasjer = NazwaKasjeraZdarzenia(q, z.ID_Kasjera);
     TNoweZdarzenie n;
     n.ID_Umowy = z.ID_Umowy;
     n.DataCzas = dataCzas;
@@ -250,19 +241,8 @@ void ZapiszUtratePrzedmiotu(TZapytanie& q, const TZapisKonfPrzewlStraty& z, doub
             throw TNiepowodzenie{};
         }
     }
-    q.Dodaj("UPDATE SprzedazCzesciowa SET")
-        .Dodaj("ID_Zdarzenia=:par_ID_Zdarzenia,")
-        .Dodaj("Status=:par_Status,");
-    q.Dodaj("StatusOpis=:par_StatusOpis,").Dodaj("DataCzasSprzedazy=:par_DataCzasSprzedazy,");
-    q.Dodaj("DataSprzedazy=:par_DataSprzedazy").Dodaj("WHERE").Dodaj("(");
-    q.Dodaj("(ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa)").Dodaj(")");
-    q.Ustaw("par_ID_Zdarzenia", o.Cofniecie ? 0 : ID);
-    q.Ustaw("par_Status", StatusPrzedmiotuDoBazy(o.Cofniecie ? S::Sejf : o.Status));
-    q.Ustaw("par_StatusOpis", "");
-    q.Ustaw("par_DataCzasSprzedazy", o.Cofniecie ? -1.0 : dataCzas);
-    q.Ustaw("par_DataSprzedazy", o.Cofniecie ? -1 : z.Data);
-    q.Ustaw("par_ID_SprzedazCzesciowa", z.ID_SprzedazCzesciowa);
-    Wykonaj1(q);
+    UstawSprzedazPrzedmiotu(q, z.ID_SprzedazCzesciowa, o.Cofniecie ? 0 : ID, o.Cofniecie ? S::Sejf : o.Status,
+                            o.Cofniecie ? -1.0 : dataCzas, o.Cofniecie ? -1 : z.Data);
 }
 
 } // namespace

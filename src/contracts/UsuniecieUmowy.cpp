@@ -67,31 +67,6 @@ int SprawdzUmoweWZapytaniu(TZapytanie& q, std::int32_t ID_Umowy, TStanUsunieciaU
     return 0;
 }
 
-// The contract as the audit row describes it; false when it is not there.
-bool CzytajUmowe(TZapytanie& q, std::int32_t ID_Umowy, int dzis, const TDyrektywyPunktu& dyrektywy,
-                 TUmowa& u) {
-    q.Wyczysc();
-    q.Dodaj("SELECT");
-    for (const std::string& kolumna : KolumnyUmowy()) {
-        q.Dodaj(kolumna);
-    }
-    q.Dodaj("FROM Umowy")
-        .Dodaj("WHERE")
-        .Dodaj("(")
-        .Dodaj("(ID_Umowy=:par_ID_Umowy)")
-        .Dodaj(")")
-        .Dodaj("LIMIT 1");
-    q.Ustaw("par_ID_Umowy", ID_Umowy);
-    q.Otworz();
-    if (q.Eof()) {
-        q.Wyczysc();
-        return false;
-    }
-    WczytajUmoweZZapytania(q, u, true, dzis, dyrektywy);
-    q.Wyczysc();
-    return true;
-}
-
 TListaZdarzen CzytajZdarzeniaKasowe(TZapytanie& q, std::int32_t ID_Umowy) {
     Linie(q, {"SELECT", "Data,", "RodzajZdarzenia,", "Wartosc,", "KwotaPobrana,", "Oplaty,", "PlatnoscKarta",
               "FROM ZdarzeniaUmowy", "WHERE", "(", "(ID_Umowy=:par_ID_Umowy)",
@@ -282,7 +257,7 @@ int UsunUmowe(TKontekstProgramu& kontekst, std::int32_t ID_Umowy, const TRozmowa
     TStanUsunieciaUmowy stan;
     std::string komunikat;
     int wynik = WykonajOperacje(baza, kTagSprawdz, TRodzajOperacji::Odczyt, komunikat, [&](TZapytanie& q) {
-        if (!CzytajUmowe(q, ID_Umowy, dzis, dyrektywy, umowa)) {
+        if (!OdczytajUmowe(q, ID_Umowy, true, dzis, dyrektywy, umowa)) {
             throw TNiepowodzenie{-1, kKomunikatNieMoznaZmienic};
         }
         return SprawdzUmoweWZapytaniu(q, ID_Umowy, stan);
@@ -319,7 +294,7 @@ int UsunUmowe(TKontekstProgramu& kontekst, std::int32_t ID_Umowy, const TRozmowa
     const double chwila = kontekst.Zegar.Teraz();
     wynik = WykonajOperacje(baza, kTagUsun, TRodzajOperacji::Zapis, komunikat, [&](TZapytanie& q) -> int {
         TUmowa u;
-        if (!CzytajUmowe(q, ID_Umowy, dzis, dyrektywy, u)) {
+        if (!OdczytajUmowe(q, ID_Umowy, true, dzis, dyrektywy, u)) {
             throw TNiepowodzenie{-1, kKomunikatNieMoznaZmienic};
         }
         for (const TZdarzenieUmowa& z : CzytajZdarzeniaKasowe(q, ID_Umowy)) {

@@ -90,16 +90,6 @@ void UstawKlucz(TZapytanie& q, const std::string& kolumna, std::string_view teks
     UstawTekst(q, kolumna + "00", tekst.empty() ? std::string() : KluczSortowania(tekst));
 }
 
-std::string BezZnaku(std::string_view tekst, char znak) {
-    std::string wynik;
-    for (char c : tekst) {
-        if (c != znak) {
-            wynik += c;
-        }
-    }
-    return wynik;
-}
-
 // A document is copied only with its numeric key.
 void Dokument(const std::string& t, std::int64_t k, std::string& tekst, std::int64_t& wartosc) {
     if (k > 0 && !t.empty()) {
@@ -216,8 +206,8 @@ std::int32_t WstawUmowe(TZapytanie& q, const TNowaUmowa& u, const TKlientUmowy& 
     UstawKlucz(q, "Imie", k.Imie);
     UstawKlucz(q, "Ulica", k.Ulica);
     UstawKlucz(q, "Miasto", k.Miasto);
-    UstawKlucz(q, "NrDowodu", BezZnaku(k.NrDowodu, ' '));
-    UstawKlucz(q, "NIP", BezZnaku(k.NIP, '-'));
+    UstawKlucz(q, "NrDowodu", NrDowoduDoKlucza(k.NrDowodu));
+    UstawKlucz(q, "NIP", NIPDoKlucza(k.NIP));
     UstawKlucz(q, "InnyDokument", k.InnyDokument);
     UstawKlucz(q, "Upowazniony", upowazniony);
     UstawKlucz(q, "Opis", u.Opis);
@@ -232,27 +222,19 @@ std::int32_t WstawUmowe(TZapytanie& q, const TNowaUmowa& u, const TKlientUmowy& 
     return id;
 }
 
-// The saved row read back as a contract record; false when it is not there.
-bool WczytajZapisanaUmowe(TZapytanie& q, std::int32_t ID_Umowy, int dzis, const TDyrektywyPunktu& dyrektywy,
-                          TUmowa& umowa) {
-    q.Wyczysc();
-    q.Dodaj("SELECT");
-    for (const auto& kolumna : KolumnyUmowy()) {
-        q.Dodaj(kolumna);
-    }
-    q.Dodaj("FROM Umowy").Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj(")");
-    q.Dodaj("LIMIT 1");
-    q.Ustaw("par_ID_Umowy", ID_Umowy);
-    q.Otworz();
-    if (q.Eof()) {
-        return false;
-    }
-    WczytajUmoweZZapytania(q, umowa, false, dzis, dyrektywy);
-    q.Wyczysc();
-    return true;
+} // namespace
+
+std::string NrDowoduDoKlucza(std::string_view NrDowodu) {
+    std::string wynik(NrDowodu);
+    std::erase(wynik, ' ');
+    return wynik;
 }
 
-} // namespace
+std::string NIPDoKlucza(std::string_view NIP) {
+    std::string wynik(NIP);
+    std::erase(wynik, '-');
+    return wynik;
+}
 
 bool WczytajKlientaUmowy(TZapytanie& q, std::int32_t ID_Klienta, TKlientUmowy& k) {
     k = {};
@@ -345,7 +327,7 @@ TWynikZapisuUmowy ZapiszNowaUmowe(TBaza& baza, const TNowaUmowa& u, int dzis, do
         zdarzenie.Wartosc = u.Kwota;
         ZapiszZdarzenie(q, zdarzenie);
 
-        if (wczytajUmowe && !WczytajZapisanaUmowe(q, zapis.ID_Umowy, dzis, dyrektywy, zapis.Umowa)) {
+        if (wczytajUmowe && !OdczytajUmowe(q, zapis.ID_Umowy, false, dzis, dyrektywy, zapis.Umowa)) {
             ZapiszBlad("Brak zapisanej umowy.", q.Tekst(), kTagZapisu);
             throw TNiepowodzenie{-1, kKomunikatNieMoznaZmienic};
         }

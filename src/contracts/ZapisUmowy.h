@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace kredana {
 
@@ -62,6 +63,11 @@ struct TKlientUmowy {
 // Reads the client row of a new contract on the shared query, which is left
 // cleared. False when the client does not exist; a database error throws.
 bool WczytajKlientaUmowy(TZapytanie& q, std::int32_t ID_Klienta, TKlientUmowy& klient);
+
+// What the sort keys of a contract's identity card and tax number are made
+// from: the card number without spaces, the tax number without dashes.
+std::string NrDowoduDoKlucza(std::string_view NrDowodu);
+std::string NIPDoKlucza(std::string_view NIP);
 
 inline constexpr const char* kKomunikatBrakKlienta =
     "Brak klienta w bazie danych.\r\nProszę dodać klienta do bazy danych i ponownie otworzyć to okno.";

@@ -100,21 +100,12 @@ std::optional<TKwota> NoweOprocentowanieZmianyKwoty(const TUmowa& umowa, TKwota 
 
 int WczytajUmoweDoZmianyKwoty(TBaza& baza, std::int32_t ID_Umowy, int dzis, const TDyrektywyPunktu& dyrektywy,
                               TUmowa& umowa, std::string& komunikat) {
-    return WykonajOperacje(
-        baza, kTagWczytajZmianeKwoty, TRodzajOperacji::Odczyt, komunikat, [&](TZapytanie& q) {
-            q.Dodaj("SELECT");
-            for (const std::string& kolumna : KolumnyUmowy()) {
-                q.Dodaj(kolumna);
-            }
-            q.Dodaj("FROM Umowy").Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj(")");
-            q.Dodaj("LIMIT 1");
-            q.Ustaw("par_ID_Umowy", ID_Umowy);
-            q.Otworz();
-            if (q.Eof()) {
-                throw TNiepowodzenie{};
-            }
-            WczytajUmoweZZapytania(q, umowa, false, dzis, dyrektywy);
-        });
+    return WykonajOperacje(baza, kTagWczytajZmianeKwoty, TRodzajOperacji::Odczyt, komunikat,
+                           [&](TZapytanie& q) {
+                               if (!OdczytajUmowe(q, ID_Umowy, false, dzis, dyrektywy, umowa)) {
+                                   throw TNiepowodzenie{};
+                               }
+                           });
 }
 
 int ZapiszZmianeKwoty(TBaza& baza, const TUmowa& umowa, TKwota D, std::optional<TKwota> oprocentowanie,

@@ -51,18 +51,9 @@ int WczytajUmoweZmianyPrzedmiotu(TBaza& baza, std::int32_t ID_Umowy, int dzis,
                 // Nothing to load: the program ends without a message.
                 throw TNiepowodzenie{-1, "", true};
             }
-            q.Dodaj("SELECT");
-            for (const std::string& kolumna : KolumnyUmowy()) {
-                q.Dodaj(kolumna);
-            }
-            q.Dodaj("FROM Umowy").Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj(")");
-            q.Dodaj("LIMIT 1");
-            q.Ustaw("par_ID_Umowy", static_cast<std::int64_t>(ID_Umowy));
-            q.Otworz();
-            if (q.Eof()) {
+            if (!OdczytajUmowe(q, ID_Umowy, false, dzis, dyrektywy, umowa)) {
                 throw TNiepowodzenie{};
             }
-            WczytajUmoweZZapytania(q, umowa, false, dzis, dyrektywy);
         });
     if (wynik != 0) {
         return wynik;

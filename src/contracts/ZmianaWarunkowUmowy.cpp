@@ -42,11 +42,6 @@ TSprawdzenieWarunkow Odmowa(TPoleWarunkow pole, std::string komunikat, bool zach
     return s;
 }
 
-void WarunekUmowy(TZapytanie& q, std::int32_t ID_Umowy) {
-    q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj(")");
-    q.Ustaw(":par_ID_Umowy", static_cast<std::int64_t>(ID_Umowy));
-}
-
 // The contract row into umowa; a missing row is a failure of the operation.
 void CzytajUmowe(TZapytanie& q, std::int32_t ID_Umowy, TUmowa& umowa) {
     q.Wyczysc();

@@ -12,21 +12,6 @@ namespace kredana {
 
 namespace {
 
-void WarunekUmowy(TZapytanie& q, std::int32_t ID_Umowy) {
-    q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj(")");
-    q.Ustaw("par_ID_Umowy", static_cast<std::int64_t>(ID_Umowy));
-}
-
-std::string BezZnaku(std::string_view tekst, char znak) {
-    std::string wynik;
-    for (char c : tekst) {
-        if (c != znak) {
-            wynik += c;
-        }
-    }
-    return wynik;
-}
-
 // A copied text with its sort key; an empty text has an empty key.
 void UstawTekstZKluczem(TZapytanie& q, std::string_view kolumna, const std::string& tekst,
                         const std::string& doKlucza) {
@@ -185,19 +170,9 @@ int WczytajZmianeDatyZwrotu(TBaza& baza, std::int32_t ID_Umowy, TZmianaDatyZwrot
                 return 1;
             }
             dane.Zakres = ZakresDniDatyZwrotu(q.Pole("IloscDniWDatach").JakoInt());
-            q.Wyczysc();
-            q.Dodaj("SELECT");
-            for (const std::string& kolumna : KolumnyUmowy()) {
-                q.Dodaj(kolumna);
-            }
-            q.Dodaj("FROM Umowy");
-            WarunekUmowy(q, ID_Umowy);
-            q.Dodaj("LIMIT 1");
-            q.Otworz();
-            if (q.Eof()) {
+            if (!OdczytajUmowe(q, ID_Umowy, false, 0, TDyrektywyPunktu{}, dane.Umowa)) {
                 throw TNiepowodzenie{-1, kKomunikatNieMoznaZmienic};
             }
-            WczytajUmoweZZapytania(q, dane.Umowa, false, 0, TDyrektywyPunktu{});
             return 0;
         });
 }
@@ -267,8 +242,8 @@ int ZapiszKlientaUmowy(TBaza& baza, std::int32_t ID_Umowy, std::int32_t ID_Klien
             UstawTekstZKluczem(q, "Imie", k.Imie, k.Imie);
             UstawTekstZKluczem(q, "Ulica", k.Ulica, k.Ulica);
             UstawTekstZKluczem(q, "Miasto", k.Miasto, k.Miasto);
-            UstawTekstZKluczem(q, "NrDowodu", k.NrDowodu, BezZnaku(k.NrDowodu, ' '));
-            UstawTekstZKluczem(q, "NIP", k.NIP, BezZnaku(k.NIP, '-'));
+            UstawTekstZKluczem(q, "NrDowodu", k.NrDowodu, NrDowoduDoKlucza(k.NrDowodu));
+            UstawTekstZKluczem(q, "NIP", k.NIP, NIPDoKlucza(k.NIP));
             UstawTekstZKluczem(q, "InnyDokument", k.InnyDokument, k.InnyDokument);
             q.Ustaw("par_PESEL", k.PESEL);
             q.Ustaw("par_NrDowodu2", k.NrDowodu2);

@@ -173,4 +173,15 @@ void WczytajUmoweZZapytania(const TZapytanie& zapytanie, TUmowa& umowa, bool pok
 // before and "FROM Umowy" with their condition after.
 const std::vector<std::string>& KolumnyUmowy();
 
+// Adds the condition on one contract, "WHERE ( (ID_Umowy=:par_ID_Umowy) )",
+// and binds it.
+void WarunekUmowy(TZapytanie& q, std::int32_t ID_Umowy);
+
+// Reads the contract ID_Umowy into umowa, its texts made as for
+// WczytajUmoweZZapytania; false when there is no such row, its SQL then left
+// in the query for the caller's log. The query is cleared before and after a
+// row read.
+bool OdczytajUmowe(TZapytanie& q, std::int32_t ID_Umowy, bool pokazujGodzine, int dzis,
+                   const TDyrektywyPunktu& dyrektywy, TUmowa& umowa);
+
 } // namespace kredana

@@ -199,4 +199,28 @@ void WczytajUmoweZZapytania(const TZapytanie& q, TUmowa& u, bool pokazujGodzine,
     UzupelnijTekstyUmowy(u, pokazujGodzine, dzis, dyrektywy);
 }
 
+void WarunekUmowy(TZapytanie& q, std::int32_t ID_Umowy) {
+    q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj(")");
+    q.Ustaw(":par_ID_Umowy", static_cast<std::int64_t>(ID_Umowy));
+}
+
+bool OdczytajUmowe(TZapytanie& q, std::int32_t ID_Umowy, bool pokazujGodzine, int dzis,
+                   const TDyrektywyPunktu& dyrektywy, TUmowa& umowa) {
+    q.Wyczysc();
+    q.Dodaj("SELECT");
+    for (const std::string& kolumna : KolumnyUmowy()) {
+        q.Dodaj(kolumna);
+    }
+    q.Dodaj("FROM Umowy");
+    WarunekUmowy(q, ID_Umowy);
+    q.Dodaj("LIMIT 1");
+    q.Otworz();
+    if (q.Eof()) {
+        return false;
+    }
+    WczytajUmoweZZapytania(q, umowa, pokazujGodzine, dzis, dyrektywy);
+    q.Wyczysc();
+    return true;
+}
+
 } // namespace kredana

@@ -70,4 +70,19 @@ std::int32_t ZapiszZdarzenie(TZapytanie& q, const TNoweZdarzenie& z) {
     return id;
 }
 
+std::string NazwaKasjeraZdarzenia(TZapytanie& q, std::int32_t ID_Kasjera) {
+    std::string kasjer;
+    if (ID_Kasjera >= 1) {
+        q.Wyczysc();
+        q.Dodaj("SELECT Kasjer FROM Kasjerzy WHERE (ID_Kasjera=:par_ID_Kasjera_Kasjer)");
+        q.Ustaw("par_ID_Kasjera_Kasjer", ID_Kasjera);
+        q.Otworz();
+        if (!q.Eof()) {
+            kasjer = q.Pole("Kasjer").JakoTekst();
+        }
+        q.Wyczysc();
+    }
+    return kasjer;
+}
+
 } // namespace kredana

@@ -44,4 +44,9 @@ double CzasNowegoZdarzenia(TZapytanie& q, int dzien, int dzis, double chwila, co
 // ID_Zdarzenia. Database errors throw.
 std::int32_t ZapiszZdarzenie(TZapytanie& q, const TNoweZdarzenie& zdarzenie);
 
+// The cashier's name as the cashier table stores it, for the Kasjer column of
+// a new event; empty for no cashier (ID_Kasjera < 1) or one not found.
+// Database errors throw.
+std::string NazwaKasjeraZdarzenia(TZapytanie& q, std::int32_t ID_Kasjera);
+
 } // namespace kredana

@@ -57,20 +57,8 @@ std::int32_t DodajZdarzenie(TZapytanie& q, const TZapisZdarzenia& z, double data
     if (z.Karta && z.KolumnaKarty) {
         n.Dodatkowe.push_back({"PlatnoscKarta", std::int64_t{1}});
     }
-    // The cashier's name as the cashier table stores it.
-    std::string kasjer;
-    if (z.ID_Kasjera >= 1) {
-        q.Wyczysc();
-        q.Dodaj("SELECT Kasjer FROM Kasjerzy WHERE (ID_Kasjera=:par_ID_Kasjera_Kasjer)");
-        q.Ustaw("par_ID_Kasjera_Kasjer", z.ID_Kasjera);
-        q.Otworz();
-        if (!q.Eof()) {
-            kasjer = q.Pole("Kasjer").JakoTekst();
-        }
-        q.Wyczysc();
-    }
     n.Dodatkowe.push_back({"ID_Kasjera", std::int64_t{z.ID_Kasjera >= 1 ? z.ID_Kasjera : 0}});
-    n.Dodatkowe.push_back({"Kasjer", kasjer});
+    n.Dodatkowe.push_back({"Kasjer", NazwaKasjeraZdarzenia(q, z.ID_Kasjera)});
     if (z.KolumnaVAT) {
         n.Dodatkowe.push_back({"VATProcent", std::int64_t{kVATProcentZdarzenia}});
     }

@@ -62,6 +62,5 @@ std::string PrzykladNumeruFaktury(const TUstawieniaFakturOkna& o, int dzien);
 inline constexpr const char* kKomunikatBrakNumeracjiFaktur = "Nie wybrano rodzaju numeracji faktur.";
 inline constexpr const char* kKomunikatPustySymbolFaktur = "Symbol dodatkowy nie może być pusty.";
 inline constexpr const char* kKomunikatUstawieniaFakturZapisane = "Dane zostały zapisane pomyślnie.";
-inline constexpr const char* kPytanieZapisUstawienFaktur = "Czy zapisać zmiany ?";
 
 } // namespace kredana

@@ -565,10 +565,7 @@ void TKredanaMainForm::DrukujUmowe() {
         platforma::PokazOstrzezenie(this, QString::fromUtf8("Nie wybrano żadnej umowy."));
         return;
     }
-    TOpcjeWydrukuUmowy opcje;
-    opcje.Dyrektywy = kontekst.Dyrektywy;
-    opcje.UstawieniaLokalne = kontekst.UstawieniaLokalne;
-    opcje.UrzadzenieLPT = kontekst.Konfiguracja.UrzadzenieLPT;
+    TOpcjeWydrukuUmowy opcje = OpcjeWydrukuUmowy(kontekst);
     opcje.CzySaDrukarki = CzySaDrukarki;
     WydrukUmowy(this, baza, kontekst.Konfiguracja, BiezacaUmowa.ID_Umowy, true, opcje);
 }

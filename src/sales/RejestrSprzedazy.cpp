@@ -2,6 +2,7 @@
 
 #include "contracts/AktualizacjaUmowy.h"
 #include "contracts/OkresySprzedazy.h"
+#include "contracts/SprzedazPrzedmiotu.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/KomunikatyBazy.h"
@@ -338,23 +339,7 @@ TWynikZapisuZdarzenia SprzedajPrzedmiot(TBaza& baza, const TSprzedazPrzedmiotu& 
         q.Ustaw("par_ID_Zdarzenia", ID_Zdarzenia);
         q.Otworz();
         const double dataCzas = q.Eof() ? czas : q.Pole("DataCzas").JakoDouble();
-        q.Wyczysc();
-        q.Dodaj("UPDATE SprzedazCzesciowa SET")
-            .Dodaj("ID_Zdarzenia=:par_ID_Zdarzenia,")
-            .Dodaj("Status=:par_Status,");
-        q.Dodaj("StatusOpis=:par_StatusOpis,").Dodaj("DataCzasSprzedazy=:par_DataCzasSprzedazy,");
-        q.Dodaj("DataSprzedazy=:par_DataSprzedazy").Dodaj("WHERE").Dodaj("(");
-        q.Dodaj("(ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa)").Dodaj(")");
-        q.Ustaw("par_ID_Zdarzenia", ID_Zdarzenia);
-        q.Ustaw("par_Status", StatusPrzedmiotuDoBazy(S::SprzedazVATMarza));
-        q.Ustaw("par_StatusOpis", "");
-        q.Ustaw("par_DataCzasSprzedazy", dataCzas);
-        q.Ustaw("par_DataSprzedazy", dzis);
-        q.Ustaw("par_ID_SprzedazCzesciowa", p.ID_SprzedazCzesciowa);
-        if (q.Wykonaj() != 1) {
-            throw TNiepowodzenie{};
-        }
-        q.Wyczysc();
+        UstawSprzedazPrzedmiotu(q, p.ID_SprzedazCzesciowa, ID_Zdarzenia, S::SprzedazVATMarza, dataCzas, dzis);
         DodajOkresSprzedazy(q, p.ID_Umowy, ID_Zdarzenia, p.ID_SprzedazCzesciowa,
                             TTypSprzedazy::SprzedazVATMarza, dzis);
         q.Wyczysc();

@@ -6,6 +6,7 @@
 #include "core/Daty.h"
 #include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
+#include "core/ui/BilansOkna.h"
 #include "core/ui/DatyQt.h"
 #include "platform/Komunikaty.h"
 #include "platform/Siatka.h"
@@ -53,20 +54,7 @@ public:
 // The roll-over with its questions: 0 go on, -1 the program is being ended,
 // another value stops quietly.
 int Przelom(QWidget* okno, TKontekstProgramu& kontekst) {
-    const TWynikBilansu bilans =
-        SprzwdadzBilans(kontekst.Baza, kontekst.Zegar.Dzisiaj(), false, [okno](std::string_view pytanie) {
-            return platforma::ZadajPytanie(okno, Q(std::string(pytanie))) == platforma::Odpowiedz::Tak;
-        });
-    if (bilans.wynik != -1) {
-        return bilans.wynik;
-    }
-    if (!bilans.komunikat.empty()) {
-        platforma::PokazKomunikat(okno, Q(bilans.komunikat), Q(bilans.tytul),
-                                  bilans.tytul == "Błąd" ? platforma::Ikona::Blad
-                                                         : platforma::Ikona::Ostrzezenie);
-    }
-    platforma::ZakonczProgram(1);
-    return -1;
+    return SprawdzBilansOkna(okno, kontekst.Baza, kontekst.Zegar.Dzisiaj());
 }
 
 } // namespace

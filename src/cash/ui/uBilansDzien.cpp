@@ -153,11 +153,8 @@ void TBilansDzienForm::WydrukPotwierdzenia() {
     if (CzyWydrukZdarzenia(r.RodzajZdarzenia)) {
         WydrukZdarzenia(kontekst, this, r.ID_Zdarzenia, 1, true);
     } else if (r.RodzajZdarzenia == TRodzajZdarzenia::NowaUmowa && r.ID_Umowy > 0) {
-        TOpcjeWydrukuUmowy opcje;
-        opcje.Dyrektywy = kontekst.Dyrektywy;
-        opcje.UstawieniaLokalne = kontekst.UstawieniaLokalne;
-        opcje.UrzadzenieLPT = kontekst.Konfiguracja.UrzadzenieLPT;
-        WydrukUmowy(this, kontekst.Baza, kontekst.Konfiguracja, r.ID_Umowy, true, opcje);
+        WydrukUmowy(this, kontekst.Baza, kontekst.Konfiguracja, r.ID_Umowy, true,
+                    OpcjeWydrukuUmowy(kontekst));
     }
 }
 

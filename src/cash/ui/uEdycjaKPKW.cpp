@@ -292,7 +292,7 @@ void TEdycjaKPKWForm::Zamknij() {
         }
         const TZmianaSlipu zmiana =
             ZmianaSlipu(slip, pola, WybranyKasjer(), kwota, EditKomentarz->text().toStdString());
-        if (!zmiana.Pusta() && !platforma::ZapiszPrzedZamknieciem(this, kPytanieZapisacZmiany,
+        if (!zmiana.Pusta() && !platforma::ZapiszPrzedZamknieciem(this, platforma::kPytanieZapisacZmiany,
                                                                   [this] { return Zapis(false); })) {
             return;
         }

@@ -73,6 +73,5 @@ private:
 };
 
 inline constexpr const char* kKomunikatNieWybranoKasjera = "Nie wybrano kasjera.";
-inline constexpr const char* kPytanieZapisacZmiany = "Czy zapisać zmiany ?";
 
 } // namespace kredana

@@ -10,6 +10,7 @@
 #include "core/KontekstProgramu.h"
 #include "core/Teksty.h"
 #include "core/Wersja.h"
+#include "core/ui/BilansOkna.h"
 #include "core/ui/EditKwoty.h"
 #include "core/ui/EditTekstuCP1250.h"
 #include "core/ui/MyComboBox.h"
@@ -356,21 +357,10 @@ void TKPKWForm::Zapisz(bool druk) {
         return;
     }
     ZablokujOkno(true);
-    const TWynikBilansu bilans =
-        SprzwdadzBilans(kontekst.Baza, kontekst.Zegar.Dzisiaj(), false, [this](std::string_view pytanie) {
-            return platforma::ZadajPytanie(this, Q(std::string(pytanie))) == platforma::Odpowiedz::Tak;
-        });
-    if (bilans.wynik == -2) {
-        ZablokujOkno(false);
-        return;
-    }
-    if (bilans.wynik != 0) {
-        if (!bilans.komunikat.empty()) {
-            platforma::PokazKomunikat(this, Q(bilans.komunikat), Q(bilans.tytul),
-                                      bilans.tytul == "Błąd" ? platforma::Ikona::Blad
-                                                             : platforma::Ikona::Ostrzezenie);
+    if (const int bilans = SprawdzBilansOkna(this, kontekst.Baza, kontekst.Zegar.Dzisiaj()); bilans != 0) {
+        if (bilans == -2) {
+            ZablokujOkno(false);
         }
-        platforma::ZakonczProgram(1);
         return;
     }
     std::int32_t ID_Zdarzenia = 0;

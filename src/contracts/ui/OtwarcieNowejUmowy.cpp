@@ -26,14 +26,6 @@ namespace {
 
 bool otwarte = false;
 
-TOpcjeWydrukuUmowy Opcje(const TKontekstProgramu& k) {
-    TOpcjeWydrukuUmowy o;
-    o.Dyrektywy = k.Dyrektywy;
-    o.UstawieniaLokalne = k.UstawieniaLokalne;
-    o.UrzadzenieLPT = k.Konfiguracja.UrzadzenieLPT;
-    return o;
-}
-
 TWynikNowejUmowy Otworz(QWidget* okno, TKontekstProgramu& k, const std::function<bool()>& odswiezIloscUmow,
                         std::int32_t ID_Klienta, std::int32_t ID_PodobnejUmowy, TKwota NowaKwotaUmowy,
                         const TSplataPrzedNowaUmowa* splata) {
@@ -56,7 +48,8 @@ TWynikNowejUmowy Otworz(QWidget* okno, TKontekstProgramu& k, const std::function
         return WczytajDanePunktuWydruku(baza, k.Konfiguracja, f.Warunki().WydrukNIPu, *punkt, komunikat) == 0;
     };
     f.DrukujUmowe = [&k, &f, punkt](QWidget* o, const TUmowa& umowa) {
-        WydrukTresciUmowy(o, *punkt, umowa, f.Warunki().WydrukDanychKlienta ? 1 : 0, false, false, Opcje(k));
+        WydrukTresciUmowy(o, *punkt, umowa, f.Warunki().WydrukDanychKlienta ? 1 : 0, false, false,
+                          OpcjeWydrukuUmowy(k));
     };
     f.PodgladUmowy = [&baza, &k, &f](QWidget* o, const TUmowa& umowa) {
         TDanePunktuWydruku p;
@@ -68,7 +61,7 @@ TWynikNowejUmowy Otworz(QWidget* okno, TKontekstProgramu& k, const std::function
             }
             return;
         }
-        PokazPodgladUmowy(o, umowa, p, f.Warunki().WydrukDanychKlienta ? 1 : 0, Opcje(k));
+        PokazPodgladUmowy(o, umowa, p, f.Warunki().WydrukDanychKlienta ? 1 : 0, OpcjeWydrukuUmowy(k));
     };
     platforma::PokazModalnie(&f);
     otwarte = false;

@@ -119,7 +119,7 @@ bool TEdycjaUpowaznionyForm::Zapisz() {
 
 void TEdycjaUpowaznionyForm::Zamknij() {
     if (kontekst.Baza.CzyBazaDostepna() && Przyciety(EditUpowazniony) != zapisany &&
-        !platforma::ZapiszPrzedZamknieciem(this, QString::fromUtf8("Czy zapisać zmiany ?"),
+        !platforma::ZapiszPrzedZamknieciem(this, platforma::kPytanieZapisacZmiany,
                                            [this] { return Zapisz(); })) {
         return;
     }

@@ -7,6 +7,7 @@
 #include "core/KontekstProgramu.h"
 #include "core/Kwoty.h"
 #include "core/Wersja.h"
+#include "core/ui/BilansOkna.h"
 #include "core/ui/EditTekstuCP1250.h"
 #include "core/ui/WygladPol.h"
 #include "platform/Komunikaty.h"
@@ -208,19 +209,7 @@ void TKonfPrzewlStrataForm::Zapis(bool wydruk) {
     }
     const int dzis = kontekst.Zegar.Dzisiaj();
     if (tryb != TTrybKonfPrzewlStraty::Edycja && dataZdarzenia == dzis) {
-        const TWynikBilansu bilans = SprzwdadzBilans(kontekst.Baza, dzis, false, [this](std::string_view p) {
-            return platforma::ZadajPytanie(this, Q(std::string(p))) == platforma::Odpowiedz::Tak;
-        });
-        if (bilans.wynik == -2) {
-            return;
-        }
-        if (bilans.wynik != 0) {
-            if (!bilans.komunikat.empty()) {
-                platforma::PokazKomunikat(this, Q(bilans.komunikat), Q(bilans.tytul),
-                                          bilans.tytul == "Błąd" ? platforma::Ikona::Blad
-                                                                 : platforma::Ikona::Ostrzezenie);
-            }
-            platforma::ZakonczProgram(1);
+        if (SprawdzBilansOkna(this, kontekst.Baza, dzis) != 0) {
             return;
         }
     }

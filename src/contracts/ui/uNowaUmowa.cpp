@@ -16,6 +16,7 @@
 #include "core/Teksty.h"
 #include "core/Wersja.h"
 #include "core/ZapiszBlad.h"
+#include "core/ui/BilansOkna.h"
 #include "core/ui/EditKwoty.h"
 #include "core/ui/EditTekstuCP1250.h"
 #include "core/ui/KlawiszeListy.h"
@@ -192,22 +193,7 @@ void TNowaUmowaForm::Utworz() {
     EditKomentarzOpis->setEnabled(false);
     KolorPola(EditKomentarzOpis, false, true);
     etykieta("PRZEDMIOTY:", 8, 412, 100);
-    std::array<QLineEdit*, 4> linie{};
-    std::array<QLabel*, 4> liczniki{};
-    for (int i = 0; i < 4; ++i) {
-        EditOpis[i] = new TEditTekstuCP1250(gb); // the editor sets the line length
-        EditOpis[i]->setObjectName(QString("EditOpis%1").arg(i + 1));
-        EditOpis[i]->setGeometry(112, 412 + i * 30, 420, 26);
-        QFont f("Courier New");
-        f.setPointSize(12);
-        f.setBold(true);
-        EditOpis[i]->setFont(f);
-        LabelOpis[i] = new QLabel("35", gb);
-        LabelOpis[i]->setObjectName(QString("LabelOpis%1").arg(i + 1));
-        LabelOpis[i]->setGeometry(540, 412 + i * 30, 30, 26);
-        linie[i] = EditOpis[i];
-        liczniki[i] = LabelOpis[i];
-    }
+    UtworzLinieOpisu(gb, 112, 412, 540, EditOpis, LabelOpis);
     UtworzListy();
     kolejnosc = platforma::TKolejnoscPol(
         {MyComboBoxDataZwrotu, EditKwota, EditOprocentowanieZa1Dzien, EditPowodZmianyOprocentowania,
@@ -215,7 +201,7 @@ void TNowaUmowaForm::Utworz() {
          EditKomentarzOpis, EditOpis[0], EditOpis[1], EditOpis[2], EditOpis[3]},
         true);
     Edytor = new TEdytorOpisu(
-        this, linie, liczniki, EditMasa,
+        this, std::to_array(EditOpis), std::to_array(LabelOpis), EditMasa,
         [this] { return RodzajPrzedmiotuZListy(MyComboBoxRodzajPrzedmiotu->currentIndex()); }, false);
     Edytor->PrzedPierwsza = [this] { return kolejnosc.Nastepne(EditOpis[0], true); };
     Edytor->ZaOstatnia = [this] { return ListyAktywne() ? kolejnosc.Nastepne(EditOpis[3]) : nullptr; };
@@ -887,20 +873,10 @@ bool TNowaUmowaForm::Zapisz(bool wydruk) {
     }
 
     ZablokujOkno(true);
-    const TWynikBilansu bilans = SprzwdadzBilans(baza, T, false, [this](std::string_view pytanie) {
-        return platforma::ZadajPytanie(this, Q(std::string(pytanie))) == platforma::Odpowiedz::Tak;
-    });
-    if (bilans.wynik == -2) {
-        ZablokujOkno(false);
-        return false;
-    }
-    if (bilans.wynik != 0) {
-        if (!bilans.komunikat.empty()) {
-            platforma::PokazKomunikat(this, Q(bilans.komunikat), Q(bilans.tytul),
-                                      bilans.tytul == "Błąd" ? platforma::Ikona::Blad
-                                                             : platforma::Ikona::Ostrzezenie);
+    if (const int bilans = SprawdzBilansOkna(this, baza, T); bilans != 0) {
+        if (bilans == -2) {
+            ZablokujOkno(false);
         }
-        platforma::ZakonczProgram(1);
         return false;
     }
     // The payment's receipt comes before anything is written; one that was

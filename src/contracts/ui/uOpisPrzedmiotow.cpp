@@ -2,6 +2,7 @@
 
 #include "core/Kwoty.h"
 #include "core/ui/EditKwoty.h"
+#include "core/ui/EditTekstuCP1250.h"
 #include "core/ui/WygladPol.h"
 #include "platform/Styl.h"
 
@@ -284,6 +285,22 @@ bool TEdytorOpisu::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
         break;
     }
     return QObject::eventFilter(obiekt, zdarzenie);
+}
+
+void UtworzLinieOpisu(QWidget* rodzic, int x, int y, int xLicznika, QLineEdit* (&linie)[4],
+                      QLabel* (&liczniki)[4]) {
+    for (int i = 0; i < 4; ++i) {
+        linie[i] = new TEditTekstuCP1250(rodzic); // the editor sets the line length
+        linie[i]->setObjectName(QString("EditOpis%1").arg(i + 1));
+        linie[i]->setGeometry(x, y + i * 30, 420, 26);
+        QFont f("Courier New");
+        f.setPointSize(12);
+        f.setBold(true);
+        linie[i]->setFont(f);
+        liczniki[i] = new QLabel("35", rodzic);
+        liczniki[i]->setObjectName(QString("LabelOpis%1").arg(i + 1));
+        liczniki[i]->setGeometry(xLicznika, y + i * 30, 30, 26);
+    }
 }
 
 } // namespace kredana

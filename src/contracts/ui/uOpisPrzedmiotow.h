@@ -17,6 +17,12 @@ namespace kredana {
 
 class TEditMasy;
 
+// The four description lines (EditOpis1..4: code-page-1250 edits in bold
+// Courier New 12, 420 x 26) at x from y, one every 30 pixels, and their
+// counters (LabelOpis1..4, "35") at xLicznika, made on rodzic.
+void UtworzLinieOpisu(QWidget* rodzic, int x, int y, int xLicznika, QLineEdit* (&linie)[4],
+                      QLabel* (&liczniki)[4]);
+
 // The item description editor shared by the windows that describe a pledge:
 // four lines of 35 characters with their counters, the ready phrases (keys
 // and pop-up menu) that flow on into the next lines, the used-item prefix and

@@ -238,11 +238,8 @@ bool TZmianaKwotyUmowyForm::Zapisz(bool druk) {
         return false;
     }
     if (druk) {
-        TOpcjeWydrukuUmowy opcje;
-        opcje.Dyrektywy = kontekst.Dyrektywy;
-        opcje.UstawieniaLokalne = kontekst.UstawieniaLokalne;
-        opcje.UrzadzenieLPT = kontekst.Konfiguracja.UrzadzenieLPT;
-        WydrukUmowy(this, kontekst.Baza, kontekst.Konfiguracja, umowa.ID_Umowy, false, opcje);
+        WydrukUmowy(this, kontekst.Baza, kontekst.Konfiguracja, umowa.ID_Umowy, false,
+                    OpcjeWydrukuUmowy(kontekst));
     } else {
         platforma::PokazInformacje(this, QString::fromUtf8(kKomunikatZmianyZapisane));
     }
@@ -258,7 +255,7 @@ void TZmianaKwotyUmowyForm::Zamknij() {
     }
     // Only a typed change counts as one: the sign alone changes nothing.
     if (!EditKwota->text().trimmed().isEmpty() &&
-        !platforma::ZapiszPrzedZamknieciem(this, QString::fromUtf8("Czy zapisać zmiany ?"),
+        !platforma::ZapiszPrzedZamknieciem(this, platforma::kPytanieZapisacZmiany,
                                            [this] { return Zapisz(false); })) {
         return;
     }

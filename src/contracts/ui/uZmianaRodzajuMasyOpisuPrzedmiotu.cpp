@@ -5,7 +5,6 @@
 #include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
 #include "core/ui/EditKwoty.h"
-#include "core/ui/EditTekstuCP1250.h"
 #include "core/ui/KlawiszeListy.h"
 #include "core/ui/MyComboBox.h"
 #include "core/ui/WygladPol.h"
@@ -32,14 +31,6 @@ bool otwarte = false;
 
 QString Q(const std::string& tekst) {
     return QString::fromStdString(tekst);
-}
-
-TOpcjeWydrukuUmowy OpcjeWydruku(const TKontekstProgramu& k) {
-    TOpcjeWydrukuUmowy o;
-    o.Dyrektywy = k.Dyrektywy;
-    o.UstawieniaLokalne = k.UstawieniaLokalne;
-    o.UrzadzenieLPT = k.Konfiguracja.UrzadzenieLPT;
-    return o;
 }
 
 } // namespace
@@ -96,25 +87,10 @@ void TZmianaRodzajuMasyOpisuPrzedmiotuForm::Utworz() {
     EditMasa->setContextMenuPolicy(Qt::NoContextMenu);
     EditMasa->installEventFilter(this);
 
-    std::array<QLineEdit*, 4> linie{};
-    std::array<QLabel*, 4> liczniki{};
-    for (int i = 0; i < 4; ++i) {
-        EditOpis[i] = new TEditTekstuCP1250(gb); // the editor sets the line length
-        EditOpis[i]->setObjectName(QString("EditOpis%1").arg(i + 1));
-        EditOpis[i]->setGeometry(200, 148 + i * 30, 420, 26);
-        QFont f("Courier New");
-        f.setPointSize(12);
-        f.setBold(true);
-        EditOpis[i]->setFont(f);
-        LabelOpis[i] = new QLabel("35", gb);
-        LabelOpis[i]->setObjectName(QString("LabelOpis%1").arg(i + 1));
-        LabelOpis[i]->setGeometry(628, 148 + i * 30, 30, 26);
-        linie[i] = EditOpis[i];
-        liczniki[i] = LabelOpis[i];
-    }
+    UtworzLinieOpisu(gb, 200, 148, 628, EditOpis, LabelOpis);
     UtworzListe();
     Edytor = new TEdytorOpisu(
-        this, linie, liczniki, EditMasa,
+        this, std::to_array(EditOpis), std::to_array(LabelOpis), EditMasa,
         [this] { return RodzajPrzedmiotuZListy(MyComboBoxRodzajPrzedmiotu->currentIndex()); }, true);
     Edytor->PrzedPierwsza = [this]() -> QWidget* { return EditMasa; };
     Edytor->ZaOstatnia = [this]() -> QWidget* {
@@ -245,7 +221,8 @@ bool TZmianaRodzajuMasyOpisuPrzedmiotuForm::Zapisz(bool wydruk) {
     }
     umowa = dane.Umowa;
     if (wydruk) {
-        WydrukTresciUmowy(this, dane.Punkt, umowa, dane.ClientSide, false, false, OpcjeWydruku(kontekst));
+        WydrukTresciUmowy(this, dane.Punkt, umowa, dane.ClientSide, false, false,
+                          OpcjeWydrukuUmowy(kontekst));
     } else {
         platforma::PokazInformacje(this, QString::fromUtf8("Zmiany zostały zapisane pomyślnie."));
     }
@@ -259,14 +236,13 @@ void TZmianaRodzajuMasyOpisuPrzedmiotuForm::Zamknij() {
     }
     if (wczytano && kontekst.Baza.CzyBazaDostepna() && ID_Umowy > 0 &&
         CzyZmienionoPrzedmiot(umowa, Przedmiot())) {
-        if (!platforma::ZapiszPrzedZamknieciem(this, QString::fromUtf8(kPytanieZapisacZmianyPrzedmiotu),
-                                               [this] {
-                                                   if (!Zapisz(false)) {
-                                                       return false;
-                                                   }
-                                                   KodWyniku = 0;
-                                                   return true;
-                                               })) {
+        if (!platforma::ZapiszPrzedZamknieciem(this, platforma::kPytanieZapisacZmiany, [this] {
+                if (!Zapisz(false)) {
+                    return false;
+                }
+                KodWyniku = 0;
+                return true;
+            })) {
             return;
         }
     }

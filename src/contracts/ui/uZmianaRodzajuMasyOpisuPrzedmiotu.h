@@ -74,6 +74,4 @@ private:
 // window's result code, -2 not run.
 int ZmienRodzajMasaOpis(TKontekstProgramu& kontekst, QWidget* Handle, std::int32_t ID_Umowy);
 
-inline constexpr const char* kPytanieZapisacZmianyPrzedmiotu = "Czy zapisać zmiany ?";
-
 } // namespace kredana

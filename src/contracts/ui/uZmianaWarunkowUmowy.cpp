@@ -26,8 +26,6 @@ namespace {
 
 bool otwarte = false;
 
-const char* const kPytanieZapis = "Czy zapisać zmiany ?";
-
 QString Q(const std::string& tekst) {
     return QString::fromStdString(tekst);
 }
@@ -409,7 +407,7 @@ bool TZmianaWarunkowUmowyForm::Zapis(bool pytaj) {
         }
         return false;
     }
-    if (pytaj && platforma::ZadajPytanie(this, QString::fromUtf8(kPytanieZapis), platforma::Przyciski::TakNie,
+    if (pytaj && platforma::ZadajPytanie(this, platforma::kPytanieZapisacZmiany, platforma::Przyciski::TakNie,
                                          platforma::Odpowiedz::Nie) != platforma::Odpowiedz::Tak) {
         return false;
     }
@@ -431,7 +429,7 @@ bool TZmianaWarunkowUmowyForm::Zapis(bool pytaj) {
 void TZmianaWarunkowUmowyForm::Zamknij() {
     if (kontekst.Baza.CzyBazaDostepna() && CzyWczytano() && CzyWarunkiZmienione(Pola(), umowa) &&
         !platforma::ZapiszPrzedZamknieciem(
-            this, QString::fromUtf8(kPytanieZapis), [this] { return Zapis(false); },
+            this, platforma::kPytanieZapisacZmiany, [this] { return Zapis(false); },
             platforma::Odpowiedz::Nie)) {
         return;
     }

@@ -8,6 +8,7 @@
 #include "events/ui/uOdbior.h"
 #include "events/ui/uOdroczenie.h"
 #include "events/ui/uPrzedluzenie.h"
+#include "platform/BlokadaPanelu.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 
@@ -45,36 +46,6 @@ bool OtworzWEdycji(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_U
     platforma::PokazModalnie(&f);
     return f.ZdarzenieZapisane || f.KomentarzZapisany;
 }
-
-// While an event window is open the calling event panel is disabled; the
-// grid gets the focus back afterwards when it had it.
-class TBlokadaPanelu {
-public:
-    TBlokadaPanelu(QWidget* panel, QWidget* siatka) {
-        if (panel != nullptr && siatka != nullptr && panel->isEnabled()) {
-            this->panel = panel;
-            this->siatka = siatka;
-            fokus = siatka->hasFocus();
-            panel->setEnabled(false);
-        }
-    }
-    ~TBlokadaPanelu() {
-        if (panel == nullptr) {
-            return;
-        }
-        panel->setEnabled(true);
-        if (fokus && siatka != nullptr && siatka->isEnabled() && siatka->isVisible()) {
-            siatka->setFocus();
-        }
-    }
-    TBlokadaPanelu(const TBlokadaPanelu&) = delete;
-    TBlokadaPanelu& operator=(const TBlokadaPanelu&) = delete;
-
-private:
-    QPointer<QWidget> panel;
-    QPointer<QWidget> siatka;
-    bool fokus = false;
-};
 
 int Otworz(const TOknaZdarzen::TOknoUmowyZdarzenia& oknoZdarzenia, QWidget* okno, TKontekstProgramu& kontekst,
            std::int32_t pierwszy, std::int32_t drugi) {
@@ -129,7 +100,7 @@ int EdytujZdarzenie(TKontekstProgramu& kontekst, QWidget* okno, std::int32_t ID_
         return 0;
     }
     const TOknaZdarzen& okna = OknaZdarzen();
-    TBlokadaPanelu blokada(decyzja.Okno == TOknoZdarzenia::Brak ? nullptr : panel, siatka);
+    const platforma::TBlokadaPanelu blokada(decyzja.Okno == TOknoZdarzenia::Brak ? nullptr : panel, siatka);
     switch (decyzja.Okno) {
     case TOknoZdarzenia::Odbior:
         return Otworz(okna.Odbior, okno, kontekst, z.ID_Umowy, z.ID_Zdarzenia);
@@ -195,7 +166,7 @@ int PokazZdarzenie(TKontekstProgramu& kontekst, QWidget* okno, std::int32_t ID_Z
         break;
     case TOknoZdarzenia::KonfPrzewlStrata:
         if (okna.KonfPrzewlStrata) {
-            TBlokadaPanelu blokada(panel, siatka);
+            const platforma::TBlokadaPanelu blokada(panel, siatka);
             return okna.KonfPrzewlStrata(okno, kontekst, 0, 0, ID_Zdarzenia, rodzaj);
         }
         return -2;
@@ -205,7 +176,7 @@ int PokazZdarzenie(TKontekstProgramu& kontekst, QWidget* okno, std::int32_t ID_Z
     if (!*widok) {
         return -2;
     }
-    TBlokadaPanelu blokada(panel, siatka);
+    const platforma::TBlokadaPanelu blokada(panel, siatka);
     return (*widok)(okno, kontekst, ID_Zdarzenia) ? 1 : -2;
 }
 

@@ -4,6 +4,7 @@
 #include "core/Bilans.h"
 #include "core/DrukarkaFiskalnaProgramu.h"
 #include "core/KontekstProgramu.h"
+#include "core/ui/BilansOkna.h"
 #include "platform/Forma.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
@@ -23,21 +24,9 @@ QString Q(const std::string& s) {
 int WykonajOperacjeKasowa(platforma::TForma& okno, TKontekstProgramu& kontekst, const TOperacjaKasowa& op,
                           TWynikZapisuZdarzenia& w) {
     if (op.SprawdzBilans) {
-        const TWynikBilansu bilans = SprzwdadzBilans(
-            kontekst.Baza, kontekst.Zegar.Dzisiaj(), false, [&okno](std::string_view pytanie) {
-                return platforma::ZadajPytanie(&okno, Q(std::string(pytanie))) == platforma::Odpowiedz::Tak;
-            });
-        if (bilans.wynik == -2) {
-            return -2;
-        }
-        if (bilans.wynik != 0) {
-            if (!bilans.komunikat.empty()) {
-                platforma::PokazKomunikat(&okno, Q(bilans.komunikat), Q(bilans.tytul),
-                                          bilans.tytul == "Błąd" ? platforma::Ikona::Blad
-                                                                 : platforma::Ikona::Ostrzezenie);
-            }
-            platforma::ZakonczProgram(1);
-            return -1;
+        if (const int bilans = SprawdzBilansOkna(&okno, kontekst.Baza, kontekst.Zegar.Dzisiaj());
+            bilans != 0) {
+            return bilans;
         }
     }
     okno.ZablokujOkno(true);

@@ -8,6 +8,7 @@
 #include "core/Bilans.h"
 #include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
+#include "core/ui/BilansOkna.h"
 #include "events/ObslugaUmowyOdczyt.h"
 #include "events/ui/uOdbior.h"
 #include "events/ui/uOdbiorCzesciowy.h"
@@ -47,20 +48,7 @@ void PokazBladZakoncz(QWidget* okno, const std::string& komunikat) {
 // The cash-book roll-over with its questions: 0 go on, -2 stop quietly, -1
 // the program is being ended after the message.
 int SprawdzDzien(QWidget* okno, TKontekstProgramu& kontekst) {
-    const TWynikBilansu bilans =
-        SprzwdadzBilans(kontekst.Baza, kontekst.Zegar.Dzisiaj(), false, [okno](std::string_view pytanie) {
-            return platforma::ZadajPytanie(okno, Q(std::string(pytanie))) == platforma::Odpowiedz::Tak;
-        });
-    if (bilans.wynik == 0 || bilans.wynik == -2) {
-        return bilans.wynik;
-    }
-    if (!bilans.komunikat.empty()) {
-        platforma::PokazKomunikat(okno, Q(bilans.komunikat), Q(bilans.tytul),
-                                  bilans.tytul == "Błąd" ? platforma::Ikona::Blad
-                                                         : platforma::Ikona::Ostrzezenie);
-    }
-    platforma::ZakonczProgram(1);
-    return -1;
+    return SprawdzBilansOkna(okno, kontekst.Baza, kontekst.Zegar.Dzisiaj());
 }
 
 template <typename TOkno>

@@ -9,6 +9,7 @@
 #include "events/ui/uOprocentowanieProcent.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
+#include "platform/PytanieOZapis.h"
 #include "platform/Siatka.h"
 #include "platform/Zakonczenie.h"
 
@@ -438,7 +439,7 @@ bool TOprocentowanieForm::MoznaZamknac() {
     }
     switch (SprawdzZmiany()) {
     case 1:
-        switch (platforma::ZadajPytanie(this, QString::fromUtf8("Czy zapisać zmiany ?"),
+        switch (platforma::ZadajPytanie(this, platforma::kPytanieZapisacZmiany,
                                         platforma::Przyciski::TakNieAnuluj)) {
         case platforma::Odpowiedz::Tak:
             return Zapisz();

@@ -15,8 +15,10 @@
 #include "invoices/ui/uFakturaVATMarzaSiatka.h"
 #include "invoices/ui/uFakturaWybor.h"
 #include "invoices/ui/uFirmy.h"
+#include "platform/KlawiszeSiatki.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
+#include "platform/PrzyciskOkna.h"
 #include "platform/Styl.h"
 #include "platform/Zakonczenie.h"
 #include "printing/WydrukFakturyVATMarza.h"
@@ -182,11 +184,7 @@ TFakturaVATMarzaForm::TFakturaVATMarzaForm(TKontekstProgramu& kontekst, QWidget*
     uklad->addLayout(pola, 5, 0, 1, 2);
 
     const auto przycisk = [this](const char* nazwa, const char* opis) {
-        auto* p = new QPushButton(opis, this);
-        p->setObjectName(nazwa);
-        p->setFocusPolicy(Qt::NoFocus);
-        p->setMinimumHeight(31);
-        return p;
+        return platforma::PrzyciskOkna(this, nazwa, opis);
     };
     SpeedButtonZapisWydruk = przycisk("SpeedButtonZapisWydruk", "[F3]  Zapis + Wydruk");
     SpeedButtonZapis = przycisk("SpeedButtonZapis", "[F2]  Zapis");
@@ -702,20 +700,12 @@ bool TFakturaVATMarzaForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
         }
         if (typ == QEvent::KeyPress) {
             const auto* k = static_cast<QKeyEvent*>(zdarzenie);
-            const bool ctrl = (k->modifiers() & Qt::ControlModifier) != 0;
-            switch (k->key()) {
-            case Qt::Key_Left:
-            case Qt::Key_Right:
+            if (platforma::KlawiszPomijanyWSiatce(k)) {
                 return true;
-            case Qt::Key_Up:
-            case Qt::Key_Down:
-                return ctrl;
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
+            }
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
                 Dalej();
                 return true;
-            default:
-                break;
             }
         }
         return TForma::eventFilter(obiekt, zdarzenie);

@@ -6,8 +6,10 @@
 #include "invoices/FirmyReguly.h"
 #include "invoices/ui/uFirma.h"
 #include "invoices/ui/uZnajdzFirme.h"
+#include "platform/KlawiszeSiatki.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
+#include "platform/PrzyciskOkna.h"
 #include "platform/Siatka.h"
 #include "platform/Zakonczenie.h"
 
@@ -76,11 +78,7 @@ TFirmyForm::TFirmyForm(TBaza& baza, QWidget* rodzic) : TForma(rodzic), baza(baza
     PanelFirmy->setEnabled(false);
 
     const auto przycisk = [this](const char* nazwa, const char* opis) {
-        auto* p = new QPushButton(opis, this);
-        p->setObjectName(nazwa);
-        p->setFocusPolicy(Qt::NoFocus);
-        p->setMinimumHeight(31);
-        return p;
+        return platforma::PrzyciskOkna(this, nazwa, opis);
     };
     SpeedButtonWybierz = przycisk("SpeedButtonWybierz", "[ENTER]  Wybierz firmę");
     SpeedButtonDodaj = przycisk("SpeedButtonDodaj", "[F7] Dodaj firmę");
@@ -349,16 +347,8 @@ void TFirmyForm::closeEvent(QCloseEvent* zdarzenie) {
 
 bool TFirmyForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     if (obiekt == DrawGridFirmy && zdarzenie->type() == QEvent::KeyPress) {
-        const auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
-        switch (klawisz->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
+        if (platforma::KlawiszPomijanyWSiatce(static_cast<QKeyEvent*>(zdarzenie))) {
             return true;
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            return (klawisz->modifiers() & Qt::ControlModifier) != 0;
-        default:
-            break;
         }
     }
     return TForma::eventFilter(obiekt, zdarzenie);

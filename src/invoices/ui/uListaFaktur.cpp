@@ -2,7 +2,9 @@
 
 #include "core/Baza.h"
 #include "core/Wersja.h"
+#include "platform/KlawiszeSiatki.h"
 #include "platform/Komunikaty.h"
+#include "platform/PrzyciskOkna.h"
 #include "platform/Siatka.h"
 #include "platform/SkracanieTekstu.h"
 #include "platform/Zakonczenie.h"
@@ -72,10 +74,8 @@ TListaFakturForm::TListaFakturForm(TBaza& baza, QWidget* rodzic) : platforma::TF
     ukladGrupy->addWidget(PanelFaktury);
 
     const auto przycisk = [this](const char* nazwa, const char* opis) {
-        auto* p = new QPushButton(opis, this);
-        p->setObjectName(nazwa);
-        p->setFocusPolicy(Qt::NoFocus);
-        p->setMinimumSize(200, 31);
+        auto* p = platforma::PrzyciskOkna(this, nazwa, opis);
+        p->setMinimumWidth(200);
         return p;
     };
     SpeedButtonWybierz = przycisk("SpeedButtonWybierz", "[ENTER]  Wybierz fakturę");
@@ -158,16 +158,8 @@ void TListaFakturForm::SpeedButtonWybierzClick() {
 
 bool TListaFakturForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     if (obiekt == DrawGridFaktury && zdarzenie->type() == QEvent::KeyPress) {
-        const auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
-        switch (klawisz->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
+        if (platforma::KlawiszPomijanyWSiatce(static_cast<QKeyEvent*>(zdarzenie))) {
             return true;
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            return (klawisz->modifiers() & Qt::ControlModifier) != 0;
-        default:
-            break;
         }
     }
     if (obiekt == DrawGridFaktury->viewport()) {

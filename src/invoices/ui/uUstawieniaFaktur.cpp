@@ -7,6 +7,7 @@
 #include "core/ui/WygladPol.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
+#include "platform/PytanieOZapis.h"
 #include "platform/Zakonczenie.h"
 
 #include <QCheckBox>
@@ -322,7 +323,7 @@ void TUstawieniaFakturForm::Zamknij() {
             return;
         }
         if (CzyZmienioneUstawieniaFaktur(Wartosci(), zapisane)) {
-            switch (platforma::ZadajPytanie(this, kPytanieZapisUstawienFaktur,
+            switch (platforma::ZadajPytanie(this, platforma::kPytanieZapisacZmiany,
                                             platforma::Przyciski::TakNieAnuluj)) {
             case platforma::Odpowiedz::Tak:
                 if (!Zapisz() || platforma::CzyProgramKonczy()) {

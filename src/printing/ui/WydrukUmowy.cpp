@@ -1,6 +1,7 @@
 #include "printing/ui/WydrukUmowy.h"
 
 #include "core/Baza.h"
+#include "core/KontekstProgramu.h"
 #include "core/ui/Pomocnicze.h"
 #include "platform/Drukarki.h"
 #include "platform/Komunikaty.h"
@@ -30,6 +31,14 @@ void Zakonczenie(QWidget* okno, const std::string& komunikat) {
 }
 
 } // namespace
+
+TOpcjeWydrukuUmowy OpcjeWydrukuUmowy(const TKontekstProgramu& kontekst) {
+    TOpcjeWydrukuUmowy o;
+    o.Dyrektywy = kontekst.Dyrektywy;
+    o.UstawieniaLokalne = kontekst.UstawieniaLokalne;
+    o.UrzadzenieLPT = kontekst.Konfiguracja.UrzadzenieLPT;
+    return o;
+}
 
 void WydrukTresciUmowy(QWidget* Handle, const TDanePunktuWydruku& punkt, const TUmowa& Umowa, int ClientSide,
                        bool OneCopy, bool Preview, const TOpcjeWydrukuUmowy& opcje) {

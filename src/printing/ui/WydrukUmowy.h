@@ -14,6 +14,7 @@ class QWidget;
 namespace kredana {
 
 class TBaza;
+struct TKontekstProgramu;
 
 // What printing a contract takes of the program besides the contract: the
 // point's switches, the workstation record (printer kind, paper, copies),
@@ -25,6 +26,9 @@ struct TOpcjeWydrukuUmowy {
     std::string UrzadzenieLPT = "/dev/lp0";
     std::function<bool()> CzySaDrukarki;
 };
+
+// The options the program context gives, with the printers in use.
+TOpcjeWydrukuUmowy OpcjeWydrukuUmowy(const TKontekstProgramu& kontekst);
 
 // Composes the contract document and shows it in the preview window
 // (Preview; nothing is printed and nothing asked) or prints it: with

@@ -10,6 +10,7 @@
 #include "core/ui/MyComboBox.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
+#include "platform/PytanieOZapis.h"
 #include "platform/Zakonczenie.h"
 
 #include <QAbstractItemView>
@@ -155,7 +156,8 @@ bool TStawkiFiskalneForm::Zapis() {
 
 void TStawkiFiskalneForm::Zamknij() {
     if (CzyZmieniono()) {
-        switch (platforma::ZadajPytanie(this, kPytanieStawkiZmiany, platforma::Przyciski::TakNieAnuluj)) {
+        switch (platforma::ZadajPytanie(this, platforma::kPytanieZapisacZmiany,
+                                        platforma::Przyciski::TakNieAnuluj)) {
         case platforma::Odpowiedz::Tak:
             if (!Zapis() || platforma::CzyProgramKonczy()) {
                 return;

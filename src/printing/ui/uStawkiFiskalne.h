@@ -54,6 +54,5 @@ void PokazStawkiFiskalne(QWidget* okno, TKontekstProgramu& kontekst);
 inline constexpr const char* kKomunikatStawkiZapisane = "Dane zostały zapisane pomyślnie.";
 inline constexpr const char* kKomunikatStawkiBladZapisu =
     "Nie można zmienić danych w pliku z ustawieniami.\r\nProgram zostanie wyłączony.";
-inline constexpr const char* kPytanieStawkiZmiany = "Czy zapisać zmiany ?";
 
 } // namespace kredana

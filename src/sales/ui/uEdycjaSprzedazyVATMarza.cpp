@@ -6,6 +6,7 @@
 #include "core/ui/EditTekstuCP1250.h"
 #include "core/ui/WygladPol.h"
 #include "platform/Komunikaty.h"
+#include "platform/PytanieOZapis.h"
 #include "platform/Zakonczenie.h"
 #include "printing/ui/WydrukZdarzenia.h"
 
@@ -227,8 +228,8 @@ void TEdycjaSprzedazVATMarzaForm::closeEvent(QCloseEvent* zdarzenie) {
             return;
         }
         if (wynik == 0 && zapisany != Opis()) {
-            const platforma::Odpowiedz o = platforma::ZadajPytanie(
-                this, QString::fromUtf8("Czy zapisać zmiany ?"), platforma::Przyciski::TakNieAnuluj);
+            const platforma::Odpowiedz o = platforma::ZadajPytanie(this, platforma::kPytanieZapisacZmiany,
+                                                                   platforma::Przyciski::TakNieAnuluj);
             if (o == platforma::Odpowiedz::Anuluj || (o == platforma::Odpowiedz::Tak && !Zapisz(false))) {
                 zdarzenie->ignore();
                 return;

@@ -334,7 +334,7 @@ void TZwrotSprzedazyVATMarzaForm::Zamknij() {
     }
     if (wczytany && CzyZmienionoZwrot(dane, EditNrParagonu->text().toStdString(), LinieOpisu(),
                                       EditPowod->text().toStdString())) {
-        if (!platforma::ZapiszPrzedZamknieciem(this, QString::fromUtf8(kPytanieZapisacZmianyZwrotu),
+        if (!platforma::ZapiszPrzedZamknieciem(this, platforma::kPytanieZapisacZmiany,
                                                [this] { return Zapisz(false, false); })) {
             return;
         }

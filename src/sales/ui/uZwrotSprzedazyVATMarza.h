@@ -82,6 +82,4 @@ private:
     bool dataZCtrlD = false;
 };
 
-inline constexpr const char* kPytanieZapisacZmianyZwrotu = "Czy zapisać zmiany ?";
-
 } // namespace kredana

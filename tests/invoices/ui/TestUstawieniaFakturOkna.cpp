@@ -3,6 +3,7 @@
 #include "invoices/ui/uUstawieniaFaktur.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
+#include "platform/PytanieOZapis.h"
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/NowaBaza.h"
@@ -248,9 +249,9 @@ private slots:
         TStanowisko s;
         QVERIFY(s.Utworz());
         if (odpowiedz < 0) {
-            skrypt::DodajEnter(kPytanieZapisUstawienFaktur);
+            skrypt::DodajEnter(platforma::kPytanieZapisacZmiany);
         } else {
-            skrypt::DodajOdpowiedz(kPytanieZapisUstawienFaktur, static_cast<Odpowiedz>(odpowiedz));
+            skrypt::DodajOdpowiedz(platforma::kPytanieZapisacZmiany, static_cast<Odpowiedz>(odpowiedz));
         }
         if (zapisano) {
             skrypt::DodajOdpowiedz(kKomunikatUstawieniaFakturZapisane);

@@ -3,6 +3,7 @@
 #include "core/ui/MyComboBox.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
+#include "platform/PytanieOZapis.h"
 #include "platform/Zakonczenie.h"
 #include "printing/ui/uStawkiFiskalne.h"
 #include "tests/support/NowaBaza.h"
@@ -168,9 +169,9 @@ private slots:
         QVERIFY(t.Utworz());
         TKontekstProgramu kontekst(t.baza);
         if (odpowiedz < 0) {
-            skrypt::DodajEnter(kPytanieStawkiZmiany);
+            skrypt::DodajEnter(platforma::kPytanieZapisacZmiany);
         } else {
-            skrypt::DodajOdpowiedz(kPytanieStawkiZmiany, static_cast<Odpowiedz>(odpowiedz));
+            skrypt::DodajOdpowiedz(platforma::kPytanieZapisacZmiany, static_cast<Odpowiedz>(odpowiedz));
         }
         if (zapisano) {
             skrypt::DodajOdpowiedz(kKomunikatStawkiZapisane);
@@ -197,7 +198,7 @@ private slots:
         QVERIFY(t.Utworz());
         t.baza.Polaczenie.Wykonaj("UPDATE Stale SET PrzewijanieBezCTRL=1");
         TKontekstProgramu kontekst(t.baza);
-        skrypt::DodajOdpowiedz(kPytanieStawkiZmiany, Odpowiedz::Nie);
+        skrypt::DodajOdpowiedz(platforma::kPytanieZapisacZmiany, Odpowiedz::Nie);
         Otworz(kontekst, [&](TStawkiFiskalneForm* f) {
             Klawisz(Qt::Key_Down);
             Klawisz(Qt::Key_Down);

@@ -8,6 +8,7 @@
 #include "events/ui/EdycjaZdarzen.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
+#include "platform/PytanieOZapis.h"
 #include "sales/ZdarzenieSprzedazy.h"
 #include "sales/ZwrotSprzedazy.h"
 #include "sales/ui/PodlaczenieZwrotu.h"
@@ -264,10 +265,10 @@ private slots:
             {"Cancel, then No",
              [](TZwrotSprzedazyVATMarzaForm* f) {
                  QTest::keyClicks(f->EditPowod, " i rysa");
-                 skrypt::DodajOdpowiedz(kPytanieZapisacZmianyZwrotu, Odpowiedz::Anuluj);
+                 skrypt::DodajOdpowiedz(platforma::kPytanieZapisacZmiany, Odpowiedz::Anuluj);
                  QTest::keyClick(f, Qt::Key_Escape);
                  QVERIFY(f->isVisible());
-                 skrypt::DodajOdpowiedz(kPytanieZapisacZmianyZwrotu, Odpowiedz::Nie);
+                 skrypt::DodajOdpowiedz(platforma::kPytanieZapisacZmiany, Odpowiedz::Nie);
                  QTest::keyClick(f, Qt::Key_Escape);
              },
              false, "0/NULL/Wada"},
@@ -275,7 +276,7 @@ private slots:
              [](TZwrotSprzedazyVATMarzaForm* f) {
                  f->EditNrParagonu->clear();
                  QTest::keyClicks(f->EditNrParagonu, "77");
-                 skrypt::DodajOdpowiedz(kPytanieZapisacZmianyZwrotu, Odpowiedz::Tak);
+                 skrypt::DodajOdpowiedz(platforma::kPytanieZapisacZmiany, Odpowiedz::Tak);
                  QTest::keyClick(f, Qt::Key_Escape);
              },
              true, "77/NULL/Wada"},
