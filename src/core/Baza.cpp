@@ -73,7 +73,7 @@ bool TRownoscNazw::operator()(std::string_view a, std::string_view b) const {
 
 bool ZawieraKlucz(std::string_view klucz, std::string_view wzorzec) {
     if (wzorzec.empty()) {
-        return true;
+        return !klucz.empty();
     }
     for (std::size_t poz = klucz.find(wzorzec); poz != std::string_view::npos;
          poz = klucz.find(wzorzec, poz + 1)) {

@@ -208,6 +208,8 @@ public:
 
 // True when needle occurs in key at an even offset: sort keys hold two digits
 // per character, so a match at an odd offset would pair halves of two letters.
+// An empty needle asks only that the key hold something: an empty key, like a
+// missing one, holds nothing.
 bool ZawieraKlucz(std::string_view klucz, std::string_view wzorzec);
 
 // The file of the database in the program's folder.

@@ -98,6 +98,16 @@ std::string_view Przytnij(std::string_view tekst) {
     return PrzytnijPrawo(PrzytnijLewo(tekst));
 }
 
+std::string BezZnakow(std::string_view tekst, std::string_view usuwane) {
+    std::string wynik;
+    for (char c : tekst) {
+        if (usuwane.find(c) == std::string_view::npos) {
+            wynik += c;
+        }
+    }
+    return wynik;
+}
+
 std::string KluczSortowania(std::string_view tekst) {
     std::string klucz;
     klucz.reserve(tekst.size() * 2);

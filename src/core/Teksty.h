@@ -23,6 +23,9 @@ std::string_view Przytnij(std::string_view tekst);
 std::string_view PrzytnijLewo(std::string_view tekst);
 std::string_view PrzytnijPrawo(std::string_view tekst);
 
+// The text with every character of usuwane left out (ASCII characters only).
+std::string BezZnakow(std::string_view tekst, std::string_view usuwane);
+
 // The sort and search key: two digits per digit ("00"-"09") or letter (10-44
 // in Polish alphabetical order, case-blind); every other character is left
 // out. Comparing keys as texts orders the texts alphabetically, and a

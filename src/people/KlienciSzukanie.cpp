@@ -2,51 +2,32 @@
 #include "core/OperacjaBazy.h"
 #include "core/TabelaKlientow.h"
 #include "core/Teksty.h"
+#include "core/WarunekSql.h"
 #include "people/Klienci.h"
-
-#include <algorithm>
-#include <cctype>
 
 namespace kredana {
 
 namespace {
 
-std::string BezZnakow(std::string_view tekst, std::string_view usuwane) {
-    std::string wynik;
-    for (char c : tekst) {
-        if (usuwane.find(c) == std::string_view::npos) {
-            wynik += c;
-        }
-    }
-    return wynik;
-}
-
+// Joins the criteria with AND.
 struct TWarunki {
-    TZapytanie& q;
+    TWarunekSql w;
     bool pierwszy = true;
     void Dodaj(const std::string& warunek) {
         if (!pierwszy) {
-            q.Dodaj("AND");
+            w.Dodaj("AND");
         }
-        q.Dodaj(warunek);
+        w.Dodaj(warunek);
         pierwszy = false;
     }
-    // A key that starts with the given one. Keys hold digits only, so the
-    // range [key, key + ":") is exactly that set, and the index on the
-    // surname key serves it.
     void Przedrostek(const std::string& kolumna, const std::string& klucz) {
-        Dodaj("(" + kolumna + ">=:par_" + kolumna + " AND " + kolumna + "<:par_" + kolumna + "DO)");
-        q.Ustaw(":par_" + kolumna, klucz);
-        q.Ustaw(":par_" + kolumna + "DO", klucz + ":");
+        Dodaj(WarunekPrzedrostka(w, kolumna, kolumna, klucz));
     }
-    // A key that holds the given one at a character boundary.
     void Zawiera(const std::string& kolumna, const std::string& klucz) {
-        Dodaj("(ZawieraKlucz(" + kolumna + ", :par_" + kolumna + "))");
-        q.Ustaw(":par_" + kolumna, klucz);
+        Dodaj(WarunekPodciagu(w, kolumna, kolumna, klucz));
     }
-    template <typename T> void Rowne(const std::string& kolumna, T wartosc) {
-        Dodaj("(" + kolumna + "=:par_" + kolumna + ")");
-        q.Ustaw(":par_" + kolumna, wartosc);
+    void Rowne(const std::string& kolumna, std::int64_t wartosc) {
+        Dodaj(WarunekRownosci(w, kolumna, kolumna, wartosc));
     }
 };
 
@@ -81,8 +62,7 @@ int SzukajKlientow(TBaza& baza, const TKryteriaKlienta& k, std::vector<TKlient>&
                         komunikat, [&](TZapytanie& q) {
                             DodajOdczytKlientow(q, TTekstyKlienta::UTF8);
                             if (!bezWarunkow) {
-                                q.Dodaj("WHERE").Dodaj("(");
-                                TWarunki w{q};
+                                TWarunki w;
                                 if (!nazwisko.empty()) {
                                     w.Przedrostek("Nazwisko00", KluczSortowania(nazwisko));
                                 }
@@ -103,9 +83,7 @@ int SzukajKlientow(TBaza& baza, const TKryteriaKlienta& k, std::vector<TKlient>&
                                 if (peselKlucz) {
                                     w.Rowne("PESEL2", pesel2);
                                 } else if (!pesel.empty()) {
-                                    // A literal prefix: what was typed is compared, never read as a pattern.
-                                    w.Dodaj("(substr(PESEL, 1, length(:par_PESEL))=:par_PESEL)");
-                                    q.Ustaw(":par_PESEL", std::string(pesel));
+                                    w.Dodaj(WarunekPrzedrostkaTekstu(w.w, "PESEL", "PESEL", pesel));
                                 }
                                 if (!upowazniony.empty()) {
                                     w.Zawiera("Upowazniony00", KluczSortowania(upowazniony));
@@ -133,7 +111,10 @@ int SzukajKlientow(TBaza& baza, const TKryteriaKlienta& k, std::vector<TKlient>&
                                 if (k.NieZawieracUmow) {
                                     w.Rowne("NieZawieracUmow", 1);
                                 }
+                                q.Dodaj("WHERE").Dodaj("(");
+                                w.w.DodajLinie(q);
                                 q.Dodaj(")");
+                                w.w.UstawParametry(q);
                             }
                             q.Dodaj("ORDER BY Nazwisko00 ASC, Imie00 ASC, Ulica00 ASC, Miasto00 ASC");
                             for (q.Otworz(); !q.Eof(); q.Nastepny()) {

@@ -9,16 +9,6 @@ namespace kredana {
 
 namespace {
 
-std::string BezZnakow(std::string_view tekst, std::string_view usuwane) {
-    std::string wynik;
-    for (char c : tekst) {
-        if (usuwane.find(c) == std::string_view::npos) {
-            wynik += c;
-        }
-    }
-    return wynik;
-}
-
 // A name as written: capitalised first, then trimmed (a leading blank keeps
 // the first letter as typed).
 std::string NazwaDoZapisu(std::string_view tekst) {

@@ -121,7 +121,7 @@ TEST_F(Baza, ZawieraKluczTylkoNaParzystejPozycji) {
         bool wynik;
     } przypadki[] = {
         {"1213", "21", false},  {"1213", "13", true}, {"1213", "12", true}, {"2121", "21", true},
-        {"122122", "21", true}, {"", "", true},       {"12", "", true},     {"1", "12", false},
+        {"122122", "21", true}, {"", "", false},      {"12", "", true},     {"1", "12", false},
     };
     for (const auto& p : przypadki) {
         EXPECT_EQ(ZawieraKlucz(p.klucz, p.wzorzec), p.wynik) << p.klucz << " " << p.wzorzec;
