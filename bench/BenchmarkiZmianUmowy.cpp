@@ -176,7 +176,10 @@ public:
         sqlite3_bind_int(*wstaw, 2, item);
         sqlite3_bind_double(*wstaw, 3, dzien + 0.5);
         sqlite3_bind_int(*wstaw, 4, dzien);
-        sqlite3_bind_int(*wstaw, 5, utrata ? 6 : 8);
+        const TRodzajZdarzenia rodzaj = !utrata    ? TRodzajZdarzenia::CofniecieKonfiskaty
+                                        : item > 0 ? TRodzajZdarzenia::KonfiskataCzesciowa
+                                                   : TRodzajZdarzenia::Konfiskata;
+        sqlite3_bind_int(*wstaw, 5, RodzajZdarzeniaDoBazy(rodzaj));
         sqlite3_bind_int(*wstaw, 6, 1000000);
         wstaw.Wykonaj();
         if (utrata) {
