@@ -3,6 +3,7 @@
 #include "bench/GeneratorFaktur.h"
 #include "bench/GeneratorLosowanie.h"
 #include "bench/GeneratorSlowniki.h"
+#include "bench/GeneratorUtraty.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/KodujTekst.h"
@@ -1324,9 +1325,8 @@ public:
         for (int dzien = d_.Pierwszy; dzien <= d_.Ostatni; ++dzien) {
             TDzienBilansu b;
             kolejny_ = 0;
-            // Slips are numbered within their kind and month; a small
-            // database keeps the daily numbers it was first made with.
-            if (!d_.Dodatki || DataZNumeruDnia(dzien).Dzien == 1) {
+            // Slips are numbered within their kind and month.
+            if (DataZNumeruDnia(dzien).Dzien == 1) {
                 numerKP_ = 0;
                 numerKW_ = 0;
             }
@@ -1785,6 +1785,15 @@ TWynikGeneratora GenerujBaze(const std::filesystem::path& folder, const TRozmiar
         return wynik;
     }
     polaczenie.Zamknij();
+    if (dane.Dodatki) {
+        TWynikUtrat utraty;
+        if (GenerujUtraty(plik, rozmiar.Umowy / kUmowNaGrupe, dane.Ostatni, ziarno, utraty,
+                          wynik.komunikat) != 0) {
+            wynik.wynik = -1;
+            return wynik;
+        }
+        wynik.Zdarzenia += utraty.Umowy + utraty.Przedmioty + utraty.Cofniecia;
+    }
     wynik.Klienci = static_cast<std::int64_t>(dane.Klienci.size());
     wynik.Umowy = static_cast<std::int64_t>(dane.Umowy.size());
     wynik.PierwszyDzien = dane.Pierwszy;

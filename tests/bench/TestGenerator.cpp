@@ -75,6 +75,18 @@ TEST_F(TestGenerator, HoldsEveryInvariant) {
     EXPECT_FALSE(naruszenie) << (naruszenie ? naruszenie->Opis() : "");
 }
 
+// The small branches the window tests work on hold every invariant too
+// (their slips numbered within kind and month as the large ones).
+TEST(TestGeneratoraMalychOddzialow, HoldEveryInvariant) {
+    for (const TRozmiarGeneratora& r : {TRozmiarGeneratora{60, 400, 2, 2}, TRozmiarGeneratora{20, 80, 2, 2},
+                                        TRozmiarGeneratora{20, 60, 1, 1}}) {
+        ::testy::TFolderTymczasowy folder;
+        ASSERT_EQ(GenerujBaze(folder.Sciezka(), r, 11).wynik, 0);
+        const auto naruszenie = kredana::testy::SprawdzNiezmienniki(folder.Sciezka() / kPlikBazyGeneratora);
+        EXPECT_FALSE(naruszenie) << r.Umowy << ": " << (naruszenie ? naruszenie->Opis() : "");
+    }
+}
+
 TEST_F(TestGenerator, CashBookSpansTheYearsFromAnEmptyTill) {
     EXPECT_EQ(Liczba("SELECT MIN(Data) FROM Bilans"), wynik_.PierwszyDzien);
     EXPECT_EQ(Liczba("SELECT MAX(Data) FROM Bilans"), OstatniDzienGeneratora());

@@ -3,6 +3,7 @@
 #include "core/Kody.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/FolderTymczasowy.h"
+#include "tests/support/Niezmienniki.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ std::string K(TTypSprzedazy t) {
 class TestGeneratorSprzedazy : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder_ = new testy::TFolderTymczasowy();
+        folder_ = new ::testy::TFolderTymczasowy();
         wynik_ = GenerujBaze(folder_->Sciezka(), kRozmiar, 7);
     }
     static void TearDownTestSuite() {
@@ -40,7 +41,7 @@ protected:
         ASSERT_EQ(wynik_.wynik, 0) << wynik_.komunikat;
         polaczenie.Otworz(folder_->Sciezka() / kPlikBazyGeneratora);
     }
-    std::int64_t Liczba(const std::string& sql) { return testy::Liczba(polaczenie, sql); }
+    std::int64_t Liczba(const std::string& sql) { return ::testy::Liczba(polaczenie, sql); }
     // Each query counts rows that break a rule: none may.
     void Zadnych(const std::vector<std::pair<const char*, std::string>>& reguly) {
         for (const auto& [nazwa, sql] : reguly) {
@@ -48,12 +49,12 @@ protected:
         }
     }
 
-    static testy::TFolderTymczasowy* folder_;
+    static ::testy::TFolderTymczasowy* folder_;
     static TWynikGeneratora wynik_;
     TPolaczenie polaczenie;
 };
 
-testy::TFolderTymczasowy* TestGeneratorSprzedazy::folder_ = nullptr;
+::testy::TFolderTymczasowy* TestGeneratorSprzedazy::folder_ = nullptr;
 TWynikGeneratora TestGeneratorSprzedazy::wynik_;
 
 TEST_F(TestGeneratorSprzedazy, PartialSalesHoldItemsInEveryStatusWithTheirEventsAndPeriods) {
@@ -96,13 +97,16 @@ TEST_F(TestGeneratorSprzedazy, PartialSalesHoldItemsInEveryStatusWithTheirEvents
          "SprzedazKonfiskata o WHERE o.ID_SprzedazCzesciowa=p.ID_SprzedazCzesciowa AND o.ID_Zdarzenia="
          "p.ID_Zdarzenia AND o.DataOD=p.DataSprzedazy AND o.DataDO=-1 AND o.Typ=CASE p.Status WHEN 8 THEN " +
              okresSprzedazy + " ELSE " + okresPrzepadku + " END)<>1"},
-        {"a returned item sale points at its return, its item is in the safe, its period closed that day",
+        {"a returned item sale points at its return, its item is in the safe (unless forfeited after), "
+         "its period closed that day",
          "SELECT COUNT(*) FROM Zdarzenia r JOIN Zdarzenia s ON s.ID_Zdarzenia2=r.ID_Zdarzenia "
          "JOIN SprzedazCzesciowa p ON p.ID_SprzedazCzesciowa=r.ID_SprzedazCzesciowa "
          "JOIN SprzedazKonfiskata o ON o.ID_Zdarzenia=s.ID_Zdarzenia WHERE r.RodzajZdarzenia=" +
              zwrot + " AND (s.RodzajZdarzenia<>" + sprzedaz +
-             " OR s.ID_SprzedazCzesciowa<>p.ID_SprzedazCzesciowa OR p.Status<>" + K(TStatusPrzedmiotu::Sejf) +
-             " OR p.ID_Zdarzenia<>0 OR r.KwotaPobrana<>s.KwotaPobrana OR r.Wartosc<>s.Wartosc OR "
+             " OR s.ID_SprzedazCzesciowa<>p.ID_SprzedazCzesciowa OR ((p.Status<>" +
+             K(TStatusPrzedmiotu::Sejf) +
+             " OR p.ID_Zdarzenia<>0) AND NOT (p.Status>=9 AND p.ID_Zdarzenia>r.ID_Zdarzenia)) OR "
+             "r.KwotaPobrana<>s.KwotaPobrana OR r.Wartosc<>s.Wartosc OR "
              "r.DataSprzedazy<>s.Data OR r.KPKW<>2 OR r.PlatnoscKarta<>0 OR o.DataDO<>r.Data OR o.Typ<>" +
              okresSprzedazy + ")"},
         {"every item return is joined to its sale",
@@ -131,12 +135,17 @@ TEST_F(TestGeneratorSprzedazy, ContractsSoldInPartsAreInTheStateTheirItemsLeave)
          "SELECT COUNT(*) FROM Umowy u WHERE SprzedazCzesciowa=1 AND Status=2 AND (SELECT COUNT(*) FROM "
          "SprzedazKonfiskata o WHERE o.ID_Umowy=u.ID_Umowy AND o.Typ=" +
              zamkniecie + " AND o.DataOD=u.DataZamkniecia AND o.DataDO=-1 AND o.ID_Zdarzenia=0)<>1"},
-        {"a reopened contract's closing period ends on its return's day",
+        {"a reopened contract's closing period ends on the day of the return or forfeit undo that reopened "
+         "it, and the contract is open unless closed again later",
          "SELECT COUNT(*) FROM SprzedazKonfiskata o JOIN Umowy u ON u.ID_Umowy=o.ID_Umowy WHERE o.Typ=" +
              zamkniecie +
-             " AND o.DataDO>=0 AND (u.Status<>1 OR NOT EXISTS (SELECT 1 FROM Zdarzenia r WHERE "
-             "r.ID_Umowy=o.ID_Umowy AND r.RodzajZdarzenia=" +
-             K(TRodzajZdarzenia::ZwrotCzesciowa) + " AND r.Data=o.DataDO AND r.Data>o.DataOD))"},
+             " AND o.DataDO>=0 AND ((u.Status<>1 AND NOT EXISTS (SELECT 1 FROM SprzedazKonfiskata n WHERE "
+             "n.ID_Umowy=o.ID_Umowy AND n.Typ=o.Typ AND n.DataOD>=o.DataDO)) OR NOT EXISTS (SELECT 1 FROM "
+             "Zdarzenia r WHERE r.ID_Umowy=o.ID_Umowy AND r.RodzajZdarzenia IN (" +
+             K(TRodzajZdarzenia::ZwrotCzesciowa) + ", " + K(TRodzajZdarzenia::CofniecieKonfiskatyCzesciowa) +
+             ", " + K(TRodzajZdarzenia::CofniecieStratyCzesciowa) + ", " +
+             K(TRodzajZdarzenia::CofnieciePrzewlaszczeniaZamknieteCzesciowa) +
+             ") AND r.Data=o.DataDO AND r.Data>o.DataOD))"},
         {"status flags follow the items",
          "SELECT COUNT(*) FROM Umowy u WHERE SprzedazCzesciowa=1 AND (SejfCzesciowa<>EXISTS (SELECT 1 FROM "
          "SprzedazCzesciowa p WHERE p.ID_Umowy=u.ID_Umowy AND p.Status=1) OR SprzedazVATMarzaCzesciowa<>"
@@ -188,6 +197,40 @@ TEST_F(TestGeneratorSprzedazy, WholeSalesCardPaymentsAndTheCashBook) {
                      std::to_string(OstatniDzienGeneratora() - 390) +
                      " AND (SELECT COUNT(*) FROM Zdarzenia z WHERE z.ID_Umowy=u.ID_Umowy)=1"),
               0);
+}
+
+TEST_F(TestGeneratorSprzedazy, ForfeitsOfContractsAndItemsAndTheirUndosAsTheProgramWritesThem) {
+    using R = TRodzajZdarzenia;
+    for (auto r : {R::Konfiskata, R::CofniecieKonfiskaty, R::PrzewlaszczenieZamkniete,
+                   R::CofnieciePrzewlaszczeniaZamkniete, R::Strata, R::CofniecieStraty}) {
+        EXPECT_GT(Liczba("SELECT COUNT(*) FROM Zdarzenia WHERE RodzajZdarzenia=" + K(r)), 0) << K(r);
+    }
+    // Items forfeited, and some taken back (a closed partial sale reopened).
+    EXPECT_GT(Liczba("SELECT COUNT(*) FROM Zdarzenia WHERE RodzajZdarzenia IN (" +
+                     K(R::CofniecieKonfiskatyCzesciowa) + ", " + K(R::CofniecieStratyCzesciowa) + ", " +
+                     K(R::CofnieciePrzewlaszczeniaZamknieteCzesciowa) + ")"),
+              0);
+    const std::string okresPrzepadku = K(TTypSprzedazy::KonfPrzewlStrata);
+    Zadnych({
+        {"a whole-contract forfeit has its period from its day, closed on the day of its undo",
+         "SELECT COUNT(*) FROM Zdarzenia z WHERE z.RodzajZdarzenia IN (" + K(R::Konfiskata) + ", " +
+             K(R::PrzewlaszczenieZamkniete) + ", " + K(R::Strata) +
+             ") AND (SELECT COUNT(*) FROM SprzedazKonfiskata o WHERE o.ID_Zdarzenia=z.ID_Zdarzenia AND "
+             "o.Typ=" +
+             okresPrzepadku +
+             " AND o.DataOD=z.Data AND o.DataDO=IFNULL((SELECT MIN(c.Data) FROM Zdarzenia c "
+             "WHERE c.ID_Umowy=z.ID_Umowy AND c.RodzajZdarzenia=z.RodzajZdarzenia+2 AND "
+             "c.ID_Zdarzenia>z.ID_Zdarzenia), -1))<>1"},
+        {"a contract is closed exactly while its latest whole forfeit stands",
+         "SELECT COUNT(*) FROM Umowy u JOIN Zdarzenia z ON z.ID_Zdarzenia=(SELECT MAX(ID_Zdarzenia) FROM "
+         "Zdarzenia x WHERE x.ID_Umowy=u.ID_Umowy AND x.RodzajZdarzenia IN (" +
+             K(R::Konfiskata) + ", " + K(R::CofniecieKonfiskaty) + ", " + K(R::Strata) + ", " +
+             K(R::CofniecieStraty) + ", " + K(R::PrzewlaszczenieZamkniete) + ", " +
+             K(R::CofnieciePrzewlaszczeniaZamkniete) + ")) WHERE (u.Status=2)<>(z.RodzajZdarzenia IN (" +
+             K(R::Konfiskata) + ", " + K(R::Strata) + ", " + K(R::PrzewlaszczenieZamkniete) + "))"},
+    });
+    const auto naruszenie = kredana::testy::SprawdzNiezmienniki(folder_->Sciezka() / kPlikBazyGeneratora);
+    EXPECT_FALSE(naruszenie) << (naruszenie ? naruszenie->Opis() : "");
 }
 
 TEST_F(TestGeneratorSprzedazy, TheInterestTableHasTenByTenAdjoiningBands) {
