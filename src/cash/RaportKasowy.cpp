@@ -4,6 +4,7 @@
 #include "core/Daty.h"
 #include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
+#include "printing/NaglowekRaportu.h"
 #include "printing/ZnacznikiWydruku.h"
 
 namespace kredana {
@@ -40,23 +41,7 @@ std::string Pogrubiona(const std::string& linia) {
 }
 
 void Poczatek(std::vector<std::string>& linie, int od, int doDnia, const std::vector<std::string>& naglowek) {
-    if (od == doDnia) {
-        linie.push_back(">>  RAPORT: [[B]]KASOWY[[B0]] <<");
-        linie.push_back(">>  W DNIU: [[B]]" + DataNaTekst(od) + "[[B0]]");
-    } else {
-        linie.push_back(">>    RAPORT: [[B]]KASOWY - WIELODNIOWY[[B0]] <<");
-        linie.push_back(">>  W DNIACH: [[B]]" + DataNaTekst(od) + "  -  " + DataNaTekst(doDnia) + "[[B0]]");
-    }
-    linie.emplace_back();
-    for (const std::string& n : naglowek) {
-        const std::string tekst(Przytnij(UsunZnacznikiWydruku(n)));
-        if (!tekst.empty()) {
-            linie.push_back(">>  " + NeutralizujZnaczniki(tekst));
-        }
-    }
-    if (!naglowek.empty()) {
-        linie.emplace_back();
-    }
+    DodajNaglowekRaportu(linie, od == doDnia ? "KASOWY" : "KASOWY - WIELODNIOWY", od, doDnia, naglowek);
 }
 
 const std::string kRamkaDnia = " " + std::string(111, '-');

@@ -223,9 +223,9 @@ void TPolaczenie::Zwolnij(sqlite3_stmt* stmt) noexcept {
 
 // --- TTransakcja -----------------------------------------------------------
 
-TTransakcja::TTransakcja(TPolaczenie& polaczenie) : polaczenie_(polaczenie) {
+TTransakcja::TTransakcja(TPolaczenie& polaczenie, Rodzaj rodzaj) : polaczenie_(polaczenie) {
     if (!polaczenie_.CzyTransakcja()) {
-        polaczenie_.Wykonaj("BEGIN IMMEDIATE");
+        polaczenie_.Wykonaj(rodzaj == Rodzaj::Odczyt ? "BEGIN DEFERRED" : "BEGIN IMMEDIATE");
         wlasna_ = true;
     }
 }
@@ -402,6 +402,10 @@ void TZapytanie::Przygotuj() {
         sql += '\n';
     }
     stmt_ = polaczenie_->Przygotuj(sql);
+    if (tylkoOdczyt_ && sqlite3_stmt_readonly(stmt_) == 0) {
+        Zamknij();
+        throw BladBazy("Odczyt nie może zmieniać danych w bazie");
+    }
     const int ile = sqlite3_bind_parameter_count(stmt_);
     for (int i = 1; i <= ile; ++i) {
         const char* nazwa = sqlite3_bind_parameter_name(stmt_, i);

@@ -71,7 +71,10 @@ private:
 // transaction does nothing, so a helper never commits its caller's work.
 class TTransakcja {
 public:
-    explicit TTransakcja(TPolaczenie& polaczenie);
+    // A read (BEGIN DEFERRED) takes no write lock: the reads of one load see
+    // one state of the file without keeping a writer out until they write.
+    enum class Rodzaj { Zapis, Odczyt };
+    explicit TTransakcja(TPolaczenie& polaczenie, Rodzaj rodzaj = Rodzaj::Zapis);
     ~TTransakcja();
     TTransakcja(const TTransakcja&) = delete;
     TTransakcja& operator=(const TTransakcja&) = delete;
@@ -181,6 +184,11 @@ public:
 
     TPolaczenie& Polaczenie() const { return *polaczenie_; }
 
+    // While on, a statement that SQLite does not call read-only is refused
+    // once prepared, before it runs (a BladBazy); clearing the query keeps it.
+    void UstawTylkoOdczyt(bool tylkoOdczyt) { tylkoOdczyt_ = tylkoOdczyt; }
+    bool CzyTylkoOdczyt() const { return tylkoOdczyt_; }
+
 private:
     void Przygotuj();
     void Krok();
@@ -191,6 +199,7 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
     bool eof_ = true;
     int zmienione_ = 0;
+    bool tylkoOdczyt_ = false;
     std::unordered_map<std::string, int, TSkrotNazwy, TRownoscNazw> kolumny_;
 };
 

@@ -1,0 +1,202 @@
+#include "reports/ui/SiatkaRaportu.h"
+
+#include "platform/SkracanieTekstu.h"
+#include "platform/Styl.h"
+#include "reports/WydrukRaportu.h"
+
+#include <QPainter>
+#include <QScrollBar>
+
+namespace kredana {
+
+namespace {
+
+QColor TloWiersza(const QStyleOptionViewItem& opcje) {
+    const auto* widok = qobject_cast<const QAbstractItemView*>(opcje.widget);
+    if (opcje.state.testFlag(QStyle::State_Selected)) {
+        const bool fokus = widok != nullptr && widok->hasFocus();
+        return QColor::fromRgb(fokus ? platforma::kKolorFokusu : platforma::kKolorBezFokusu);
+    }
+    return opcje.palette.color(QPalette::Base);
+}
+
+// A text 4 pixels in from its edge (or centred) with its top at y.
+void TekstOdGory(QPainter* malarz, const QRect& komorka, int y, Qt::Alignment wyrownanie,
+                 const QString& tekst) {
+    const QFontMetrics miara = malarz->fontMetrics();
+    const int szer = miara.horizontalAdvance(tekst);
+    int x = komorka.left() + 4;
+    if (wyrownanie.testFlag(Qt::AlignRight)) {
+        x = komorka.right() + 1 - szer - 4;
+    } else if (wyrownanie.testFlag(Qt::AlignHCenter)) {
+        x = komorka.left() + (komorka.width() - szer) / 2;
+    }
+    malarz->drawText(x, y + miara.ascent(), tekst);
+}
+
+// Rows of four lines: single texts at the top, a cell of several lines
+// ("\n" between them) at 3, 18, 33 and 48 pixels down.
+class TDelegatCzterolinijkowy : public platforma::TDelegatSiatki {
+public:
+    using TDelegatSiatki::TDelegatSiatki;
+    void paint(QPainter* malarz, const QStyleOptionViewItem& opcje,
+               const QModelIndex& indeks) const override {
+        malarz->save();
+        malarz->fillRect(opcje.rect, TloWiersza(opcje));
+        malarz->setFont(opcje.font);
+        malarz->setPen(indeks.data(Qt::ForegroundRole).value<QColor>());
+        const auto wyr = static_cast<Qt::Alignment>(indeks.data(Qt::TextAlignmentRole).toInt());
+        const QStringList linie = indeks.data(Qt::DisplayRole).toString().split(QLatin1Char('\n'));
+        for (int i = 0; i < linie.size() && i < 4; ++i) {
+            if (!linie[i].isEmpty()) {
+                TekstOdGory(malarz, opcje.rect, opcje.rect.top() + 3 + 15 * i, wyr, linie[i]);
+            }
+        }
+        malarz->restore();
+    }
+};
+
+// The bar and the RAZEM row of the totals by kind.
+class TDelegatSumRodzajow : public platforma::TDelegatSiatki {
+public:
+    using TDelegatSiatki::TDelegatSiatki;
+    void paint(QPainter* malarz, const QStyleOptionViewItem& opcje,
+               const QModelIndex& indeks) const override {
+        if (indeks.row() == TSiatkaSumRodzajow::kWierszKreski) {
+            malarz->fillRect(opcje.rect, Qt::black);
+            return;
+        }
+        QStyleOptionViewItem o = opcje;
+        o.state.setFlag(QStyle::State_Selected, false);
+        if (indeks.row() == TSiatkaSumRodzajow::kWierszRazem) {
+            o.font.setBold(true);
+            o.font.setPointSize(10);
+        }
+        TDelegatSiatki::paint(malarz, o, indeks);
+    }
+};
+
+} // namespace
+
+TNaglowekRaportu::TNaglowekRaportu(QWidget* rodzic) : QHeaderView(Qt::Horizontal, rodzic) {}
+
+void TNaglowekRaportu::paintSection(QPainter* malarz, const QRect& obszar, int sekcja) const {
+    malarz->save();
+    const QColor stale = palette().color(QPalette::Button);
+    const QRect tytul(obszar.left(), obszar.top(), obszar.width(), WysokoscTytulow);
+    malarz->fillRect(obszar, stale);
+    malarz->setPen(palette().color(QPalette::Mid));
+    malarz->drawRect(tytul.adjusted(0, 0, -1, -1));
+    malarz->setPen(Qt::black);
+    QFont pogrubiona = font();
+    pogrubiona.setBold(true);
+    malarz->setFont(pogrubiona);
+    const QFontMetrics miara(pogrubiona);
+    const QStringList linie =
+        model() ? model()->headerData(sekcja, Qt::Horizontal).toString().split(QLatin1Char('\n'))
+                : QStringList();
+    const int srodek = tytul.top() + tytul.height() / 2;
+    if (linie.size() >= 2) {
+        TekstOdGory(malarz, tytul, srodek - 1 - miara.height(), Qt::AlignHCenter, linie[0]);
+        TekstOdGory(malarz, tytul, srodek + 1, Qt::AlignHCenter, linie[1]);
+    } else if (!linie.isEmpty()) {
+        TekstOdGory(malarz, tytul, srodek - miara.height() / 2, Qt::AlignHCenter, linie[0]);
+    }
+    if (WysokoscSumy > 0) {
+        const QRect suma(obszar.left(), tytul.bottom() + 1, obszar.width(), WysokoscSumy);
+        malarz->setPen(palette().color(QPalette::Mid));
+        malarz->drawRect(suma.adjusted(0, 0, -1, -1));
+        malarz->setPen(Qt::black);
+        malarz->setFont(font());
+        const int y = suma.top() + suma.height() / 2 - QFontMetrics(font()).height() / 2;
+        if (sekcja == 0) {
+            TekstOdGory(malarz, suma, y, Qt::AlignLeft, Sumy.Etykieta);
+            TekstOdGory(malarz, suma, y, Qt::AlignRight, Sumy.Ilosc);
+        } else {
+            const auto i = static_cast<std::size_t>(sekcja - 1);
+            TekstOdGory(malarz, suma, y, Qt::AlignRight,
+                        i < Sumy.Teksty.size() ? Sumy.Teksty[i] : QStringLiteral("-"));
+        }
+    }
+    malarz->restore();
+}
+
+TSiatkaRaportu::TSiatkaRaportu(QWidget* rodzic, int wysokoscWiersza, int wysokoscTytulow)
+    : TSiatka(rodzic, wysokoscWiersza, wysokoscTytulow), naglowek(new TNaglowekRaportu(this)) {
+    naglowek->setFont(font());
+    naglowek->WysokoscTytulow = wysokoscTytulow;
+    naglowek->setSectionResizeMode(QHeaderView::Fixed);
+    naglowek->setMinimumSectionSize(0);
+    naglowek->setHighlightSections(false);
+    naglowek->setSectionsClickable(false);
+    naglowek->setFixedHeight(wysokoscTytulow);
+    setHorizontalHeader(naglowek);
+    if (wysokoscWiersza >= 62) {
+        setItemDelegate(new TDelegatCzterolinijkowy(this));
+    }
+}
+
+void TSiatkaRaportu::UstawWierszSumy(int wysokosc) {
+    naglowek->WysokoscSumy = wysokosc;
+    naglowek->setFixedHeight(naglowek->WysokoscTytulow + wysokosc);
+}
+
+void TSiatkaRaportu::UstawSumy(TWierszSumy sumy) {
+    naglowek->Sumy = std::move(sumy);
+    naglowek->viewport()->update();
+}
+
+QString TSiatkaRaportu::Dopasuj(const std::string& tekst, int kolumna, int limit) const {
+    const int szerokosc = limit >= 0 ? limit : columnWidth(kolumna) - 8;
+    return platforma::SkrocDoSzerokosci(QString::fromStdString(tekst), QFontMetrics(font()), szerokosc);
+}
+
+void TSiatkaRaportu::DopasujDoPrzewijania(int kolumna, int szeroka, int waska, int iloscRekordow) {
+    UstawSzerokosci([&] {
+        std::vector<int> s;
+        for (int i = 0; i < model()->columnCount(); ++i) {
+            s.push_back(i == kolumna ? (iloscRekordow > IloscWidocznychWierszy() ? waska : szeroka)
+                                     : columnWidth(i));
+        }
+        return s;
+    }());
+}
+
+TSiatkaSumRodzajow::TSiatkaSumRodzajow(QWidget* rodzic) : TSiatka(rodzic, 19, 25) {
+    setItemDelegate(new TDelegatSumRodzajow(this));
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Model()->IloscWierszy = [] { return kWierszRazem + 1; };
+    Model()->Tekst = [this](int w, int k) -> QString {
+        if (k == 0) {
+            if (w < kWierszKreski) {
+                return QString::fromUtf8(kNazwyRodzajowSum[static_cast<std::size_t>(w)]);
+            }
+            return w == kWierszRazem ? QStringLiteral("RAZEM") : QString();
+        }
+        const auto kol = static_cast<std::size_t>(k - 1);
+        if (w < kWierszKreski && static_cast<std::size_t>(w) < wartosci.size() &&
+            kol < wartosci[static_cast<std::size_t>(w)].size()) {
+            return wartosci[static_cast<std::size_t>(w)][kol];
+        }
+        return w == kWierszRazem && kol < sumaRazem.size() ? sumaRazem[kol] : QString();
+    };
+}
+
+void TSiatkaSumRodzajow::UstawKolumnySum(std::vector<platforma::TKolumnaSiatki> kolumny) {
+    UstawKolumny(std::move(kolumny));
+    setRowHeight(kWierszKreski, 4);
+    setRowHeight(kWierszRazem, 21);
+}
+
+void TSiatkaSumRodzajow::UstawWartosci(std::vector<std::vector<QString>> wiersze,
+                                       std::vector<QString> razem) {
+    wartosci = std::move(wiersze);
+    sumaRazem = std::move(razem);
+    Model()->Odswiez();
+    setRowHeight(kWierszKreski, 4);
+    setRowHeight(kWierszRazem, 21);
+}
+
+} // namespace kredana

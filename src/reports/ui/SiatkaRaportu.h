@@ -1,0 +1,82 @@
+#pragma once
+#include "platform/Siatka.h"
+
+#include <QHeaderView>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace kredana {
+
+// The sum row under the column titles: a label and the row count in the
+// first cell, then each column's total text ("-" for a column without one).
+struct TWierszSumy {
+    QString Etykieta;
+    QString Ilosc;
+    std::vector<QString> Teksty; // from the second column on
+};
+
+// The fixed rows of a report grid drawn in its header: the column titles
+// (a title with "\n" in two lines around the row's middle) and, when the
+// report has one, the sum row below them.
+class TNaglowekRaportu : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit TNaglowekRaportu(QWidget* rodzic);
+
+    int WysokoscTytulow = 36;
+    int WysokoscSumy = 0; // 0: no sum row
+    TWierszSumy Sumy;
+
+protected:
+    void paintSection(QPainter* malarz, const QRect& obszar, int sekcja) const override;
+};
+
+// The grid of a report: the title row, an optional sum row, rows of one line
+// or of four (a description of up to four lines beside single texts), and
+// the colours each column gives per record.
+class TSiatkaRaportu : public platforma::TSiatka {
+    Q_OBJECT
+public:
+    // wysokoscWiersza 62 gives the four-line rows.
+    explicit TSiatkaRaportu(QWidget* rodzic = nullptr, int wysokoscWiersza = 19, int wysokoscTytulow = 36);
+
+    // Adds the sum row (of the given height) under the titles.
+    void UstawWierszSumy(int wysokosc = 19);
+    void UstawSumy(TWierszSumy sumy);
+    const TWierszSumy& Sumy() const { return naglowek->Sumy; }
+
+    // A text cut at load to what fits the column (its width less 8 pixels,
+    // or the report's own limit) in the grid's font.
+    QString Dopasuj(const std::string& tekst, int kolumna, int limit = -1) const;
+
+    // A column that leaves room for the scroll bar when the records outnumber
+    // the visible rows.
+    void DopasujDoPrzewijania(int kolumna, int szeroka, int waska, int iloscRekordow);
+
+private:
+    TNaglowekRaportu* naglowek;
+};
+
+// The totals by item kind: the column titles, one row per kind, a black bar
+// 4 pixels high and the RAZEM row, 21 pixels high and bold at size 10.
+class TSiatkaSumRodzajow : public platforma::TSiatka {
+    Q_OBJECT
+public:
+    explicit TSiatkaSumRodzajow(QWidget* rodzic = nullptr);
+
+    // The first column holds the kinds' names; the others their values.
+    void UstawKolumnySum(std::vector<platforma::TKolumnaSiatki> kolumny);
+    // Texts of the value columns: one list per kind, then the RAZEM row's.
+    void UstawWartosci(std::vector<std::vector<QString>> wiersze, std::vector<QString> razem);
+
+    static constexpr int kWierszKreski = 9;
+    static constexpr int kWierszRazem = 10;
+
+private:
+    std::vector<std::vector<QString>> wartosci;
+    std::vector<QString> sumaRazem;
+};
+
+} // namespace kredana
