@@ -33,7 +33,8 @@ void TWarunekSql::DodajLinie(TZapytanie& q) const {
 }
 
 void TWarunekSql::UstawParametry(TZapytanie& q) const {
-    for (const auto& [nazwa, wartosc] : Parametry) {
+    for (const auto& parametr : Parametry) {
+        const auto& nazwa = parametr.first;
         std::visit(
             [&q, &nazwa](const auto& v) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) {
@@ -42,7 +43,7 @@ void TWarunekSql::UstawParametry(TZapytanie& q) const {
                     q.Ustaw(nazwa, v);
                 }
             },
-            wartosc);
+            parametr.second);
     }
 }
 
