@@ -12,23 +12,10 @@ namespace kredana {
 
 namespace {
 
-// The contract row; false when there is none.
+// The contract row; false when there is none. Only stored values are used
+// here: the display texts need no settings.
 bool CzytajUmowe(TZapytanie& q, std::int32_t ID_Umowy, TUmowa& umowa) {
-    q.Wyczysc();
-    q.Dodaj("SELECT");
-    for (const std::string& kolumna : KolumnyUmowy()) {
-        q.Dodaj(kolumna);
-    }
-    q.Dodaj("FROM Umowy");
-    WarunekUmowy(q, ID_Umowy);
-    q.Dodaj("LIMIT 1");
-    q.Otworz();
-    if (q.Eof()) {
-        return false;
-    }
-    // Only stored values are used here: the display texts need no settings.
-    WczytajUmoweZZapytania(q, umowa, false, 0, TDyrektywyPunktu{});
-    return true;
+    return OdczytajUmowe(q, ID_Umowy, false, 0, TDyrektywyPunktu{}, umowa);
 }
 
 std::vector<TZdarzenieStanu> CzytajZdarzenia(TZapytanie& q, std::int32_t ID_Umowy) {

@@ -43,22 +43,11 @@ TSprawdzenieWarunkow Odmowa(TPoleWarunkow pole, std::string komunikat, bool zach
 }
 
 // The contract row into umowa; a missing row is a failure of the operation.
+// The window works with stored values only: no display settings needed.
 void CzytajUmowe(TZapytanie& q, std::int32_t ID_Umowy, TUmowa& umowa) {
-    q.Wyczysc();
-    q.Dodaj("SELECT");
-    for (const std::string& kolumna : KolumnyUmowy()) {
-        q.Dodaj(kolumna);
-    }
-    q.Dodaj("FROM Umowy");
-    WarunekUmowy(q, ID_Umowy);
-    q.Dodaj("LIMIT 1");
-    q.Otworz();
-    if (q.Eof()) {
+    if (!OdczytajUmowe(q, ID_Umowy, false, 0, TDyrektywyPunktu{}, umowa)) {
         throw TNiepowodzenie{};
     }
-    // The window works with stored values only: no display settings needed.
-    WczytajUmoweZZapytania(q, umowa, false, 0, TDyrektywyPunktu{});
-    q.Wyczysc();
 }
 
 } // namespace
