@@ -3,6 +3,7 @@
 #include "core/Baza.h"
 #include "core/KodujTekst.h"
 #include "core/Teksty.h"
+#include "core/ZapisZdarzenia.h"
 #include "printing/DaneWydrukuUmowy.h"
 
 namespace kredana {
@@ -21,27 +22,10 @@ void WczytajOpcje(TZapytanie& q, TDaneRaportu& dane) {
     q.Wyczysc();
 }
 
+// The printing cashier's name, decoded; empty for none.
 std::string NazwaKasjera(TZapytanie& q, std::int32_t ID_Kasjera) {
-    q.Wyczysc();
-    q.Dodaj("SELECT")
-        .Dodaj("Kasjer")
-        .Dodaj("FROM Kasjerzy")
-        .Dodaj("WHERE")
-        .Dodaj("(")
-        .Dodaj("(ID_Kasjera=:par_ID_Kasjera)")
-        .Dodaj(")")
-        .Dodaj("LIMIT 1");
-    q.Ustaw(":par_ID_Kasjera", ID_Kasjera);
-    q.Otworz();
-    std::string nazwa;
-    if (!q.Eof()) {
-        const std::string kolumna = q.Pole("Kasjer").JakoTekst();
-        if (!Przytnij(kolumna).empty()) {
-            nazwa = OdkodujZBazy(kolumna);
-        }
-    }
-    q.Wyczysc();
-    return nazwa;
+    const std::string kolumna = NazwaKasjeraZdarzenia(q, ID_Kasjera);
+    return Przytnij(kolumna).empty() ? std::string() : OdkodujZBazy(kolumna);
 }
 
 } // namespace

@@ -322,19 +322,11 @@ void TUstawieniaFakturForm::Zamknij() {
             platforma::ZakonczProgram();
             return;
         }
-        if (CzyZmienioneUstawieniaFaktur(Wartosci(), zapisane)) {
-            switch (platforma::ZadajPytanie(this, platforma::kPytanieZapisacZmiany,
-                                            platforma::Przyciski::TakNieAnuluj)) {
-            case platforma::Odpowiedz::Tak:
-                if (!Zapisz() || platforma::CzyProgramKonczy()) {
-                    return;
-                }
-                break;
-            case platforma::Odpowiedz::Nie:
-                break;
-            default:
-                return;
-            }
+        if (CzyZmienioneUstawieniaFaktur(Wartosci(), zapisane) &&
+            !platforma::ZapiszPrzedZamknieciem(this, platforma::kPytanieZapisacZmiany, [this] {
+                return Zapisz() && !platforma::CzyProgramKonczy();
+            })) {
+            return;
         }
     }
     zamykanie = true;

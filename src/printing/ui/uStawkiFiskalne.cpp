@@ -155,19 +155,10 @@ bool TStawkiFiskalneForm::Zapis() {
 }
 
 void TStawkiFiskalneForm::Zamknij() {
-    if (CzyZmieniono()) {
-        switch (platforma::ZadajPytanie(this, platforma::kPytanieZapisacZmiany,
-                                        platforma::Przyciski::TakNieAnuluj)) {
-        case platforma::Odpowiedz::Tak:
-            if (!Zapis() || platforma::CzyProgramKonczy()) {
-                return;
-            }
-            break;
-        case platforma::Odpowiedz::Nie:
-            break;
-        default:
-            return;
-        }
+    if (CzyZmieniono() && !platforma::ZapiszPrzedZamknieciem(this, platforma::kPytanieZapisacZmiany, [this] {
+            return Zapis() && !platforma::CzyProgramKonczy();
+        })) {
+        return;
     }
     zamykanie = true;
     Zakoncz(0);
