@@ -1,6 +1,7 @@
 #include "contracts/ui/SiatkaZdarzen.h"
 #include "contracts/ui/uData.h"
 #include "contracts/ui/uEdycjaUpowaznionego.h"
+#include "contracts/ui/uZmianaWarunkowUmowy.h"
 #include "core/Baza.h"
 #include "core/Kody.h"
 #include "core/ui/MyIntEdit.h"
@@ -198,6 +199,44 @@ private slots:
         QCOMPARE(testy::Tekst(baza.Polaczenie,
                               "SELECT Upowazniony FROM Umowy WHERE ID_Umowy=" + std::to_string(z.ID_Umowy)),
                  std::string("Anna Kot"));
+    }
+
+    // "Zmiana warunków umowy" by keys: the terms window saves after its
+    // question, the row holds the new terms and the selected event is kept.
+    void zmianaWarunkowKlawiszami() {
+        const TZnaleziona z = Znajdz(true);
+        okno->Kontekst().Uprawnienia.HasloGlowneUstawione = false;
+        Pokaz(z);
+        auto* siatka = okno->Panel()->SiatkaZdarzen();
+        siatka->setFocus();
+        siatka->WybierzWiersz(1);
+        const std::int32_t zaznaczone = okno->Panel()->WybraneZdarzenie();
+        QVERIFY(zaznaczone > 0);
+        okno->EditNumer()->setFocus();
+        platforma::OczekujOkna([](QDialog* o) {
+            const auto straz = qScopeGuard([o] {
+                if (QTest::currentTestFailed()) {
+                    QTimer::singleShot(0, o, [o] { o->reject(); });
+                }
+            });
+            auto* w = qobject_cast<TZmianaWarunkowUmowyForm*>(o);
+            QVERIFY(w != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(o));
+            QLineEdit* dni = w->EditMinimalnaIloscDni;
+            dni->setFocus();
+            QTest::keyClick(dni, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(dni, Qt::Key_Backspace);
+            QTest::keyClicks(dni, "17");
+            skrypt::DodajOdpowiedz(QString::fromUtf8("Czy zapisać zmiany ?"), platforma::Odpowiedz::Tak);
+            QTest::keyClick(w, Qt::Key_F2);
+            QTRY_VERIFY(!w->isVisible());
+        });
+        QTest::keyClick(okno, Qt::Key_Menu);
+        WybierzPozycje(0);
+        QTRY_COMPARE(testy::Tekst(baza.Polaczenie, "SELECT MinimalnaIloscDni FROM Umowy WHERE ID_Umowy=" +
+                                                       std::to_string(z.ID_Umowy)),
+                     std::string("17"));
+        QCOMPARE(okno->Panel()->WybraneZdarzenie(), zaznaczone);
     }
 
     // "Zmiana daty zwrotu": a contract with events is refused; one without
