@@ -1,6 +1,8 @@
 #include "contracts/ui/SiatkaZdarzen.h"
 #include "contracts/ui/uData.h"
 #include "contracts/ui/uEdycjaUpowaznionego.h"
+#include "contracts/ui/uZmianaKwotyUmowy.h"
+#include "contracts/ui/uZmianaRodzajuMasyOpisuPrzedmiotu.h"
 #include "contracts/ui/uZmianaWarunkowUmowy.h"
 #include "core/Baza.h"
 #include "core/Kody.h"
@@ -311,6 +313,46 @@ private slots:
         QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT Wystawa + Aukcja" + warunek), std::int64_t(2));
         QCOMPARE(testy::Liczba(baza.Polaczenie, "SELECT TypUmowy" + warunek), 3 - typ);
         QCOMPARE(static_cast<std::int64_t>(TypUmowyDoBazy(okno->BiezacaUmowa.TypUmowy)), 3 - typ);
+    }
+
+    // F5 reaches the item and the amount windows (choices 14 and 15) on the
+    // contract it shows; ESC leaves each without a change.
+    void przedmiotIKwotaZObslugi() {
+        const TZnaleziona z = Znajdz(false);
+        okno->Kontekst().TrybAdministratora = true;
+        const auto wylacz = qScopeGuard([this] { okno->Kontekst().TrybAdministratora = false; });
+        Pokaz(z);
+        using O = TOperacjaObslugi;
+        int otwarte = 0;
+        platforma::OczekujOkna([&](QDialog* o) {
+            const auto straz = qScopeGuard([o] {
+                if (QTest::currentTestFailed()) {
+                    QTimer::singleShot(0, o, [o] { o->reject(); });
+                }
+            });
+            auto* f = qobject_cast<TObslugaUmowyForm*>(o);
+            QVERIFY(f != nullptr);
+            QTRY_VERIFY(f->Stan().Umowa.ID_Umowy == z.ID_Umowy);
+            for (const O operacja : {O::ZmianaRodzajuIMasyPrzedmiotu, O::ZmianaKwotyUmowy}) {
+                platforma::OczekujOkna([&](QDialog* d) {
+                    const bool przedmiot = qobject_cast<TZmianaRodzajuMasyOpisuPrzedmiotuForm*>(d) != nullptr;
+                    const bool kwota = qobject_cast<TZmianaKwotyUmowyForm*>(d) != nullptr;
+                    QVERIFY(operacja == O::ZmianaKwotyUmowy ? kwota : przedmiot);
+                    ++otwarte;
+                    QTest::keyClick(d, Qt::Key_Escape);
+                    QTRY_VERIFY(!d->isVisible());
+                });
+                QVERIFY(f->Wybor(operacja)->isEnabled());
+                f->Wybor(operacja)->setFocus();
+                QTest::keyClick(f->Wybor(operacja), Qt::Key_Space);
+                QTest::keyClick(o, Qt::Key_Return);
+                QVERIFY(o->isVisible());
+            }
+            QTest::keyClick(o, Qt::Key_Escape);
+        });
+        QTest::keyClick(okno, Qt::Key_F5);
+        QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
+        QCOMPARE(otwarte, 2);
     }
 };
 
