@@ -1,0 +1,50 @@
+#pragma once
+#include "reports/RaportUmow.h"
+#include "reports/ui/OknoRaportu.h"
+
+#include <cstdint>
+#include <string>
+
+namespace kredana {
+
+struct TUslugiObslugiUmowy;
+
+// The contract list: the contracts concluded in a period, one client's
+// contracts, or the result of a contract search, with the selected
+// contract's details and comment, the totals by item kind and the print-out.
+// It tells its opener by KodZmiany what to show again.
+class TRaportUmowyForm : public TOknoRaportu {
+    Q_OBJECT
+public:
+    // uslugi: the operations the contract service reaches (the main window's).
+    TRaportUmowyForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi, QWidget* rodzic = nullptr);
+    ~TRaportUmowyForm() override;
+
+    // One setter is called once, before the window is shown.
+    void UstawZawarteUmowy(int dataOD, int dataDO);
+    void UstawUmowyKlienta(std::int32_t ID_Klienta, TZakresUmowKlienta zakres);
+    // The criteria are the search window's filter, copied here.
+    void UstawSzukanieUmow(const TFiltr& filtr);
+
+    // The opener's current contract: selected at the first load, and the
+    // contract whose changes raise KodZmiany.
+    std::int32_t UmowaPoczatkowa = 0;
+    // 0 nothing, 1 the contract changed (keep its event), 2 changed (drop
+    // the event selection), 3 a similar contract was written; only raised.
+    std::int32_t KodZmiany() const { return kodZmiany; }
+
+    const TRaportUmow& Raport() const { return raport; }
+
+protected:
+    int IloscRekordow() const override;
+    std::int32_t IdRekordu(int wiersz) const override;
+    int WczytajRekordy(std::string& komunikat) override;
+
+private:
+    TUslugiObslugiUmowy& uslugi;
+    TParametryRaportuUmow parametry;
+    TRaportUmow raport;
+    std::int32_t kodZmiany = 0;
+};
+
+} // namespace kredana
