@@ -52,6 +52,7 @@ struct TRaportUmow {
 // -2 no database (nothing read, wynik untouched); -1 failure: logged under
 // "TRaportUmowyForm.Wczytaj 1", komunikat holds the message to show (empty
 // when it was shown already), and the caller ends the program.
+// Without a mode (Brak) no contract is read.
 int WczytajRaportUmow(TKontekstProgramu& kontekst, const TParametryRaportuUmow& parametry, TRaportUmow& wynik,
                       std::string& komunikat);
 

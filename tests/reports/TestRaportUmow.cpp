@@ -340,6 +340,9 @@ TEST_F(RaportUmow, BladOdczytuKonczyBezZmianyWyniku) {
     Wykonaj("DROP VIEW ZdarzeniaUmowy");
     EXPECT_EQ(WczytajRaportUmow(kontekst, Zawarte(D, D), r, komunikat), -1);
     EXPECT_EQ(komunikat, kKomunikatBladOdczytu);
+    const std::string log = folder.CzytajPlik("Error.log");
+    EXPECT_NE(log.find("TRaportUmowyForm.Wczytaj 1"), std::string::npos);
+    EXPECT_NE(log.find("ZdarzeniaUmowy"), std::string::npos) << "the failing statement is logged";
     EXPECT_EQ(r.Wydruk, L{"przed"});
     EXPECT_FALSE(baza.Polaczenie.CzyTransakcja());
 
