@@ -61,16 +61,16 @@ TMiejsce MiejscePola(int i) {
         return {12, i};
     }
     if (i < 12) {
-        return {170, i - 10};
+        return {160, i - 10};
     }
     if (i < kFlagaSprzedazCzesciowa) {
-        return {300, i - 12};
+        return {272, i - 12};
     }
     if (i == kFlagaSprzedazCzesciowa) {
-        return {440, 0};
+        return {384, 0};
     }
     const int czesciowa = i - kFlagaSprzedazCzesciowa - 1;
-    return czesciowa < 8 ? TMiejsce{458, 1 + czesciowa} : TMiejsce{566, 1 + czesciowa - 8};
+    return czesciowa < 8 ? TMiejsce{402, 1 + czesciowa} : TMiejsce{536, 1 + czesciowa - 8};
 }
 
 } // namespace
@@ -154,7 +154,7 @@ TSzukanieUmowForm::TSzukanieUmowForm(TKontekstProgramu& kontekst, TUslugiObslugi
         TDaty d{};
         d.Pole = new QCheckBox(Q(podpis), grupa);
         d.Pole->setObjectName(nazwa);
-        d.Pole->setGeometry(8, gora + 3, 140, 18);
+        d.Pole->setGeometry(8, gora + 3, 160, 18);
         auto wybor = [&](const char* etykieta, const char* nazwaWyboru, int x, QLabel*& l) {
             l = new QLabel(etykieta, grupa);
             l->setGeometry(x, gora + 4, 22, 16);
@@ -169,9 +169,9 @@ TSzukanieUmowForm::TSzukanieUmowForm(TKontekstProgramu& kontekst, TUslugiObslugi
             connect(w, &platforma::TWyborDaty::ZmienionoPrzezUzytkownika, this, [this, w] { ZmianaDaty(w); });
             return w;
         };
-        d.Od = wybor("od", nazwaOd, 156, d.EtykietaOd);
+        d.Od = wybor("od", nazwaOd, 176, d.EtykietaOd);
         if (nazwaDo != nullptr) {
-            d.Do = wybor("do", nazwaDo, 330, d.EtykietaDo);
+            d.Do = wybor("do", nazwaDo, 346, d.EtykietaDo);
         }
         gora += 30;
         return d;
@@ -192,7 +192,7 @@ TSzukanieUmowForm::TSzukanieUmowForm(TKontekstProgramu& kontekst, TUslugiObslugi
     DateTimePickerPrzeterminowane = datyPrzeterminowania.Od;
     CheckBoxBezDodatkowychDni = new QCheckBox("Bez dodatkowych dni ", grupa);
     CheckBoxBezDodatkowychDni->setObjectName("CheckBoxBezDodatkowychDni");
-    CheckBoxBezDodatkowychDni->setGeometry(330, gora - 30 + 3, 200, 18);
+    CheckBoxBezDodatkowychDni->setGeometry(346, gora - 30 + 3, 200, 18);
     CheckBoxBezDodatkowychDni->setEnabled(false);
     connect(CheckBoxBezDodatkowychDni, &QCheckBox::toggled, this,
             [this](bool z) { Pogrub(CheckBoxBezDodatkowychDni, z); });
@@ -209,7 +209,7 @@ TSzukanieUmowForm::TSzukanieUmowForm(TKontekstProgramu& kontekst, TUslugiObslugi
         b->setObjectName(flaga.Nazwa);
         b->setFont(czcionka);
         const TMiejsce m = MiejscePola(i);
-        b->setGeometry(m.x, 18 + m.wiersz * 20, i == kFlagaSprzedazCzesciowa ? 220 : 126, 18);
+        b->setGeometry(m.x, 18 + m.wiersz * 20, i == kFlagaSprzedazCzesciowa ? 220 : 134, 18);
         b->setEnabled(!flaga.Czesciowa);
         connect(b, &QCheckBox::toggled, this, [b](bool z) { Pogrub(b, z); });
         CheckBoxyUmow[static_cast<std::size_t>(i)] = b;
