@@ -45,7 +45,7 @@ TRaportDwupoziomowyForm::TRaportDwupoziomowyForm(TKontekstProgramu& kontekst, TU
                                                  const char* klasa, QWidget* rodzic)
     : TOknoRaportu(kontekst, klasa, rodzic), uslugi(uslugi), dataOD(kontekst.Zegar.Dzisiaj()), dataDO(dataOD),
       pokazaneOD(dataOD), pokazaneDO(dataDO) {
-    resize(1010, 700);
+    resize(1050, 720);
     auto* uklad = new QVBoxLayout(this);
     grupa = new QGroupBox(this);
     auto* ukladGrupy = new QVBoxLayout(grupa);
@@ -57,6 +57,8 @@ TRaportDwupoziomowyForm::TRaportDwupoziomowyForm(TKontekstProgramu& kontekst, TU
     labelRaportInfo->setFont(czcionka);
     ukladGrupy->addWidget(labelRaportInfo);
     panel = new QWidget(grupa);
+    // The widest level's columns, the grid's frame and the scroll bar.
+    panel->setMinimumWidth(1000);
     auto* stos = new QStackedLayout(panel);
     siatkaDni = new TSiatkaRaportu(panel, 19, 19);
     siatkaZdarzen = new TSiatkaRaportu(panel, 62, 39);
