@@ -211,6 +211,55 @@ private slots:
         QCOMPARE(s.Zmiany(), zmiany);
     }
 
+    // A card that reports a change reloads the events with the same event
+    // selected, or the first when it is gone; one that changed nothing does
+    // not reload. CTRL+F3 asks the confirmation's question first.
+    void ChildChangeReloadsAndConfirmation() {
+        TStanowisko s;
+        QVERIFY(s.kontekst);
+        s.kontekst->TrybAdministratora = true;
+        TRaportKonfPrzewlStrataForm o(*s.kontekst, s.uslugi);
+        o.UstawRodzajRaportu(TRodzajRaportuZdarzen::Konfiskaty, kD1 + 39, kD1 + 39);
+        Pokaz(o, [&] {
+            QCOMPARE(o.Wiersze().size(), std::size_t(2));
+            o.SiatkaZdarzen()->WybierzWiersz(1);
+            const std::int32_t drugie = o.Wiersze()[1].ID_Zdarzenia;
+            const auto karta = [&](bool zmiana, const std::string& sql) {
+                platforma::OczekujOkna([&, zmiana, sql](QDialog* d) {
+                    if (!sql.empty()) {
+                        s.nowa.baza.Polaczenie.Wykonaj(sql);
+                    }
+                    qobject_cast<TUmowaForm*>(d)->Zmieniono = zmiana;
+                    d->reject();
+                });
+                QTest::keyClick(&o, Qt::Key_F1);
+            };
+            // A new event that sorts first: a reload is seen by the count.
+            karta(false, "UPDATE Zdarzenia SET Kolejny=0, Wartosc=5000000 WHERE ID_Zdarzenia=" +
+                             std::to_string(drugie));
+            QCOMPARE(o.SumaTekst(), std::string("39,00"));
+            karta(true, "");
+            QCOMPARE(o.SumaTekst(), std::string("45,00"));
+            QCOMPARE(o.Wiersze()[static_cast<std::size_t>(o.SiatkaZdarzen()->WybranyWiersz())].ID_Zdarzenia,
+                     drugie);
+            QCOMPARE(o.SiatkaZdarzen()->WybranyWiersz(), 0);
+            o.SiatkaZdarzen()->WybierzWiersz(1);
+            karta(true,
+                  "DELETE FROM Zdarzenia WHERE ID_Zdarzenia=" + std::to_string(o.Wiersze()[1].ID_Zdarzenia));
+            QCOMPARE(o.Wiersze().size(), std::size_t(1));
+            QCOMPARE(o.SiatkaZdarzen()->WybranyWiersz(), 0);
+
+            {
+                testy::TSinkTestowy sink;
+                platforma::skrypt::DodajOdpowiedz("Czy wydrukować potwierdzenie konfiskaty ?",
+                                                  platforma::Odpowiedz::Nie);
+                QTest::keyClick(&o, Qt::Key_F3, Qt::ControlModifier);
+                QCOMPARE(sink->Wydruki.size(), std::size_t(0));
+            }
+            o.done(0);
+        });
+    }
+
     // One day opens on level 2 and ESC closes at once; a day without events
     // shows the sum row at zero, a disabled grid and disabled row buttons,
     // and still prints; a reversed range is ignored.
