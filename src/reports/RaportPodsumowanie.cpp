@@ -225,20 +225,20 @@ void CzytajZdarzenia(TZapytanie& q, TPodsumowanie& p, int dataOD, int dataDO, TW
     q.Wyczysc();
 }
 
-// The opener's print-out without its footer, after the summary's own title
-// and day lines (the first two of linie; the rest of linie gives way).
-void DodajCzescRaportu(std::vector<std::string>& linie, std::vector<std::string> raport) {
+} // namespace
+
+void DodajCzescRaportuZdarzen(std::vector<std::string>& linie, std::vector<std::string> raport) {
     if (raport.size() >= 2 && raport[raport.size() - 1].rfind("Raport wydrukował: ", 0) == 0 &&
         raport[raport.size() - 2].empty()) {
         raport.resize(raport.size() - 2);
     }
-    const std::size_t tytul = std::min<std::size_t>(linie.size(), 2);
-    const std::size_t zastapione = std::min(tytul, raport.size());
-    linie.resize(zastapione);
-    linie.insert(linie.end(), raport.begin() + static_cast<std::ptrdiff_t>(zastapione), raport.end());
+    if (raport.size() < 2 || linie.size() < 2) {
+        linie.insert(linie.end(), raport.begin(), raport.end());
+        return;
+    }
+    linie.resize(2);
+    linie.insert(linie.end(), raport.begin() + 2, raport.end());
 }
-
-} // namespace
 
 std::vector<TOpisKolumnyPodsumowania> KolumnyPodsumowania(TRodzajRaportuZdarzen rodzaj) {
     if (!ZRodzajem(rodzaj)) {
@@ -368,7 +368,7 @@ int WczytajPodsumowanie(TKontekstProgramu& kontekst, TRodzajRaportuZdarzen rodza
     if (ListaMarzy(rodzaj)) {
         DodajTabeleMarzy(laczny, rodzaj, marze);
     } else if (!raport.empty()) {
-        DodajCzescRaportu(laczny, std::move(raport));
+        DodajCzescRaportuZdarzen(laczny, std::move(raport));
     }
     laczny.emplace_back();
     laczny.emplace_back();

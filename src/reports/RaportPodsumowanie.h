@@ -61,6 +61,11 @@ void DodajZdarzeniePodsumowania(TPodsumowanie& p, TRodzajPrzedmiotu rodzajPrzedm
 void UzupelnijTekstyPodsumowania(TPodsumowanie& p);
 void DodajTabeleSumPodsumowania(std::vector<std::string>& linie, const TPodsumowanie& p);
 
+// The report part of the report-and-summary print-out: the opener's own
+// print-out (raport) without its footer, after the summary's title and day
+// lines, which are the first two of linie; the rest of linie gives way.
+void DodajCzescRaportuZdarzen(std::vector<std::string>& linie, std::vector<std::string> raport);
+
 // The summary's load for the days and level of the opener: the opener's own
 // report part through WydrukRaportuZdarzen, then its events counted by item
 // kind, and both print-outs. Reads only. 0 / -2 no database (nothing read) /
