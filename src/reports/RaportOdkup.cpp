@@ -139,6 +139,11 @@ void WczytajWierszeMarzy(TZapytanie& q, TRodzajRaportuZdarzen rodzaj, int dataOD
     q.Wyczysc();
 }
 
+std::array<std::string, 5> TekstySumMarzy(const TSumyMarzy& s) {
+    return {FormatujKwote(s.Wartosc), FormatujKwote(s.KwotaPobrana), ZnakowanaKwota(s.MarzaBrutto),
+            FormatujKwote(s.VAT), ZnakowanaKwota(s.MarzaNetto)};
+}
+
 void DodajTabeleMarzy(std::vector<std::string>& linie, TRodzajRaportuZdarzen rodzaj, const TWierszeMarzy& w) {
     linie.push_back(kLiniaRaportu);
     linie.emplace_back(kTytulyKolumn1);
@@ -167,13 +172,12 @@ void DodajTabeleMarzy(std::vector<std::string>& linie, TRodzajRaportuZdarzen rod
         }
         linie.emplace_back(kRegulaKolumn);
     }
-    const TSumyMarzy& s = w.Sumy;
-    linie.push_back("[[B]]RAZEM[[B0]]        |            |                                    | " +
-                    WyrownajPole(FormatujKwote(s.Wartosc), 12, kDoPrawej, true) + " | " +
-                    WyrownajPole(FormatujKwote(s.KwotaPobrana), 12, kDoPrawej, true) + " | " +
-                    WyrownajPole(ZnakowanaKwota(s.MarzaBrutto), 11, kDoPrawej, true) + " | " +
-                    WyrownajPole(FormatujKwote(s.VAT), 9, kDoPrawej, true) + " | " +
-                    WyrownajPole(ZnakowanaKwota(s.MarzaNetto), 11, kDoPrawej, true));
+    const std::array<std::string, 5> sumy = TekstySumMarzy(w.Sumy);
+    linie.push_back(
+        "[[B]]RAZEM[[B0]]        |            |                                    | " +
+        WyrownajPole(sumy[0], 12, kDoPrawej, true) + " | " + WyrownajPole(sumy[1], 12, kDoPrawej, true) +
+        " | " + WyrownajPole(sumy[2], 11, kDoPrawej, true) + " | " +
+        WyrownajPole(sumy[3], 9, kDoPrawej, true) + " | " + WyrownajPole(sumy[4], 11, kDoPrawej, true));
     linie.push_back(kLiniaRaportu);
 }
 

@@ -51,6 +51,10 @@ struct TSumyMarzy {
     TKwota MarzaNetto = 0;
 };
 
+// The totals' texts: purchase, buy-back (or sale), gross margin (signed),
+// VAT and net margin (signed).
+std::array<std::string, 5> TekstySumMarzy(const TSumyMarzy& s);
+
 struct TWierszeMarzy {
     std::vector<TRaportOdkup> Wiersze;
     TSumyMarzy Sumy;
