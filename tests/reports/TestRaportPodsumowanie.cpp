@@ -327,7 +327,8 @@ TEST(PodsumowanieWydruk, CzescRaportuOtwierajacego) {
     }
 }
 
-// Loads read only; no connection reads nothing; no kind counts nothing.
+// Loads read only; no kind counts nothing; a failure is logged; no
+// connection reads nothing.
 TEST_F(Podsumowanie, OdczytNiczegoNieZmienia) {
     Odkupy();
     TPolaczenie inne;
@@ -347,6 +348,13 @@ TEST_F(Podsumowanie, OdczytNiczegoNieZmienia) {
     ASSERT_EQ(Wczytaj(R::Brak, kDzien, kDzien, P::Dni), 0);
     EXPECT_EQ(p.SumyTekst[kWierszRazem], Teksty{"-"});
     EXPECT_TRUE(p.WydrukPodsumowania.empty());
+
+    // A failed read is logged under the summary's own tag and leaves "-".
+    baza.Polaczenie.Wykonaj("DROP VIEW ZdarzeniaUmowy");
+    EXPECT_EQ(Wczytaj(R::SprzedazVATMarza, kDzien, kDzien, P::Brak), -1);
+    EXPECT_NE(folder.CzytajPlik("Error.log").find("TRaportPodsumowanieForm.Wczytaj 1"), std::string::npos);
+    EXPECT_EQ(p.SumyTekst[kWierszZlota], (Teksty{"-", "-", "-", "-", "-"}));
+    EXPECT_TRUE(p.WydrukRaportuPodsumowania.empty());
     baza.Zamknij();
     EXPECT_EQ(Wczytaj(R::Odkup, kDzien, kDzien, P::Brak), -2);
     EXPECT_EQ(p.SumyTekst[kWierszZlota], (Teksty{"-", "-", "-", "-"}));

@@ -5,6 +5,7 @@
 #include "reports/ui/SiatkaRaportu.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 
@@ -45,16 +46,18 @@ TRaportPodsumowanieForm::TRaportPodsumowanieForm(TKontekstProgramu& kontekst, QW
     tytul.setPixelSize(13);
     tytul.setBold(true);
     labelRaportInfo->setFont(tytul);
-    // A disabled panel: the grid never takes the focus nor shows a selection.
+    // The grid never takes the focus nor shows a selection (it keeps its
+    // colours, which a disabled panel would grey).
     auto* panelSuma = new QWidget(grupa);
     panelSuma->setGeometry(8, 52, 721, 229);
-    panelSuma->setEnabled(false);
     siatka = new TSiatkaSumRodzajow(panelSuma);
     siatka->setGeometry(0, 0, 721, 229);
     QFont komorki("Tahoma");
     komorki.setPixelSize(11);
     siatka->setFont(komorki);
     siatka->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The black bar is 4 pixels high, below the header's own minimum.
+    siatka->verticalHeader()->setMinimumSectionSize(1);
     UstawKolumny();
 
     const auto przycisk = [this](const char* napis, int x, int szerokosc) {
