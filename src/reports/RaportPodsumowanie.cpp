@@ -232,12 +232,14 @@ void DodajCzescRaportuZdarzen(std::vector<std::string>& linie, std::vector<std::
         raport[raport.size() - 2].empty()) {
         raport.resize(raport.size() - 2);
     }
-    if (raport.size() < 2 || linie.size() < 2) {
-        linie.insert(linie.end(), raport.begin(), raport.end());
+    // A print-out that starts with its own title has its own header too.
+    const bool zNaglowkiem = raport.size() >= 2 && raport[0].rfind(">>", 0) == 0;
+    if (zNaglowkiem && linie.size() >= 2) {
+        linie.resize(2);
+        linie.insert(linie.end(), raport.begin() + 2, raport.end());
         return;
     }
-    linie.resize(2);
-    linie.insert(linie.end(), raport.begin() + 2, raport.end());
+    linie.insert(linie.end(), raport.begin(), raport.end());
 }
 
 std::vector<TOpisKolumnyPodsumowania> KolumnyPodsumowania(TRodzajRaportuZdarzen rodzaj) {

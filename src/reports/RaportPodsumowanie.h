@@ -61,9 +61,10 @@ void DodajZdarzeniePodsumowania(TPodsumowanie& p, TRodzajPrzedmiotu rodzajPrzedm
 void UzupelnijTekstyPodsumowania(TPodsumowanie& p);
 void DodajTabeleSumPodsumowania(std::vector<std::string>& linie, const TPodsumowanie& p);
 
-// The report part of the report-and-summary print-out: the opener's own
-// print-out (raport) without its footer, after the summary's title and day
-// lines, which are the first two of linie; the rest of linie gives way.
+// The report part of the report-and-summary print-out, appended to the
+// summary's header in linie: the opener's own print-out (raport) without its
+// footer. When raport has a header of its own, it replaces the summary's
+// header but for the summary's title and day lines (the first two).
 void DodajCzescRaportuZdarzen(std::vector<std::string>& linie, std::vector<std::string> raport);
 
 // The summary's load for the days and level of the opener: the opener's own

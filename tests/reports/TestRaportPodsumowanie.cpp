@@ -311,13 +311,16 @@ TEST(PodsumowanieWydruk, CzcionkiITytuly) {
 }
 
 // The opener's print-out under the summary's title: its footer dropped,
-// its own title and day lines replaced.
+// its own title and day lines replaced; a print-out without a header of its
+// own follows the summary's header.
 TEST(PodsumowanieWydruk, CzescRaportuOtwierajacego) {
     struct {
         Teksty Raport, Oczekiwany;
     } const przypadki[] = {
-        {{"tytuł raportu", "dni", "", "tabela", "", "Raport wydrukował: Anna"}, {"T", "D", "", "tabela"}},
-        {{"tytuł raportu", "dni", "", "tabela", ""}, {"T", "D", "", "tabela", ""}},
+        {{">>  tytuł raportu", ">>  dni", "", "tabela", "", "Raport wydrukował: Anna"},
+         {"T", "D", "", "tabela"}},
+        {{">>  tytuł raportu", ">>  dni", "", "tabela", ""}, {"T", "D", "", "tabela", ""}},
+        {{"tabela", "", "Raport wydrukował: Anna"}, {"T", "D", "", ">>  punkt", "", "tabela"}},
         {{}, {"T", "D", "", ">>  punkt", ""}},
     };
     for (const auto& c : przypadki) {

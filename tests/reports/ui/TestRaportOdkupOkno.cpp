@@ -2,6 +2,7 @@
 #include "core/Daty.h"
 #include "core/KontekstProgramu.h"
 #include "mainwindow/uUmowa.h"
+#include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
 #include "reports/ui/SiatkaRaportu.h"
@@ -187,6 +188,15 @@ private slots:
             QCOMPARE(naZdarzeniu, s.zdarzenie + 2);
             QCOMPARE(siatka->WybranyWiersz(), 2);
             QVERIFY(siatka->hasFocus());
+
+            // CTRL+F3: the selected redemption's confirmation, asked first.
+            {
+                testy::TSinkTestowy sink;
+                platforma::skrypt::DodajOdpowiedz("Czy wydrukować", platforma::Odpowiedz::Nie);
+                QTest::keyClick(&o, Qt::Key_F3, Qt::ControlModifier);
+                QVERIFY(sink->Wydruki.empty());
+                QVERIFY(!platforma::CzyProgramKonczy());
+            }
 
             QTest::keyClick(&o, Qt::Key_Escape);
             zamkniete = !o.isVisible();
