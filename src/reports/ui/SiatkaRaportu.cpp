@@ -21,6 +21,10 @@ QColor TloWiersza(const QStyleOptionViewItem& opcje) {
 }
 
 // A text 4 pixels in from its edge (or centred) with its top at y.
+QColor Kolor(const std::vector<QColor>& kolory, std::size_t i) {
+    return i < kolory.size() && kolory[i].isValid() ? kolory[i] : QColor(Qt::black);
+}
+
 void TekstOdGory(QPainter* malarz, const QRect& komorka, int y, Qt::Alignment wyrownanie,
                  const QString& tekst) {
     const QFontMetrics miara = malarz->fontMetrics();
@@ -96,6 +100,7 @@ void TNaglowekRaportu::paintSection(QPainter* malarz, const QRect& obszar, int s
         model() ? model()->headerData(sekcja, Qt::Horizontal).toString().split(QLatin1Char('\n'))
                 : QStringList();
     const int srodek = tytul.top() + tytul.height() / 2;
+    malarz->setPen(Kolor(KoloryTytulow, static_cast<std::size_t>(sekcja)));
     if (linie.size() >= 2) {
         TekstOdGory(malarz, tytul, srodek - 1 - miara.height(), Qt::AlignHCenter, linie[0]);
         TekstOdGory(malarz, tytul, srodek + 1, Qt::AlignHCenter, linie[1]);
@@ -114,6 +119,7 @@ void TNaglowekRaportu::paintSection(QPainter* malarz, const QRect& obszar, int s
             TekstOdGory(malarz, suma, y, Qt::AlignRight, Sumy.Ilosc);
         } else {
             const auto i = static_cast<std::size_t>(sekcja - 1);
+            malarz->setPen(Kolor(Sumy.Kolory, i));
             TekstOdGory(malarz, suma, y, Qt::AlignRight,
                         i < Sumy.Teksty.size() ? Sumy.Teksty[i] : QStringLiteral("-"));
         }
@@ -139,6 +145,11 @@ TSiatkaRaportu::TSiatkaRaportu(QWidget* rodzic, int wysokoscWiersza, int wysokos
 void TSiatkaRaportu::UstawWierszSumy(int wysokosc) {
     naglowek->WysokoscSumy = wysokosc;
     naglowek->setFixedHeight(naglowek->WysokoscTytulow + wysokosc);
+}
+
+void TSiatkaRaportu::UstawKoloryTytulow(std::vector<QColor> kolory) {
+    naglowek->KoloryTytulow = std::move(kolory);
+    naglowek->viewport()->update();
 }
 
 void TSiatkaRaportu::UstawSumy(TWierszSumy sumy) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Siatka.h"
 
+#include <QColor>
 #include <QHeaderView>
 #include <QString>
 
@@ -15,6 +16,7 @@ struct TWierszSumy {
     QString Etykieta;
     QString Ilosc;
     std::vector<QString> Teksty; // from the second column on
+    std::vector<QColor> Kolory;  // of Teksty; black where missing or invalid
 };
 
 // The fixed rows of a report grid drawn in its header: the column titles
@@ -28,6 +30,7 @@ public:
     int WysokoscTytulow = 36;
     int WysokoscSumy = 0; // 0: no sum row
     TWierszSumy Sumy;
+    std::vector<QColor> KoloryTytulow; // per column; black where missing or invalid
 
 protected:
     void paintSection(QPainter* malarz, const QRect& obszar, int sekcja) const override;
@@ -46,6 +49,8 @@ public:
     void UstawWierszSumy(int wysokosc = 19);
     void UstawSumy(TWierszSumy sumy);
     const TWierszSumy& Sumy() const { return naglowek->Sumy; }
+    // Column titles drawn in their own colours (per column, black where not given).
+    void UstawKoloryTytulow(std::vector<QColor> kolory);
 
     // A text cut at load to what fits the column (its width less 8 pixels,
     // or the report's own limit) in the grid's font.

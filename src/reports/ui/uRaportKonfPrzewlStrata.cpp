@@ -98,7 +98,7 @@ void TRaportKonfPrzewlStrataForm::PokazZdarzenia() {
         }
     }
     siatkaZdarzen->UstawSumy(
-        {QString::fromUtf8("Ilość:"), Tekst(iloscTekst), {"-", "-", "-", Tekst(sumaTekst)}});
+        {QString::fromUtf8("Ilość:"), Tekst(iloscTekst), {"-", "-", "-", Tekst(sumaTekst)}, {}});
 }
 
 } // namespace kredana

@@ -89,7 +89,8 @@ TRaportOdkupForm::TRaportOdkupForm(TKontekstProgramu& kontekst, QWidget* rodzic)
           {},
           [](const TWiersz& w) { return KolorMarzy(w.Dane.MarzaNetto); }}},
         wiersze);
-    siatka->UstawSumy({"Ilość:", "-", {"-", "-", "-", "-", "-", "-", "-"}});
+    siatka->UstawSumy({"Ilość:", "-", {"-", "-", "-", "-", "-", "-", "-"}, {}});
+    siatka->UstawKoloryTytulow({{}, {}, {}, {}, QColor(Qt::blue)});
     panelRaport->setEnabled(false);
 
     const auto przycisk = [this](const char* napis, int x, int szerokosc) {
@@ -159,7 +160,14 @@ void TRaportOdkupForm::PokazRekordy() {
     const std::array<std::string, 5> sumy = TekstySumMarzy(raport.Marze.Sumy);
     siatka->UstawSumy({"Ilość:",
                        QString::number(raport.Marze.Sumy.Ilosc),
-                       {"-", "-", Q(sumy[0]), Q(sumy[1]), Q(sumy[2]), Q(sumy[3]), Q(sumy[4])}});
+                       {"-", "-", Q(sumy[0]), Q(sumy[1]), Q(sumy[2]), Q(sumy[3]), Q(sumy[4])},
+                       {{},
+                        {},
+                        {},
+                        QColor(Qt::blue),
+                        KolorMarzy(raport.Marze.Sumy.MarzaBrutto),
+                        {},
+                        KolorMarzy(raport.Marze.Sumy.MarzaNetto)}});
 }
 
 void TRaportOdkupForm::PokazUmowe() {

@@ -112,7 +112,8 @@ void TRaportZwrotyForm::PokazZdarzenia() {
     }
     siatkaZdarzen->UstawSumy({QString::fromUtf8("Ilość zwrotów:"),
                               Tekst(iloscTekst),
-                              {"-", "-", "-", "-", "-", Tekst(sumaTekst)}});
+                              {"-", "-", "-", "-", "-", Tekst(sumaTekst)},
+                              {}});
 }
 
 } // namespace kredana

@@ -147,8 +147,10 @@ public:
             r.Nazwa = Siatka->Dopasuj(r.Nazwa, 1).toStdString();
             suma += r.Kwota;
         }
-        Siatka->UstawSumy(
-            {"Ilość:", QString::number(Rekordy.size()), {"-", QString::fromStdString(FormatujKwote(suma))}});
+        Siatka->UstawSumy({"Ilość:",
+                           QString::number(Rekordy.size()),
+                           {"-", QString::fromStdString(FormatujKwote(suma))},
+                           {}});
         std::vector<std::vector<QString>> wiersze(9, std::vector<QString>{"0"});
         wiersze[0][0] = QString::number(Rekordy.size());
         Sumy->UstawWartosci(std::move(wiersze), {QString::number(Rekordy.size())});
