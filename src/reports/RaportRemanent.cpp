@@ -261,7 +261,10 @@ void Podsumuj(TRemanent& r) {
         t[3] = FormatujKwote(kwoty[k]);
         if (k < 2 && masy[k] >= 0) {
             t[1] = FormatujKwote(masy[k]);
-            t[2] = kwoty[k] > 0 && masy[k] > 0 ? FormatujKwote(KwotaZUlamka(2, kwoty[k], masy[k])) : "0,00";
+            t[2] = kwoty[k] > 0 && masy[k] > 0
+                       ? FormatujKwote(
+                             KwotaZUlamka(2, static_cast<__int128>(kwoty[k]) * kJednostkaKwoty, masy[k]))
+                       : "0,00";
         }
     }
     r.Podsumowanie[kRazemRemanentu][0] = std::to_string(r.Wiersze.size());
