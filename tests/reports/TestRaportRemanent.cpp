@@ -1,7 +1,10 @@
 #include "core/Baza.h"
 #include "core/Daty.h"
+#include "core/KodujTekst.h"
 #include "core/KontekstProgramu.h"
+#include "printing/ZnacznikiWydruku.h"
 #include "reports/RaportRemanent.h"
+#include "reports/RaportRemanentWydruk.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/TestNowejBazy.h"
 
@@ -10,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace kredana;
@@ -312,6 +317,219 @@ TEST_F(RaportRemanentTest, WczytanieNiczegoNieZmieniaABladKonczy) {
     EXPECT_NE(folder.CzytajPlik("Error.log").find("TRaportRemanentForm.Wczytaj 1"), std::string::npos);
     EXPECT_TRUE(r.Wiersze.empty());
     EXPECT_FALSE(baza.Polaczenie.CzyTransakcja());
+}
+
+} // namespace
+
+namespace {
+
+// Three contracts: one with a two-line description, one telephone split
+// into an item and its rest, one without items or description.
+class WydrukRemanentuTest : public RaportRemanentTest {
+protected:
+    void Przygotuj() override {
+        RaportRemanentTest::Przygotuj();
+        Umowa({1, kZloto, Zl(1000), Zl(20), D - 30, -1, D - 30, "złoty pierścionek\r\nz oczkiem"});
+        Umowa({2, kTelefon, Zl(600), -1, D - 20, D + 2, D - 20});
+        Przedmiot(21, 2, kTelefon, Zl(250), -1, -1, "Nokia");
+        Umowa({3, kSrebro, Zl(100), Zl(5), D - 10, -1, D - 10, "  "});
+        TZapytanie q(baza.Polaczenie);
+        q.Dodaj("INSERT OR REPLACE INTO Kasjerzy (ID_Kasjera, Kasjer, Kasjer00, Haslo, Inne, Inne1, Inne2) "
+                "VALUES (3, :par_Kasjer, 'a', '', '', '', '')");
+        q.Ustaw(":par_Kasjer", ZakodujDoBazy("Anna Nowak"));
+        q.Wykonaj();
+        kontekst->UstawieniaLokalne.ZalogowanyKasjer = 3;
+        remanent = Wczytaj();
+    }
+    TRemanent remanent;
+};
+
+const std::vector<std::string> kTytul = {">>    RAPORT: [[B]]REMANENT - MAGAZYN[[B0]]<<"};
+const std::vector<std::string> kNaglowek = {">>  NA DZIEŃ: [[B]]2024-06-10[[B0]]", "",
+                                            ">>  Lombard Pod Zegarem", ">>  ul. Długa 1", ""};
+const std::string kRegula(118, '-');
+const std::string kPodregula = "-----------------------+-----------------------------------------------------"
+                               "--------------+------------+-------------";
+const std::vector<std::string> kGlowki = {
+    kRegula,
+    "   [[B]]LP[[B0]]   |     [[B]]NUMER[[B0]]    |      [[B]]NAZWISKO I IMIĘ[[B0]]       |    "
+    "[[B]]DATA[[B0]]    |  "
+    "  [[B]]DATA[[B0]]    |   [[B]]KWOTA[[B0]]    |    [[B]]KWOTA[[B0]]   |    [[B]]MASA[[B0]]",
+    "        |     [[B]]UMOWY[[B0]]    |                            | [[B]]UDZIELENIA[[B0]] |   "
+    "[[B]]ZWROTU[[B0]]   | "
+    "  [[B]]UMOWY[[B0]]    |  [[B]]POZOSTAŁA[[B0]] |",
+    "--------+--------------+----------------------------+------------+------------+------------+------------"
+    "+-------------"};
+const std::vector<std::string> kWiersz1 = {"      1 |     1 / 2024 | Kowalski Jan               | 2024-05-11 "
+                                           "| 2024-06-10 |    1000,00 |    1000,00 |        20,00",
+                                           kPodregula,
+                                           "                       | [[U]]OPIS:[[U0]]                        "
+                                           "                                     |            |",
+                                           "                       | złoty pierścionek                       "
+                                           "                          |            |",
+                                           "                       | z oczkiem                               "
+                                           "                          |            |",
+                                           kPodregula,
+                                           kPodregula};
+const std::vector<std::string> kWiersz2 = {
+    "      2 |     2 / 2024 | Kowalski Jan               | 2024-05-21 | 2024-06-12 |     600,00 |            "
+    "|",
+    kPodregula,
+    "                       | [[U]]PRZEDMIOTY:[[U0]]                                                       | "
+    "           |",
+    "                       | Telefon Nokia                                                     |     250,00 "
+    "|            -",
+    "                       | Pozostałe                                                         |     350,00 "
+    "|         0,00",
+    "                       "
+    "|-------------------------------------------------------------------+------------+-------------",
+    "                       | RAZEM                                                             |     600,00 "
+    "|            -",
+    kPodregula,
+    kPodregula};
+// The last row: no description, so the full rule follows the row line.
+const std::vector<std::string> kWiersz3 = {"      3 |     3 / 2024 | Kowalski Jan               | 2024-05-31 "
+                                           "| 2024-06-30 |     100,00 |     100,00 |         5,00",
+                                           kRegula};
+const std::vector<std::string> kGlowkiSum = {kRegula,
+                                             "                                                               "
+                                             "     |  [[B]]ILOŚĆ[[B0]]  |    [[B]]MASA[[B0]]    | "
+                                             " [[B]]ŚREDNIO[[B0]]   |    [[B]]KWOTA[[B0]]",
+                                             "                                                               "
+                                             "     |  [[B]]UMÓW[[B0]]   |            | [[B]]ZA 1 "
+                                             "GRAM[[B0]]  |  [[B]]POZOSTAŁA[[B0]]",
+                                             "---------------------------------------------------------------"
+                                             "-----+---------+------------+------------+-------------"};
+const std::vector<std::string> kSumy = {"Złoto                                                               "
+                                        "|       1 |      20,00 |      50,00 |      1000,00",
+                                        "Srebro                                                              "
+                                        "|       1 |       5,00 |      20,00 |       100,00",
+                                        "Telefony                                                            "
+                                        "|       1 |          - |          - |       600,00",
+                                        kGlowkiSum[3],
+                                        "[[B]]RAZEM[[B0]]                                                    "
+                                        "           |       [[B]]3[[B0]] |          "
+                                        "[[B]]-[[B0]] |          [[B]]-[[B0]] |      [[B]]1700,00[[B0]]",
+                                        kRegula};
+const std::vector<std::string> kStopka = {"", "Raport wydrukował: Anna Nowak"};
+
+std::vector<std::string> Zlacz(std::initializer_list<std::vector<std::string>> czesci) {
+    std::vector<std::string> wynik;
+    for (const auto& c : czesci) {
+        wynik.insert(wynik.end(), c.begin(), c.end());
+    }
+    return wynik;
+}
+
+TEST_F(WydrukRemanentuTest, WydrukiCaloscIPrzedzialy) {
+    const auto Lista = TWydrukRemanentu::Lista;
+    const auto Oba = TWydrukRemanentu::ListaIPodsumowanie;
+    struct {
+        TWydrukRemanentu wydruk;
+        TPrzedzialRemanentu przedzial;
+        std::vector<std::string> linie;
+    } const przypadki[] = {
+        {Lista, {1, 3}, Zlacz({kTytul, kNaglowek, kGlowki, kWiersz1, kWiersz2, kWiersz3, kStopka})},
+        {Lista, {1, 2}, Zlacz({kTytul, kNaglowek, kGlowki, kWiersz1, kWiersz2, kStopka})},
+        {Lista, {2, 2}, Zlacz({kWiersz2, kStopka})},
+        {Oba,
+         {1, 3},
+         Zlacz({kTytul, kNaglowek, kGlowki, kWiersz1, kWiersz2, kWiersz3, kGlowkiSum, kSumy, kStopka})},
+        {Oba, {1, 2}, Zlacz({kTytul, kNaglowek, kGlowki, kWiersz1, kWiersz2, kStopka})},
+        {Oba, {2, 3}, Zlacz({kWiersz2, kWiersz3, kGlowkiSum, kSumy, kStopka})},
+        {TWydrukRemanentu::Podsumowanie,
+         {2, 2},
+         Zlacz({{">>    RAPORT: [[B]]REMANENT - MAGAZYN (PODSUMOWANIE)[[B0]]<<"},
+                kNaglowek,
+                kGlowkiSum,
+                kSumy,
+                kStopka})},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(WydrukRemanentu(remanent, p.wydruk, p.przedzial), p.linie)
+            << static_cast<int>(p.wydruk) << " " << p.przedzial.LpOd << "-" << p.przedzial.LpDo;
+    }
+    // The printed widths: full lines 118, a row with items and the
+    // description lines 105; the column heads at their widths with mark-up.
+    const auto Znaki = [](const std::string& t) {
+        std::size_t n = 0;
+        for (char c : t) {
+            n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        }
+        return n;
+    };
+    const std::set<std::size_t> szerokosciGlowek = {201, 160, 158, 149};
+    for (const std::string& l : WydrukRemanentu(remanent, Oba, {1, 3})) {
+        const std::size_t znaki = Znaki(UsunZnacznikiWydruku(l));
+        const bool glowka = szerokosciGlowek.count(Znaki(l)) != 0;
+        EXPECT_TRUE(znaki == 118 || znaki == 105 || glowka || l.rfind(">>", 0) == 0 || l.empty() ||
+                    l == kStopka[1])
+            << l;
+    }
+}
+
+TEST_F(RaportRemanentTest, WydrukBezWierszy) {
+    const TRemanent r = Wczytaj(TRodzajRemanentu::Ksiegowosc);
+    const std::vector<std::string> tytul = {">>    RAPORT: [[B]]REMANENT - KSIĘGOWOŚĆ[[B0]]<<"};
+    EXPECT_EQ(WydrukRemanentu(r, TWydrukRemanentu::Lista, {1, 0}), Zlacz({tytul, kNaglowek}));
+    EXPECT_EQ(WydrukRemanentu(r, TWydrukRemanentu::ListaIPodsumowanie, {1, 0}),
+              Zlacz({tytul,
+                     kNaglowek,
+                     kGlowkiSum,
+                     {"[[B]]RAZEM[[B0]]                                                               |      "
+                      " [[B]]0[[B0]] | "
+                      "         [[B]]-[[B0]] |          [[B]]-[[B0]] |         [[B]]0,00[[B0]]",
+                      kRegula}}));
+    // Nothing loaded: nothing to print.
+    EXPECT_TRUE(WydrukRemanentu(TRemanent{}, TWydrukRemanentu::Podsumowanie, {1, 0}).empty());
+}
+
+TEST(ReguleWydrukuRemanentu, PrzedzialINumeryStron) {
+    constexpr int Windows = 0, Iglowa = 1;
+    struct {
+        int drukarka, oddo, wierszy;
+        bool pytaj;
+    } const pytania[] = {
+        {Iglowa, 0, 1, false}, {Iglowa, 0, 2, true},   {Windows, 0, 2, false},
+        {Windows, 1, 2, true}, {Windows, 1, 1, false}, {Iglowa, 0, 0, false},
+    };
+    for (const auto& p : pytania) {
+        TUstawieniaLokalne u;
+        u.RodzajDrukarki = static_cast<std::uint8_t>(p.drukarka);
+        u.RemanentODDO = static_cast<std::uint8_t>(p.oddo);
+        EXPECT_EQ(CzyPytacOPrzedzial(p.wierszy, u), p.pytaj) << p.drukarka << p.oddo << p.wierszy;
+    }
+    const auto Lista = TWydrukRemanentu::Lista;
+    struct {
+        TWydrukRemanentu wydruk;
+        TPrzedzialRemanentu przedzial;
+        int drukarka, oddo;
+        bool numery;
+    } const numery[] = {
+        {Lista, {1, 10}, Windows, 1, true},
+        {Lista, {3, 5}, Windows, 1, false},
+        {Lista, {1, 4}, Windows, 1, false},
+        {Lista, {1, 4}, Iglowa, 0, true},
+        {Lista, {3, 5}, Windows, 0, true},
+        {TWydrukRemanentu::ListaIPodsumowanie, {6, 10}, Windows, 1, false},
+        {TWydrukRemanentu::Podsumowanie, {3, 5}, Windows, 1, true},
+    };
+    for (const auto& n : numery) {
+        TUstawieniaLokalne u;
+        u.RodzajDrukarki = static_cast<std::uint8_t>(n.drukarka);
+        u.RemanentODDO = static_cast<std::uint8_t>(n.oddo);
+        EXPECT_EQ(NumeryStronRemanentu(n.wydruk, n.przedzial, 10, u), n.numery)
+            << n.przedzial.LpOd << "-" << n.przedzial.LpDo << " " << n.drukarka << n.oddo;
+        const TParametryWydruku par = ParametryWydrukuRemanentu(n.wydruk, n.numery);
+        EXPECT_EQ(par.PageNumbers, n.numery);
+        EXPECT_EQ(std::tie(par.FontA4, par.FontA5, par.Pitch, par.TwoUp, par.Spacing8),
+                  std::make_tuple(7, 5, 20, false, true));
+    }
+    EXPECT_EQ(ParametryWydrukuRemanentu(TWydrukRemanentu::Lista, true).Title, "Raport Remanent");
+    EXPECT_EQ(ParametryWydrukuRemanentu(TWydrukRemanentu::Podsumowanie, true).Title,
+              "Raport Podsumowanie Remanentu");
+    EXPECT_EQ(ParametryWydrukuRemanentu(TWydrukRemanentu::ListaIPodsumowanie, true).Title,
+              "Raport Podsumowanie Remanent");
 }
 
 } // namespace
