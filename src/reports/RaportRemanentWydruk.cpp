@@ -5,6 +5,8 @@
 #include "printing/ZnacznikiWydruku.h"
 #include "reports/WydrukRaportu.h"
 
+#include <charconv>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -218,6 +220,59 @@ TParametryWydruku ParametryWydrukuRemanentu(TWydrukRemanentu wydruk, bool numery
     TParametryWydruku p = ParametryWydrukuRaportu(tytul, kCzcionkiRaportuZdarzen);
     p.PageNumbers = numeryStron;
     return p;
+}
+
+namespace {
+
+std::optional<int> LiczbaCalkowita(std::string_view tekst) {
+    int wartosc = 0;
+    const auto [koniec, blad] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), wartosc);
+    if (tekst.empty() || blad != std::errc() || koniec != tekst.data() + tekst.size()) {
+        return std::nullopt;
+    }
+    return wartosc;
+}
+
+// The three checks of one field; "od" or "do" in the messages.
+std::string SprawdzPole(std::optional<int> liczba, const char* nazwa, int lpMaks) {
+    const std::string lp = std::string("Lp ") + nazwa;
+    if (!liczba) {
+        return lp + " jest nieprawidłowa.";
+    }
+    if (*liczba <= 0) {
+        return lp + " musi być większa niż 0.";
+    }
+    if (*liczba > lpMaks) {
+        return lp + " nie może być większa niż " + std::to_string(lpMaks) + ".";
+    }
+    return {};
+}
+
+} // namespace
+
+TBladPrzedzialu SprawdzPrzedzial(std::string_view od, std::string_view doLp, int lpMaks,
+                                 TPrzedzialRemanentu& przedzial) {
+    const std::optional<int> lpOd = LiczbaCalkowita(od);
+    if (std::string k = SprawdzPole(lpOd, "od", lpMaks); !k.empty()) {
+        return {std::move(k), TPolePrzedzialu::Od};
+    }
+    const std::optional<int> lpDo = LiczbaCalkowita(doLp);
+    if (std::string k = SprawdzPole(lpDo, "do", lpMaks); !k.empty()) {
+        return {std::move(k), TPolePrzedzialu::Do};
+    }
+    if (*lpDo < *lpOd) {
+        return {"Lp od nie może być większa niż Lp do.", TPolePrzedzialu::Brak};
+    }
+    przedzial = {*lpOd, *lpDo};
+    return {};
+}
+
+std::string TekstPolaPrzedzialu(std::string_view tekst, bool zFokusem) {
+    const std::optional<int> liczba = LiczbaCalkowita(tekst);
+    if (liczba && *liczba > 0) {
+        return std::to_string(*liczba);
+    }
+    return zFokusem ? std::string() : std::string("0");
 }
 
 } // namespace kredana

@@ -3,6 +3,7 @@
 #include "reports/RaportRemanent.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kredana {
@@ -32,5 +33,20 @@ std::vector<std::string> WydrukRemanentu(const TRemanent& remanent, TWydrukReman
 
 // Title, fonts, pitch and page numbers the document is printed with.
 TParametryWydruku ParametryWydrukuRemanentu(TWydrukRemanentu wydruk, bool numeryStron);
+
+// The check of a range typed as two texts against the number of rows: the
+// first field wholly before the second. Pole names the field to go back to
+// (Brak: leave the focus where it is).
+enum class TPolePrzedzialu : std::uint8_t { Brak, Od, Do };
+struct TBladPrzedzialu {
+    std::string Komunikat; // empty: the range is valid
+    TPolePrzedzialu Pole = TPolePrzedzialu::Brak;
+};
+TBladPrzedzialu SprawdzPrzedzial(std::string_view od, std::string_view doLp, int lpMaks,
+                                 TPrzedzialRemanentu& przedzial);
+
+// What a range field shows: with the focus its whole number above 0 or
+// nothing, without it that number or "0".
+std::string TekstPolaPrzedzialu(std::string_view tekst, bool zFokusem);
 
 } // namespace kredana
