@@ -17,6 +17,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -115,12 +116,16 @@ TRaportRemanentForm::TRaportRemanentForm(TKontekstProgramu& kontekst, TUslugiObs
 
     DrawGridSuma = new TSiatkaSumRodzajow(GroupBoxRaport);
     DrawGridSuma->setFont(QFont("Tahoma", 8));
+    // The bar row is 4 pixels high, below the header's default minimum.
+    DrawGridSuma->verticalHeader()->setMinimumSectionSize(0);
     DrawGridSuma->UstawKolumnySum({{"", 195, Qt::AlignLeft, {}},
                                    {"Ilość umów", 194, prawo, {}},
                                    {"Masa", 194, prawo, {}},
                                    {"Średnio za 1 gram", 194, prawo, {}},
                                    {"Kwota pozostała", 194, prawo, {}}});
-    DrawGridSuma->setFixedHeight(25 + 9 * 19 + 4 + 21 + 4);
+    // The title row, nine kinds, the bar and RAZEM, with the frame.
+    DrawGridSuma->setFixedHeight(DrawGridSuma->horizontalHeader()->sizeHint().height() + 9 * 19 + 4 + 21 +
+                                 2 * DrawGridSuma->frameWidth() + 6);
     ukladGrupy->addWidget(DrawGridSuma);
     uklad->addWidget(GroupBoxRaport, 1);
 
@@ -139,7 +144,9 @@ TRaportRemanentForm::TRaportRemanentForm(TKontekstProgramu& kontekst, TUslugiObs
     auto* wiersz2 = new QHBoxLayout;
     wiersz2->addWidget(SpeedButtonPokazUmowe);
     wiersz2->addWidget(SpeedButtonObslugaUmowy);
-    wiersz2->addWidget(UtworzPrzyciskPowrotu(this, "[ESC] Powrót"));
+    QPushButton* powrot = UtworzPrzyciskPowrotu(this, "[ESC] Powrót");
+    powrot->setMinimumHeight(31);
+    wiersz2->addWidget(powrot);
     uklad->addLayout(wiersz1);
     uklad->addLayout(wiersz2);
 
