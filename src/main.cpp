@@ -1,8 +1,11 @@
 #include "core/ui/Start.h"
 #include "mainwindow/uKredanaMain.h"
+#include "reports/ui/PodlaczenieRaportow.h"
 
 int main(int argc, char** argv) {
     return kredana::Start(argc, argv, [](kredana::TBaza& baza, platforma::TJedynaInstancja& instancja) {
-        return std::make_unique<kredana::TKredanaMainForm>(baza, instancja);
+        auto okno = std::make_unique<kredana::TKredanaMainForm>(baza, instancja);
+        kredana::PodlaczRaporty(*okno);
+        return okno;
     });
 }

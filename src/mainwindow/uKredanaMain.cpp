@@ -130,9 +130,11 @@ void TKredanaMainForm::UtworzKontrolki() {
 
     GroupBoxOperacje = new QGroupBox(QString::fromUtf8("  Operacje  "), srodek);
     GroupBoxOperacje->setObjectName("GroupBoxOperacje");
-    GroupBoxOperacje->setGeometry(278, 4, 723, 80);
+    // Three rows of buttons reach below the browse group, over the empty top of
+    // the event panel, so the group is raised above the panel.
+    GroupBoxOperacje->setGeometry(278, 4, 723, 104);
     auto* uklad = new QGridLayout(GroupBoxOperacje);
-    uklad->setContentsMargins(8, 16, 8, 4);
+    uklad->setContentsMargins(8, 18, 8, 6);
     uklad->setVerticalSpacing(2);
     auto* drukuj = new QPushButton("[F3] Drukuj", GroupBoxOperacje);
     drukuj->setObjectName("SpeedButtonDrukuj");
@@ -169,12 +171,23 @@ void TKredanaMainForm::UtworzKontrolki() {
     oblicz->setObjectName("SpeedButtonOblicz");
     connect(oblicz, &QPushButton::clicked, this, &TKredanaMainForm::Oblicz);
     uklad->addWidget(oblicz, 1, 3);
+    auto* umowyKlienta =
+        new QPushButton(QString::fromUtf8("[CTRL + I] Pokaż umowy klienta"), GroupBoxOperacje);
+    umowyKlienta->setObjectName("SpeedButtonPokazUmowyKlienta");
+    connect(umowyKlienta, &QPushButton::clicked, this, &TKredanaMainForm::PokazUmowyKlienta);
+    uklad->addWidget(umowyKlienta, 2, 0);
+    auto* szukanie = new QPushButton("[CTRL + S] Szukanie", GroupBoxOperacje);
+    szukanie->setObjectName("SpeedButtonSzukanie");
+    connect(szukanie, &QPushButton::clicked, this, &TKredanaMainForm::SzukanieUmow);
+    uklad->addWidget(szukanie, 2, 1);
     for (auto* p : GroupBoxOperacje->findChildren<QPushButton*>()) {
         p->setFocusPolicy(Qt::NoFocus);
+        p->setFixedHeight(24);
     }
 
     panel = new TPanelUmowy(false, srodek);
     panel->move(8, 92);
+    GroupBoxOperacje->raise();
     panel->UdostepnijWydrukPotwierdzenia(kontekst);
     panel->UdostepnijFakture(kontekst);
     UtworzMenuZdarzen();
@@ -625,6 +638,7 @@ void TKredanaMainForm::NowaUmowaKlienci() {
         rejestr.WybranyKlient = klient;
         rejestr.GornyWiersz = gornyWiersz;
         rejestr.OtworzNowaUmowe = OtworzNowaUmowe;
+        rejestr.PokazUmowyKlienta = UmowyKlientaZRejestru();
         rejestr.ZapytajOHasloGlowne = [this](QWidget*) {
             return ZapytajOHasloGlowne && ZapytajOHasloGlowne();
         };
@@ -636,6 +650,7 @@ void TKredanaMainForm::NowaUmowaKlienci() {
         gornyWiersz = rejestr.GornyWiersz;
         TKlientZnajdzForm szukanie(kontekst, this);
         szukanie.OtworzNowaUmowe = OtworzNowaUmowe;
+        szukanie.PokazUmowyKlienta = UmowyKlientaZRejestru();
         platforma::PokazModalnie(&szukanie);
         if (szukanie.WyborZakonczony) {
             break;
@@ -787,9 +802,6 @@ void TKredanaMainForm::ZapamietajZaznaczenie() {
 void TKredanaMainForm::SpeedButtonObslugaUmowyClick() {
     if (!KrokiWspolne(true)) {
         return;
-    }
-    if (!UslugiObslugiUmowy.OdswiezIloscUmow) {
-        UslugiObslugiUmowy.OdswiezIloscUmow = OdswiezanieIlosci();
     }
     ZdarzenieDoZaznaczenia = 0;
     GornyWierszZdarzen = -1;

@@ -2,6 +2,7 @@
 #include "cash/ui/uBilans.h"
 #include "core/KontekstProgramu.h"
 #include "core/Umowa.h"
+#include "core/ZakresUmowKlienta.h"
 #include "core/ZdarzeniaUmowy.h"
 #include "core/ui/KopiaBazyDanych.h"
 #include "events/ui/uObslugaUmowy.h"
@@ -80,6 +81,23 @@ public:
     // saved. Set by the contract-writing code.
     std::function<bool(QWidget* okno, std::int32_t ID_Klienta)> OtworzNowaUmowe;
 
+    // "[CTRL + S] Szukanie": the contract search, then the next free number.
+    void SzukanieUmow();
+    // Opens the contract search over okno; set by the reports at start.
+    std::function<void(QWidget* okno)> OtworzSzukanieUmow;
+
+    // "[CTRL + I] Pokaż umowy klienta": the shown contract's client's
+    // contracts in the scope asked, then the reload the list's change code
+    // asks for.
+    void PokazUmowyKlienta();
+    // Lists a client's contracts in a scope over okno, selecting ID_Umowy
+    // first, and gives back the list's change code (0 to 3). Set by the
+    // reports at start; the client windows' "Pokaż umowy klienta" use it with
+    // every contract of their client.
+    std::function<int(QWidget* okno, std::int32_t ID_Klienta, TZakresUmowKlienta zakres,
+                      std::int32_t ID_Umowy)>
+        OtworzUmowyKlienta;
+
     // "[F4] Oblicz": the fee calculator; when it hands figures over, the
     // new-contract path of "[F7]" starts from them.
     void Oblicz();
@@ -140,6 +158,8 @@ private:
     void UtworzKontrolki();
     // The contract counts, refreshed by a new contract's save before its commit.
     std::function<bool()> OdswiezanieIlosci();
+    // The client windows' "Pokaż umowy klienta": every contract of the client.
+    std::function<void(QWidget* okno, std::int32_t ID_Klienta)> UmowyKlientaZRejestru();
 
     TKontekstProgramu kontekst;
     // The fiscal printer link over the workstation's port, reached by the

@@ -47,10 +47,12 @@ struct TRaportUmow {
 
 // The load of a contract list, in one read transaction: the options, the
 // contracts of the mode, the printing cashier, the point's lines and (client
-// mode) the client's header; then the print-out and the totals. 0 loaded;
+// mode) the client's header, which a client row that has gone leaves as the
+// bare "KLIENT:" line; then the print-out and the totals. 0 loaded;
 // -2 no database (nothing read, wynik untouched); -1 failure: logged under
 // "TRaportUmowyForm.Wczytaj 1", komunikat holds the message to show (empty
 // when it was shown already), and the caller ends the program.
+// Without a mode (Brak) no contract is read.
 int WczytajRaportUmow(TKontekstProgramu& kontekst, const TParametryRaportuUmow& parametry, TRaportUmow& wynik,
                       std::string& komunikat);
 

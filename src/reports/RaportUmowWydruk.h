@@ -1,0 +1,45 @@
+#pragma once
+#include "reports/DaneRaportu.h"
+#include "reports/RaportUmow.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kredana {
+
+// The client of a client-mode list as its row holds it: texts trimmed, a
+// document key 0 when the number is not of its document's form.
+struct TKlientRaportuUmow {
+    std::string Nazwisko, Imie, Ulica, Miasto, NrDowodu, PESEL, NIP;
+    std::int64_t NrDowodu2 = 0;
+    std::int64_t PESEL2 = 0;
+    std::int64_t NIP2 = 0;
+};
+
+// The client lines under the title: name, street, city and the documents
+// with a valid key, the first after ">>  KLIENT: ", the others aligned under
+// it; the single line ">>  KLIENT:" when nothing is left (also for a client
+// whose row is gone).
+std::vector<std::string> LinieKlientaRaportu(const TKlientRaportuUmow& klient);
+
+// Counts one contract into its kind's total (the nine kinds only; gold and
+// silver also sum their positive masses) and into RAZEM (the last total).
+void DodajDoSum(std::array<TSumaRodzaju, kIloscSumRaportuUmow>& sumy, const TUmowa& umowa);
+
+// The five texts of each totals row: count, amount, mass, average per gram,
+// average per contract. A kind without contracts keeps five "-"; masses and
+// the average per gram are for gold and silver only; RAZEM is always filled.
+// Averages are rounded to the grosz, half away from zero, and an average
+// with nothing to divide reads "0,00".
+std::array<std::array<std::string, 5>, kIloscSumRaportuUmow>
+TekstySum(const std::array<TSumaRodzaju, kIloscSumRaportuUmow>& sumy);
+
+// Totals, their texts and the whole print-out of a list whose contracts are
+// in wynik.ListaUmow: the title of the mode (with linieKlienta in client
+// mode), the point's lines, the contract table, the totals table and who
+// printed it.
+void ZlozRaportUmow(const TParametryRaportuUmow& parametry, const std::vector<std::string>& linieKlienta,
+                    const TDaneRaportu& dane, TRaportUmow& wynik);
+
+} // namespace kredana
