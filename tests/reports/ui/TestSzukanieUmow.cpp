@@ -39,6 +39,8 @@ struct TStanowisko {
         if (nowa.Utworz()) {
             kontekst = std::make_unique<TKontekstProgramu>(nowa.baza);
             kontekst->Zegar = ZegarStaly(kDzis);
+            // The list opened over the search loads the point's header lines.
+            kontekst->Konfiguracja.Punkty[1] = {"Lombard", "", "", "", ""};
         }
     }
 };

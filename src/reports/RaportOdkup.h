@@ -1,0 +1,91 @@
+#pragma once
+#include "core/Kody.h"
+#include "core/Kwoty.h"
+#include "reports/DaneRaportu.h"
+#include "reports/RodzajeRaportow.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kredana {
+
+class TBaza;
+class TZapytanie;
+struct TKonfiguracjaPunktu;
+
+// One redemption of a buy-back contract, or one margin sale, with the margin
+// between what was paid out for the item and what came in for it.
+struct TRaportOdkup {
+    std::int32_t ID_Umowy = 0;
+    std::int32_t ID_Zdarzenia = 0;
+    TKwota Wartosc = 0;      // the purchase amount
+    TKwota KwotaPobrana = 0; // the buy-back or sale amount
+    TKwota MarzaBrutto = 0;
+    TKwota VAT = 0;
+    TKwota MarzaNetto = 0;
+    TRodzajPrzedmiotu RodzajPrzedmiotu = TRodzajPrzedmiotu::Nieznany;
+    TKwota Masa = -1; // grams; -1 not recorded
+    std::string NumerRokTekst;
+    std::string DataZdarzeniaTekst; // the day (print-out)
+    std::string DataCzasTekst;      // the day, with the time when the options ask for it (grid)
+    std::string NazwiskoImie;
+    std::array<std::string, 4> OpisLinia;
+    std::string WartoscTekst;
+    std::string KwotaPobranaTekst;
+    std::string MarzaBruttoTekst; // signed
+    std::string VATTekst;
+    std::string MarzaNettoTekst; // signed
+};
+
+// The totals of the rows: the amounts that are positive, the gross and net
+// margins whatever their sign, the VAT that is positive.
+struct TSumyMarzy {
+    int Ilosc = 0;
+    TKwota Wartosc = 0;
+    TKwota KwotaPobrana = 0;
+    TKwota MarzaBrutto = 0;
+    TKwota VAT = 0;
+    TKwota MarzaNetto = 0;
+};
+
+// The totals' texts: purchase, buy-back (or sale), gross margin (signed),
+// VAT and net margin (signed).
+std::array<std::string, 5> TekstySumMarzy(const TSumyMarzy& s);
+
+struct TWierszeMarzy {
+    std::vector<TRaportOdkup> Wiersze;
+    TSumyMarzy Sumy;
+};
+
+// Reads on q the events of an Odkup report (redemptions of buy-back
+// contracts) or of a SprzedazVATMarza report (whole and partial margin
+// sales) from dataOD to dataDO, in day and sequence order, each with its
+// margin split at the event's own VAT rate, and adds up their totals.
+// Throws on a database error as the query does.
+void WczytajWierszeMarzy(TZapytanie& q, TRodzajRaportuZdarzen rodzaj, int dataOD, int dataDO,
+                         bool pokazujGodzine, TWierszeMarzy& w);
+
+// The print-out's table of those rows, from the rule under the header to the
+// rule under the RAZEM line.
+void DodajTabeleMarzy(std::vector<std::string>& linie, TRodzajRaportuZdarzen rodzaj, const TWierszeMarzy& w);
+
+// The buy-back report of the days: rows, totals and the whole print-out.
+struct TDaneRaportuOdkup {
+    TWierszeMarzy Marze;
+    TDaneRaportu Dane;
+    std::vector<std::string> Wydruk;
+};
+
+// 0 / -2 no database / -1 failure logged under "<klasa>.Wczytaj 1", komunikat
+// to show, the program ends. Reads only.
+int WczytajRaportOdkup(TBaza& baza, const TKonfiguracjaPunktu& konfiguracja, std::int32_t zalogowanyKasjer,
+                       std::string_view klasa, int dataOD, int dataDO, TDaneRaportuOdkup& raport,
+                       std::string& komunikat);
+
+// The window's title: "RAPORT ODKUP" with the day or the period.
+std::string TytulRaportuOdkup(int dataOD, int dataDO);
+
+} // namespace kredana

@@ -1,0 +1,148 @@
+#pragma once
+#include "platform/Siatka.h"
+#include "reports/RaportKonfPrzewlStrata.h"
+#include "reports/RodzajeRaportow.h"
+#include "reports/WydrukRaportu.h"
+#include "reports/ui/OknoRaportu.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace kredana {
+
+class TSiatkaRaportu;
+struct TUslugiObslugiUmowy;
+
+// The two-level event report window: level 1 a "Razem" row and one row per
+// day of the range, level 2 the events of one day or of the whole range. A
+// one-day range opens on level 2 and keeps it; ESC on level 2 of a range goes
+// back to the day that was opened, with its top row. From an event: its own
+// window (Enter), the contract card (F1), the contract service (F5) and the
+// confirmation print (CTRL+F3); F6 the per-kind summary of the shown days.
+class TRaportDwupoziomowyForm : public TOknoRaportu {
+    Q_OBJECT
+public:
+    TRaportDwupoziomowyForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi, const char* klasa,
+                            QWidget* rodzic);
+    ~TRaportDwupoziomowyForm() override;
+
+    TPoziomRaportu Poziom() const { return poziom; }
+    int DataOD() const { return dataOD; }
+    int DataDO() const { return dataDO; }
+    // The day whose events level 2 shows: 0 the whole range, -1 none.
+    int WybranyDzien() const { return wybranyDzien; }
+    const std::vector<std::string>& Wydruk() const { return wydruk; }
+    QLabel* Tytul() const { return labelRaportInfo; }
+    TSiatkaRaportu* SiatkaDni() const { return siatkaDni; }
+    TSiatkaRaportu* SiatkaZdarzen() const { return siatkaZdarzen; }
+    QPushButton* PrzyciskUmowy() const { return przyciskUmowa; }
+    QPushButton* PrzyciskObslugi() const { return przyciskObsluga; }
+    QPushButton* PrzyciskPotwierdzenia() const { return przyciskPotwierdzenie; }
+
+    // What F6 last handed the summary window.
+    struct TParametryPodsumowania {
+        TRodzajRaportuZdarzen Rodzaj = TRodzajRaportuZdarzen::Brak;
+        int DataOD = -1;
+        int DataDO = -1;
+        TPoziomRaportu Poziom = TPoziomRaportu::Brak;
+    };
+    const TParametryPodsumowania& OstatniePodsumowanie() const { return ostatniePodsumowanie; }
+
+    // ESC, "[ESC] Powrót" and the close box: back to level 1 from the events
+    // of a range, else closes.
+    void reject() override;
+
+protected:
+    // The days and level a setter gives: a range opens on level 1, one day on
+    // level 2; a first day after the last changes nothing.
+    void UstawDni(int od, int doDnia);
+
+    // --- what each report gives ---
+    // Loads the level for the days into its rows and print-out.
+    virtual int WczytajPoziom(int od, int doDnia, TPoziomRaportu poziomRaportu,
+                              std::vector<std::string>& linie, std::string& komunikat) = 0;
+    // Shows the event rows: the sum row's texts and the texts cut to their columns.
+    virtual void PokazZdarzenia() = 0;
+    virtual std::int32_t DataWiersza(int wiersz) const = 0;
+    virtual std::int32_t UmowaWiersza(int wiersz) const = 0;
+    virtual std::int32_t ZdarzenieWiersza(int wiersz) const = 0;
+    virtual std::string SlowoRaportu() const = 0;
+    virtual std::string TytulWydruku() const = 0;
+    virtual TRodzajRaportuZdarzen RodzajPodsumowania() const = 0;
+
+    std::int32_t IdRekordu(int wiersz) const override;
+    int WczytajRekordy(std::string& komunikat) override;
+    void PokazRekordy() override;
+    void AkcjaWiersza() override;
+
+    QGroupBox* grupa;
+    QLabel* labelRaportInfo;
+    TSiatkaRaportu* siatkaDni;
+    TSiatkaRaportu* siatkaZdarzen;
+
+private:
+    void UstawSiatkePoziomu();
+    void PokazSzczegoly();
+    void PokazUmowe();
+    void Obsluga();
+    void Potwierdzenie();
+    void Podsumowanie();
+    void Drukuj();
+    // The row selected on level 2, or -1.
+    int WybraneZdarzenie() const;
+    void PrzeladujZdarzenie(int wiersz);
+
+    TUslugiObslugiUmowy& uslugi;
+    TPoziomRaportu poziom = TPoziomRaportu::Zdarzenia;
+    int dataOD;
+    int dataDO;
+    int wybranyDzien = -1;
+    int gornyWierszDni = -1;
+    // The days the last load of level 2 showed.
+    int pokazaneOD;
+    int pokazaneDO;
+    std::vector<std::string> wydruk;
+    TParametryPodsumowania ostatniePodsumowanie;
+    QWidget* panel;
+    QPushButton* przyciskPotwierdzenie;
+    QPushButton* przyciskUmowa;
+    QPushButton* przyciskObsluga;
+};
+
+// The day level's three columns over a report's rows W (Data, DataTekst,
+// IloscTekst and the amount's text).
+template <typename W>
+std::vector<platforma::TKolumna<W>> KolumnyDni(const char* tytulIlosci, std::string W::*kwotaTekst) {
+    return {{"Data",
+             322,
+             Qt::AlignHCenter,
+             {},
+             [](const W& w) { return QString::fromStdString(w.DataTekst); },
+             {},
+             {}},
+            {tytulIlosci,
+             323,
+             Qt::AlignRight,
+             {},
+             [](const W& w) { return QString::fromStdString(w.IloscTekst); },
+             {},
+             {}},
+            {"Kwota",
+             328,
+             Qt::AlignRight,
+             {},
+             [kwotaTekst](const W& w) { return QString::fromStdString(w.*kwotaTekst); },
+             {},
+             {}}};
+}
+
+// Four lines of a cell, as the grid draws them.
+QString CzteryLinie(const std::array<std::string, 4>& linie);
+
+} // namespace kredana
