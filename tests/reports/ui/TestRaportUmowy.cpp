@@ -356,6 +356,79 @@ private slots:
         QVERIFY(skrypt::Pokazane().join('\n').contains(QString::fromUtf8("Ostrzeżenie")));
     }
 
+    // F3 prints under each mode's title; a search result asks its title
+    // first: a typed title heads the print-out with its Polish letters and
+    // names the job without them, the next print offers it again, closing
+    // the dialog prints nothing, and an empty title confirmed twice prints
+    // the bare heading under the search's own name.
+    void PrintTitlesByMode() {
+        TStanowisko s(3);
+        QVERIFY(s.kontekst);
+        const struct {
+            const char* tytul;
+            std::function<void(TRaportUmowyForm&)> ustaw;
+        } tryby[] = {
+            {"Kredana - Raport Zawarte Umowy",
+             [](TRaportUmowyForm& o) { o.UstawZawarteUmowy(kDzis, kDzis); }},
+            {"Kredana - Raport Umowy Klienta",
+             [](TRaportUmowyForm& o) { o.UstawUmowyKlienta(1, TZakresUmowKlienta::Otwarte); }},
+        };
+        for (const auto& t : tryby) {
+            TRaportUmowyForm o(*s.kontekst, s.uslugi);
+            t.ustaw(o);
+            Pokaz(o, [&] {
+                testy::TSinkTestowy sink;
+                QTest::keyClick(o.DrawGridUmowy, Qt::Key_F3);
+                QCOMPARE(sink->Wydruki.size(), std::size_t(1));
+                QCOMPARE(sink->Wydruki[0].Tytul, std::string(t.tytul));
+            });
+        }
+
+        TRaportUmowyForm o(*s.kontekst, s.uslugi);
+        o.UstawSzukanieUmow(TFiltr{});
+        QCOMPARE(o.windowTitle(), QString::fromUtf8("Kredana - Szukanie umów v") + kWersjaProgramu);
+        Pokaz(o, [&] {
+            testy::TSinkTestowy sink;
+            platforma::OczekujOkna([&](QDialog* d) {
+                auto* t = qobject_cast<TTytulRaportuForm*>(d);
+                QVERIFY(t != nullptr);
+                t->EditTytulRaportu->insert(QString::fromUtf8(" Złote łańcuszki/2024 "));
+                QTest::keyClick(t->EditTytulRaportu, Qt::Key_Return);
+            });
+            QTest::keyClick(o.DrawGridUmowy, Qt::Key_F3);
+            QCOMPARE(sink->Wydruki.size(), std::size_t(1));
+            QCOMPARE(sink->Wydruki[0].Tytul, std::string("Kredana - Raport Zlote lancuszki2024"));
+            QCOMPARE(sink->Wydruki[0].Strony.at(0).Tekst.at(0),
+                     std::string(">>  RAPORT: Złote łańcuszki/2024 <<"));
+            testy::ZapiszStronyWydruku(*sink, "lista_umow_szukanie");
+
+            platforma::OczekujOkna([&](QDialog* d) {
+                auto* t = qobject_cast<TTytulRaportuForm*>(d);
+                QVERIFY(t != nullptr);
+                QTRY_COMPARE(t->EditTytulRaportu->text(), QString::fromUtf8("Złote łańcuszki/2024"));
+                QTest::keyClick(t->EditTytulRaportu, Qt::Key_Escape);
+            });
+            QTest::keyClick(o.DrawGridUmowy, Qt::Key_F3);
+            QCOMPARE(sink->Wydruki.size(), std::size_t(1));
+            QCOMPARE(o.TytulRaportu(), std::string("Złote łańcuszki/2024"));
+
+            platforma::OczekujOkna([&](QDialog* d) {
+                auto* t = qobject_cast<TTytulRaportuForm*>(d);
+                QVERIFY(t != nullptr);
+                t->EditTytulRaportu->clear();
+                skrypt::DodajOdpowiedz(QString::fromUtf8("Czy tytuł raportu ma być pusty ?"), Odpowiedz::Tak);
+                skrypt::DodajOdpowiedz(QString::fromUtf8("Czy na pewno tytuł raportu ma być pusty ?"),
+                                       Odpowiedz::Tak);
+                QTest::keyClick(t->EditTytulRaportu, Qt::Key_Return);
+            });
+            QTest::keyClick(o.DrawGridUmowy, Qt::Key_F3);
+            QCOMPARE(sink->Wydruki.size(), std::size_t(2));
+            QCOMPARE(sink->Wydruki[1].Tytul, std::string("Kredana - Raport Wyszukiwanie Umow"));
+            QCOMPARE(sink->Wydruki[1].Strony.at(0).Tekst.at(0), std::string(">>  RAPORT: <<"));
+            QCOMPARE(o.TytulRaportu(), std::string());
+        });
+    }
+
     // The title dialog: a title is confirmed trimmed; a blank one asks
     // twice, No being the default of both, and only Yes to both confirms it
     // empty; ESC leaves it unconfirmed.
