@@ -1,5 +1,6 @@
 #include "bench/Generator.h"
 
+#include "bench/GeneratorAdnotacji.h"
 #include "bench/GeneratorFaktur.h"
 #include "bench/GeneratorLosowanie.h"
 #include "bench/GeneratorSlowniki.h"
@@ -1793,6 +1794,13 @@ TWynikGeneratora GenerujBaze(const std::filesystem::path& folder, const TRozmiar
             return wynik;
         }
         wynik.Zdarzenia += utraty.Umowy + utraty.Przedmioty + utraty.Cofniecia;
+        // Last, on the rows as the forfeits left them: the marks go only on
+        // contracts still open.
+        TWynikAdnotacji adnotacje;
+        if (GenerujAdnotacje(plik, dane.Ostatni, ziarno, adnotacje, wynik.komunikat) != 0) {
+            wynik.wynik = -1;
+            return wynik;
+        }
     }
     wynik.Klienci = static_cast<std::int64_t>(dane.Klienci.size());
     wynik.Umowy = static_cast<std::int64_t>(dane.Umowy.size());

@@ -26,7 +26,7 @@ inline constexpr std::uint64_t kZiarnoGeneratora = 20'250'630;
 
 // Raised whenever the generator writes something new, so that a kept
 // database made by an older one is generated anew.
-inline constexpr int kWersjaGeneratora = 7;
+inline constexpr int kWersjaGeneratora = 8;
 
 // The file every generated folder holds.
 inline constexpr const char* kPlikBazyGeneratora = "Kredana.dpl";
@@ -51,7 +51,8 @@ struct TWynikGeneratora {
 // older file there is replaced): clients, contracts with their whole event
 // histories, cash slips, one Bilans row per day, cashiers, settings and an
 // interest table; a branch of a thousand contracts or more also gets buyer
-// firms and VAT-margin invoices. Values come only from a std::mt19937_64 started from ziarno
+// firms and VAT-margin invoices, contract comments, clients' other documents
+// and the display and auction marks. Values come only from a std::mt19937_64 started from ziarno
 // and integer arithmetic, so the same starting value and size give the same file.
 TWynikGeneratora GenerujBaze(const std::filesystem::path& folder, const TRozmiarGeneratora& rozmiar,
                              std::uint64_t ziarno);

@@ -69,6 +69,20 @@ inline constexpr std::array<std::string_view, 6> kKomentarze = {"Klient nie odbi
                                                                 "Uwaga: przedmioty niewiadomego pochodzenia.",
                                                                 "Reklamował wycenę."};
 
+// What a cashier notes on a contract.
+inline constexpr std::array<std::string_view, 8> kKomentarzeUmow = {
+    "Klient dopłaci przy odbiorze.",
+    "Przedmiot z certyfikatem.",
+    "Zadzwonić tydzień przed terminem.",
+    "Rysa na obudowie, zgłoszona przez klienta.",
+    "Brak ładowarki i pudełka.",
+    "Odbierze upoważniona córka.",
+    "Wycena do sprawdzenia przez rzeczoznawcę.",
+    "Klient prosi o przedłużenie telefonicznie."};
+
+// The other documents a client may show instead of an identity card.
+inline constexpr std::array<std::string_view, 3> kInneDokumenty = {"Paszport", "Karta pobytu", "Prawo jazdy"};
+
 // Items by kind, in the order of the stored item kinds (gold first).
 inline constexpr std::array<std::string_view, 8> kPrzedmiotyZlote = {
     "Pierścionek złoty", "Obrączka złota", "Łańcuszek złoty", "Bransoletka złota",

@@ -20,7 +20,8 @@ using TFunkcjaPomiaru = std::function<void(benchmark::State&)>;
 
 // One operation measured twice: Program runs our code, Sql only the bare SQL
 // statements the operation needs, straight through sqlite3 with statements
-// prepared once (the floor on this machine).
+// prepared once (the floor on this machine); an operation that reads nothing
+// from the database (a window that only shows itself) has no Sql.
 struct TOperacja {
     std::string Nazwa;
     TFunkcjaPomiaru Program;

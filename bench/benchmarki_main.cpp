@@ -115,8 +115,11 @@ int main(int argc, char** argv) {
     for (const auto& operacja : pomiary::Operacje()) {
         benchmark::RegisterBenchmark((operacja.Nazwa + "/program").c_str(), operacja.Program)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((operacja.Nazwa + "/sql").c_str(), operacja.Sql)
-            ->Unit(benchmark::kMicrosecond);
+        // An operation that reads nothing from the database has no floor.
+        if (operacja.Sql) {
+            benchmark::RegisterBenchmark((operacja.Nazwa + "/sql").c_str(), operacja.Sql)
+                ->Unit(benchmark::kMicrosecond);
+        }
     }
     pomiary::TRaportPorownawczy raport;
     benchmark::RunSpecifiedBenchmarks(&raport);

@@ -23,10 +23,11 @@ void UstawKody(TZapytanie& q, const TOpisRaportuDwupoziomowego& opis) {
     q.Ustaw(":" + std::string(opis.ParametrKoduCzesciowej), opis.KodCzesciowej);
 }
 
+// A day table of one day is well formed too: the summary may ask for it,
+// though the report's own window opens a one-day range on its events.
 bool CzyPoprawnyPoziom(int dataOD, int dataDO, TPoziomRaportu poziom) {
     switch (poziom) {
     case TPoziomRaportu::Dni:
-        return dataOD < dataDO;
     case TPoziomRaportu::Zdarzenia:
         return dataOD <= dataDO;
     case TPoziomRaportu::Brak:

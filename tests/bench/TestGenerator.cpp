@@ -3,6 +3,7 @@
 #include "core/Daty.h"
 #include "core/Kody.h"
 #include "core/SprawdzenieBazy.h"
+#include "core/Teksty.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/FolderTymczasowy.h"
 #include "tests/support/Niezmienniki.h"
@@ -226,6 +227,47 @@ TEST_F(TestGenerator, BuyersAndMonthlyNumberedInvoicesOfTheSales) {
     EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Zdarzenia WHERE ID_Faktury>0 AND ID_Zdarzenia2>0"), 0);
     EXPECT_GT(Liczba("SELECT COUNT(*) FROM Umowy WHERE Faktura=1"), 0);
     EXPECT_GT(Liczba("SELECT COUNT(*) FROM Umowy WHERE FakturaCzesciowa=1"), 0);
+}
+
+// Comments, other documents and marks, each with the sort key the search
+// reads, and the marks only where the mark operation may set them.
+TEST_F(TestGenerator, CommentsOtherDocumentsAndMarksWithTheirKeys) {
+    EXPECT_GT(Liczba("SELECT COUNT(*) FROM Umowy WHERE Komentarz=1"), 10);
+    EXPECT_GT(Liczba("SELECT COUNT(*) FROM Klienci WHERE InnyDokument IS NOT NULL"), 0);
+    EXPECT_GT(Liczba("SELECT COUNT(*) FROM Umowy WHERE InnyDokument IS NOT NULL"), 0);
+    // Every key is the key of its text; a client's contracts carry the client's document.
+    for (const auto& [tabela, kolumna] :
+         {std::pair{"Umowy", "KomentarzOpis"}, std::pair{"Umowy", "InnyDokument"},
+          std::pair{"Klienci", "InnyDokument"}}) {
+        TZapytanie q(polaczenie);
+        q.Dodaj(std::string("SELECT ") + kolumna + ", " + kolumna + "00 FROM " + tabela + " WHERE " +
+                kolumna + " IS NOT NULL");
+        int wiersze = 0;
+        for (q.Otworz(); !q.Eof(); q.Nastepny(), ++wiersze) {
+            EXPECT_EQ(q.TekstPola(1), KluczSortowania(q.TekstPola(0))) << tabela << "." << kolumna;
+        }
+        EXPECT_GT(wiersze, 0) << tabela << "." << kolumna;
+    }
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Umowy u JOIN Klienci k ON k.ID_Klienta=u.ID_Klienta "
+                     "WHERE u.InnyDokument IS NOT k.InnyDokument"),
+              0);
+    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Klienci WHERE InnyDokument IS NOT NULL AND "
+                     "InnyDokumentANSI IS NULL"),
+              0);
+    // Display and auction, alone and together, only on contracts open as a
+    // whole and past their current term on the last day.
+    EXPECT_GT(Liczba("SELECT COUNT(*) FROM Umowy WHERE Wystawa=1 AND Aukcja=0"), 0);
+    EXPECT_GT(Liczba("SELECT COUNT(*) FROM Umowy WHERE Wystawa=0 AND Aukcja=1"), 0);
+    EXPECT_GT(Liczba("SELECT COUNT(*) FROM Umowy WHERE Wystawa=1 AND Aukcja=1"), 0);
+    EXPECT_EQ(
+        Liczba("SELECT COUNT(*) FROM Umowy WHERE (Wystawa=1 OR Aukcja=1) AND (Status<>1 OR "
+               "SprzedazCzesciowa<>0 OR (CASE WHEN DataOdroczenia<>-1 THEN DataOdroczenia ELSE DataZwrotu "
+               "END)>=" +
+               std::to_string(OstatniDzienGeneratora()) + ")"),
+        0);
+    // The partial forms come from the items on display or at auction.
+    EXPECT_GT(Liczba("SELECT COUNT(*) FROM Umowy WHERE WystawaCzesciowa=1 AND Status=1"), 0);
+    EXPECT_GT(Liczba("SELECT COUNT(*) FROM Umowy WHERE AukcjaCzesciowa=1 AND Status=1"), 0);
 }
 
 TEST_F(TestGenerator, SameStartGivesTheSameFileAnotherStartAnother) {

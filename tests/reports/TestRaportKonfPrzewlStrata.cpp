@@ -327,7 +327,7 @@ TEST_F(RaportyDwupoziomowe, OdczytNiczegoNieZmieniaABledyKonczaProgram) {
         int od;
         int doDnia;
         TPoziomRaportu poziom;
-    } zle[] = {{kD1, kD1, TPoziomRaportu::Dni},
+    } zle[] = {{kD2, kD1, TPoziomRaportu::Dni},
                {kD2, kD1, TPoziomRaportu::Zdarzenia},
                {kD1, kD2, TPoziomRaportu::Brak}};
     for (const auto& c : zle) {

@@ -167,6 +167,8 @@ TSiatkaSumRodzajow::TSiatkaSumRodzajow(QWidget* rodzic) : TSiatka(rodzic, 19, 25
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The black bar is 4 pixels high, below the header's own minimum.
+    verticalHeader()->setMinimumSectionSize(1);
     Model()->IloscWierszy = [] { return kWierszRazem + 1; };
     Model()->Tekst = [this](int w, int k) -> QString {
         if (k == 0) {

@@ -56,8 +56,6 @@ TRaportPodsumowanieForm::TRaportPodsumowanieForm(TKontekstProgramu& kontekst, QW
     komorki.setPixelSize(11);
     siatka->setFont(komorki);
     siatka->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The black bar is 4 pixels high, below the header's own minimum.
-    siatka->verticalHeader()->setMinimumSectionSize(1);
     UstawKolumny();
 
     const auto przycisk = [this](const char* napis, int x, int szerokosc) {

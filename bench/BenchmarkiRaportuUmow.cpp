@@ -1,0 +1,378 @@
+// The contract search and the contract list: opening the search window, one
+// client's contracts, the contracts granted in the last full year, the search
+// by a surname's beginning, by a word of the item description, for contracts
+// overdue on the last day and without any criterion (every contract), and the
+// list's one write, saving a contract's comment. The list loads measure the
+// whole load (options, the contracts of the mode, the printing cashier, the
+// point's lines, the print-out and the totals); their floors run the same
+// statements, the contract query with the search's own condition, in one
+// read transaction.
+#include "bench/Migawka.h"
+#include "bench/PomiaryZdarzen.h"
+#include "contracts/KomentarzUmowy.h"
+#include "core/Daty.h"
+#include "core/Kody.h"
+#include "core/Teksty.h"
+#include "core/Umowa.h"
+#include "core/WarunekSql.h"
+#include "events/ui/uObslugaUmowy.h"
+#include "reports/RaportUmow.h"
+#include "reports/WarunekSzukania.h"
+#include "reports/ui/uSzukanieUmow.h"
+
+#include <QApplication>
+
+#include <sqlite3.h>
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <variant>
+#include <vector>
+
+namespace kredana::pomiary {
+
+namespace {
+
+// The first and the last day of the last full year of the cash book.
+std::pair<int, int> OstatniPelnyRok() {
+    const int rok = DataZNumeruDnia(Srodowisko().OstatniDzien).Rok - 1;
+    return {NumerDnia(rok, 1, 1), NumerDnia(rok, 12, 31)};
+}
+
+std::int64_t JednaLiczba(TSurowaBaza& baza, const std::string& sql) {
+    TSurowePolecenie p(baza, sql);
+    if (sqlite3_step(*p) != SQLITE_ROW) {
+        throw std::runtime_error("brak wiersza: " + sql);
+    }
+    return sqlite3_column_int64(*p, 0);
+}
+
+// The client with most contracts (the first of them on a tie).
+std::int32_t KlientNajwiecejUmow() {
+    TSurowaBaza baza(Srodowisko().PlikBazy);
+    return static_cast<std::int32_t>(JednaLiczba(
+        baza, "SELECT ID_Klienta FROM Umowy GROUP BY ID_Klienta ORDER BY COUNT(*) DESC, ID_Klienta LIMIT 1"));
+}
+
+TFiltr FiltrNazwiska() {
+    TFiltr f;
+    f.Aktywny = true;
+    f.Nazwisko = "Kow";
+    f.NazwiskoDlugosc = 3;
+    return f;
+}
+
+TFiltr FiltrOpisu() {
+    TFiltr f;
+    f.Aktywny = true;
+    f.Przedmiot = "obrączka";
+    f.PrzedmiotDlugosc = 8;
+    return f;
+}
+
+TFiltr FiltrPrzeterminowanych() {
+    TFiltr f;
+    f.Aktywny = true;
+    f.Przeterminowane = Srodowisko().OstatniDzien;
+    return f;
+}
+
+TParametryRaportuUmow Szukanie(const TFiltr& f) {
+    TParametryRaportuUmow p;
+    p.Tryb = TTrybRaportuUmow::SzukanieUmow;
+    p.Filtr = f;
+    return p;
+}
+
+TParametryRaportuUmow Rok() {
+    TParametryRaportuUmow p;
+    p.Tryb = TTrybRaportuUmow::ZawarteUmowy;
+    std::tie(p.DataOD, p.DataDO) = OstatniPelnyRok();
+    return p;
+}
+
+TParametryRaportuUmow Klient() {
+    TParametryRaportuUmow p;
+    p.Tryb = TTrybRaportuUmow::UmowyKlienta;
+    p.ID_Klienta = KlientNajwiecejUmow();
+    p.Zakres = TZakresUmowKlienta::Wszystkie;
+    return p;
+}
+
+// The load as the list window runs it, with the logged-in cashier set.
+void Raport(benchmark::State& stan, const TParametryRaportuUmow& parametry) {
+    TProgram p(Srodowisko().OstatniDzien);
+    TRaportUmow raport;
+    std::string komunikat;
+    for (auto _ : stan) {
+        if (WczytajRaportUmow(p.kontekst, parametry, raport, komunikat) != 0) {
+            stan.SkipWithError(komunikat.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(raport.Wydruk.size());
+    }
+    stan.counters["umowy"] = static_cast<double>(raport.ListaUmow.size());
+}
+
+// The contract query's columns: the contract's own, with its current term
+// taken from its latest extension or deferral.
+std::string KolumnyListy() {
+    std::string s;
+    for (const std::string& k : KolumnyUmowy()) {
+        if (k == "DataOdroczenia,") {
+            s += " IFNULL((SELECT ZdarzeniaUmowy.DataOdroczenia FROM ZdarzeniaUmowy WHERE "
+                 "((ZdarzeniaUmowy.ID_Umowy=Umowy.ID_Umowy) AND (ZdarzeniaUmowy.RodzajZdarzenia IN "
+                 "(:par_RodzajZdarzenia_Przedluzenie, :par_RodzajZdarzenia_Odroczenie))) ORDER BY "
+                 "ZdarzeniaUmowy.DataOdroczenia DESC LIMIT 1), -1) AS DataOdroczenia,";
+        } else {
+            s += " " + k;
+        }
+    }
+    return s;
+}
+
+void Ustaw(sqlite3_stmt* stmt, const std::string& nazwa, const TWartosc& wartosc) {
+    const int i = sqlite3_bind_parameter_index(stmt, nazwa.c_str());
+    if (i == 0) {
+        return;
+    }
+    if (const auto* liczba = std::get_if<std::int64_t>(&wartosc)) {
+        sqlite3_bind_int64(stmt, i, *liczba);
+    } else if (const auto* tekst = std::get_if<std::string>(&wartosc)) {
+        sqlite3_bind_text(stmt, i, tekst->data(), static_cast<int>(tekst->size()), SQLITE_STATIC);
+    } else if (const auto* rzeczywista = std::get_if<double>(&wartosc)) {
+        sqlite3_bind_double(stmt, i, *rzeczywista);
+    } else {
+        sqlite3_bind_null(stmt, i);
+    }
+}
+
+// The condition lines of a mode after "FROM Umowy", with the ordering.
+TWarunekSql WarunekTrybu(const TParametryRaportuUmow& p) {
+    TWarunekSql w;
+    switch (p.Tryb) {
+    case TTrybRaportuUmow::ZawarteUmowy:
+        w.Dodaj("WHERE").Dodaj("(").Dodaj("(Umowy.DataUdzielenia>=:par_DataUdzieleniaOD)");
+        w.Dodaj("AND (Umowy.DataUdzielenia<=:par_DataUdzieleniaDO)").Dodaj(")");
+        w.Dodaj("ORDER BY Umowy.DataUdzielenia ASC, Umowy.Rok ASC, Umowy.Numer ASC");
+        w.Ustaw(":par_DataUdzieleniaOD", std::int64_t{p.DataOD});
+        w.Ustaw(":par_DataUdzieleniaDO", std::int64_t{p.DataDO});
+        break;
+    case TTrybRaportuUmow::UmowyKlienta:
+        w.Dodaj("WHERE").Dodaj("(").Dodaj("(Umowy.ID_Klienta=:par_ID_Klienta)").Dodaj(")");
+        w.Dodaj("ORDER BY Umowy.Rok ASC, Umowy.Numer ASC");
+        w.Ustaw(":par_ID_Klienta", std::int64_t{p.ID_Klienta});
+        break;
+    default:
+        w = WarunekSzukaniaUmow(p.Filtr);
+        w.Dodaj("ORDER BY Umowy.Rok ASC, Umowy.Numer ASC");
+        break;
+    }
+    w.Ustaw(":par_RodzajZdarzenia_Przedluzenie",
+            std::int64_t{RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Przedluzenie)});
+    w.Ustaw(":par_RodzajZdarzenia_Odroczenie",
+            std::int64_t{RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Odroczenie)});
+    return w;
+}
+
+// Every row of the contract query, each column touched; an error throws
+// (a failing floor must not pass for a fast one).
+std::int64_t CzytajUmowy(TSurowePolecenie& p) {
+    std::int64_t wiersze = 0;
+    int rc = 0;
+    while ((rc = sqlite3_step(*p)) == SQLITE_ROW) {
+        ++wiersze;
+        for (int i = 0; i < sqlite3_column_count(*p); ++i) {
+            benchmark::DoNotOptimize(sqlite3_column_text(*p, i));
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(*p)));
+    }
+    p.Reset();
+    return wiersze;
+}
+
+// The floor of a list load: the options row, the contract query, the
+// cashier's name, the point's settings row and (client mode) the client's
+// row, in one read transaction on a connection opened as the program opens
+// it (the substring search needs its key function).
+void RaportSql(benchmark::State& stan, const TParametryRaportuUmow& parametry) {
+    TPolaczenie polaczenie;
+    polaczenie.Otworz(Srodowisko().PlikBazy);
+    TSurowaBaza baza(polaczenie.Uchwyt());
+    const TWarunekSql warunek = WarunekTrybu(parametry);
+    std::string sql = "SELECT" + KolumnyListy() + " FROM Umowy";
+    for (const std::string& linia : warunek.Linie) {
+        sql += " " + linia;
+    }
+    TSurowePolecenie poczatek(baza, "BEGIN");
+    TSurowePolecenie koniec(baza, "COMMIT");
+    TSurowePolecenie stale(baza, "SELECT PokazujGodzine, WydrukNIPu FROM Stale LIMIT 1");
+    TSurowePolecenie umowy(baza, sql);
+    TSurowePolecenie kasjer(baza, "SELECT Kasjer FROM Kasjerzy WHERE (ID_Kasjera=?1) LIMIT 1");
+    TSurowePolecenie punkt(baza, "SELECT SET5, SET6, SET7 FROM MAINSQLSETTINGS LIMIT 1");
+    TSurowePolecenie klient(baza, "SELECT Nazwisko, Imie, Ulica, Miasto, NrDowodu, NrDowodu2, PESEL, PESEL2, "
+                                  "NIP, NIP2 FROM Klienci WHERE (ID_Klienta=?1) LIMIT 1");
+    const bool trybKlienta = parametry.Tryb == TTrybRaportuUmow::UmowyKlienta;
+    std::int64_t wiersze = 0;
+    for (auto _ : stan) {
+        poczatek.Wykonaj();
+        Czytaj(stale);
+        for (const auto& [nazwa, wartosc] : warunek.Parametry) {
+            Ustaw(*umowy, nazwa, wartosc);
+        }
+        wiersze = CzytajUmowy(umowy);
+        sqlite3_bind_int(*kasjer, 1, kKasjer);
+        Czytaj(kasjer);
+        Czytaj(punkt);
+        if (trybKlienta) {
+            sqlite3_bind_int(*klient, 1, parametry.ID_Klienta);
+            Czytaj(klient);
+        }
+        koniec.Wykonaj();
+    }
+    stan.counters["umowy"] = static_cast<double>(wiersze);
+}
+
+void KlientProgram(benchmark::State& stan) {
+    Raport(stan, Klient());
+}
+void KlientSql(benchmark::State& stan) {
+    RaportSql(stan, Klient());
+}
+void RokProgram(benchmark::State& stan) {
+    Raport(stan, Rok());
+}
+void RokSql(benchmark::State& stan) {
+    RaportSql(stan, Rok());
+}
+void NazwiskoProgram(benchmark::State& stan) {
+    Raport(stan, Szukanie(FiltrNazwiska()));
+}
+void NazwiskoSql(benchmark::State& stan) {
+    RaportSql(stan, Szukanie(FiltrNazwiska()));
+}
+void OpisProgram(benchmark::State& stan) {
+    Raport(stan, Szukanie(FiltrOpisu()));
+}
+void OpisSql(benchmark::State& stan) {
+    RaportSql(stan, Szukanie(FiltrOpisu()));
+}
+void PrzeterminowaneProgram(benchmark::State& stan) {
+    Raport(stan, Szukanie(FiltrPrzeterminowanych()));
+}
+void PrzeterminowaneSql(benchmark::State& stan) {
+    RaportSql(stan, Szukanie(FiltrPrzeterminowanych()));
+}
+void WszystkieProgram(benchmark::State& stan) {
+    Raport(stan, Szukanie(TFiltr{}));
+}
+void WszystkieSql(benchmark::State& stan) {
+    RaportSql(stan, Szukanie(TFiltr{}));
+}
+
+// One offscreen application for the window benchmarks of this process.
+QApplication& Aplikacja() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static int argc = 1;
+    static char nazwa[] = "kredana_benchmarki";
+    static char* argv[] = {nazwa, nullptr};
+    static QApplication aplikacja(argc, argv);
+    return aplikacja;
+}
+
+// CTRL+S: the search window made and shown (it reads nothing from the
+// database), then closed, as the main window does for each search.
+void OknoSzukaniaProgram(benchmark::State& stan) {
+    QApplication& aplikacja = Aplikacja();
+    TProgram p(Srodowisko().OstatniDzien);
+    TUslugiObslugiUmowy uslugi;
+    for (auto _ : stan) {
+        auto okno = std::make_unique<TSzukanieUmowForm>(p.kontekst, uslugi);
+        okno->show();
+        aplikacja.processEvents();
+        okno->close();
+        okno.reset();
+    }
+}
+
+// A contract with a comment, its text changed back and forth: every
+// iteration writes.
+std::int32_t UmowaZKomentarzem(TSurowaBaza& baza) {
+    return static_cast<std::int32_t>(
+        JednaLiczba(baza, "SELECT ID_Umowy FROM Umowy WHERE Komentarz=1 ORDER BY ID_Umowy DESC LIMIT 1"));
+}
+
+const std::array<std::string, 2> kKomentarze = {"Klient zadzwoni w piątek.",
+                                                "Klient zadzwoni w poniedziałek."};
+
+std::vector<TMigawka::TCzesc> CzesciKomentarza(std::int32_t id) {
+    return {{"Umowy", "ID_Umowy=" + std::to_string(id)}};
+}
+
+void KomentarzProgram(benchmark::State& stan) {
+    TProgram p(Srodowisko().OstatniDzien);
+    TSurowaBaza porzadki(p.baza.Polaczenie.Uchwyt());
+    const std::int32_t id = UmowaZKomentarzem(porzadki);
+    TMigawka migawka(porzadki, CzesciKomentarza(id));
+    std::string komunikat;
+    std::size_t i = 0;
+    for (auto _ : stan) {
+        if (SprawdzZapiszKomentarz(p.baza, id, true, kKomentarze[i++ % 2], komunikat) != 1) {
+            stan.SkipWithError(komunikat.empty() ? "komentarz nie zapisany" : komunikat.c_str());
+            break;
+        }
+    }
+    migawka.Przywroc();
+}
+
+void KomentarzSql(benchmark::State& stan) {
+    TSurowaBaza baza(Srodowisko().PlikBazy);
+    const std::int32_t id = UmowaZKomentarzem(baza);
+    TMigawka migawka(baza, CzesciKomentarza(id));
+    TSurowePolecenie poczatek(baza, "BEGIN IMMEDIATE");
+    TSurowePolecenie koniec(baza, "COMMIT");
+    TSurowePolecenie odczyt(baza, "SELECT Komentarz, KomentarzOpis FROM Umowy WHERE (ID_Umowy=?1) LIMIT 1");
+    TSurowePolecenie zapis(baza, "UPDATE Umowy SET Komentarz=?1, KomentarzOpis=?2, KomentarzOpis00=?3 WHERE "
+                                 "(ID_Umowy=?4)");
+    const std::array<std::string, 2> klucze = {KluczSortowania(kKomentarze[0]),
+                                               KluczSortowania(kKomentarze[1])};
+    std::size_t i = 0;
+    for (auto _ : stan) {
+        const std::size_t k = i++ % 2;
+        poczatek.Wykonaj();
+        sqlite3_bind_int(*odczyt, 1, id);
+        Czytaj(odczyt);
+        zapis.Reset();
+        sqlite3_bind_int(*zapis, 1, 1);
+        sqlite3_bind_text(*zapis, 2, kKomentarze[k].data(), static_cast<int>(kKomentarze[k].size()),
+                          SQLITE_STATIC);
+        sqlite3_bind_text(*zapis, 3, klucze[k].data(), static_cast<int>(klucze[k].size()), SQLITE_STATIC);
+        sqlite3_bind_int(*zapis, 4, id);
+        zapis.Wykonaj();
+        koniec.Wykonaj();
+    }
+    migawka.Przywroc();
+}
+
+[[maybe_unused]] const bool kOkno = DodajOperacje("OknoSzukaniaUmowOtwarcie", OknoSzukaniaProgram, nullptr);
+[[maybe_unused]] const bool kKlient = DodajOperacje("RaportUmowKlienta", KlientProgram, KlientSql);
+[[maybe_unused]] const bool kRok = DodajOperacje("RaportZawartychUmowRok", RokProgram, RokSql);
+[[maybe_unused]] const bool kNazwisko = DodajOperacje("SzukanieUmowNazwisko", NazwiskoProgram, NazwiskoSql);
+[[maybe_unused]] const bool kOpis = DodajOperacje("SzukanieUmowOpis", OpisProgram, OpisSql);
+[[maybe_unused]] const bool kPrzeterminowane =
+    DodajOperacje("SzukanieUmowPrzeterminowane", PrzeterminowaneProgram, PrzeterminowaneSql);
+[[maybe_unused]] const bool kWszystkie =
+    DodajOperacje("SzukanieUmowWszystkie", WszystkieProgram, WszystkieSql);
+[[maybe_unused]] const bool kKomentarz =
+    DodajOperacje("ZapisKomentarzaUmowy", KomentarzProgram, KomentarzSql);
+
+} // namespace
+
+} // namespace kredana::pomiary
