@@ -1,10 +1,12 @@
 #include "mainwindow/PanelUmowy.h"
 
+#include "contracts/KomentarzUmowy.h"
 #include "contracts/ui/SiatkaZdarzen.h"
 #include "core/Baza.h"
 #include "core/KontekstProgramu.h"
 #include "invoices/ui/WykonajFakture.h"
 #include "mainwindow/SiatkaUmowy.h"
+#include "platform/Komunikaty.h"
 #include "platform/Styl.h"
 #include "platform/Zakonczenie.h"
 #include "printing/ui/WydrukZdarzenia.h"
@@ -23,45 +25,54 @@ namespace kredana {
 
 namespace {
 
-// The comment edit: Up and Down, Enter and Esc are not typed into it, and it
-// has no context menu; entering it puts the caret after the text.
-class TEditKomentarza : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void keyPressEvent(QKeyEvent* z) override {
-        switch (z->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            z->accept();
-            return;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
-            z->ignore();
-            return;
-        default:
-            QLineEdit::keyPressEvent(z);
-        }
-    }
-    void focusInEvent(QFocusEvent* z) override {
-        QLineEdit::focusInEvent(z);
-        deselect();
-        setCursorPosition(static_cast<int>(text().size()));
-    }
-    void focusOutEvent(QFocusEvent* z) override {
-        QLineEdit::focusOutEvent(z);
-        setCursorPosition(0);
-    }
-};
-
 constexpr int kSzerokoscDanych = 262;
 constexpr int kSzerokoscZdarzen = 723;
 
 } // namespace
 
-TPanelUmowy::TPanelUmowy(bool tylkoZdarzenia, QWidget* rodzic) : QWidget(rodzic) {
+TEditKomentarza::TEditKomentarza(QWidget* rodzic) : QLineEdit(rodzic) {
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void TEditKomentarza::keyPressEvent(QKeyEvent* z) {
+    switch (z->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        z->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        z->ignore();
+        return;
+    default:
+        // The characters CR, LF and ESC typed by other keys are dropped too.
+        if (z->text() == QStringLiteral("\r") || z->text() == QStringLiteral("\n") ||
+            z->text() == QStringLiteral("\x1b")) {
+            z->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(z);
+    }
+}
+
+void TEditKomentarza::focusInEvent(QFocusEvent* z) {
+    QLineEdit::focusInEvent(z);
+    deselect();
+    setCursorPosition(static_cast<int>(text().size()));
+}
+
+void TEditKomentarza::focusOutEvent(QFocusEvent* z) {
+    QLineEdit::focusOutEvent(z);
+    setCursorPosition(0);
+}
+
+TPanelUmowy::TPanelUmowy(TUkladPanelu ukladPanelu, QWidget* rodzic) : QWidget(rodzic), uklad(ukladPanelu) {
+    if (uklad == TUkladPanelu::TylkoDane) {
+        UtworzDaneRaportu();
+        return;
+    }
+    const bool tylkoZdarzenia = uklad == TUkladPanelu::TylkoZdarzenia;
     const int lewoZdarzen = tylkoZdarzenia ? 0 : kSzerokoscDanych + 8;
     if (!tylkoZdarzenia) {
         groupDane = new QGroupBox(QString::fromUtf8("  Dane umowy  "), this);
@@ -133,6 +144,196 @@ TPanelUmowy::TPanelUmowy(bool tylkoZdarzenia, QWidget* rodzic) : QWidget(rodzic)
     resize(tylkoZdarzenia ? kSzerokoscZdarzen : kSzerokoscDanych + 8 + kSzerokoscZdarzen, 560);
 }
 
+void TPanelUmowy::UtworzDaneRaportu() {
+    groupDane = new QGroupBox(QString::fromUtf8("  Dane umowy  "), this);
+    groupDane->setObjectName("GroupBoxDaneUmowy");
+    QFont tytul = groupDane->font();
+    tytul.setBold(true);
+    groupDane->setFont(tytul);
+    groupDane->setGeometry(0, 0, kSzerokoscDanych, 598);
+    // The status, the data grid and the description only display: they take
+    // neither the focus nor the mouse, yet keep their own colours.
+    auto* szczegoly = new QWidget(groupDane);
+    szczegoly->setObjectName("PanelSzczegolow");
+    szczegoly->setAttribute(Qt::WA_TransparentForMouseEvents);
+    szczegoly->setFocusPolicy(Qt::NoFocus);
+    szczegoly->setGeometry(8, 18, TSiatkaUmowy::kSzerokosc0 + TSiatkaUmowy::kSzerokosc1, 486);
+    QFont zwykla("Tahoma");
+    zwykla.setPixelSize(11);
+    szczegoly->setFont(zwykla);
+    labelStatus = new QLabel(szczegoly);
+    labelStatus->setObjectName("LabelStatus");
+    QFont statusu("Tahoma");
+    statusu.setPixelSize(13);
+    statusu.setBold(true);
+    labelStatus->setFont(statusu);
+    labelStatus->setAlignment(Qt::AlignCenter);
+    labelStatus->setGeometry(0, 0, szczegoly->width(), 22);
+    siatkaUmowy = new TSiatkaUmowy(szczegoly);
+    siatkaUmowy->setObjectName("DrawGridUmowa");
+    siatkaUmowy->move(0, 24);
+    memoOpis = new QPlainTextEdit(szczegoly);
+    memoOpis->setObjectName("MemoOpis");
+    memoOpis->setReadOnly(true);
+    memoOpis->setFocusPolicy(Qt::NoFocus);
+    QFont opisu("Tahoma");
+    opisu.setPixelSize(12);
+    memoOpis->setFont(opisu);
+    const int goraOpisu = 24 + TSiatkaUmowy::kIloscWierszy * TSiatkaUmowy::kWysokoscWiersza + 4;
+    memoOpis->setGeometry(0, goraOpisu, szczegoly->width(), szczegoly->height() - goraOpisu);
+
+    panelKomentarz = new QWidget(groupDane);
+    panelKomentarz->setObjectName("PanelKomentarz");
+    panelKomentarz->setFont(zwykla);
+    panelKomentarz->setGeometry(8, 508, szczegoly->width(), 50);
+    checkBoxKomentarz = new QCheckBox("Komentarz:", panelKomentarz);
+    checkBoxKomentarz->setObjectName("CheckBoxKomentarz");
+    checkBoxKomentarz->setGeometry(0, 0, 120, 20);
+    checkBoxKomentarz->setEnabled(false);
+    editKomentarz = new TEditKomentarza(panelKomentarz);
+    editKomentarz->setObjectName("EditKomentarzOpis");
+    editKomentarz->setMaxLength(255);
+    QFont pogrubiona("Tahoma");
+    pogrubiona.setPixelSize(13);
+    pogrubiona.setBold(true);
+    editKomentarz->setFont(pogrubiona);
+    editKomentarz->setGeometry(0, 22, szczegoly->width(), 26);
+    editKomentarz->setContextMenuPolicy(Qt::NoContextMenu);
+    editKomentarz->setEnabled(false);
+    panelKomentarz->setEnabled(false);
+    connect(checkBoxKomentarz, &QCheckBox::clicked, this,
+            [this](bool zaznaczony) { UstawKomentarz(zaznaczony); });
+
+    zmien = new QPushButton(QString::fromUtf8("[F6] Zmień"), groupDane);
+    zmien->setObjectName("SpeedButtonKomentarzZmien");
+    zapis = new QPushButton("[F2] Zapis", groupDane);
+    zapis->setObjectName("SpeedButtonKomentarzZapis");
+    anuluj = new QPushButton("[ESC] Anuluj", groupDane);
+    anuluj->setObjectName("SpeedButtonKomentarzAnuluj");
+    const int szerokosc = (szczegoly->width() - 8) / 3;
+    int lewo = 8;
+    for (QPushButton* p : {zmien, zapis, anuluj}) {
+        p->setFont(zwykla);
+        p->setFocusPolicy(Qt::NoFocus);
+        p->setEnabled(false);
+        p->setGeometry(lewo, 564, szerokosc, 26);
+        lewo += szerokosc + 4;
+    }
+    resize(kSzerokoscDanych, 598);
+}
+
+void TPanelUmowy::UdostepnijEdytorKomentarza(TKontekstProgramu& kontekst, std::function<bool()> czyBaza) {
+    if (zmien == nullptr || kontekstEdytora != nullptr) {
+        return;
+    }
+    kontekstEdytora = &kontekst;
+    czyBazaEdytora = std::move(czyBaza);
+    connect(zmien, &QPushButton::clicked, this, [this] { OtworzEdytor(); });
+    connect(zapis, &QPushButton::clicked, this, [this] { ZapiszKomentarz(); });
+    connect(anuluj, &QPushButton::clicked, this, [this] { AnulujEdycje(); });
+    checkBoxKomentarz->installEventFilter(this);
+    editKomentarz->installEventFilter(this);
+}
+
+bool TPanelUmowy::EdycjaKomentarza() const {
+    return zapis != nullptr && (zapis->isEnabled() || anuluj->isEnabled());
+}
+
+bool TPanelUmowy::PokazDaneUmowy(const TUmowa* wybrana) {
+    if (!SledziWybor()) {
+        return false;
+    }
+    const bool pokazana = wybrana != nullptr && wybrana->ID_Umowy > 0 && czyBazaEdytora && czyBazaEdytora();
+    umowa = pokazana ? *wybrana : TUmowa{};
+    QPalette p = labelStatus->palette();
+    p.setColor(QPalette::WindowText, pokazana ? QColor::fromRgb(umowa.Kolor) : QColor(Qt::black));
+    labelStatus->setPalette(p);
+    labelStatus->setText(pokazana ? QString::fromStdString(umowa.StatusTekst) : QString());
+    siatkaUmowy->Pokaz(umowa);
+    QString opis = QString::fromStdString(umowa.Opis);
+    opis.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    memoOpis->setPlainText(opis);
+    if (!pokazana) {
+        panelKomentarz->setEnabled(false);
+    }
+    checkBoxKomentarz->setEnabled(pokazana);
+    checkBoxKomentarz->setChecked(pokazana && umowa.Komentarz);
+    UstawKomentarz(pokazana && umowa.Komentarz);
+    zmien->setEnabled(pokazana);
+    return true;
+}
+
+void TPanelUmowy::OtworzEdytor() {
+    if (EdycjaKomentarza() || !czyBazaEdytora() || umowa.ID_Umowy < 1) {
+        return;
+    }
+    sledzenie = false;
+    emit EdycjaKomentarzaZmieniona(true);
+    zmien->setEnabled(false);
+    panelKomentarz->setEnabled(true);
+    checkBoxKomentarz->setEnabled(true);
+    if (editKomentarz->isEnabled()) {
+        editKomentarz->setFocus();
+    } else {
+        checkBoxKomentarz->setFocus();
+    }
+    zapis->setEnabled(true);
+    anuluj->setEnabled(true);
+}
+
+void TPanelUmowy::ZapiszKomentarz() {
+    if (!zapis->isEnabled() || !czyBazaEdytora()) {
+        return;
+    }
+    std::string komunikat;
+    const int wynik = kredana::SprawdzZapiszKomentarz(kontekstEdytora->Baza, umowa.ID_Umowy, Komentarz(),
+                                                      TekstKomentarza(), komunikat);
+    if (wynik == 1) {
+        emit KomentarzZapisany();
+    } else if (wynik == 0 || wynik == -2) {
+        anuluj->click();
+    } else {
+        if (!komunikat.empty()) {
+            platforma::PokazBlad(window(), QString::fromStdString(komunikat));
+        }
+        platforma::ZakonczProgram(1);
+    }
+}
+
+void TPanelUmowy::ZamknijEdytorKomentarza() {
+    if (zapis == nullptr) {
+        return;
+    }
+    zapis->setEnabled(false);
+    anuluj->setEnabled(false);
+    panelKomentarz->setEnabled(false);
+    sledzenie = true;
+}
+
+void TPanelUmowy::AnulujEdycje() {
+    ZamknijEdytorKomentarza();
+    emit EdycjaKomentarzaZmieniona(false);
+}
+
+bool TPanelUmowy::ObsluzEnter() {
+    if (zapis == nullptr || !zapis->isEnabled() || !panelKomentarz->isEnabled()) {
+        return false;
+    }
+    if (checkBoxKomentarz->hasFocus()) {
+        if (editKomentarz->isEnabled() && editKomentarz->focusPolicy() != Qt::NoFocus) {
+            editKomentarz->setFocus();
+        } else {
+            zapis->click();
+        }
+        return true;
+    }
+    if (editKomentarz->hasFocus()) {
+        zapis->click();
+        return true;
+    }
+    return false;
+}
+
 void TPanelUmowy::PokazUmowe(const TUmowa& nowa, const TListaZdarzen& zdarzenia,
                              const TZaznaczenieZdarzen& zaznaczenie) {
     umowa = nowa;
@@ -157,6 +358,9 @@ void TPanelUmowy::PokazUmowe(const TUmowa& nowa, const TListaZdarzen& zdarzenia,
 }
 
 void TPanelUmowy::PokazZdarzenia(const TListaZdarzen& zdarzenia, const TZaznaczenieZdarzen& zaznaczenie) {
+    if (siatkaZdarzen == nullptr) {
+        return;
+    }
     siatkaZdarzen->Pokaz(zdarzenia, zaznaczenie);
     panelZdarzen->setEnabled(!zdarzenia.empty());
     OdswiezPrzyciski();
@@ -233,7 +437,14 @@ void TPanelUmowy::UstawKomentarz(bool zaznaczony) {
         p.setColor(QPalette::Base, palette().color(QPalette::Base));
         editKomentarz->setPalette(p);
         editKomentarz->setEnabled(true);
-        editKomentarz->setText(QString::fromStdString(umowa.KomentarzOpis));
+        if (uklad == TUkladPanelu::TylkoDane) {
+            // Ticking brings back the stored comment, not what was typed
+            // before unticking; a blank one shows as empty.
+            const QString zapisany = QString::fromStdString(umowa.KomentarzOpis);
+            editKomentarz->setText(umowa.Komentarz && !zapisany.trimmed().isEmpty() ? zapisany : QString());
+        } else {
+            editKomentarz->setText(QString::fromStdString(umowa.KomentarzOpis));
+        }
         if (checkBoxKomentarz->hasFocus()) {
             editKomentarz->setFocus();
         }
@@ -281,6 +492,9 @@ void TPanelUmowy::UdostepnijFakture(TKontekstProgramu& kontekst) {
 }
 
 std::int32_t TPanelUmowy::WybraneZdarzenie() const {
+    if (siatkaZdarzen == nullptr) {
+        return 0;
+    }
     const int indeks = siatkaZdarzen->BiezacyIndeks();
     return indeks >= 0 ? siatkaZdarzen->Lista()[static_cast<std::size_t>(indeks)].ID_Zdarzenia : 0;
 }
@@ -351,7 +565,14 @@ void TPanelUmowy::PokazMenuZdarzen(const QPoint& gdzie) {
 }
 
 bool TPanelUmowy::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-    if (obiekt != siatkaZdarzen || zdarzenie->type() != QEvent::KeyPress) {
+    if (zdarzenie->type() == QEvent::KeyPress && (obiekt == checkBoxKomentarz || obiekt == editKomentarz)) {
+        const auto* k = static_cast<QKeyEvent*>(zdarzenie);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && ObsluzEnter()) {
+            return true;
+        }
+        return QWidget::eventFilter(obiekt, zdarzenie);
+    }
+    if (siatkaZdarzen == nullptr || obiekt != siatkaZdarzen || zdarzenie->type() != QEvent::KeyPress) {
         return QWidget::eventFilter(obiekt, zdarzenie);
     }
     const auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
@@ -371,6 +592,9 @@ bool TPanelUmowy::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 }
 
 void TPanelUmowy::OdswiezPrzyciski() {
+    if (siatkaZdarzen == nullptr) {
+        return;
+    }
     const bool sa = !siatkaZdarzen->Lista().empty() && panelZdarzen->isEnabled();
     wydrukHistorii->setEnabled(dostepnaHistoria && sa);
     wydrukPotwierdzenia->setEnabled(dostepnePotwierdzenie && sa);

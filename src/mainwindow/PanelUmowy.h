@@ -2,13 +2,15 @@
 #include "core/Umowa.h"
 #include "core/ZdarzeniaUmowy.h"
 
+#include <QLineEdit>
 #include <QWidget>
+
+#include <functional>
 
 class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -35,15 +37,37 @@ enum class TPozycjaMenuUmowy { ZmianaWarunkow, ZmianaUpowaznionego, ZmianaKlient
 inline constexpr int kIloscPozycjiMenuUmowy = 4;
 class TSiatkaZdarzen;
 
+// The single-line edit of the comment (and of the report windows' titles):
+// Up and Down, Enter and Esc are not typed into it, and it has no context
+// menu; entering it puts the caret after the text, leaving it before.
+class TEditKomentarza : public QLineEdit {
+public:
+    explicit TEditKomentarza(QWidget* rodzic = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* z) override;
+    void focusInEvent(QFocusEvent* z) override;
+    void focusOutEvent(QFocusEvent* z) override;
+};
+
+// Which parts of the panel a window shows.
+enum class TUkladPanelu {
+    Pelny,          // the contract and its events (main window, contract card)
+    TylkoZdarzenia, // the event group alone (history)
+    TylkoDane       // the contract alone with its comment editor (report windows)
+};
+
 // The controls that show one contract and its events, shared by the main
-// window, the contract card and the contract history: the status line, the
-// contract data grid with the description, the comment, and the event grid
-// with its three buttons. Only prepared texts are drawn.
+// window, the contract card, the contract history and the report windows:
+// the status line, the contract data grid with the description, the comment,
+// and the event grid with its three buttons. Only prepared texts are drawn.
 class TPanelUmowy : public QWidget {
     Q_OBJECT
 public:
+    explicit TPanelUmowy(TUkladPanelu uklad, QWidget* rodzic = nullptr);
     // tylkoZdarzenia: the history's form, the event group alone.
-    explicit TPanelUmowy(bool tylkoZdarzenia, QWidget* rodzic = nullptr);
+    explicit TPanelUmowy(bool tylkoZdarzenia, QWidget* rodzic = nullptr)
+        : TPanelUmowy(tylkoZdarzenia ? TUkladPanelu::TylkoZdarzenia : TUkladPanelu::Pelny, rodzic) {}
 
     // Shows a contract (its record) and its events, selecting as given.
     void PokazUmowe(const TUmowa& umowa, const TListaZdarzen& zdarzenia,
@@ -91,6 +115,34 @@ public:
     // DELETE would pop the menu up now.
     bool CzyMenuZdarzenPodDelete() const;
 
+    // --- the report windows' form (TylkoDane) ---
+    // The selected row's contract in the group, or (nullptr) the empty group;
+    // nothing happens while the editor is open or the selection is not
+    // followed. False when it did nothing.
+    bool PokazDaneUmowy(const TUmowa* wybrana);
+    // The group follows the selection only between the end of a load and the
+    // start of the next one, and never while the editor is open.
+    void UstawSledzenie(bool sledz) { sledzenie = sledz; }
+    bool SledziWybor() const { return sledzenie && !EdycjaKomentarza(); }
+    // The comment editor: "[F6] Zmień" opens it on the shown contract,
+    // "[F2] Zapis" saves through the comment routine, "[ESC] Anuluj" leaves
+    // it showing the stored comment again. czyBaza tells whether the
+    // database may be used now.
+    void UdostepnijEdytorKomentarza(TKontekstProgramu& kontekst, std::function<bool()> czyBaza);
+    // "[F2] Zapis" or "[ESC] Anuluj" is enabled.
+    bool EdycjaKomentarza() const;
+    // A load closes the editor without a word: the buttons and the comment
+    // panel off, the selection followed again.
+    void ZamknijEdytorKomentarza();
+    // Enter while the editor is open: on the check box it moves to the edit
+    // (or saves when the comment is unticked), in the edit it saves. False
+    // when Enter is not the editor's.
+    bool ObsluzEnter();
+    QWidget* PanelKomentarz() const { return panelKomentarz; }
+    QPushButton* PrzyciskZmien() const { return zmien; }
+    QPushButton* PrzyciskZapis() const { return zapis; }
+    QPushButton* PrzyciskAnuluj() const { return anuluj; }
+
     TSiatkaZdarzen* SiatkaZdarzen() const { return siatkaZdarzen; }
     TSiatkaUmowy* SiatkaUmowy() const { return siatkaUmowy; }
     QLabel* LabelStatus() const { return labelStatus; }
@@ -111,12 +163,23 @@ signals:
     // An invoice window saved for the event ID_Zdarzenia; gornyWiersz is the
     // grid's top row as GornyWierszZdarzen gave it before.
     void FakturaZapisana(std::int32_t ID_Zdarzenia, int gornyWiersz);
+    // The comment editor opened (true) or was left without a save (false):
+    // the window locks or frees its own buttons and, when left, shows the
+    // selected contract again.
+    void EdycjaKomentarzaZmieniona(bool otwarta);
+    // The comment was saved: the window keeps its selection and reloads,
+    // which closes the editor.
+    void KomentarzZapisany();
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
+    void UtworzDaneRaportu();
     void UstawKomentarz(bool zaznaczony);
+    void OtworzEdytor();
+    void ZapiszKomentarz();
+    void AnulujEdycje();
     void OdswiezPrzyciski();
     void PokazMenuZdarzen(const QPoint& gdzie);
 
@@ -141,6 +204,14 @@ private:
     QMenu* menuUmowy = nullptr;
     QAction* pozycjeMenu[kIloscPozycjiMenuZdarzen] = {};
     int poziomMenu = 0;
+    TUkladPanelu uklad;
+    QWidget* panelKomentarz = nullptr;
+    QPushButton* zmien = nullptr;
+    QPushButton* zapis = nullptr;
+    QPushButton* anuluj = nullptr;
+    bool sledzenie = false;
+    TKontekstProgramu* kontekstEdytora = nullptr;
+    std::function<bool()> czyBazaEdytora;
 };
 
 } // namespace kredana

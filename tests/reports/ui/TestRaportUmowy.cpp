@@ -1,0 +1,489 @@
+#include "core/Baza.h"
+#include "core/Daty.h"
+#include "core/KontekstProgramu.h"
+#include "core/Wersja.h"
+#include "events/ui/uObslugaUmowy.h"
+#include "mainwindow/PanelUmowy.h"
+#include "mainwindow/SiatkaUmowy.h"
+#include "mainwindow/uHistoriaUmowy.h"
+#include "platform/Komunikaty.h"
+#include "platform/Modalne.h"
+#include "platform/Zakonczenie.h"
+#include "reports/ui/SiatkaRaportu.h"
+#include "reports/ui/uRaportUmowy.h"
+#include "reports/ui/uTytulRaportu.h"
+#include "tests/support/Drukowanie.h"
+#include "tests/support/NowaBaza.h"
+#include "tests/support/SkryptTestu.h"
+#include "tests/support/TestyQt.h"
+#include "tests/support/Zrzut.h"
+
+#include <sqlite3.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace kredana;
+namespace skrypt = platforma::skrypt;
+using platforma::Odpowiedz;
+
+namespace {
+
+const int kDzis = NumerDnia(2024, 6, 10);
+
+// Client 1 with the contracts 1 to n (open, the odd ones with a comment),
+// client 2 with one contract of its own.
+struct TStanowisko {
+    testy::TNowaBaza nowa;
+    std::unique_ptr<TKontekstProgramu> kontekst;
+    TUslugiObslugiUmowy uslugi;
+
+    explicit TStanowisko(int umow) {
+        if (!nowa.Utworz()) {
+            return;
+        }
+        kontekst = std::make_unique<TKontekstProgramu>(nowa.baza);
+        kontekst->Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "", "", ""};
+        Wykonaj("INSERT INTO Klienci (ID_Klienta, Nazwisko, Imie, Ulica) VALUES (1, 'Kowalski', 'Jan', "
+                "'Polna 1')");
+        Wykonaj(
+            "INSERT INTO Klienci (ID_Klienta, Nazwisko, Imie, Ulica) VALUES (2, 'Nowak', 'Ewa', 'Długa 2')");
+        for (int i = 1; i <= umow; ++i) {
+            Umowa(i, 1, i % 2 == 1 ? "uwaga " + std::to_string(i) : "");
+        }
+        Umowa(umow + 1, 2, "");
+    }
+    void Umowa(int id, int klient, const std::string& komentarz) {
+        Wykonaj(
+            "INSERT INTO Umowy (ID_Umowy, ID_Klienta, TypUmowy, Numer, Rok, Nazwisko, Imie, DataUdzielenia, "
+            "DataZwrotu, Kwota, Status, RodzajPrzedmiotu, Opis, Komentarz, KomentarzOpis) VALUES (" +
+            std::to_string(id) + ", " + std::to_string(klient) + ", 1, " + std::to_string(id) +
+            ", 2024, 'Kowalski', 'Jan', " + std::to_string(kDzis) + ", " + std::to_string(kDzis + 30) + ", " +
+            std::to_string(id * 100'000000LL) + ", 1, 1, 'Pierścionek " + std::to_string(id) + "', " +
+            (komentarz.empty() ? "0, NULL" : "1, '" + komentarz + "'") + ")");
+    }
+    void Wykonaj(const std::string& sql) { nowa.baza.Polaczenie.Wykonaj(sql); }
+    std::string Komentarz(int id) {
+        TZapytanie q(nowa.baza.Polaczenie);
+        q.Dodaj("SELECT Komentarz, IFNULL(KomentarzOpis, '') AS K FROM Umowy WHERE ID_Umowy=:par_ID");
+        q.Ustaw(":par_ID", id);
+        q.Otworz();
+        return std::to_string(q.Pole("Komentarz").JakoInt()) + ":" + q.Pole("K").JakoTekst();
+    }
+    std::int64_t Zmiany() { return sqlite3_total_changes(nowa.baza.Polaczenie.Uchwyt()); }
+};
+
+// The list of client 1 (all of its contracts unless given a scope) as the
+// main window opens it on its contract.
+std::unique_ptr<TRaportUmowyForm> ListaKlienta(TStanowisko& s, std::int32_t poczatkowa,
+                                               TZakresUmowKlienta zakres = TZakresUmowKlienta::Wszystkie) {
+    auto o = std::make_unique<TRaportUmowyForm>(*s.kontekst, s.uslugi);
+    o->UstawUmowyKlienta(1, zakres);
+    o->UmowaPoczatkowa = poczatkowa;
+    return o;
+}
+
+// The window shown modally; w runs inside it once it is loaded.
+void Pokaz(TRaportUmowyForm& o, const std::function<void()>& w) {
+    platforma::OczekujOkna([&](QDialog*) {
+        QVERIFY(QTest::qWaitForWindowActive(&o));
+        QTRY_VERIFY(!o.Raport().ListaUmow.empty());
+        w();
+        // A failed check leaves the window open: close it.
+        if (o.isVisible()) {
+            o.reject();
+        }
+    });
+    platforma::PokazModalnie(&o);
+}
+
+int Wiersz(const TRaportUmowyForm& o) {
+    return o.DrawGridUmowy->WybranyWiersz();
+}
+
+} // namespace
+
+class TestRaportUmowy : public QObject {
+    Q_OBJECT
+    testy::TSkryptTestu odpowiedzi;
+private slots:
+    void init() { odpowiedzi.Rozpocznij(); }
+    void cleanup() {
+        platforma::WyczyscOczekiwaneOkna();
+        platforma::ZresetujZakonczenie();
+        odpowiedzi.Zakoncz();
+    }
+
+    // Opened from the main window on its contract: that row is selected and
+    // shown beside the list, with its comment; the caption names the mode
+    // and the version; ESC closes with nothing to report.
+    void ClientListOpensOnStartingContract() {
+        TStanowisko s(5);
+        QVERIFY(s.kontekst);
+        auto o = ListaKlienta(s, 3);
+        QCOMPARE(o->windowTitle(), QString("Kredana - Umowy klienta - Wszystkie v") + kWersjaProgramu);
+        const std::int64_t zmiany = s.Zmiany();
+        bool zamkniete = false;
+        Pokaz(*o, [&] {
+            QCOMPARE(o->Raport().ListaUmow.size(), std::size_t(5));
+            QCOMPARE(Wiersz(*o), 2);
+            QVERIFY(o->DrawGridUmowy->hasFocus());
+            QCOMPARE(o->PanelLp->text(), QString("Lp: 3"));
+            QCOMPARE(o->PanelIlosc->text(), QString::fromUtf8("Ilość umów: 5"));
+            QCOMPARE(o->DrawGridUmowy->Model()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
+                     QString::fromUtf8("Nazwisko i imię"));
+            // The warning mark stands on the contracts with a comment only.
+            QVERIFY(!o->DrawGridUmowy->Model()->Obrazek(0, 0).isNull());
+            QVERIFY(o->DrawGridUmowy->Model()->Obrazek(1, 0).isNull());
+            TPanelUmowy& p = *o->PanelDanych;
+            QCOMPARE(p.SiatkaUmowy()->TekstyWiersza(0).second,
+                     QString::fromStdString(o->Raport().ListaUmow[2].NumerRokTekst));
+            QCOMPARE(p.MemoOpis()->toPlainText(), QString::fromUtf8("Pierścionek 3"));
+            QVERIFY(p.CheckBoxKomentarz()->isChecked());
+            QCOMPARE(p.EditKomentarzOpis()->text(), QString("uwaga 3"));
+            QVERIFY(p.PrzyciskZmien()->isEnabled());
+            QVERIFY(!p.PrzyciskZapis()->isEnabled() && !p.PanelKomentarz()->isEnabled());
+            // Moving down follows with the panel.
+            QTest::keyClick(o->DrawGridUmowy, Qt::Key_Down);
+            QCOMPARE(o->PanelLp->text(), QString("Lp: 4"));
+            QVERIFY(!p.CheckBoxKomentarz()->isChecked());
+            QVERIFY(p.EditKomentarzOpis()->text().isEmpty() && !p.EditKomentarzOpis()->isEnabled());
+            testy::ZapiszZrzut(o.get(), "lista_umow_klienta");
+            QTest::keyClick(o.get(), Qt::Key_Escape);
+            zamkniete = !o->isVisible();
+        });
+        QVERIFY(zamkniete);
+        QCOMPARE(o->KodZmiany(), 0);
+        QCOMPARE(s.Zmiany(), zmiany);
+    }
+
+    // The comment editor by keys: F6 opens it on the selected row and locks
+    // the list, F2 (or Enter) saves and reloads onto the same row, a save on
+    // the opener's contract raises the code to 1 and on another row leaves
+    // it; a save that changes nothing, and ESC, close it showing the stored
+    // comment again; ESC then closes the window.
+    void CommentEditorByKeys_data() {
+        QTest::addColumn<int>("wiersz");
+        QTest::addColumn<QString>("klawisze");
+        QTest::addColumn<QString>("zapisany");
+        QTest::addColumn<bool>("zapis");
+        QTest::addColumn<int>("kod");
+        // Keys: T " nowa" typed, W two blanks typed, E Enter, S space on the
+        // box, B back to the box, 2 F2, X ESC.
+        QTest::newRow("opener's contract, typed then F2") << 2 << "T2"
+                                                          << "1:uwaga 3 nowa" << true << 1;
+        QTest::newRow("another contract, typed then F2") << 0 << "T2"
+                                                         << "1:uwaga 1 nowa" << true << 0;
+        QTest::newRow("unticked: space ticks and moves to the edit, Enter saves") << 3 << "STE"
+                                                                                  << "1:nowa" << true << 0;
+        QTest::newRow("Enter on the ticked box goes to the edit, then saves")
+            << 2 << "BETE"
+            << "1:uwaga 3 nowa" << true << 1;
+        QTest::newRow("Enter on the unticked box saves the removal") << 2 << "BSE"
+                                                                     << "0:" << true << 1;
+        QTest::newRow("trailing blanks are a change, stored trimmed") << 2 << "W2"
+                                                                      << "1:uwaga 3" << true << 1;
+        QTest::newRow("nothing changed: F2 closes without a save") << 2 << "2"
+                                                                   << "1:uwaga 3" << false << 0;
+        QTest::newRow("ESC discards the typed text") << 2 << "TX"
+                                                     << "1:uwaga 3" << false << 0;
+    }
+    void CommentEditorByKeys() {
+        QFETCH(int, wiersz);
+        QFETCH(QString, klawisze);
+        QFETCH(QString, zapisany);
+        QFETCH(bool, zapis);
+        QFETCH(int, kod);
+        TStanowisko s(5);
+        QVERIFY(s.kontekst);
+        auto o = ListaKlienta(s, 3);
+        const int id = wiersz + 1;
+        const std::int64_t zmiany = s.Zmiany();
+        bool zamkniete = false;
+        Pokaz(*o, [&] {
+            TPanelUmowy& p = *o->PanelDanych;
+            o->DrawGridUmowy->WybierzWiersz(wiersz);
+            const bool zaznaczony = p.CheckBoxKomentarz()->isChecked();
+            QTest::keyClick(o.get(), Qt::Key_F6);
+            QVERIFY(p.EdycjaKomentarza());
+            QVERIFY(!o->PanelUmowy->isEnabled());
+            for (QPushButton* b :
+                 {o->SpeedButtonWydrukRaportu, o->SpeedButtonWydrukUmowy, o->SpeedButtonHistoriaUmowy,
+                  o->SpeedButtonObslugaUmowy, o->SpeedButtonPodobnaUmowa, p.PrzyciskZmien()}) {
+                QVERIFY2(!b->isEnabled(), qPrintable(b->text()));
+            }
+            QVERIFY(p.PrzyciskZapis()->isEnabled() && p.PrzyciskAnuluj()->isEnabled());
+            QCOMPARE(QApplication::focusWidget(),
+                     zaznaczony ? static_cast<QWidget*>(p.EditKomentarzOpis()) : p.CheckBoxKomentarz());
+            // The selection is not followed while the editor is open.
+            o->PokazZaznaczonaUmowe(0);
+            QCOMPARE(o->PanelLp->text(), "Lp: " + QString::number(wiersz + 1));
+            for (qsizetype i = 0; i < klawisze.size(); ++i) {
+                const QChar k = klawisze[i];
+                QWidget* f = QApplication::focusWidget();
+                switch (k.toLatin1()) {
+                case 'T':
+                    QTest::keyClicks(p.EditKomentarzOpis(), " nowa");
+                    break;
+                case 'W':
+                    QTest::keyClicks(p.EditKomentarzOpis(), "  ");
+                    break;
+                case 'E':
+                    QTest::keyClick(f, Qt::Key_Return);
+                    break;
+                case 'S':
+                    QTest::keyClick(p.CheckBoxKomentarz(), Qt::Key_Space);
+                    break;
+                case 'B':
+                    p.CheckBoxKomentarz()->setFocus();
+                    break;
+                case '2':
+                    QTest::keyClick(o.get(), Qt::Key_F2);
+                    break;
+                case 'X':
+                    QTest::keyClick(f, Qt::Key_Escape);
+                    break;
+                default:
+                    QFAIL("unknown key");
+                }
+                if (k == 'S' && p.CheckBoxKomentarz()->isChecked()) {
+                    // Ticking in the editor moves on to the edit.
+                    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(p.EditKomentarzOpis()));
+                }
+                if (k == 'E' && i + 1 < klawisze.size()) {
+                    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(p.EditKomentarzOpis()));
+                }
+            }
+            QVERIFY(!p.EdycjaKomentarza());
+            QVERIFY(p.PrzyciskZmien()->isEnabled());
+            QVERIFY(o->PanelUmowy->isEnabled() && o->SpeedButtonHistoriaUmowy->isEnabled());
+            QVERIFY(o->SpeedButtonWydrukRaportu->isEnabled());
+            QVERIFY(o->DrawGridUmowy->hasFocus());
+            QCOMPARE(Wiersz(*o), wiersz);
+            QCOMPARE(s.Komentarz(id), zapisany.toStdString());
+            // The panel shows what is stored now.
+            const std::string stored = s.Komentarz(id);
+            QCOMPARE(p.CheckBoxKomentarz()->isChecked(), stored[0] == '1');
+            QCOMPARE(p.EditKomentarzOpis()->text().toStdString(), stored.substr(2));
+            testy::ZapiszZrzut(o.get(), "lista_umow_komentarz");
+            QTest::keyClick(o.get(), Qt::Key_Escape);
+            zamkniete = !o->isVisible();
+        });
+        QVERIFY(zamkniete);
+        QCOMPARE(o->KodZmiany(), kod);
+        QCOMPARE(s.Zmiany() != zmiany, zapis);
+    }
+
+    // A history change reloads keeping the row, or its neighbour when the
+    // contract left the list (the one before it at the end of the list);
+    // with two contracts no neighbour is kept and the first row is taken.
+    // The opener's contract raises the code to 2, another row leaves it.
+    void HistoryChangeSelection_data() {
+        QTest::addColumn<int>("umow");
+        QTest::addColumn<int>("wiersz");
+        QTest::addColumn<bool>("zamknij");
+        QTest::addColumn<int>("poczatkowa");
+        QTest::addColumn<int>("oczekiwany");
+        QTest::addColumn<int>("kod");
+        QTest::newRow("stays listed") << 4 << 1 << false << 2 << 1 << 2;
+        QTest::newRow("last of three drops out: the one before") << 3 << 2 << true << 3 << 1 << 2;
+        QTest::newRow("middle drops out: the next one") << 4 << 1 << true << 1 << 1 << 0;
+        QTest::newRow("last of two drops out: the first row") << 2 << 1 << true << 2 << 0 << 2;
+    }
+    void HistoryChangeSelection() {
+        QFETCH(int, umow);
+        QFETCH(int, wiersz);
+        QFETCH(bool, zamknij);
+        QFETCH(int, poczatkowa);
+        QFETCH(int, oczekiwany);
+        QFETCH(int, kod);
+        TStanowisko s(umow);
+        QVERIFY(s.kontekst);
+        auto o = ListaKlienta(s, poczatkowa, TZakresUmowKlienta::Otwarte);
+        std::int32_t oczekiwaneId = 0;
+        Pokaz(*o, [&] {
+            o->DrawGridUmowy->WybierzWiersz(wiersz);
+            const std::int32_t id = o->Raport().ListaUmow[static_cast<std::size_t>(wiersz)].ID_Umowy;
+            bool otwarta = false;
+            platforma::OczekujOkna([&](QDialog* d) {
+                auto* h = qobject_cast<THistoriaUmowyForm*>(d);
+                QVERIFY(h != nullptr);
+                QCOMPARE(h->ID_Umowy, id);
+                QVERIFY(!o->PanelUmowy->isEnabled());
+                otwarta = true;
+                if (zamknij) {
+                    s.Wykonaj("UPDATE Umowy SET Status=2 WHERE ID_Umowy=" + std::to_string(id));
+                }
+                h->Zmieniono = true;
+                h->reject();
+            });
+            QTest::keyClick(o->DrawGridUmowy, Qt::Key_Return);
+            QVERIFY(otwarta);
+            QCOMPARE(Wiersz(*o), oczekiwany);
+            oczekiwaneId = o->Raport().ListaUmow[static_cast<std::size_t>(oczekiwany)].ID_Umowy;
+            QCOMPARE(o->PanelDanych->SiatkaUmowy()->Umowa().ID_Umowy, oczekiwaneId);
+            QVERIFY(o->DrawGridUmowy->hasFocus());
+            QTest::keyClick(o.get(), Qt::Key_Escape);
+        });
+        QVERIFY(oczekiwaneId > 0);
+        QCOMPARE(o->KodZmiany(), kod);
+    }
+
+    // A similar contract for a client who may not have contracts: the
+    // warning and nothing opened, the calculator's hand-over cleared first
+    // all the same.
+    void SimilarContractRefusedClient() {
+        TStanowisko s(2);
+        QVERIFY(s.kontekst);
+        s.Wykonaj("UPDATE Klienci SET NieZawieracUmow=1 WHERE ID_Klienta=1");
+        s.kontekst->Dane.DaneKalkulatora.Aktywne = true;
+        s.kontekst->Dane.DaneKalkulatora.Kwota = 500'000000;
+        auto o = ListaKlienta(s, 1);
+        Pokaz(*o, [&] {
+            skrypt::DodajOdpowiedz(QString::fromUtf8("Nie zawierać umów z tym klientem."));
+            QTest::keyClick(o.get(), Qt::Key_F4);
+            QVERIFY(!s.kontekst->Dane.DaneKalkulatora.Aktywne);
+            QCOMPARE(Wiersz(*o), 0);
+            QTest::keyClick(o.get(), Qt::Key_Escape);
+        });
+        QCOMPARE(o->KodZmiany(), 0);
+        QVERIFY(skrypt::Pokazane().join('\n').contains(QString::fromUtf8("Ostrzeżenie")));
+    }
+
+    // F3 prints under each mode's title; a search result asks its title
+    // first: a typed title heads the print-out with its Polish letters and
+    // names the job without them, the next print offers it again, closing
+    // the dialog prints nothing, and an empty title confirmed twice prints
+    // the bare heading under the search's own name.
+    void PrintTitlesByMode() {
+        TStanowisko s(3);
+        QVERIFY(s.kontekst);
+        const struct {
+            const char* tytul;
+            std::function<void(TRaportUmowyForm&)> ustaw;
+        } tryby[] = {
+            {"Kredana - Raport Zawarte Umowy",
+             [](TRaportUmowyForm& o) { o.UstawZawarteUmowy(kDzis, kDzis); }},
+            {"Kredana - Raport Umowy Klienta",
+             [](TRaportUmowyForm& o) { o.UstawUmowyKlienta(1, TZakresUmowKlienta::Otwarte); }},
+        };
+        for (const auto& t : tryby) {
+            TRaportUmowyForm o(*s.kontekst, s.uslugi);
+            t.ustaw(o);
+            Pokaz(o, [&] {
+                testy::TSinkTestowy sink;
+                QTest::keyClick(o.DrawGridUmowy, Qt::Key_F3);
+                QCOMPARE(sink->Wydruki.size(), std::size_t(1));
+                QCOMPARE(sink->Wydruki[0].Tytul, std::string(t.tytul));
+            });
+        }
+
+        TRaportUmowyForm o(*s.kontekst, s.uslugi);
+        o.UstawSzukanieUmow(TFiltr{});
+        QCOMPARE(o.windowTitle(), QString::fromUtf8("Kredana - Szukanie umów v") + kWersjaProgramu);
+        Pokaz(o, [&] {
+            testy::TSinkTestowy sink;
+            platforma::OczekujOkna([&](QDialog* d) {
+                auto* t = qobject_cast<TTytulRaportuForm*>(d);
+                QVERIFY(t != nullptr);
+                t->EditTytulRaportu->insert(QString::fromUtf8(" Złote łańcuszki/2024 "));
+                QTest::keyClick(t->EditTytulRaportu, Qt::Key_Return);
+            });
+            QTest::keyClick(o.DrawGridUmowy, Qt::Key_F3);
+            QCOMPARE(sink->Wydruki.size(), std::size_t(1));
+            QCOMPARE(sink->Wydruki[0].Tytul, std::string("Kredana - Raport Zlote lancuszki2024"));
+            QCOMPARE(sink->Wydruki[0].Strony.at(0).Tekst.at(0),
+                     std::string(">>  RAPORT: Złote łańcuszki/2024 <<"));
+            testy::ZapiszStronyWydruku(*sink, "lista_umow_szukanie");
+
+            platforma::OczekujOkna([&](QDialog* d) {
+                auto* t = qobject_cast<TTytulRaportuForm*>(d);
+                QVERIFY(t != nullptr);
+                QTRY_COMPARE(t->EditTytulRaportu->text(), QString::fromUtf8("Złote łańcuszki/2024"));
+                QTest::keyClick(t->EditTytulRaportu, Qt::Key_Escape);
+            });
+            QTest::keyClick(o.DrawGridUmowy, Qt::Key_F3);
+            QCOMPARE(sink->Wydruki.size(), std::size_t(1));
+            QCOMPARE(o.TytulRaportu(), std::string("Złote łańcuszki/2024"));
+
+            platforma::OczekujOkna([&](QDialog* d) {
+                auto* t = qobject_cast<TTytulRaportuForm*>(d);
+                QVERIFY(t != nullptr);
+                t->EditTytulRaportu->clear();
+                skrypt::DodajOdpowiedz(QString::fromUtf8("Czy tytuł raportu ma być pusty ?"), Odpowiedz::Tak);
+                skrypt::DodajOdpowiedz(QString::fromUtf8("Czy na pewno tytuł raportu ma być pusty ?"),
+                                       Odpowiedz::Tak);
+                QTest::keyClick(t->EditTytulRaportu, Qt::Key_Return);
+            });
+            QTest::keyClick(o.DrawGridUmowy, Qt::Key_F3);
+            QCOMPARE(sink->Wydruki.size(), std::size_t(2));
+            QCOMPARE(sink->Wydruki[1].Tytul, std::string("Kredana - Raport Wyszukiwanie Umow"));
+            QCOMPARE(sink->Wydruki[1].Strony.at(0).Tekst.at(0), std::string(">>  RAPORT: <<"));
+            QCOMPARE(o.TytulRaportu(), std::string());
+        });
+    }
+
+    // The title dialog: a title is confirmed trimmed; a blank one asks
+    // twice, No being the default of both, and only Yes to both confirms it
+    // empty; ESC leaves it unconfirmed.
+    void TitleDialogPaths() {
+        TTytulRaportuForm d;
+        d.TytulRaportu = "  Złote łańcuszki  ";
+        QCOMPARE(d.windowTitle(), QString::fromUtf8("Kredana - Tytuł raportu v") + kWersjaProgramu);
+        platforma::OczekujOkna([&](QDialog*) {
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            QTRY_COMPARE(d.EditTytulRaportu->text(), QString::fromUtf8("Złote łańcuszki"));
+            QVERIFY(d.EditTytulRaportu->hasFocus());
+            QCOMPARE(d.EditTytulRaportu->cursorPosition(), d.EditTytulRaportu->text().size());
+            testy::ZapiszZrzut(&d, "tytul_raportu");
+            QTest::keyClicks(d.EditTytulRaportu, "  ");
+            QTest::keyClick(d.EditTytulRaportu, Qt::Key_Return);
+        });
+        platforma::PokazModalnie(&d);
+        QVERIFY(d.Zatwierdzono);
+        QCOMPARE(d.TytulRaportu, std::string("Złote łańcuszki"));
+
+        TTytulRaportuForm pusty;
+        pusty.TytulRaportu = "stary";
+        platforma::OczekujOkna([&](QDialog*) {
+            QVERIFY(QTest::qWaitForWindowActive(&pusty));
+            QTRY_VERIFY(!pusty.EditTytulRaportu->text().isEmpty());
+            pusty.EditTytulRaportu->setText("   ");
+            skrypt::DodajEnter(QString::fromUtf8("Czy tytuł raportu ma być pusty ?"));
+            QTest::keyClick(pusty.EditTytulRaportu, Qt::Key_Return);
+            QVERIFY(pusty.isVisible());
+            skrypt::DodajOdpowiedz(QString::fromUtf8("Czy tytuł raportu ma być pusty ?"), Odpowiedz::Tak);
+            skrypt::DodajEnter(QString::fromUtf8("Czy na pewno tytuł raportu ma być pusty ?"));
+            QTest::keyClick(pusty.EditTytulRaportu, Qt::Key_Return);
+            QVERIFY(pusty.isVisible());
+            QVERIFY(!pusty.Zatwierdzono);
+            skrypt::DodajOdpowiedz(QString::fromUtf8("Czy tytuł raportu ma być pusty ?"), Odpowiedz::Tak);
+            skrypt::DodajOdpowiedz(QString::fromUtf8("Czy na pewno tytuł raportu ma być pusty ?"),
+                                   Odpowiedz::Tak);
+            QTest::keyClick(pusty.EditTytulRaportu, Qt::Key_Return);
+        });
+        platforma::PokazModalnie(&pusty);
+        QVERIFY(pusty.Zatwierdzono);
+        QCOMPARE(pusty.TytulRaportu, std::string());
+
+        TTytulRaportuForm zamkniety;
+        zamkniety.TytulRaportu = "stary";
+        platforma::OczekujOkna([&](QDialog*) {
+            QVERIFY(QTest::qWaitForWindowActive(&zamkniety));
+            QTest::keyClicks(zamkniety.EditTytulRaportu, " nowy");
+            QTest::keyClick(zamkniety.EditTytulRaportu, Qt::Key_Escape);
+        });
+        platforma::PokazModalnie(&zamkniety);
+        QVERIFY(!zamkniety.Zatwierdzono);
+        QCOMPARE(zamkniety.TytulRaportu, std::string("stary"));
+    }
+};
+
+KREDANA_TEST_QT(TestRaportUmowy);
+#include "TestRaportUmowy.moc"
