@@ -3,8 +3,11 @@
 #include "core/Kody.h"
 #include "core/ui/MyIntEdit.h"
 #include "mainwindow/PanelUmowy.h"
+#include "mainwindow/uHistoriaUmowy.h"
 #include "mainwindow/uKredanaMain.h"
+#include "mainwindow/uUmowa.h"
 #include "platform/Komunikaty.h"
+#include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/StanowiskoTestowe.h"
@@ -13,6 +16,8 @@
 
 #include <QPushButton>
 #include <QTest>
+
+#include <tuple>
 
 using namespace kredana;
 namespace skrypt = platforma::skrypt;
@@ -25,18 +30,19 @@ class TestWydrukHistoriiZOknaGlownego : public QObject {
     TBaza baza;
     TKredanaMainForm* okno = nullptr;
 
-    // The number and year of a contract with a redemption and events before it.
-    std::pair<int, int> UmowaZHistoria() {
+    // The number, year and id of the contract of the latest extension.
+    std::tuple<int, int, std::int32_t> UmowaZHistoria() {
         auto& q = baza.Zapytanie;
         q.Wyczysc();
-        q.Dodaj("SELECT UmowyNumer, UmowyRok FROM ZdarzeniaUmowy")
+        q.Dodaj("SELECT UmowyNumer, UmowyRok, ID_Umowy FROM ZdarzeniaUmowy")
             .Dodaj("WHERE RodzajZdarzenia=:par_RodzajZdarzenia ORDER BY ID_Zdarzenia DESC LIMIT 1");
         q.Ustaw(":par_RodzajZdarzenia", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Przedluzenie));
         q.Otworz();
-        std::pair<int, int> wynik{0, 0};
+        std::tuple<int, int, std::int32_t> wynik{0, 0, 0};
         if (!q.Eof()) {
             wynik = {static_cast<int>(q.Pole("UmowyNumer").JakoInt()),
-                     static_cast<int>(q.Pole("UmowyRok").JakoInt())};
+                     static_cast<int>(q.Pole("UmowyRok").JakoInt()),
+                     static_cast<std::int32_t>(q.Pole("ID_Umowy").JakoInt())};
         }
         q.Wyczysc();
         return wynik;
@@ -75,7 +81,8 @@ private slots:
         QCOMPARE(skrypt::IloscPozostalych(), 0);
         QVERIFY(sink->Wydruki.empty());
 
-        const auto [numer, rok] = UmowaZHistoria();
+        const auto [numer, rok, id] = UmowaZHistoria();
+        Q_UNUSED(id);
         QVERIFY(numer > 0);
         QTest::keyClick(okno, Qt::Key_F1);
         okno->EditRok()->setText(QString::number(rok));
@@ -114,6 +121,40 @@ private slots:
         przycisk->click();
         QCOMPARE(sink->Wydruki.size(), std::size_t(2));
         QVERIFY(!platforma::CzyProgramKonczy());
+    }
+
+    // The contract card and the contract history print the same history by
+    // F10 (the history shows the events alone, without the contract).
+    void f10WKarcieIHistorii() {
+        testy::TSinkTestowy sink;
+        okno->Kontekst().UstawieniaLokalne.RodzajDrukarki = 0;
+        okno->Kontekst().UstawieniaLokalne.Papier = 0;
+        const auto [numer, rok, id] = UmowaZHistoria();
+        QVERIFY(id > 0);
+        const std::string tytul = "HISTORIA UMOWY NR: " + std::to_string(numer) + " / " + std::to_string(rok);
+        TUmowaForm karta(okno->Kontekst());
+        karta.ID_Umowy = id;
+        THistoriaUmowyForm historia(okno->Kontekst());
+        historia.ID_Umowy = id;
+        for (platforma::TForma* forma :
+             {static_cast<platforma::TForma*>(&karta), static_cast<platforma::TForma*>(&historia)}) {
+            sink->Wydruki.clear();
+            TPanelUmowy* panel = forma == &karta ? karta.Panel() : historia.Panel();
+            platforma::OczekujOkna([&](QDialog* d) {
+                QTRY_VERIFY(panel->PrzyciskWydrukHistorii()->isEnabled());
+                d->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(d));
+                skrypt::DodajOdpowiedz("Czy wydrukować historię umowy ?", platforma::Odpowiedz::Tak);
+                QTest::keyClick(d, Qt::Key_F10);
+                QCOMPARE(skrypt::IloscPozostalych(), 0);
+                QTest::keyClick(d, Qt::Key_Escape);
+            });
+            platforma::PokazModalnie(forma);
+            QCOMPARE(sink->Wydruki.size(), std::size_t(1));
+            const std::string tekst = Tekst(sink->Wydruki[0]);
+            QVERIFY2(tekst.find(tytul) != std::string::npos, tekst.c_str());
+        }
+        QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
     }
 };
 
