@@ -69,7 +69,10 @@ void CzytajUmowe(TZapytanie& q, std::int32_t ID_Umowy, int Numer, int Rok, bool 
     q.Wyczysc();
 }
 
-void CzytajZdarzenia(TZapytanie& q, std::int32_t ID_Umowy, bool pokazujGodzine, TListaZdarzen& zdarzenia) {
+} // namespace
+
+void CzytajZdarzeniaUmowy(TZapytanie& q, std::int32_t ID_Umowy, bool pokazujGodzine,
+                          TListaZdarzen& zdarzenia) {
     q.Wyczysc();
     for (std::string_view linia : {"SELECT",
                                    "ID_Zdarzenia,",
@@ -141,13 +144,12 @@ void CzytajZdarzenia(TZapytanie& q, std::int32_t ID_Umowy, bool pokazujGodzine, 
         }
         UzupelnijTekstyZdarzenia(z, TypUmowyZBazy(q.Pole("UmowyTypUmowy").JakoInt()), numerFaktury,
                                  pokazujGodzine);
+        z.NumerFaktury = std::move(numerFaktury);
         zdarzenia.push_back(std::move(z));
         q.Nastepny();
     }
     q.Wyczysc();
 }
-
-} // namespace
 
 int WczytajUmoweZdarzenia(TBaza& baza, bool wczytajUmowe, bool wczytajZdarzenia, std::int32_t ID_Umowy,
                           int Numer, int Rok, int dzis, const TDyrektywyPunktu& dyrektywy, TUmowa& umowa,
@@ -184,7 +186,7 @@ int WczytajUmoweZdarzenia(TBaza& baza, bool wczytajUmowe, bool wczytajZdarzenia,
                                    // looked up by number and year) there are no events.
                                    const std::int32_t id = wczytajUmowe ? umowa.ID_Umowy : ID_Umowy;
                                    if (id > 0) {
-                                       CzytajZdarzenia(q, id, pokazujGodzine, zdarzenia);
+                                       CzytajZdarzeniaUmowy(q, id, pokazujGodzine, zdarzenia);
                                    }
                                }
                            });

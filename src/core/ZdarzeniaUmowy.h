@@ -13,6 +13,7 @@
 namespace kredana {
 
 class TBaza;
+class TZapytanie;
 struct TDyrektywyPunktu;
 
 // One event of a contract as the history grids show it. Texts are made once,
@@ -44,6 +45,9 @@ struct TZdarzenieUmowa {
     std::string NiedoplataTekst;
     std::int32_t ID_Kasjera = 0;
     std::string Kasjer;
+    // The invoice number of a sale on an invoice, without its symbol
+    // (NumerFakturyTekst); empty otherwise or when the invoice is missing.
+    std::string NumerFaktury;
     bool Uwaga = false; // a discount, or a sale below value
     bool PlatnoscKarta = false;
 };
@@ -98,6 +102,12 @@ inline bool PoprawnyNumerRok(int Numer, int Rok) {
 int WczytajUmoweZdarzenia(TBaza& baza, bool wczytajUmowe, bool wczytajZdarzenia, std::int32_t ID_Umowy,
                           int Numer, int Rok, int dzis, const TDyrektywyPunktu& dyrektywy, TUmowa& umowa,
                           TListaZdarzen& zdarzenia, std::string& komunikat);
+
+// The events of the contract ID_Umowy from the view of contract events, in
+// its order, appended to zdarzenia, for a caller inside its own store
+// operation (WczytajUmoweZdarzenia reads them so). The query is left cleared.
+void CzytajZdarzeniaUmowy(TZapytanie& q, std::int32_t ID_Umowy, bool pokazujGodzine,
+                          TListaZdarzen& zdarzenia);
 
 // The selection of the event grid after a reload. Rows count as the grid
 // does: row 0 is the fixed header, row 1 the first event.

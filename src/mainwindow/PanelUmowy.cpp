@@ -9,6 +9,7 @@
 #include "platform/Komunikaty.h"
 #include "platform/Styl.h"
 #include "platform/Zakonczenie.h"
+#include "printing/ui/WydrukHistoriiUmowy.h"
 #include "printing/ui/WydrukZdarzenia.h"
 
 #include <QCheckBox>
@@ -472,6 +473,19 @@ void TPanelUmowy::UdostepnijWydrukPotwierdzenia(TKontekstProgramu& kontekst) {
         }
     });
     UdostepnijPrzycisk(wydrukPotwierdzenia);
+}
+
+void TPanelUmowy::UdostepnijWydrukHistorii(TKontekstProgramu& kontekst) {
+    connect(wydrukHistorii, &QPushButton::clicked, this, [this, &kontekst]() {
+        // The history's form shows events alone: their contract is the one.
+        const TListaZdarzen& lista = siatkaZdarzen->Lista();
+        const std::int32_t ID_Umowy =
+            umowa.ID_Umowy > 0 ? umowa.ID_Umowy : (lista.empty() ? 0 : lista.front().ID_Umowy);
+        if (ID_Umowy > 0) {
+            WydrukHistoriiUmowy(kontekst, window(), ID_Umowy);
+        }
+    });
+    UdostepnijPrzycisk(wydrukHistorii);
 }
 
 void TPanelUmowy::UdostepnijFakture(TKontekstProgramu& kontekst) {

@@ -96,6 +96,9 @@ public:
     // "[CTRL + F3]  Wydruk potwierdzenia" shown and working: the selected
     // event's document, one copy, asked first.
     void UdostepnijWydrukPotwierdzenia(TKontekstProgramu& kontekst);
+    // "[F10]  Wydruk historii umowy" shown and working: the shown contract's
+    // history, asked first.
+    void UdostepnijWydrukHistorii(TKontekstProgramu& kontekst);
     // "[CTRL + F]  Faktura" shown and working: the invoice of the selected
     // sale event; a saved invoice is told by FakturaZapisana, a failure ends
     // the program.

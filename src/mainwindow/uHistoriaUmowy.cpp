@@ -22,6 +22,7 @@ THistoriaUmowyForm::THistoriaUmowyForm(TKontekstProgramu& kontekst_, QWidget* ro
     panel = new TPanelUmowy(true, this);
     panel->move(8, 8);
     panel->UdostepnijWydrukPotwierdzenia(kontekst);
+    panel->UdostepnijWydrukHistorii(kontekst);
     panel->UdostepnijFakture(kontekst);
     panel->UtworzMenuZdarzen(kontekst);
     connect(panel, &TPanelUmowy::FakturaZapisana, this, &THistoriaUmowyForm::Przeladuj);

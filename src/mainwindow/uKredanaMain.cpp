@@ -189,6 +189,7 @@ void TKredanaMainForm::UtworzKontrolki() {
     panel->move(8, 92);
     GroupBoxOperacje->raise();
     panel->UdostepnijWydrukPotwierdzenia(kontekst);
+    panel->UdostepnijWydrukHistorii(kontekst);
     panel->UdostepnijFakture(kontekst);
     UtworzMenuZdarzen();
 

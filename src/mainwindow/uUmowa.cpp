@@ -24,6 +24,7 @@ TUmowaForm::TUmowaForm(TKontekstProgramu& kontekst_, QWidget* rodzic)
     panel = new TPanelUmowy(false, this);
     panel->move(8, 8);
     panel->UdostepnijWydrukPotwierdzenia(kontekst);
+    panel->UdostepnijWydrukHistorii(kontekst);
     panel->UdostepnijFakture(kontekst);
     connect(panel, &TPanelUmowy::PokazZdarzenieZadane, this, &TUmowaForm::PokazZdarzenieSiatki);
     connect(panel, &TPanelUmowy::FakturaZapisana, this, &TUmowaForm::Przeladuj);

@@ -20,6 +20,7 @@
 #include "platform/Komunikaty.h"
 #include "platform/Siatka.h"
 #include "platform/Zakonczenie.h"
+#include "printing/ui/WydrukHistoriiUmowy.h"
 #include "printing/ui/WydrukZdarzenia.h"
 
 #include <QCheckBox>
@@ -123,6 +124,9 @@ TOknoZdarzeniaForm::TOknoZdarzeniaForm(TKontekstProgramu& kontekst, const QStrin
     };
     WydrukZdarzenia = [&kontekst](QWidget* okno, std::int32_t id, int kopie, bool pytaj) {
         kredana::WydrukZdarzenia(kontekst, okno, id, kopie, pytaj);
+    };
+    WydrukHistoriiUmowy = [&kontekst](QWidget* okno, std::int32_t id) {
+        kredana::WydrukHistoriiUmowy(kontekst, okno, id);
     };
     setWindowTitle(tytul + kWersjaProgramu);
     QFont czcionka("Tahoma");

@@ -177,8 +177,6 @@ void TSprzedazVATMarzaForm::WczytajWlasne() {
         Zakonczenie(komunikat);
         return;
     }
-    // The F10 history print-out is not bound yet.
-    SpeedButtonWydrukHistoriiUmowy->setEnabled(false);
     const TUmowa& u = dane.Umowa;
     if (TrybEdycji()) {
         const auto& e = dane.Zdarzenia[static_cast<std::size_t>(okres.IndeksEdytowanego)];
