@@ -143,7 +143,8 @@ TTabelaSchematu Umowy() {
          "CREATE UNIQUE INDEX IX_Umowy_ID_Klienta_ASC_Rok_ASC_Numer_ASC ON Umowy (ID_Klienta ASC, Rok "
          "ASC, Numer ASC)",
          "CREATE UNIQUE INDEX IX_Umowy_DataUdzielenia_ASC_Rok_ASC_Numer_ASC ON Umowy (DataUdzielenia "
-         "ASC, Rok ASC, Numer ASC)"}};
+         "ASC, Rok ASC, Numer ASC)",
+         "CREATE INDEX IX_Umowy_DataKoszty_ASC ON Umowy (DataKoszty ASC)"}};
     for (std::string_view flaga : {"Odbior",
                                    "SprzedazVATMarza",
                                    "SprzedazVATMarzaCzesciowa",

@@ -3,6 +3,7 @@
 #include "core/AktualizacjaBazy.h"
 #include "core/Baza.h"
 #include "core/Bilans.h"
+#include "core/IndeksyBazy.h"
 #include "core/OperacjaBazy.h"
 #include "core/SprawdzenieBazy.h"
 #include "core/TworzenieBazy.h"
@@ -45,6 +46,10 @@ TWynikProby ZaladujBaze(TBaza& baza, int dzisiaj, const std::function<void(std::
     }
     if (!komunikat.empty() && informacja) {
         informacja(komunikat);
+    }
+    if (UzupelnijIndeksy(baza.Polaczenie, komunikat) != 0) {
+        baza.Zamknij();
+        return {-1, komunikat};
     }
     return {0, {}};
 }
