@@ -1,5 +1,7 @@
 #include "printing/WydrukHistoriiUmowy.h"
 
+#include "printing/PoleLiczby.h"
+
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/Kwoty.h"
@@ -81,9 +83,11 @@ TOpisZdarzenia OpisZdarzenia(const TZdarzenieUmowa& z, TTypUmowy typUmowy) {
 }
 
 // " | " and an amount right-aligned in its width, or blanks when not shown.
+// An amount wider than its column is printed whole: cut, it would read as a
+// smaller amount.
 std::string Kolumna(bool pokazana, TKwota kwota, int szerokosc, bool zMinusem = false) {
     const std::string tekst = pokazana ? (zMinusem ? "-" : "") + FormatujKwote(kwota) : std::string();
-    return " | " + WyrownajPole(tekst, szerokosc, kDoPrawej);
+    return " | " + WyrownajLiczbe(tekst, szerokosc);
 }
 
 } // namespace
