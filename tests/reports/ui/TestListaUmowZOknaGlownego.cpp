@@ -1,5 +1,6 @@
 #include "contracts/ui/SiatkaZdarzen.h"
 #include "core/Baza.h"
+#include "core/KodujTekst.h"
 #include "core/Teksty.h"
 #include "core/ui/MyIntEdit.h"
 #include "mainwindow/PanelUmowy.h"
@@ -255,6 +256,14 @@ private slots:
         const QString nastepnyRok = okno->EditRok()->text();
         Pokaz(*oczekiwane.rbegin());
 
+        // A cashier at the desk signs the print-out.
+        const auto kasjer = static_cast<std::int32_t>(
+            Liczba("SELECT IFNULL(MIN(ID_Kasjera), 0) FROM Umowy WHERE IFNULL(Kasjer, '')<>''"));
+        QVERIFY(kasjer > 0);
+        const std::vector<std::string> nazwaKasjera =
+            Teksty("SELECT Kasjer FROM Umowy WHERE ID_Kasjera=" + std::to_string(kasjer) + " LIMIT 1");
+        okno->Kontekst().UstawieniaLokalne.ZalogowanyKasjer = kasjer;
+
         const std::string tytul = "Umowy pana " + przedrostek;
         testy::TSinkTestowy sink;
         std::int32_t kodListy = -1;
@@ -317,6 +326,9 @@ private slots:
                          [](const std::string& l) { return l.starts_with(">>  RAPORT: "); });
         QVERIFY(naglowek != strony[0].Tekst.end());
         QCOMPARE(*naglowek, ">>  RAPORT: " + tytul + " <<");
+        const auto podpis = std::find(strony.back().Tekst.begin(), strony.back().Tekst.end(),
+                                      "Raport wydrukował: " + OdkodujZBazy(nazwaKasjera.at(0)));
+        QVERIFY(podpis != strony.back().Tekst.end());
         // Every listed contract is on the print-out, in the list's order.
         std::vector<std::string> linie;
         for (const auto& s : strony) {
