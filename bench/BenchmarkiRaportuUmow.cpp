@@ -275,22 +275,10 @@ void WszystkieSql(benchmark::State& stan) {
     RaportSql(stan, Szukanie(TFiltr{}));
 }
 
-// One offscreen application for the window benchmarks of this process.
-QApplication& Aplikacja() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static int argc = 1;
-    static char nazwa[] = "kredana_benchmarki";
-    static char* argv[] = {nazwa, nullptr};
-    static QApplication aplikacja(argc, argv);
-    return aplikacja;
-}
-
 // CTRL+S: the search window made and shown (it reads nothing from the
 // database), then closed, as the main window does for each search.
 void OknoSzukaniaProgram(benchmark::State& stan) {
-    QApplication& aplikacja = Aplikacja();
+    QApplication& aplikacja = AplikacjaOkien();
     TProgram p(Srodowisko().OstatniDzien);
     TUslugiObslugiUmowy uslugi;
     for (auto _ : stan) {

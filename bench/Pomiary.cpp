@@ -1,5 +1,7 @@
 #include "bench/Pomiary.h"
 
+#include <QApplication>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -106,6 +108,17 @@ void TSurowePolecenie::Wykonaj() {
         Rzuc(db_, sqlite3_sql(stmt_));
     }
     sqlite3_reset(stmt_);
+}
+
+QApplication& AplikacjaOkien() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static int argc = 1;
+    static char nazwa[] = "kredana_benchmarki";
+    static char* argv[] = {nazwa, nullptr};
+    static QApplication aplikacja(argc, argv);
+    return aplikacja;
 }
 
 std::vector<std::pair<int, int>> ProbkaUmow(int ile) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+class QApplication;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -78,6 +79,10 @@ private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
 };
+
+// The one offscreen application of this process, made at the first call,
+// for every benchmark that shows a window.
+QApplication& AplikacjaOkien();
 
 // (Rok, Numer) of up to ile contracts spread over the whole file.
 std::vector<std::pair<int, int>> ProbkaUmow(int ile);
