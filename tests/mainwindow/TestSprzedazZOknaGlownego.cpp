@@ -127,14 +127,7 @@ class TestSprzedazZOknaGlownego : public QObject {
                  "' '||SprzedazCzesciowa FROM Umowy WHERE ID_Umowy=" +
                  std::to_string(id));
     }
-    // F1, the year and the number typed: the contract shown.
-    void Pokaz(std::int32_t id) {
-        const std::string w = " FROM Umowy WHERE ID_Umowy=" + std::to_string(id);
-        QTest::keyClick(okno, Qt::Key_F1);
-        okno->EditRok()->UstawWartosc(static_cast<int>(L("SELECT Rok" + w)));
-        QTest::keyClicks(okno->EditNumer(), QString::number(L("SELECT Numer" + w)));
-        QTRY_COMPARE(okno->BiezacaUmowa.ID_Umowy, id);
-    }
+    void Pokaz(std::int32_t id) { QVERIFY(testy::PokazUmowe(*okno, baza, id)); }
     // The service window with its choice ticked by the arrows, Enter.
     void Obsluga(std::int32_t id, TOperacjaObslugi wybor, const QString& tekst, const QString& zrzut) {
         platforma::OczekujOkna([=](QDialog* o) {

@@ -42,14 +42,7 @@ class TestUmowyKlientaZOknaGlownego : public QObject {
     int kodListy = 0;
 
     std::int64_t Liczba(const std::string& sql) { return testy::Liczba(baza.Polaczenie, sql); }
-    void Pokaz(std::int32_t id) {
-        const auto numer = Liczba("SELECT Numer FROM Umowy WHERE ID_Umowy=" + std::to_string(id));
-        const auto rok = Liczba("SELECT Rok FROM Umowy WHERE ID_Umowy=" + std::to_string(id));
-        QTest::keyClick(okno, Qt::Key_F1);
-        okno->EditRok()->UstawWartosc(static_cast<int>(rok));
-        QTest::keyClicks(okno->EditNumer(), QString::number(numer));
-        QTRY_COMPARE(okno->BiezacaUmowa.ID_Umowy, id);
-    }
+    void Pokaz(std::int32_t id) { QVERIFY(testy::PokazUmowe(*okno, baza, id)); }
     // The chooser answered by a key.
     void OdpowiedzWyboru(int klawisz, Qt::KeyboardModifiers mod = Qt::NoModifier) {
         platforma::OczekujOkna([klawisz, mod](QDialog* d) {

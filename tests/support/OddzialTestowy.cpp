@@ -2,8 +2,10 @@
 
 #include "core/Baza.h"
 #include "core/Daty.h"
+#include "core/ui/MyIntEdit.h"
 #include "mainwindow/uKredanaMain.h"
 #include "platform/JedynaInstancja.h"
+#include "tests/support/BazaTestowa.h"
 
 #include <QTest>
 
@@ -36,6 +38,14 @@ void TOddzialTestowy::ZamknijOkno(kredana::TBaza& baza) {
     okno.reset();
     instancja.reset();
     baza.Zamknij();
+}
+
+bool PokazUmowe(kredana::TKredanaMainForm& okno, kredana::TBaza& baza, std::int32_t ID_Umowy) {
+    const std::string w = " FROM Umowy WHERE ID_Umowy=" + std::to_string(ID_Umowy);
+    QTest::keyClick(&okno, Qt::Key_F1);
+    okno.EditRok()->UstawWartosc(static_cast<int>(Liczba(baza.Polaczenie, "SELECT Rok" + w)));
+    QTest::keyClicks(okno.EditNumer(), QString::number(Liczba(baza.Polaczenie, "SELECT Numer" + w)));
+    return QTest::qWaitFor([&] { return okno.BiezacaUmowa.ID_Umowy == ID_Umowy; });
 }
 
 } // namespace testy

@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include <cstdint>
 #include <memory>
 
 namespace platforma {
@@ -44,5 +45,9 @@ private:
     std::unique_ptr<platforma::TJedynaInstancja> instancja;
     std::unique_ptr<kredana::TKredanaMainForm> okno;
 };
+
+// The contract shown in the main window as a cashier calls it up: F1, the
+// year and the number typed. False when the window did not come to show it.
+bool PokazUmowe(kredana::TKredanaMainForm& okno, kredana::TBaza& baza, std::int32_t ID_Umowy);
 
 } // namespace testy

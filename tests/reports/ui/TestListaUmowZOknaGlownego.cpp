@@ -98,15 +98,7 @@ class TestListaUmowZOknaGlownego : public QObject {
         }
         return wynik;
     }
-    // The contract shown in the main window by its number and year, typed.
-    void Pokaz(std::int32_t id) {
-        const auto numer = Liczba("SELECT Numer FROM Umowy WHERE ID_Umowy=" + std::to_string(id));
-        const auto rok = Liczba("SELECT Rok FROM Umowy WHERE ID_Umowy=" + std::to_string(id));
-        QTest::keyClick(okno, Qt::Key_F1);
-        okno->EditRok()->UstawWartosc(static_cast<int>(rok));
-        QTest::keyClicks(okno->EditNumer(), QString::number(numer));
-        QTRY_COMPARE(okno->BiezacaUmowa.ID_Umowy, id);
-    }
+    void Pokaz(std::int32_t id) { QVERIFY(testy::PokazUmowe(*okno, baza, id)); }
 
 private slots:
     void initTestCase() {
