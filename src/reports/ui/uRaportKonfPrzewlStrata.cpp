@@ -12,10 +12,6 @@ namespace {
 
 using TWiersz = TRaportKonfPrzewlStrata;
 
-QString Tekst(const std::string& t) {
-    return QString::fromStdString(t);
-}
-
 } // namespace
 
 TRaportKonfPrzewlStrataForm::TRaportKonfPrzewlStrataForm(TKontekstProgramu& kontekst,
@@ -23,29 +19,11 @@ TRaportKonfPrzewlStrataForm::TRaportKonfPrzewlStrataForm(TKontekstProgramu& kont
     : TRaportWierszyForm(kontekst, uslugi, "TRaportKonfPrzewlStrataForm", {4, 188, 170, 2, "Ilość:", "Ilość"},
                          &TWiersz::WartoscTekst, rodzic) {
     siatkaZdarzen->UstawKolumny<TWiersz>(
-        {{"Nr umowy",
-          123,
-          Qt::AlignRight,
-          {},
-          [](const TWiersz& w) { return Tekst(w.NumerRokTekst); },
-          {},
-          {}},
-         {"Przedmiot",
-          250,
-          Qt::AlignLeft,
-          {},
-          [](const TWiersz& w) { return CzteryLinie(w.OpisLinia); },
-          {},
-          {}},
-         {"Powód",
-          250,
-          Qt::AlignLeft,
-          {},
-          [](const TWiersz& w) { return CzteryLinie(w.PowodLinia); },
-          {},
-          {}},
-         {"Data", 160, Qt::AlignRight, {}, [](const TWiersz& w) { return Tekst(w.DataCzasTekst); }, {}, {}},
-         {"Kwota", 188, Qt::AlignRight, {}, [](const TWiersz& w) { return Tekst(w.WartoscTekst); }, {}, {}}},
+        {KolumnaTekstu<TWiersz>("Nr umowy", 123, Qt::AlignRight, &TWiersz::NumerRokTekst),
+         KolumnaLinii<TWiersz>("Przedmiot", 250, &TWiersz::OpisLinia),
+         KolumnaLinii<TWiersz>("Powód", 250, &TWiersz::PowodLinia),
+         KolumnaTekstu<TWiersz>("Data", 160, Qt::AlignRight, &TWiersz::DataCzasTekst),
+         KolumnaTekstu<TWiersz>("Kwota", 188, Qt::AlignRight, &TWiersz::WartoscTekst)},
         wiersze);
 }
 

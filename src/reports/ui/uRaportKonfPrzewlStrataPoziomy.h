@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,25 @@ std::vector<platforma::TKolumna<W>> KolumnyDni(const char* tytulIlosci, std::str
 
 // Four lines of a cell, as the grid draws them.
 QString CzteryLinie(const std::array<std::string, 4>& linie);
+
+// A column of one of the rows' texts.
+template <typename W>
+platforma::TKolumna<W> KolumnaTekstu(const char* tytul, int szerokosc, Qt::Alignment wyrownanie,
+                                     std::string W::*pole, std::function<QColor(const W&)> kolor = {}) {
+    return {tytul,
+            szerokosc,
+            wyrownanie,
+            {},
+            [pole](const W& w) { return QString::fromStdString(w.*pole); },
+            {},
+            std::move(kolor)};
+}
+
+// A column of the rows' four lines of a text, left aligned.
+template <typename W>
+platforma::TKolumna<W> KolumnaLinii(const char* tytul, int szerokosc, std::array<std::string, 4> W::*pole) {
+    return {tytul, szerokosc, Qt::AlignLeft, {}, [pole](const W& w) { return CzteryLinie(w.*pole); }, {}, {}};
+}
 
 // Where a report's event grid keeps what the shared showing of the events
 // touches.

@@ -13,10 +13,6 @@ namespace {
 
 using TWiersz = TRaportZwrot;
 
-QString Tekst(const std::string& t) {
-    return QString::fromStdString(t);
-}
-
 } // namespace
 
 TRaportZwrotyForm::TRaportZwrotyForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi,
@@ -30,56 +26,15 @@ TRaportZwrotyForm::TRaportZwrotyForm(TKontekstProgramu& kontekst, TUslugiObslugi
     czcionka.setPixelSize(21);
     labelRaportInfo->setFont(czcionka);
     const auto zielony = [](const TWiersz&) { return QColor(0x00, 0x80, 0x00); };
-    siatkaZdarzen->UstawKolumny<TWiersz>({{"Nr umowy",
-                                           121,
-                                           Qt::AlignRight,
-                                           {},
-                                           [](const TWiersz& w) { return Tekst(w.NumerRokTekst); },
-                                           {},
-                                           {}},
-                                          {"Zwrócony\nprzedmiot",
-                                           190,
-                                           Qt::AlignLeft,
-                                           {},
-                                           [](const TWiersz& w) { return CzteryLinie(w.OpisLinia); },
-                                           {},
-                                           {}},
-                                          {"Data\nsprzedaży",
-                                           100,
-                                           Qt::AlignRight,
-                                           {},
-                                           [](const TWiersz& w) { return Tekst(w.DataSprzedazyTekst); },
-                                           {},
-                                           {}},
-                                          {"Data\nzwrotu",
-                                           120,
-                                           Qt::AlignRight,
-                                           {},
-                                           [](const TWiersz& w) { return Tekst(w.DataCzasTekst); },
-                                           {},
-                                           zielony},
-                                          {"Nr paragonu",
-                                           100,
-                                           Qt::AlignRight,
-                                           {},
-                                           [](const TWiersz& w) { return Tekst(w.NrParagonuZwrotTekst); },
-                                           {},
-                                           {}},
-                                          {"Powód zwrotu",
-                                           200,
-                                           Qt::AlignLeft,
-                                           {},
-                                           [](const TWiersz& w) { return CzteryLinie(w.PowodLinia); },
-                                           {},
-                                           {}},
-                                          {"Kwota",
-                                           138,
-                                           Qt::AlignRight,
-                                           {},
-                                           [](const TWiersz& w) { return Tekst(w.KwotaPobranaTekst); },
-                                           {},
-                                           {}}},
-                                         wiersze);
+    siatkaZdarzen->UstawKolumny<TWiersz>(
+        {KolumnaTekstu<TWiersz>("Nr umowy", 121, Qt::AlignRight, &TWiersz::NumerRokTekst),
+         KolumnaLinii<TWiersz>("Zwrócony\nprzedmiot", 190, &TWiersz::OpisLinia),
+         KolumnaTekstu<TWiersz>("Data\nsprzedaży", 100, Qt::AlignRight, &TWiersz::DataSprzedazyTekst),
+         KolumnaTekstu<TWiersz>("Data\nzwrotu", 120, Qt::AlignRight, &TWiersz::DataCzasTekst, zielony),
+         KolumnaTekstu<TWiersz>("Nr paragonu", 100, Qt::AlignRight, &TWiersz::NrParagonuZwrotTekst),
+         KolumnaLinii<TWiersz>("Powód zwrotu", 200, &TWiersz::PowodLinia),
+         KolumnaTekstu<TWiersz>("Kwota", 138, Qt::AlignRight, &TWiersz::KwotaPobranaTekst)},
+        wiersze);
 }
 
 TRaportZwrotyForm::~TRaportZwrotyForm() = default;
