@@ -110,82 +110,33 @@ std::string TytulPoziomuRaportu(std::string_view slowo, int dataOD, int dataDO) 
 int WczytajRaportKonfPrzewlStrata(TKontekstProgramu& kontekst, TRodzajRaportuZdarzen rodzaj, int dataOD,
                                   int dataDO, TPoziomRaportu poziom, TWynikRaportuKonfPrzewlStrata& wynik,
                                   std::string& komunikat) {
-    wynik = {};
     const TRodzajKonfPrzewlStrata* r = ZnajdzRodzaj(rodzaj);
-    TOpisRaportuDwupoziomowego opis{"TRaportKonfPrzewlStrataForm",
-                                    r != nullptr ? r->Teksty.Slowo : "",
-                                    "Wartosc",
-                                    "par_RodzajZdarzenia",
-                                    "par_RodzajZdarzenia_Czesciowa",
-                                    r != nullptr ? RodzajZdarzeniaDoBazy(r->Zdarzenie) : 0,
-                                    r != nullptr ? RodzajZdarzeniaDoBazy(r->ZdarzenieCzesciowe) : 0,
-                                    "     ILOŚĆ     "};
+    const TOpisRaportuDwupoziomowego opis{"TRaportKonfPrzewlStrataForm",
+                                          r != nullptr ? r->Teksty.Slowo : "",
+                                          "Wartosc",
+                                          "par_RodzajZdarzenia",
+                                          "par_RodzajZdarzenia_Czesciowa",
+                                          r != nullptr ? RodzajZdarzeniaDoBazy(r->Zdarzenie) : 0,
+                                          r != nullptr ? RodzajZdarzeniaDoBazy(r->ZdarzenieCzesciowe) : 0,
+                                          "     ILOŚĆ     "};
+    static const TPolaRaportu<TRaportKonfPrzewlStrata> kPola{{"Wartosc,"},
+                                                             &TRaportKonfPrzewlStrata::Wartosc,
+                                                             &TRaportKonfPrzewlStrata::WartoscTekst,
+                                                             nullptr,
+                                                             &DodajTabeleZdarzen};
     if (r == nullptr && kontekst.Baza.CzyBazaDostepna()) {
         poziom = TPoziomRaportu::Brak; // no kind: fails like a load that cannot run
     }
-    std::vector<TDzienRaportu> dni;
-    TKwota suma = 0;
-    TDaneRaportu dane;
-    const int w = WczytajPoziomRaportu(
-        kontekst, opis, dataOD, dataDO, poziom, dane, komunikat, [&](TZapytanie& q, const TDaneRaportu& d) {
-            if (poziom == TPoziomRaportu::Dni) {
-                dni = PoliczDni(q, opis, dataOD, dataDO);
-                return;
-            }
-            q.Wyczysc();
-            q.Dodaj("SELECT")
-                .Dodaj("ID_Umowy,")
-                .Dodaj("ID_Zdarzenia,")
-                .Dodaj("UmowyNumer,")
-                .Dodaj("UmowyRok,");
-            q.Dodaj("DataCzas,").Dodaj("Data,").Dodaj("Wartosc,").Dodaj("Opis,").Dodaj("Powod");
-            q.Dodaj("FROM ZdarzeniaUmowy");
-            DodajWarunekZdarzen(q, opis, dataOD, dataDO);
-            for (q.Otworz(); !q.Eof(); q.Nastepny()) {
-                TRaportKonfPrzewlStrata z;
-                z.ID_Umowy = static_cast<std::int32_t>(q.Pole("ID_Umowy").JakoInt());
-                z.ID_Zdarzenia = static_cast<std::int32_t>(q.Pole("ID_Zdarzenia").JakoInt());
-                const int data = static_cast<int>(q.Pole("Data").JakoInt());
-                z.Wartosc = q.Pole("Wartosc").JakoInt();
-                z.DataTekst = DataNaTekst(data);
-                z.WartoscTekst = FormatujKwote(z.Wartosc);
-                z.NumerRokTekst = q.Pole("UmowyNumer").JakoTekst() + " / " + q.Pole("UmowyRok").JakoTekst();
-                z.DataCzasTekst = DataCzasZdarzenia(q.Pole("DataCzas").JakoDouble(), data, d.PokazujGodzine);
-                z.PowodLinia[0] = std::string(Przytnij(q.Pole("Powod").JakoTekst()));
-                PodzielOpisPrzedmiotu(Przytnij(q.Pole("Opis").JakoTekst()), z.OpisLinia[0], z.OpisLinia[1],
-                                      z.OpisLinia[2], z.OpisLinia[3]);
-                suma += z.Wartosc;
-                wynik.Wiersze.push_back(std::move(z));
-            }
-            q.Wyczysc();
-        });
-    if (w != 0) {
-        return w;
-    }
-    DodajNaglowekRaportu(wynik.Wydruk, opis.Slowo, dataOD, dataDO, dane.LiniePunktu);
-    if (poziom == TPoziomRaportu::Dni) {
-        wynik.Wiersze = WierszeDni<TRaportKonfPrzewlStrata>(dni, &TRaportKonfPrzewlStrata::Wartosc,
-                                                            &TRaportKonfPrzewlStrata::WartoscTekst);
-        DodajTabeleDni(wynik.Wydruk, opis, dni);
-    } else {
-        wynik.IloscTekst = std::to_string(wynik.Wiersze.size());
-        wynik.SumaTekst = FormatujKwote(suma);
-        DodajTabeleZdarzen(wynik.Wydruk, wynik);
-    }
-    DodajStopkeRaportu(wynik.Wydruk, dane.Drukujacy);
-    return 0;
+    return WczytajRaportDwupoziomowy(kontekst, opis, kPola, dataOD, dataDO, poziom, wynik, komunikat);
 }
 
 int WydrukRaportuKonfPrzewlStrata(TKontekstProgramu& kontekst, TRodzajRaportuZdarzen rodzaj, int dataOD,
                                   int dataDO, TPoziomRaportu poziom, std::vector<std::string>& wydruk,
                                   std::string& komunikat) {
-    wydruk.clear();
-    TWynikRaportuKonfPrzewlStrata wynik;
-    const int w = WczytajRaportKonfPrzewlStrata(kontekst, rodzaj, dataOD, dataDO, poziom, wynik, komunikat);
-    if (w == 0) {
-        wydruk = std::move(wynik.Wydruk);
-    }
-    return w;
+    return WydrukRaportuDwupoziomowego<TRaportKonfPrzewlStrata>(
+        wydruk, [&](TWynikRaportuKonfPrzewlStrata& wynik) {
+            return WczytajRaportKonfPrzewlStrata(kontekst, rodzaj, dataOD, dataDO, poziom, wynik, komunikat);
+        });
 }
 
 } // namespace kredana

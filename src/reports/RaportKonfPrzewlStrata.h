@@ -1,30 +1,18 @@
 #pragma once
 #include "core/Kwoty.h"
+#include "reports/RaportKonfPrzewlStrataPoziomy.h"
 #include "reports/RodzajeRaportow.h"
 
-#include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kredana {
 
-// One row of the forfeit report: a day (or the "Razem" row, Data 0) on the
-// day level, an event on the event level. Texts are formatted once, at load.
-struct TRaportKonfPrzewlStrata {
-    std::int32_t Data = 0;
-    std::int32_t ID_Umowy = 0;
-    std::int32_t ID_Zdarzenia = 0;
-    std::int32_t Ilosc = 0;
+// One row of the forfeit report, with the event's value.
+struct TRaportKonfPrzewlStrata : TWierszRaportuDwupoziomowego {
     TKwota Wartosc = 0;
-    std::string DataTekst;
-    std::string IloscTekst;
     std::string WartoscTekst;
-    std::string NumerRokTekst;
-    std::string DataCzasTekst;
-    std::array<std::string, 4> PowodLinia;
-    std::array<std::string, 4> OpisLinia;
 };
 
 // The texts of one forfeit report kind.
@@ -42,13 +30,6 @@ const TTekstyRaportuKonfPrzewlStrata* TekstyRaportuKonfPrzewlStrata(TRodzajRapor
 // " W DNIACH: " + first day + "  -  " + last day.
 std::string TytulPoziomuRaportu(std::string_view slowo, int dataOD, int dataDO);
 
-// What one load of a two-level report gives the window.
-template <typename W> struct TWynikRaportuDwupoziomowego {
-    std::vector<W> Wiersze;
-    std::vector<std::string> Wydruk;
-    std::string IloscTekst; // the event level's count and sum
-    std::string SumaTekst;
-};
 using TWynikRaportuKonfPrzewlStrata = TWynikRaportuDwupoziomowego<TRaportKonfPrzewlStrata>;
 
 // The load of one level, read-only. Level 1 wants dataOD before dataDO and

@@ -4,7 +4,9 @@
 #include "core/KomunikatyBazy.h"
 #include "core/KontekstProgramu.h"
 #include "core/OperacjaBazy.h"
+#include "core/Teksty.h"
 #include "core/ZapiszBlad.h"
+#include "printing/NaglowekRaportu.h"
 #include "printing/ZnacznikiWydruku.h"
 
 #include <exception>
@@ -148,6 +150,66 @@ int WczytajPoziomRaportu(TKontekstProgramu& kontekst, const TOpisRaportuDwupozio
                                  throw TNiepowodzenie{-1, kKomunikatBladOdczytu, false};
                              }
                          });
+}
+
+int WczytajRaportZdarzen(
+    TKontekstProgramu& kontekst, const TOpisRaportuDwupoziomowego& opis, int dataOD, int dataDO,
+    TPoziomRaportu poziom, const std::vector<std::string_view>& kolumny,
+    const std::function<void(TZapytanie&, TWierszRaportuDwupoziomowego&&, TKwota)>& dodaj,
+    const std::function<void(std::vector<std::string>&)>& tabelaZdarzen, std::vector<TDzienRaportu>& dni,
+    TWynikPoziomuRaportu& wynik, std::string& komunikat) {
+    std::size_t ilosc = 0;
+    TKwota suma = 0;
+    TDaneRaportu dane;
+    const int w = WczytajPoziomRaportu(
+        kontekst, opis, dataOD, dataDO, poziom, dane, komunikat, [&](TZapytanie& q, const TDaneRaportu& d) {
+            if (poziom == TPoziomRaportu::Dni) {
+                dni = PoliczDni(q, opis, dataOD, dataDO);
+                return;
+            }
+            q.Wyczysc();
+            q.Dodaj("SELECT")
+                .Dodaj("ID_Umowy,")
+                .Dodaj("ID_Zdarzenia,")
+                .Dodaj("UmowyNumer,")
+                .Dodaj("UmowyRok,");
+            q.Dodaj("DataCzas,").Dodaj("Data,");
+            for (const std::string_view kolumna : kolumny) {
+                q.Dodaj(kolumna);
+            }
+            q.Dodaj("Opis,").Dodaj("Powod").Dodaj("FROM ZdarzeniaUmowy");
+            DodajWarunekZdarzen(q, opis, dataOD, dataDO);
+            for (q.Otworz(); !q.Eof(); q.Nastepny()) {
+                TWierszRaportuDwupoziomowego z;
+                z.ID_Umowy = static_cast<std::int32_t>(q.Pole("ID_Umowy").JakoInt());
+                z.ID_Zdarzenia = static_cast<std::int32_t>(q.Pole("ID_Zdarzenia").JakoInt());
+                const int data = static_cast<int>(q.Pole("Data").JakoInt());
+                z.DataTekst = DataNaTekst(data);
+                z.NumerRokTekst = q.Pole("UmowyNumer").JakoTekst() + " / " + q.Pole("UmowyRok").JakoTekst();
+                z.DataCzasTekst = DataCzasZdarzenia(q.Pole("DataCzas").JakoDouble(), data, d.PokazujGodzine);
+                z.PowodLinia[0] = std::string(Przytnij(q.Pole("Powod").JakoTekst()));
+                PodzielOpisPrzedmiotu(Przytnij(q.Pole("Opis").JakoTekst()), z.OpisLinia[0], z.OpisLinia[1],
+                                      z.OpisLinia[2], z.OpisLinia[3]);
+                const TKwota kwota = q.Pole(opis.KolumnaKwoty).JakoInt();
+                dodaj(q, std::move(z), kwota);
+                suma += kwota;
+                ++ilosc;
+            }
+            q.Wyczysc();
+        });
+    if (w != 0) {
+        return w;
+    }
+    DodajNaglowekRaportu(wynik.Wydruk, opis.Slowo, dataOD, dataDO, dane.LiniePunktu);
+    if (poziom == TPoziomRaportu::Dni) {
+        DodajTabeleDni(wynik.Wydruk, opis, dni);
+    } else {
+        wynik.IloscTekst = std::to_string(ilosc);
+        wynik.SumaTekst = FormatujKwote(suma);
+        tabelaZdarzen(wynik.Wydruk);
+    }
+    DodajStopkeRaportu(wynik.Wydruk, dane.Drukujacy);
+    return 0;
 }
 
 } // namespace kredana

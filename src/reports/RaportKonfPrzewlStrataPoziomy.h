@@ -1,12 +1,13 @@
 #pragma once
 // The pieces that the two-level event reports (forfeits and returns) share:
-// the day rows and their counting, the day table of the print-out, and the
-// frame of a load of one level.
+// the rows' common fields, the day rows and their counting, the day table of
+// the print-out, and the load of one level.
 #include "core/Daty.h"
 #include "core/Kwoty.h"
 #include "reports/DaneRaportu.h"
 #include "reports/RodzajeRaportow.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -28,6 +29,32 @@ struct TOpisRaportuDwupoziomowego {
     int KodCzesciowej = 0;
     std::string_view GlowkaIlosci; // the count column's head in the day table, 15 wide
 };
+
+// The fields every row of a two-level report has: a day (or the "Razem"
+// row, Data 0) on the day level, an event on the event level. A report's row
+// adds its amount and its own columns. Texts are formatted once, at load.
+struct TWierszRaportuDwupoziomowego {
+    std::int32_t Data = 0;
+    std::int32_t ID_Umowy = 0;
+    std::int32_t ID_Zdarzenia = 0;
+    std::int32_t Ilosc = 0;
+    std::string DataTekst;
+    std::string IloscTekst;
+    std::string NumerRokTekst;
+    std::string DataCzasTekst;
+    std::array<std::string, 4> PowodLinia;
+    std::array<std::string, 4> OpisLinia;
+};
+
+// The print-out and the event level's count and sum of one load.
+struct TWynikPoziomuRaportu {
+    std::vector<std::string> Wydruk;
+    std::string IloscTekst;
+    std::string SumaTekst;
+};
+
+// What one load of a two-level report gives the window.
+template <typename W> struct TWynikRaportuDwupoziomowego : TWynikPoziomuRaportu { std::vector<W> Wiersze; };
 
 // One day of the day level: the "Razem" row has Data 0.
 struct TDzienRaportu {
@@ -62,6 +89,19 @@ int WczytajPoziomRaportu(TKontekstProgramu& kontekst, const TOpisRaportuDwupozio
                          int dataDO, TPoziomRaportu poziom, TDaneRaportu& dane, std::string& komunikat,
                          const std::function<void(TZapytanie&, const TDaneRaportu&)>& wczytaj);
 
+// The load of one level with the print-out: the day level counts the days,
+// the event level reads the shared fields and the report's own columns
+// (kolumny, each with its comma, between Data and Opis), hands every event
+// to dodaj with its amount (opis.KolumnaKwoty) and sums them; tabelaZdarzen
+// adds the event table once the count and sum texts are set. Returns as
+// WczytajPoziomRaportu.
+int WczytajRaportZdarzen(
+    TKontekstProgramu& kontekst, const TOpisRaportuDwupoziomowego& opis, int dataOD, int dataDO,
+    TPoziomRaportu poziom, const std::vector<std::string_view>& kolumny,
+    const std::function<void(TZapytanie&, TWierszRaportuDwupoziomowego&&, TKwota)>& dodaj,
+    const std::function<void(std::vector<std::string>&)>& tabelaZdarzen, std::vector<TDzienRaportu>& dni,
+    TWynikPoziomuRaportu& wynik, std::string& komunikat);
+
 // The day rows as a report's record type W: Data, Ilosc, DataTekst,
 // IloscTekst and the amount and its text through the two members given.
 template <typename W>
@@ -80,6 +120,53 @@ std::vector<W> WierszeDni(const std::vector<TDzienRaportu>& dni, TKwota W::*kwot
         wiersze.push_back(std::move(w));
     }
     return wiersze;
+}
+
+// What a report's row W adds to the shared load.
+template <typename W> struct TPolaRaportu {
+    std::vector<std::string_view> Kolumny; // as WczytajRaportZdarzen's kolumny
+    TKwota W::*Kwota;
+    std::string W::*KwotaTekst;
+    void (*Wypelnij)(TZapytanie&, W&); // the report's own fields of an event; may be null
+    void (*TabelaZdarzen)(std::vector<std::string>&, const TWynikRaportuDwupoziomowego<W>&);
+};
+
+// The load of one level of a two-level report into its rows W.
+template <typename W>
+int WczytajRaportDwupoziomowy(TKontekstProgramu& kontekst, const TOpisRaportuDwupoziomowego& opis,
+                              const TPolaRaportu<W>& pola, int dataOD, int dataDO, TPoziomRaportu poziom,
+                              TWynikRaportuDwupoziomowego<W>& wynik, std::string& komunikat) {
+    wynik = {};
+    std::vector<TDzienRaportu> dni;
+    const int w = WczytajRaportZdarzen(
+        kontekst, opis, dataOD, dataDO, poziom, pola.Kolumny,
+        [&](TZapytanie& q, TWierszRaportuDwupoziomowego&& wspolne, TKwota kwota) {
+            W wiersz;
+            static_cast<TWierszRaportuDwupoziomowego&>(wiersz) = std::move(wspolne);
+            wiersz.*pola.Kwota = kwota;
+            wiersz.*pola.KwotaTekst = FormatujKwote(kwota);
+            if (pola.Wypelnij != nullptr) {
+                pola.Wypelnij(q, wiersz);
+            }
+            wynik.Wiersze.push_back(std::move(wiersz));
+        },
+        [&](std::vector<std::string>& wydruk) { pola.TabelaZdarzen(wydruk, wynik); }, dni, wynik, komunikat);
+    if (w == 0 && poziom == TPoziomRaportu::Dni) {
+        wynik.Wiersze = WierszeDni<W>(dni, pola.Kwota, pola.KwotaTekst);
+    }
+    return w;
+}
+
+// The print-out alone of one level, through a load into rows W.
+template <typename W, typename F>
+int WydrukRaportuDwupoziomowego(std::vector<std::string>& wydruk, F wczytaj) {
+    wydruk.clear();
+    TWynikRaportuDwupoziomowego<W> wynik;
+    const int w = wczytaj(wynik);
+    if (w == 0) {
+        wydruk = std::move(wynik.Wydruk);
+    }
+    return w;
 }
 
 } // namespace kredana

@@ -54,83 +54,38 @@ void DodajTabeleZwrotow(std::vector<std::string>& wydruk, const TWynikRaportuZwr
     wydruk.push_back(kKreskaZwrotow);
 }
 
+void WypelnijZwrot(TZapytanie& q, TRaportZwrot& z) {
+    z.DataSprzedazyTekst = DataNaTekst(static_cast<int>(q.Pole("DataSprzedazy").JakoInt()));
+    z.DataZdarzeniaTekst = std::move(z.DataTekst);
+    z.DataTekst.clear();
+    z.NrParagonuZwrotTekst = std::to_string(q.Pole("NrParagonuZwrot").JakoInt());
+}
+
 } // namespace
 
 int WczytajRaportZwrotow(TKontekstProgramu& kontekst, int dataOD, int dataDO, TPoziomRaportu poziom,
                          TWynikRaportuZwrotow& wynik, std::string& komunikat) {
-    wynik = {};
-    const TOpisRaportuDwupoziomowego opis{"TRaportZwrotyForm",
-                                          kSlowoRaportuZwrotow,
-                                          "KwotaPobrana",
-                                          "par_RodzajZdarzenia_Zwrot",
-                                          "par_RodzajZdarzenia_ZwrotCzesciowa",
-                                          RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Zwrot),
-                                          RodzajZdarzeniaDoBazy(TRodzajZdarzenia::ZwrotCzesciowa),
-                                          " ILOŚĆ ZWROTÓW "};
-    std::vector<TDzienRaportu> dni;
-    TKwota suma = 0;
-    TDaneRaportu dane;
-    const int w = WczytajPoziomRaportu(
-        kontekst, opis, dataOD, dataDO, poziom, dane, komunikat, [&](TZapytanie& q, const TDaneRaportu& d) {
-            if (poziom == TPoziomRaportu::Dni) {
-                dni = PoliczDni(q, opis, dataOD, dataDO);
-                return;
-            }
-            q.Wyczysc();
-            q.Dodaj("SELECT")
-                .Dodaj("ID_Umowy,")
-                .Dodaj("ID_Zdarzenia,")
-                .Dodaj("UmowyNumer,")
-                .Dodaj("UmowyRok,");
-            q.Dodaj("DataCzas,").Dodaj("Data,").Dodaj("DataSprzedazy,").Dodaj("KwotaPobrana,");
-            q.Dodaj("NrParagonuZwrot,").Dodaj("Opis,").Dodaj("Powod").Dodaj("FROM ZdarzeniaUmowy");
-            DodajWarunekZdarzen(q, opis, dataOD, dataDO);
-            for (q.Otworz(); !q.Eof(); q.Nastepny()) {
-                TRaportZwrot z;
-                z.ID_Umowy = static_cast<std::int32_t>(q.Pole("ID_Umowy").JakoInt());
-                z.ID_Zdarzenia = static_cast<std::int32_t>(q.Pole("ID_Zdarzenia").JakoInt());
-                const int data = static_cast<int>(q.Pole("Data").JakoInt());
-                z.KwotaPobrana = q.Pole("KwotaPobrana").JakoInt();
-                z.KwotaPobranaTekst = FormatujKwote(z.KwotaPobrana);
-                z.NumerRokTekst = q.Pole("UmowyNumer").JakoTekst() + " / " + q.Pole("UmowyRok").JakoTekst();
-                z.DataSprzedazyTekst = DataNaTekst(static_cast<int>(q.Pole("DataSprzedazy").JakoInt()));
-                z.DataZdarzeniaTekst = DataNaTekst(data);
-                z.DataCzasTekst = DataCzasZdarzenia(q.Pole("DataCzas").JakoDouble(), data, d.PokazujGodzine);
-                z.NrParagonuZwrotTekst = std::to_string(q.Pole("NrParagonuZwrot").JakoInt());
-                z.PowodLinia[0] = std::string(Przytnij(q.Pole("Powod").JakoTekst()));
-                PodzielOpisPrzedmiotu(Przytnij(q.Pole("Opis").JakoTekst()), z.OpisLinia[0], z.OpisLinia[1],
-                                      z.OpisLinia[2], z.OpisLinia[3]);
-                suma += z.KwotaPobrana;
-                wynik.Wiersze.push_back(std::move(z));
-            }
-            q.Wyczysc();
-        });
-    if (w != 0) {
-        return w;
-    }
-    DodajNaglowekRaportu(wynik.Wydruk, opis.Slowo, dataOD, dataDO, dane.LiniePunktu);
-    if (poziom == TPoziomRaportu::Dni) {
-        wynik.Wiersze =
-            WierszeDni<TRaportZwrot>(dni, &TRaportZwrot::KwotaPobrana, &TRaportZwrot::KwotaPobranaTekst);
-        DodajTabeleDni(wynik.Wydruk, opis, dni);
-    } else {
-        wynik.IloscTekst = std::to_string(wynik.Wiersze.size());
-        wynik.SumaTekst = FormatujKwote(suma);
-        DodajTabeleZwrotow(wynik.Wydruk, wynik);
-    }
-    DodajStopkeRaportu(wynik.Wydruk, dane.Drukujacy);
-    return 0;
+    static const TOpisRaportuDwupoziomowego kOpis{"TRaportZwrotyForm",
+                                                  kSlowoRaportuZwrotow,
+                                                  "KwotaPobrana",
+                                                  "par_RodzajZdarzenia_Zwrot",
+                                                  "par_RodzajZdarzenia_ZwrotCzesciowa",
+                                                  RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Zwrot),
+                                                  RodzajZdarzeniaDoBazy(TRodzajZdarzenia::ZwrotCzesciowa),
+                                                  " ILOŚĆ ZWROTÓW "};
+    static const TPolaRaportu<TRaportZwrot> kPola{{"DataSprzedazy,", "KwotaPobrana,", "NrParagonuZwrot,"},
+                                                  &TRaportZwrot::KwotaPobrana,
+                                                  &TRaportZwrot::KwotaPobranaTekst,
+                                                  &WypelnijZwrot,
+                                                  &DodajTabeleZwrotow};
+    return WczytajRaportDwupoziomowy(kontekst, kOpis, kPola, dataOD, dataDO, poziom, wynik, komunikat);
 }
 
 int WydrukRaportuZwrotow(TKontekstProgramu& kontekst, int dataOD, int dataDO, TPoziomRaportu poziom,
                          std::vector<std::string>& wydruk, std::string& komunikat) {
-    wydruk.clear();
-    TWynikRaportuZwrotow wynik;
-    const int w = WczytajRaportZwrotow(kontekst, dataOD, dataDO, poziom, wynik, komunikat);
-    if (w == 0) {
-        wydruk = std::move(wynik.Wydruk);
-    }
-    return w;
+    return WydrukRaportuDwupoziomowego<TRaportZwrot>(wydruk, [&](TWynikRaportuZwrotow& wynik) {
+        return WczytajRaportZwrotow(kontekst, dataOD, dataDO, poziom, wynik, komunikat);
+    });
 }
 
 } // namespace kredana

@@ -12,40 +12,18 @@ namespace {
 
 using TWiersz = TRaportKonfPrzewlStrata;
 
-QString Tekst(const std::string& t) {
-    return QString::fromStdString(t);
-}
-
 } // namespace
 
 TRaportKonfPrzewlStrataForm::TRaportKonfPrzewlStrataForm(TKontekstProgramu& kontekst,
                                                          TUslugiObslugiUmowy& uslugi, QWidget* rodzic)
-    : TRaportDwupoziomowyForm(kontekst, uslugi, "TRaportKonfPrzewlStrataForm", rodzic) {
-    siatkaDni->UstawKolumny<TWiersz>(KolumnyDni<TWiersz>("Ilość", &TWiersz::WartoscTekst), wiersze);
+    : TRaportWierszyForm(kontekst, uslugi, "TRaportKonfPrzewlStrataForm", {4, 188, 170, 2, "Ilość:", "Ilość"},
+                         &TWiersz::WartoscTekst, rodzic) {
     siatkaZdarzen->UstawKolumny<TWiersz>(
-        {{"Nr umowy",
-          123,
-          Qt::AlignRight,
-          {},
-          [](const TWiersz& w) { return Tekst(w.NumerRokTekst); },
-          {},
-          {}},
-         {"Przedmiot",
-          250,
-          Qt::AlignLeft,
-          {},
-          [](const TWiersz& w) { return CzteryLinie(w.OpisLinia); },
-          {},
-          {}},
-         {"Powód",
-          250,
-          Qt::AlignLeft,
-          {},
-          [](const TWiersz& w) { return CzteryLinie(w.PowodLinia); },
-          {},
-          {}},
-         {"Data", 160, Qt::AlignRight, {}, [](const TWiersz& w) { return Tekst(w.DataCzasTekst); }, {}, {}},
-         {"Kwota", 188, Qt::AlignRight, {}, [](const TWiersz& w) { return Tekst(w.WartoscTekst); }, {}, {}}},
+        {KolumnaTekstu<TWiersz>("Nr umowy", 123, Qt::AlignRight, &TWiersz::NumerRokTekst),
+         KolumnaLinii<TWiersz>("Przedmiot", 250, &TWiersz::OpisLinia),
+         KolumnaLinii<TWiersz>("Powód", 250, &TWiersz::PowodLinia),
+         KolumnaTekstu<TWiersz>("Data", 160, Qt::AlignRight, &TWiersz::DataCzasTekst),
+         KolumnaTekstu<TWiersz>("Kwota", 188, Qt::AlignRight, &TWiersz::WartoscTekst)},
         wiersze);
 }
 
@@ -70,35 +48,9 @@ std::string TRaportKonfPrzewlStrataForm::TytulWydruku() const {
     return t != nullptr ? t->TytulWydruku : "";
 }
 
-int TRaportKonfPrzewlStrataForm::WczytajPoziom(int od, int doDnia, TPoziomRaportu poziom,
-                                               std::vector<std::string>& linie, std::string& komunikat) {
-    TWynikRaportuKonfPrzewlStrata wynik;
-    const int w =
-        WczytajRaportKonfPrzewlStrata(kontekst, rodzajRaportu, od, doDnia, poziom, wynik, komunikat);
-    wiersze.clear();
-    linie.clear();
-    iloscTekst.clear();
-    sumaTekst.clear();
-    if (w == 0) {
-        // The grid keeps reading this same list.
-        wiersze.swap(wynik.Wiersze);
-        linie = std::move(wynik.Wydruk);
-        iloscTekst = std::move(wynik.IloscTekst);
-        sumaTekst = std::move(wynik.SumaTekst);
-    }
-    return w;
-}
-
-void TRaportKonfPrzewlStrataForm::PokazZdarzenia() {
-    siatkaZdarzen->DopasujDoPrzewijania(4, 188, 170, IloscRekordow());
-    for (TWiersz& w : wiersze) {
-        for (std::size_t i = 0; i < 4; ++i) {
-            w.OpisLinia[i] = siatkaZdarzen->Dopasuj(w.OpisLinia[i], 1).toStdString();
-            w.PowodLinia[i] = siatkaZdarzen->Dopasuj(w.PowodLinia[i], 2).toStdString();
-        }
-    }
-    siatkaZdarzen->UstawSumy(
-        {QString::fromUtf8("Ilość:"), Tekst(iloscTekst), {"-", "-", "-", Tekst(sumaTekst)}, {}});
+int TRaportKonfPrzewlStrataForm::Wczytaj(int od, int doDnia, TPoziomRaportu poziom,
+                                         TWynikRaportuKonfPrzewlStrata& wynik, std::string& komunikat) {
+    return WczytajRaportKonfPrzewlStrata(kontekst, rodzajRaportu, od, doDnia, poziom, wynik, komunikat);
 }
 
 } // namespace kredana

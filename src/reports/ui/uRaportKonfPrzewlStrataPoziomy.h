@@ -4,9 +4,11 @@
 #include "reports/RodzajeRaportow.h"
 #include "reports/WydrukRaportu.h"
 #include "reports/ui/OknoRaportu.h"
+#include "reports/ui/SiatkaRaportu.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -144,5 +146,107 @@ std::vector<platforma::TKolumna<W>> KolumnyDni(const char* tytulIlosci, std::str
 
 // Four lines of a cell, as the grid draws them.
 QString CzteryLinie(const std::array<std::string, 4>& linie);
+
+// A column of one of the rows' texts.
+template <typename W>
+platforma::TKolumna<W> KolumnaTekstu(const char* tytul, int szerokosc, Qt::Alignment wyrownanie,
+                                     std::string W::*pole, std::function<QColor(const W&)> kolor = {}) {
+    return {tytul,
+            szerokosc,
+            wyrownanie,
+            {},
+            [pole](const W& w) { return QString::fromStdString(w.*pole); },
+            {},
+            std::move(kolor)};
+}
+
+// A column of the rows' four lines of a text, left aligned.
+template <typename W>
+platforma::TKolumna<W> KolumnaLinii(const char* tytul, int szerokosc, std::array<std::string, 4> W::*pole) {
+    return {tytul, szerokosc, Qt::AlignLeft, {}, [pole](const W& w) { return CzteryLinie(w.*pole); }, {}, {}};
+}
+
+// Where a report's event grid keeps what the shared showing of the events
+// touches.
+struct TUkladZdarzen {
+    int KolumnaKwoty; // the amount: the last column, narrowed for the scroll bar
+    int SzerokaKwota;
+    int WaskaKwota;
+    int KolumnaPowodu;          // the reason's four lines; the description is column 1
+    const char* EtykietaIlosci; // the sum row's label
+    const char* TytulIlosci;    // the day level's count column
+};
+
+// A two-level report window over its rows W (a TWierszRaportuDwupoziomowego
+// with an amount text): keeps the rows of the last load, its count and sum
+// texts, sets the day level's columns and shows the events by the layout it
+// is given.
+template <typename W> class TRaportWierszyForm : public TRaportDwupoziomowyForm {
+public:
+    const std::vector<W>& Wiersze() const { return wiersze; }
+    const std::string& IloscTekst() const { return iloscTekst; }
+    const std::string& SumaTekst() const { return sumaTekst; }
+
+protected:
+    TRaportWierszyForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi, const char* klasa,
+                       const TUkladZdarzen& uklad, std::string W::*kwotaTekst, QWidget* rodzic)
+        : TRaportDwupoziomowyForm(kontekst, uslugi, klasa, rodzic), uklad(uklad) {
+        siatkaDni->UstawKolumny<W>(KolumnyDni<W>(uklad.TytulIlosci, kwotaTekst), wiersze);
+    }
+
+    // The report's load of one level.
+    virtual int Wczytaj(int od, int doDnia, TPoziomRaportu poziomRaportu,
+                        TWynikRaportuDwupoziomowego<W>& wynik, std::string& komunikat) = 0;
+
+    int IloscRekordow() const override { return static_cast<int>(wiersze.size()); }
+    std::int32_t DataWiersza(int w) const override { return wiersze[static_cast<std::size_t>(w)].Data; }
+    std::int32_t UmowaWiersza(int w) const override { return wiersze[static_cast<std::size_t>(w)].ID_Umowy; }
+    std::int32_t ZdarzenieWiersza(int w) const override {
+        return wiersze[static_cast<std::size_t>(w)].ID_Zdarzenia;
+    }
+
+    int WczytajPoziom(int od, int doDnia, TPoziomRaportu poziomRaportu, std::vector<std::string>& linie,
+                      std::string& komunikat) override {
+        TWynikRaportuDwupoziomowego<W> wynik;
+        const int w = Wczytaj(od, doDnia, poziomRaportu, wynik, komunikat);
+        wiersze.clear();
+        linie.clear();
+        iloscTekst.clear();
+        sumaTekst.clear();
+        if (w == 0) {
+            // The grid keeps reading this same list.
+            wiersze.swap(wynik.Wiersze);
+            linie = std::move(wynik.Wydruk);
+            iloscTekst = std::move(wynik.IloscTekst);
+            sumaTekst = std::move(wynik.SumaTekst);
+        }
+        return w;
+    }
+
+    void PokazZdarzenia() override {
+        siatkaZdarzen->DopasujDoPrzewijania(uklad.KolumnaKwoty, uklad.SzerokaKwota, uklad.WaskaKwota,
+                                            IloscRekordow());
+        for (W& w : wiersze) {
+            for (std::size_t i = 0; i < 4; ++i) {
+                w.OpisLinia[i] = siatkaZdarzen->Dopasuj(w.OpisLinia[i], 1).toStdString();
+                w.PowodLinia[i] = siatkaZdarzen->Dopasuj(w.PowodLinia[i], uklad.KolumnaPowodu).toStdString();
+            }
+        }
+        // "-" under every column between the count and the amount.
+        std::vector<QString> teksty(static_cast<std::size_t>(uklad.KolumnaKwoty - 1), QStringLiteral("-"));
+        teksty.push_back(QString::fromStdString(sumaTekst));
+        siatkaZdarzen->UstawSumy({QString::fromUtf8(uklad.EtykietaIlosci),
+                                  QString::fromStdString(iloscTekst),
+                                  std::move(teksty),
+                                  {}});
+    }
+
+    std::vector<W> wiersze;
+
+private:
+    TUkladZdarzen uklad;
+    std::string iloscTekst;
+    std::string sumaTekst;
+};
 
 } // namespace kredana
