@@ -12,6 +12,7 @@
 #include "contracts/KomentarzUmowy.h"
 #include "core/Daty.h"
 #include "core/Kody.h"
+#include "core/KonfiguracjaPunktu.h"
 #include "core/Teksty.h"
 #include "core/Umowa.h"
 #include "core/WarunekSql.h"
@@ -107,6 +108,11 @@ void Raport(benchmark::State& stan, const TParametryRaportuUmow& parametry) {
     TProgram p(Srodowisko().OstatniDzien);
     TRaportUmow raport;
     std::string komunikat;
+    // The point's configuration, which the print-out's header lines read.
+    if (!WczytajKonfiguracjePunktu(p.kontekst.Konfiguracja, &komunikat)) {
+        stan.SkipWithError(komunikat.c_str());
+        return;
+    }
     for (auto _ : stan) {
         if (WczytajRaportUmow(p.kontekst, parametry, raport, komunikat) != 0) {
             stan.SkipWithError(komunikat.c_str());
