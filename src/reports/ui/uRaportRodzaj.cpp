@@ -138,7 +138,7 @@ TRaportRodzajForm::TRaportRodzajForm(TKontekstProgramu& kontekst, TUslugiObslugi
     for (std::size_t i = 0; i < kPodpisyDat.size(); ++i) {
         auto* b = new QPushButton(QString::fromUtf8(kPodpisyDat[i]), grupa);
         b->setObjectName(QString("SpeedButtonDaty%1").arg(i + 5));
-        b->setGeometry(x, gora, 240, 26);
+        b->setGeometry(x, gora, 290, 26);
         b->setFocusPolicy(Qt::NoFocus);
         b->setStyleSheet("text-align: left; padding-left: 6px;");
         const TUstawienieDat u = kUstawieniaDat[i];
@@ -150,11 +150,11 @@ TRaportRodzajForm::TRaportRodzajForm(TKontekstProgramu& kontekst, TUslugiObslugi
     SpeedButtonWykonajRaport->setObjectName("SpeedButtonWykonajRaport");
     SpeedButtonWykonajRaport->setFont(gruba);
     SpeedButtonWykonajRaport->setFocusPolicy(Qt::NoFocus);
-    SpeedButtonWykonajRaport->setGeometry(x, 22 + 22 * (kIloscRodzajowRaportu - 2), 240, 44);
+    SpeedButtonWykonajRaport->setGeometry(x, 22 + 22 * (kIloscRodzajowRaportu - 2), 290, 44);
     connect(SpeedButtonWykonajRaport, &QPushButton::clicked, this,
             &TRaportRodzajForm::SpeedButtonWykonajRaportClick);
 
-    grupa->setGeometry(6, 2, x + 254, 22 + 22 * kIloscRodzajowRaportu + 10);
+    grupa->setGeometry(6, 2, x + 304, 22 + 22 * kIloscRodzajowRaportu + 10);
     setFixedSize(grupa->width() + 12, grupa->height() + 8);
 
     DodajKlawisz("[F1]", [this] { OtworzKalendarz(DateTimePickerOd); });
