@@ -180,6 +180,10 @@ void TKredanaMainForm::UtworzKontrolki() {
     szukanie->setObjectName("SpeedButtonSzukanie");
     connect(szukanie, &QPushButton::clicked, this, &TKredanaMainForm::SzukanieUmow);
     uklad->addWidget(szukanie, 2, 1);
+    auto* raporty = new QPushButton("[CTRL + R] Raporty", GroupBoxOperacje);
+    raporty->setObjectName("SpeedButtonRaporty");
+    connect(raporty, &QPushButton::clicked, this, &TKredanaMainForm::Raporty);
+    uklad->addWidget(raporty, 2, 2);
     for (auto* p : GroupBoxOperacje->findChildren<QPushButton*>()) {
         p->setFocusPolicy(Qt::NoFocus);
         p->setFixedHeight(24);

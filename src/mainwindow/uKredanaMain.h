@@ -85,6 +85,10 @@ public:
     void SzukanieUmow();
     // Opens the contract search over okno; set by the reports at start.
     std::function<void(QWidget* okno)> OtworzSzukanieUmow;
+    // "[CTRL + R] Raporty": the report chooser, with the next free number
+    // before and after it.
+    void Raporty();
+    std::function<void(QWidget* okno)> OtworzRaporty;
 
     // "[CTRL + I] Pokaż umowy klienta": the shown contract's client's
     // contracts in the scope asked, then the reload the list's change code

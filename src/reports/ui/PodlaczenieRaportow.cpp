@@ -2,12 +2,17 @@
 
 #include "mainwindow/uKredanaMain.h"
 #include "platform/Modalne.h"
+#include "reports/ui/uRaportRodzaj.h"
 #include "reports/ui/uRaportUmowy.h"
 #include "reports/ui/uSzukanieUmow.h"
 
 namespace kredana {
 
 void PodlaczRaporty(TKredanaMainForm& okno) {
+    okno.OtworzRaporty = [&okno](QWidget* rodzic) {
+        TRaportRodzajForm wybor(okno.Kontekst(), okno.UslugiObslugiUmowy, rodzic);
+        platforma::PokazModalnie(&wybor);
+    };
     okno.OtworzSzukanieUmow = [&okno](QWidget* rodzic) {
         TSzukanieUmowForm szukanie(okno.Kontekst(), okno.UslugiObslugiUmowy, rodzic);
         platforma::PokazModalnie(&szukanie);
