@@ -2,6 +2,7 @@
 
 #include "core/Baza.h"
 #include "core/Wersja.h"
+#include "core/ui/EditDokumentow.h"
 #include "core/ui/EditTekstuCP1250.h"
 #include "core/ui/WygladPol.h"
 #include "invoices/Firmy.h"
@@ -22,10 +23,6 @@ namespace kredana {
 
 namespace {
 
-bool Cyfra(char32_t z) {
-    return z >= U'0' && z <= U'9';
-}
-
 // A buyer is typed whole into one save; the street prefix a cashier starts
 // from is put in only while the edit is blank.
 constexpr const char* kPrefiksUlicy = "ul. ";
@@ -45,19 +42,9 @@ TFirmaForm::TFirmaForm(TBaza& baza, QWidget* rodzic) : TForma(rodzic), baza(baza
     EditNazwaFirmy2 = new TEditTekstuCP1250(grupa);
     EditUlica = new TEditTekstuCP1250(grupa);
     EditMiasto = new TEditTekstuCP1250(grupa);
-    EditNIP = new platforma::TEditTekstu(grupa, [](char32_t z) { return Cyfra(z) || z == U'-'; });
-    // Small letters pass the check and are made capitals as they are typed.
-    EditNrDowodu = new platforma::TEditTekstu(grupa, [](char32_t z) {
-        return Cyfra(z) || z == U' ' || (z >= U'A' && z <= U'Z') || (z >= U'a' && z <= U'z');
-    });
-    EditPESEL = new platforma::TEditTekstu(grupa, Cyfra);
-    connect(EditNrDowodu, &QLineEdit::textEdited, this, [this](const QString& tekst) {
-        if (tekst != tekst.toUpper()) {
-            const int kursor = EditNrDowodu->cursorPosition();
-            EditNrDowodu->setText(tekst.toUpper());
-            EditNrDowodu->setCursorPosition(kursor);
-        }
-    });
+    EditNIP = UtworzEditNIP(grupa);
+    EditNrDowodu = UtworzEditNrDowodu(grupa);
+    EditPESEL = UtworzEditPESEL(grupa);
     auto* formularz = new QFormLayout(grupa);
     const std::pair<const char*, QLineEdit*> pola[] = {{"EditNazwaFirmy1", EditNazwaFirmy1},
                                                        {"EditNazwaFirmy2", EditNazwaFirmy2},

@@ -4,6 +4,7 @@
 #include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
 #include "core/ui/DatyQt.h"
+#include "core/ui/EditDokumentow.h"
 #include "core/ui/EditTekstuCP1250.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
@@ -43,10 +44,6 @@ void SzaryGdyWylaczony(QWidget* w) {
     QPalette p = w->palette();
     p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Button));
     w->setPalette(p);
-}
-
-bool Cyfra(char32_t z) {
-    return z >= U'0' && z <= U'9';
 }
 
 // The boxes of the group "  Umowy  ": where each one stands, in the filter's
@@ -115,21 +112,9 @@ TSzukanieUmowForm::TSzukanieUmowForm(TKontekstProgramu& kontekst, TUslugiObslugi
     EditImie = edit("Imię:", "EditImie");
     EditUlica = edit("Ulica:", "EditUlica");
     EditMiasto = edit("Miasto:", "EditMiasto");
-    // Small letters are let in and turned into capitals as they are typed.
-    EditNrDowodu =
-        edit("Nr dowodu:", "EditNrDowodu", new platforma::TEditTekstu(grupa, [](char32_t z) {
-                 return Cyfra(z) || z == U' ' || (z >= U'A' && z <= U'Z') || (z >= U'a' && z <= U'z');
-             }));
-    connect(EditNrDowodu, &QLineEdit::textEdited, this, [this](const QString& tekst) {
-        if (tekst != tekst.toUpper()) {
-            const int kursor = EditNrDowodu->cursorPosition();
-            EditNrDowodu->setText(tekst.toUpper());
-            EditNrDowodu->setCursorPosition(kursor);
-        }
-    });
-    EditPESEL = edit("PESEL:", "EditPESEL", new platforma::TEditTekstu(grupa, Cyfra));
-    EditNIP = edit("NIP:", "EditNIP",
-                   new platforma::TEditTekstu(grupa, [](char32_t z) { return Cyfra(z) || z == U'-'; }));
+    EditNrDowodu = edit("Nr dowodu:", "EditNrDowodu", UtworzEditNrDowodu(grupa));
+    EditPESEL = edit("PESEL:", "EditPESEL", UtworzEditPESEL(grupa));
+    EditNIP = edit("NIP:", "EditNIP", UtworzEditNIP(grupa));
     EditInnyDokument = edit("Inny dokum.:", "EditInnyDokument");
     EditPrzedmiot = edit("Przedmiot:", "EditPrzedmiot");
     CheckBoxKomentarz = new QCheckBox("Komentarz:", grupa);
