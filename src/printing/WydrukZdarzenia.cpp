@@ -2,6 +2,7 @@
 
 #include "core/Baza.h"
 #include "core/KodujTekst.h"
+#include "core/KolumnyUmowyZTerminem.h"
 #include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
 #include "printing/DaneWydrukuUmowy.h"
@@ -23,16 +24,7 @@ void CzytajUmoweZdarzenia(TZapytanie& q, std::int32_t ID_Zdarzenia, const TDyrek
                           TUmowa& umowa) {
     q.Wyczysc();
     q.Dodaj("SELECT");
-    for (const std::string& kolumna : KolumnyUmowy()) {
-        if (kolumna == "DataOdroczenia,") {
-            q.Dodaj("IFNULL((SELECT ZdarzeniaUmowy.DataOdroczenia FROM ZdarzeniaUmowy WHERE")
-                .Dodaj("((ZdarzeniaUmowy.ID_Umowy=Umowy.ID_Umowy) AND (ZdarzeniaUmowy.RodzajZdarzenia IN "
-                       "(:par_RodzajZdarzenia_Przedluzenie, :par_RodzajZdarzenia_Odroczenie))) ORDER BY "
-                       "ZdarzeniaUmowy.DataOdroczenia DESC LIMIT 1), -1) AS DataOdroczenia,");
-        } else {
-            q.Dodaj(kolumna);
-        }
-    }
+    DodajKolumnyUmowyZTerminem(q);
     q.Dodaj("FROM Umowy")
         .Dodaj("WHERE")
         .Dodaj("(")
@@ -40,8 +32,6 @@ void CzytajUmoweZdarzenia(TZapytanie& q, std::int32_t ID_Zdarzenia, const TDyrek
             "(Umowy.ID_Umowy=(SELECT ID_Umowy FROM ZdarzeniaUmowy WHERE ((ID_Zdarzenia=:par_ID_Zdarzenia))))")
         .Dodaj(")")
         .Dodaj("LIMIT 1");
-    q.Ustaw(":par_RodzajZdarzenia_Przedluzenie", RodzajZdarzeniaDoBazy(R::Przedluzenie));
-    q.Ustaw(":par_RodzajZdarzenia_Odroczenie", RodzajZdarzeniaDoBazy(R::Odroczenie));
     q.Ustaw(":par_ID_Zdarzenia", ID_Zdarzenia);
     q.Otworz();
     if (q.Eof()) {
