@@ -116,8 +116,6 @@ TRaportRemanentForm::TRaportRemanentForm(TKontekstProgramu& kontekst, TUslugiObs
 
     DrawGridSuma = new TSiatkaSumRodzajow(GroupBoxRaport);
     DrawGridSuma->setFont(QFont("Tahoma", 8));
-    // The bar row is 4 pixels high, below the header's default minimum.
-    DrawGridSuma->verticalHeader()->setMinimumSectionSize(0);
     DrawGridSuma->UstawKolumnySum({{"", 195, Qt::AlignLeft, {}},
                                    {"Ilość umów", 194, prawo, {}},
                                    {"Masa", 194, prawo, {}},

@@ -128,9 +128,6 @@ void TRaportUmowyForm::UtworzKontrolki() {
     // It only displays, in its own colours: neither the focus nor the mouse
     // reach it.
     panelSuma->setAttribute(Qt::WA_TransparentForMouseEvents);
-    DrawGridSuma->verticalHeader()->setMinimumSectionSize(0);
-    DrawGridSuma->setRowHeight(TSiatkaSumRodzajow::kWierszKreski, 4);
-    DrawGridSuma->setRowHeight(TSiatkaSumRodzajow::kWierszRazem, 21);
 
     auto* opcje = new QGroupBox("  Opcje  ", this);
     opcje->setGeometry(8, 586, 721, 60);
