@@ -10,6 +10,7 @@
 #include "platform/Zakonczenie.h"
 #include "reports/ui/PodlaczenieRaportow.h"
 #include "reports/ui/SiatkaRaportu.h"
+#include "reports/ui/uRaportRodzaj.h"
 #include "reports/ui/uRaportUmowy.h"
 #include "reports/ui/uSzukanieUmow.h"
 #include "reports/ui/uTytulRaportu.h"
@@ -199,6 +200,34 @@ private slots:
     // CTRL+S, a surname prefix, CTRL+ENTER: the contracts under that surname;
     // F3 asks a title and prints it over the listed rows; ESC twice returns
     // to the main window on the next free number.
+    // CTRL+R in the main window: the chooser on "Zawarte umowy", Enter opens
+    // the contract list of the day; ESC twice goes back to the main window.
+    void raportyZOknaGlownego() {
+        QString lista;
+        bool chooser = false;
+        platforma::OczekujOkna([&](QDialog* d) {
+            auto guard = Straz(d);
+            chooser = qobject_cast<TRaportRodzajForm*>(d) != nullptr;
+            QVERIFY(chooser);
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            platforma::OczekujOkna([&](QDialog* d2) {
+                auto guard2 = Straz(d2);
+                QVERIFY(qobject_cast<TRaportUmowyForm*>(d2) != nullptr);
+                QVERIFY(QTest::qWaitForWindowActive(d2));
+                lista = d2->windowTitle();
+                Klawisz(Qt::Key_Escape);
+            });
+            Klawisz(Qt::Key_Return);
+            QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
+            Klawisz(Qt::Key_Escape);
+        });
+        QTest::keyClick(okno, Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(chooser);
+        QVERIFY2(lista.contains("Zawarte umowy"), qPrintable(lista));
+        QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
+        QCOMPARE(okno->BiezacaUmowa.ID_Umowy, 0); // the next free number after the reports
+    }
+
     void szukanieIWydrukZOknaGlownego() {
         // A surname no other listed surname starts with, and its shortest
         // prefix (three letters at least) that still names it alone.
