@@ -95,7 +95,17 @@ void TOknoRaportu::ZapamietajWybor(bool zZapasowym) {
     UstawWyborDoPrzywrocenia(IdRekordu(wiersz), gorny, zapasowy, zapasowy > 0 ? gorny : -1);
 }
 
+bool TOknoRaportu::Wczytaj(QWidget* Owner, bool FocusGrid) {
+    wlascicielKomunikatu = Owner;
+    fokusSiatki = FocusGrid;
+    Wczytaj();
+    wlascicielKomunikatu = nullptr;
+    fokusSiatki = true;
+    return wczytano && !platforma::CzyProgramKonczy();
+}
+
 void TOknoRaportu::Wczytaj() {
+    wczytano = false;
     if (CzyBazaDostepna()) {
         const int poprzedni = siatka != nullptr ? siatka->WybranyWiersz() : -1;
         std::string komunikat;
@@ -105,6 +115,7 @@ void TOknoRaportu::Wczytaj() {
             return;
         }
         if (wynik >= 0) {
+            wczytano = true;
             PokazRekordy();
             const bool sa = IloscRekordow() > 0;
             if (siatka != nullptr) {
@@ -123,7 +134,7 @@ void TOknoRaportu::Wczytaj() {
                     p->setEnabled(sa);
                 }
             }
-            if (sa && siatka != nullptr) {
+            if (sa && siatka != nullptr && fokusSiatki) {
                 siatka->setFocus();
             }
         }
@@ -186,7 +197,8 @@ void TOknoRaportu::DrukujRaport(const std::vector<std::string>& wydruk, const TP
 
 void TOknoRaportu::ZakonczPoBledzie(const std::string& komunikat) {
     if (!komunikat.empty()) {
-        platforma::PokazBlad(this, QString::fromStdString(komunikat));
+        QWidget* nad = wlascicielKomunikatu ? wlascicielKomunikatu.data() : this;
+        platforma::PokazBlad(nad, QString::fromStdString(komunikat));
     }
     platforma::ZakonczProgram();
 }

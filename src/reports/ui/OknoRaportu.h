@@ -51,6 +51,13 @@ public:
     void UstawWyborDoPrzywrocenia(std::int32_t id, int gornyWiersz, std::int32_t idZapasowy = 0,
                                   int gornyZapasowy = -1);
 
+    // The reload asked by a window this one opened (a daily window after a
+    // change it made): the failure's message is shown over Owner, and with
+    // FocusGrid false the focus stays where it is. True when the rows were
+    // loaded; false without a database or when the program is ending, and
+    // then the asking window does not reload itself.
+    bool Wczytaj(QWidget* Owner, bool FocusGrid);
+
 protected:
     // --- what a report gives the frame ---
     // Its rows: how many, and each one's identifier (ID_Umowy or ID_Zdarzenia).
@@ -135,6 +142,9 @@ private:
     std::int32_t idZapasowy = 0;
     int gornyZapasowy = -1;
     int stanKlikniecia = 0; // 0 none, 1 pressed, 2 double-clicked
+    bool fokusSiatki = true;
+    QPointer<QWidget> wlascicielKomunikatu;
+    bool wczytano = false; // the last load read its rows
 };
 
 } // namespace kredana

@@ -63,21 +63,24 @@ public:
 // The bar and the RAZEM row of the totals by kind.
 class TDelegatSumRodzajow : public platforma::TDelegatSiatki {
 public:
-    using TDelegatSiatki::TDelegatSiatki;
+    explicit TDelegatSumRodzajow(TSiatkaSumRodzajow* siatka) : TDelegatSiatki(siatka), siatka(siatka) {}
     void paint(QPainter* malarz, const QStyleOptionViewItem& opcje,
                const QModelIndex& indeks) const override {
-        if (indeks.row() == TSiatkaSumRodzajow::kWierszKreski) {
+        if (indeks.row() == siatka->WierszKreski()) {
             malarz->fillRect(opcje.rect, Qt::black);
             return;
         }
         QStyleOptionViewItem o = opcje;
         o.state.setFlag(QStyle::State_Selected, false);
-        if (indeks.row() == TSiatkaSumRodzajow::kWierszRazem) {
+        if (indeks.row() == siatka->WierszRazem()) {
             o.font.setBold(true);
             o.font.setPointSize(10);
         }
         TDelegatSiatki::paint(malarz, o, indeks);
     }
+
+private:
+    const TSiatkaSumRodzajow* siatka;
 };
 
 } // namespace
@@ -174,33 +177,49 @@ void TSiatkaRaportu::DopasujDoPrzewijania(int kolumna, int szeroka, int waska, i
 }
 
 TSiatkaSumRodzajow::TSiatkaSumRodzajow(QWidget* rodzic) : TSiatka(rodzic, 19, 25) {
+    for (const char* n : kNazwyRodzajowSum) {
+        nazwy.push_back(QString::fromUtf8(n));
+    }
     setItemDelegate(new TDelegatSumRodzajow(this));
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The black bar is 4 pixels high, below the header's own minimum.
     verticalHeader()->setMinimumSectionSize(1);
-    Model()->IloscWierszy = [] { return kWierszRazem + 1; };
+    Model()->IloscWierszy = [this] { return WierszRazem() + 1; };
     Model()->Tekst = [this](int w, int k) -> QString {
+        const auto wiersz = static_cast<std::size_t>(w);
         if (k == 0) {
-            if (w < kWierszKreski) {
-                return QString::fromUtf8(kNazwyRodzajowSum[static_cast<std::size_t>(w)]);
+            if (w < WierszKreski()) {
+                return nazwy[wiersz];
             }
-            return w == kWierszRazem ? QStringLiteral("RAZEM") : QString();
+            return w == WierszRazem() ? QStringLiteral("RAZEM") : QString();
         }
         const auto kol = static_cast<std::size_t>(k - 1);
-        if (w < kWierszKreski && static_cast<std::size_t>(w) < wartosci.size() &&
-            kol < wartosci[static_cast<std::size_t>(w)].size()) {
-            return wartosci[static_cast<std::size_t>(w)][kol];
+        if (w < WierszKreski() && wiersz < wartosci.size() && kol < wartosci[wiersz].size()) {
+            return wartosci[wiersz][kol];
         }
-        return w == kWierszRazem && kol < sumaRazem.size() ? sumaRazem[kol] : QString();
+        return w == WierszRazem() && kol < sumaRazem.size() ? sumaRazem[kol] : QString();
     };
+}
+
+void TSiatkaSumRodzajow::UstawWysokosci() {
+    for (int w = 0; w < WierszKreski(); ++w) {
+        setRowHeight(w, verticalHeader()->defaultSectionSize());
+    }
+    setRowHeight(WierszKreski(), 4);
+    setRowHeight(WierszRazem(), 21);
+}
+
+void TSiatkaSumRodzajow::UstawNazwyWierszy(std::vector<QString> n) {
+    nazwy = std::move(n);
+    Model()->Odswiez();
+    UstawWysokosci();
 }
 
 void TSiatkaSumRodzajow::UstawKolumnySum(std::vector<platforma::TKolumnaSiatki> kolumny) {
     UstawKolumny(std::move(kolumny));
-    setRowHeight(kWierszKreski, 4);
-    setRowHeight(kWierszRazem, 21);
+    UstawWysokosci();
 }
 
 void TSiatkaSumRodzajow::UstawWartosci(std::vector<std::vector<QString>> wiersze,
@@ -208,8 +227,7 @@ void TSiatkaSumRodzajow::UstawWartosci(std::vector<std::vector<QString>> wiersze
     wartosci = std::move(wiersze);
     sumaRazem = std::move(razem);
     Model()->Odswiez();
-    setRowHeight(kWierszKreski, 4);
-    setRowHeight(kWierszRazem, 21);
+    UstawWysokosci();
 }
 
 } // namespace kredana

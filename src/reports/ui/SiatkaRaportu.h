@@ -64,22 +64,28 @@ private:
     TNaglowekRaportu* naglowek;
 };
 
-// The totals by item kind: the column titles, one row per kind, a black bar
-// 4 pixels high and the RAZEM row, 21 pixels high and bold at size 10.
+// The totals grid: the column titles, one row per kind (by default the
+// item kinds), a black bar 4 pixels high and the RAZEM row, 21 pixels high
+// and bold at size 10.
 class TSiatkaSumRodzajow : public platforma::TSiatka {
     Q_OBJECT
 public:
     explicit TSiatkaSumRodzajow(QWidget* rodzic = nullptr);
 
-    // The first column holds the kinds' names; the others their values.
+    // The names of the rows above the bar, in place of the item kinds.
+    void UstawNazwyWierszy(std::vector<QString> nazwy);
+    // The first column holds the rows' names; the others their values.
     void UstawKolumnySum(std::vector<platforma::TKolumnaSiatki> kolumny);
-    // Texts of the value columns: one list per kind, then the RAZEM row's.
+    // Texts of the value columns: one list per row, then the RAZEM row's.
     void UstawWartosci(std::vector<std::vector<QString>> wiersze, std::vector<QString> razem);
 
-    static constexpr int kWierszKreski = 9;
-    static constexpr int kWierszRazem = 10;
+    int WierszKreski() const { return static_cast<int>(nazwy.size()); }
+    int WierszRazem() const { return WierszKreski() + 1; }
 
 private:
+    void UstawWysokosci();
+
+    std::vector<QString> nazwy;
     std::vector<std::vector<QString>> wartosci;
     std::vector<QString> sumaRazem;
 };
