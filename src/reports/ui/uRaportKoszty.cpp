@@ -4,7 +4,8 @@
 
 namespace kredana {
 
-TRaportKosztyForm::TRaportKosztyForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi, QWidget* rodzic)
+TRaportKosztyForm::TRaportKosztyForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi,
+                                     QWidget* rodzic)
     : TOknoRaportu(kontekst, "TRaportKosztyForm", rodzic), uslugi(uslugi) {}
 
 TRaportKosztyForm::~TRaportKosztyForm() = default;
