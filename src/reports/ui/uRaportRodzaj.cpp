@@ -11,6 +11,7 @@
 #include "reports/RaportRemanent.h"
 #include "reports/RodzajeRaportow.h"
 #include "reports/ui/uRaportKonfPrzewlStrata.h"
+#include "reports/ui/uRaportKsiegowosc.h"
 #include "reports/ui/uRaportOdkup.h"
 #include "reports/ui/uRaportRemanent.h"
 #include "reports/ui/uRaportUmowy.h"
@@ -36,6 +37,7 @@ QString Q(const std::string& tekst) {
 bool CzyOknoIstnieje(TRodzajRaportu rodzaj) {
     switch (OtwarcieRaportu(rodzaj, 0, 0).Okno) {
     case TOknoRaportuRodzaj::Umowy:
+    case TOknoRaportuRodzaj::Ksiegowosc:
     case TOknoRaportuRodzaj::Odkup:
     case TOknoRaportuRodzaj::Zwroty:
     case TOknoRaportuRodzaj::Remanent:
@@ -297,6 +299,12 @@ void TRaportRodzajForm::OtworzRaport(const TOtwarcieRaportu& o) {
     case TOknoRaportuRodzaj::Umowy: {
         auto r = std::make_unique<TRaportUmowyForm>(kontekst, uslugi, this);
         r->UstawZawarteUmowy(o.Okres.Od, o.Okres.Do);
+        okno = std::move(r);
+        break;
+    }
+    case TOknoRaportuRodzaj::Ksiegowosc: {
+        auto r = std::make_unique<TRaportKsiegowoscForm>(kontekst, this);
+        r->UstawOkres(o.Okres.Od, o.Okres.Do);
         okno = std::move(r);
         break;
     }
