@@ -45,6 +45,8 @@ struct TZdarzenieDochodu {
     kredana::TKwota Oplaty = 0;
     kredana::TKwota VATProcent = -3;
     kredana::TKwota Rabat = 0;
+    std::int64_t ID_Faktury = 0;
+    int DataOdroczenia = 0; // an extension's new term
 };
 
 inline std::int32_t DodajZdarzenieDochodu(kredana::TPolaczenie& p, const TZdarzenieDochodu& z) {
@@ -52,8 +54,9 @@ inline std::int32_t DodajZdarzenieDochodu(kredana::TPolaczenie& p, const TZdarze
     TZapytanie q(p);
     q.Dodaj(
         "INSERT INTO Zdarzenia (ID_Umowy, Data, DataCzas, Kolejny, RodzajZdarzenia, Wartosc, KwotaPobrana, "
-        "Oplaty, Rabat, VATProcent) VALUES (:par_ID_Umowy, :par_Data, :par_Data, :par_Kolejny, "
-        ":par_RodzajZdarzenia, :par_Wartosc, :par_KwotaPobrana, :par_Oplaty, :par_Rabat, :par_VATProcent)");
+        "Oplaty, Rabat, VATProcent, ID_Faktury, DataOdroczenia) VALUES (:par_ID_Umowy, :par_Data, :par_Data, "
+        ":par_Kolejny, :par_RodzajZdarzenia, :par_Wartosc, :par_KwotaPobrana, :par_Oplaty, :par_Rabat, "
+        ":par_VATProcent, :par_ID_Faktury, :par_DataOdroczenia)");
     q.Ustaw(":par_ID_Umowy", z.ID_Umowy);
     q.Ustaw(":par_Data", z.Data);
     q.Ustaw(":par_Kolejny", z.Kolejny);
@@ -63,8 +66,24 @@ inline std::int32_t DodajZdarzenieDochodu(kredana::TPolaczenie& p, const TZdarze
     q.Ustaw(":par_Oplaty", z.Oplaty);
     q.Ustaw(":par_Rabat", z.Rabat);
     q.Ustaw(":par_VATProcent", z.VATProcent);
+    q.Ustaw(":par_ID_Faktury", z.ID_Faktury);
+    q.Ustaw(":par_DataOdroczenia", z.DataOdroczenia);
     q.Wykonaj();
     return static_cast<std::int32_t>(p.OstatniId());
+}
+
+// An invoice row with its number, issue day and numbering kind.
+inline std::int64_t DodajFaktureDochodu(kredana::TPolaczenie& p, int numer, int dataWystawienia,
+                                        kredana::TNumeracjaRodzaj numeracja) {
+    using namespace kredana;
+    TZapytanie q(p);
+    q.Dodaj("INSERT INTO Faktury (TypFaktury, DataWystawienia, Numer, NumeracjaRodzaj) VALUES (1, "
+            ":par_DataWystawienia, :par_Numer, :par_NumeracjaRodzaj)");
+    q.Ustaw(":par_DataWystawienia", dataWystawienia);
+    q.Ustaw(":par_Numer", numer);
+    q.Ustaw(":par_NumeracjaRodzaj", NumeracjaRodzajDoBazy(numeracja));
+    q.Wykonaj();
+    return p.OstatniId();
 }
 
 } // namespace testy
