@@ -33,6 +33,7 @@ namespace skrypt = platforma::skrypt;
 namespace {
 
 const int kDzien = NumerDnia(2024, 6, 10);
+const std::string kDlugieNazwisko = "Konstantynopolitańczykowianeczka";
 
 // Stands for the multi-day window that opened the daily one: it counts the
 // reloads asked of it and succeeds or not as told.
@@ -57,8 +58,8 @@ private:
 // Client 1 and the contracts of a costs day: a Kupno-Odkup of 2000 zł (its
 // PCC above 0), a Przechowanie of the same amount with a manual return
 // amount and a comment, a Przechowanie of the next day and one without a
-// costs day. Listed by number: Przechowanie (1), Kupno-Odkup (2), and a
-// third Kupno-Odkup (4) with a long name when asked.
+// costs day. Listed by number: Przechowanie (1), Kupno-Odkup (2, a name
+// longer than its column).
 struct TDzienKosztow {
     testy::TNowaBaza nowa;
     std::unique_ptr<TKontekstProgramu> kontekst;
@@ -78,7 +79,7 @@ struct TDzienKosztow {
         }
         const int ko = TypUmowyDoBazy(TTypUmowy::KupnoOdkup);
         const int pr = TypUmowyDoBazy(TTypUmowy::Przechowanie);
-        Umowa(1, ko, 2, "Kowalski", 2000, kDzien, -1, false);
+        Umowa(1, ko, 2, kDlugieNazwisko, 2000, kDzien, -1, false);
         Umowa(2, pr, 1, "Nowak", 2000, kDzien, 2100, true);
         Umowa(3, pr, 3, "Wiśniewska", 300, kDzien + 1, -1, false);
         Umowa(4, ko, 5, "Zieliński", 400, -1, -1, false);
@@ -184,6 +185,12 @@ private slots:
             QCOMPARE(Komorka(g, 0, 6), QString("2024-06-10"));
             QCOMPARE(Komorka(g, 0, 7), QString("2000,00"));
             QCOMPARE(Komorka(g, 1, 1), QString("2 / 2024"));
+            // A long name is cut to the grid's column, printed in 26 characters.
+            const QString nazwa = Komorka(g, 1, 2);
+            QVERIFY(nazwa.size() > 10);
+            QVERIFY2(QString::fromStdString(kDlugieNazwisko + " Jan").startsWith(nazwa) &&
+                         nazwa.size() < static_cast<qsizetype>(kDlugieNazwisko.size()),
+                     qPrintable(nazwa));
             QVERIFY(!g->Model()->Obrazek(0, 0).isNull());
             QVERIFY(g->Model()->Obrazek(1, 0).isNull());
             QCOMPARE(g->Sumy().Teksty, std::vector<QString>({"-", "-", "-", "-", "-", "-", "4000,00"}));
@@ -210,7 +217,11 @@ private slots:
             QTest::keyClick(o.DrawGridUmowy, Qt::Key_F3);
             QCOMPARE(sink->Wydruki.size(), std::size_t(1));
             QCOMPARE(sink->Wydruki[0].Tytul, std::string("Kredana - Raport Koszty"));
-            QCOMPARE(sink->Wydruki[0].Strony.at(0).Tekst.at(0), std::string(">>  RAPORT: KOSZTY <<"));
+            const std::vector<std::string>& tekst = sink->Wydruki[0].Strony.at(0).Tekst;
+            QCOMPARE(tekst.at(0), std::string(">>  RAPORT: KOSZTY <<"));
+            QVERIFY(std::any_of(tekst.begin(), tekst.end(), [](const std::string& l) {
+                return l.find(" | Konstantynopolitańczykowia | ") != std::string::npos;
+            }));
             testy::ZapiszStronyWydruku(*sink, "raport_koszty");
             QTest::keyClick(&o, Qt::Key_Escape);
             QVERIFY(!o.isVisible());
