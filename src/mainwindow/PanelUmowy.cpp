@@ -236,6 +236,10 @@ void TPanelUmowy::UdostepnijEdytorKomentarza(TKontekstProgramu& kontekst, std::f
     editKomentarz->installEventFilter(this);
 }
 
+void TPanelUmowy::UstawSzerokosciSzczegolow(int etykiet, int wartosci) {
+    siatkaUmowy->UstawSzerokosci(etykiet, wartosci);
+}
+
 bool TPanelUmowy::EdycjaKomentarza() const {
     return zapis != nullptr && (zapis->isEnabled() || anuluj->isEnabled());
 }

@@ -132,6 +132,8 @@ public:
     // it showing the stored comment again. czyBaza tells whether the
     // database may be used now.
     void UdostepnijEdytorKomentarza(TKontekstProgramu& kontekst, std::function<bool()> czyBaza);
+    // The contract grid's caption and value columns (together 246 pixels).
+    void UstawSzerokosciSzczegolow(int etykiet, int wartosci);
     // "[F2] Zapis" or "[ESC] Anuluj" is enabled.
     bool EdycjaKomentarza() const;
     // A load closes the editor without a word: the buttons and the comment

@@ -66,6 +66,13 @@ TSiatkaUmowy::TSiatkaUmowy(QWidget* rodzic) : QWidget(rodzic) {
     PrzygotujTeksty();
 }
 
+void TSiatkaUmowy::UstawSzerokosci(int etykiet, int wartosci) {
+    szerokosc0 = etykiet;
+    szerokosc1 = wartosci;
+    setFixedSize(szerokosc0 + szerokosc1, kIloscWierszy * kWysokoscWiersza);
+    update();
+}
+
 void TSiatkaUmowy::Pokaz(const TUmowa& nowa) {
     umowa = nowa;
     // The grid's texts lose their last characters until they fit column 1.
@@ -81,8 +88,7 @@ void TSiatkaUmowy::Pokaz(const TUmowa& nowa) {
     };
     for (const auto& w : kWiersze) {
         if (w.wartosc != nullptr) {
-            UtnijDoSzerokosci(umowa.*w.wartosc, kSzerokosc1 - 8,
-                              w.pogrubionaWartosc ? grubaSzer : zwyklaSzer);
+            UtnijDoSzerokosci(umowa.*w.wartosc, szerokosc1 - 8, w.pogrubionaWartosc ? grubaSzer : zwyklaSzer);
         }
     }
     PrzygotujTeksty();
@@ -135,16 +141,16 @@ void TSiatkaUmowy::paintEvent(QPaintEvent*) {
         const int yw = gora + kWysokoscWiersza / 2 - mw.height() / 2 + mw.ascent();
         if (!wartosc.isEmpty()) {
             const int szer = mw.horizontalAdvance(wartosc);
-            int x = kSzerokosc0 + 4;
+            int x = szerokosc0 + 4;
             if (w.wyrownanie == Wyrownanie::Prawo) {
-                x = kSzerokosc0 + kSzerokosc1 - szer - 4;
+                x = szerokosc0 + szerokosc1 - szer - 4;
             } else if (w.wyrownanie == Wyrownanie::Srodek) {
-                x = kSzerokosc0 + kSzerokosc1 / 2 - szer / 2;
+                x = szerokosc0 + szerokosc1 / 2 - szer / 2;
             }
             p.drawText(x, yw, wartosc);
         }
         if (wiersz == kWierszKwotyZwrotu && pokazana && umowa.KwotaZwrotuReczna >= 0) {
-            p.drawText(kSzerokosc0 + 4, yw, "R");
+            p.drawText(szerokosc0 + 4, yw, "R");
         }
     }
 }

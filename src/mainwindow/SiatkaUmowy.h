@@ -9,7 +9,7 @@
 
 namespace kredana {
 
-// The contract data grid: two columns (110 and 136 pixels), 26 rows of 15
+// The contract data grid: two columns (110 and 136 pixels unless set), 26 rows of 15
 // pixels, each row with a fixed label and a prepared text of the shown
 // contract. It never takes the focus and draws only prepared texts.
 class TSiatkaUmowy : public QWidget {
@@ -18,6 +18,9 @@ public:
     explicit TSiatkaUmowy(QWidget* rodzic = nullptr);
 
     void Pokaz(const TUmowa& umowa);
+    // The caption and value columns' widths; a value is cut to its column
+    // less 8 pixels when it is shown.
+    void UstawSzerokosci(int etykiet, int wartosci);
     const TUmowa& Umowa() const { return umowa; }
 
     // The texts of a row as drawn (label, value); for tests.
@@ -35,6 +38,8 @@ private:
     void PrzygotujTeksty();
 
     TUmowa umowa;
+    int szerokosc0 = kSzerokosc0;
+    int szerokosc1 = kSzerokosc1;
     // The drawn texts of every row, built once per shown contract.
     std::array<std::pair<QString, QString>, kIloscWierszy> teksty;
 };

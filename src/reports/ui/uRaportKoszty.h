@@ -1,16 +1,16 @@
 #pragma once
 #include "reports/RaportKoszty.h"
-#include "reports/ui/OknoRaportu.h"
+#include "reports/ui/OknoRaportuZUmowa.h"
 
-#include <QPointer>
+namespace platforma {
+class TSiatka;
+}
 
 namespace kredana {
 
-struct TUslugiObslugiUmowy;
-
 // The daily costs report: the contracts whose costs day lies in the period,
 // with the selected contract beside the list and its totals by type.
-class TRaportKosztyForm : public TOknoRaportu {
+class TRaportKosztyForm : public TOknoRaportuZUmowa {
     Q_OBJECT
 public:
     // uslugi: the operations the contract service reaches (the main window's).
@@ -21,21 +21,29 @@ public:
     void UstawOkres(int dataOD, int dataDO);
     // The multi-day window this one was opened from: after a change made
     // here it is reloaded first, and this one only when that succeeded.
-    void UstawWielodniowy(TOknoRaportu* wielodniowy);
+    using TOknoRaportuZUmowa::UstawWielodniowy;
 
     const TRaportKoszty& Raport() const { return raport; }
+
+    // The totals by type: Kupno-Odkup, Przechowanie and all.
+    platforma::TSiatka* DrawGridSuma = nullptr;
 
 protected:
     int IloscRekordow() const override;
     std::int32_t IdRekordu(int wiersz) const override;
-    int WczytajRekordy(std::string& komunikat) override;
+    const TUmowa& UmowaWiersza(int wiersz) const override;
+    int WczytajWiersze(std::string& komunikat) override;
+    void PokazWiersze() override;
+    void WydrukRaportu() override;
 
 private:
-    TUslugiObslugiUmowy& uslugi;
+    void UtworzKontrolki();
+
     int dataOD = 0;
     int dataDO = 0;
-    QPointer<TOknoRaportu> wielodniowy;
     TRaportKoszty raport;
+    // The one row of the totals grid.
+    std::vector<const TRaportKoszty*> sumy{&raport};
 };
 
 } // namespace kredana

@@ -1,27 +1,19 @@
 #pragma once
 #include "reports/RaportUmow.h"
-#include "reports/ui/OknoRaportu.h"
-
-#include <QPixmap>
+#include "reports/ui/OknoRaportuZUmowa.h"
 
 #include <cstdint>
 #include <string>
 
-class QLabel;
-class QPushButton;
-
 namespace kredana {
 
-struct TUslugiObslugiUmowy;
-class TPanelUmowy;
-class TSiatkaRaportu;
 class TSiatkaSumRodzajow;
 
 // The contract list: the contracts concluded in a period, one client's
 // contracts, or the result of a contract search, with the selected
 // contract's details and comment, the totals by item kind and the print-out.
 // It tells its opener by KodZmiany what to show again.
-class TRaportUmowyForm : public TOknoRaportu {
+class TRaportUmowyForm : public TOknoRaportuZUmowa {
     Q_OBJECT
 public:
     // uslugi: the operations the contract service reaches (the main window's).
@@ -45,53 +37,26 @@ public:
     // The last confirmed title of a printed search result.
     const std::string& TytulRaportu() const { return tytulRaportu; }
 
-    TSiatkaRaportu* DrawGridUmowy = nullptr;
     TSiatkaSumRodzajow* DrawGridSuma = nullptr;
-    QWidget* PanelUmowy = nullptr;
-    TPanelUmowy* PanelDanych = nullptr;
-    QPushButton* SpeedButtonWydrukRaportu = nullptr;
-    QPushButton* SpeedButtonWydrukUmowy = nullptr;
-    QPushButton* SpeedButtonHistoriaUmowy = nullptr;
-    QPushButton* SpeedButtonObslugaUmowy = nullptr;
-    QPushButton* SpeedButtonPodobnaUmowa = nullptr;
-    QLabel* PanelLp = nullptr;
-    QLabel* PanelIlosc = nullptr;
-
-    // Shows the contract of list index indeks (-1: the grid's current row)
-    // beside the list.
-    void PokazZaznaczonaUmowe(int indeks);
 
 protected:
     int IloscRekordow() const override;
     std::int32_t IdRekordu(int wiersz) const override;
-    int WczytajRekordy(std::string& komunikat) override;
-    void PokazRekordy() override;
-    void Powrot() override;
+    const TUmowa& UmowaWiersza(int wiersz) const override;
+    int WczytajWiersze(std::string& komunikat) override;
+    void PokazWiersze() override;
+    void WydrukRaportu() override;
+    // Raises the change code to kod when the contract is the opener's.
+    void ZmianaUmowy(std::int32_t ID_Umowy, int kod) override;
 
 private:
     void UtworzKontrolki();
     void DodajTytul(const char* slowa);
-    void EdycjaKomentarza(bool otwarta);
-    // Raises the change code to kod when the row is the opener's contract.
-    void PodniesKod(std::int32_t ID_Umowy, std::int32_t kod);
-    // The selection the next load restores, then the load.
-    void Przeladuj(std::int32_t id, int gorny, std::int32_t zapasowy, int gornyZapasowy);
-    void PrzeladujPoZmianie(std::int32_t kod);
-    const TUmowa* WybranaUmowa() const;
 
-    void Historia();
-    void Obsluga();
-    void Podobna();
-    void WydrukJednejUmowy();
-    void WydrukRaportu();
-
-    TUslugiObslugiUmowy& uslugi;
     TParametryRaportuUmow parametry;
     TRaportUmow raport;
     std::int32_t kodZmiany = 0;
     std::string tytulRaportu;
-    bool wyborZadany = false;
-    QPixmap ostrzezenie;
 };
 
 } // namespace kredana
