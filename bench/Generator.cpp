@@ -1116,18 +1116,23 @@ void ZapiszKlientow(TZapytanie& z, const std::vector<TKlientGen>& klienci) {
     }
 }
 
-// The day from which a stored-item contract's storage costs run, replayed
-// from its events as the state recompute does: the day after its current
-// term while it stays within it; an extension or deferral made after the
-// term, a redemption, or a closing or reopening on or before the term ends
-// it (kBrakDaty), for good. Other contracts keep kBrakDaty.
+// The costs day of each contract as the state recompute gives it: a
+// buy-back contract's is its grant day, whatever follows. A stored-item
+// contract's runs from the day after its current term while it stays within
+// it; an extension or deferral made after the term, a redemption, or a
+// closing or reopening on or before the term ends it (kBrakDaty), for good.
 std::vector<std::int32_t> DatyKosztow(const TDane& d) {
     std::vector<std::int32_t> koszty(d.Umowy.size(), kBrakDaty);
     std::vector<std::int32_t> termin(d.Umowy.size(), kBrakDaty);
+    std::vector<bool> przechowanie(d.Umowy.size(), false);
     for (std::size_t i = 0; i < d.Umowy.size(); ++i) {
-        if (TypUmowyZBazy(d.Umowy[i].Typ) == TTypUmowy::Przechowanie) {
+        const TTypUmowy typ = TypUmowyZBazy(d.Umowy[i].Typ);
+        if (typ == TTypUmowy::KupnoOdkup) {
+            koszty[i] = d.Umowy[i].Data;
+        } else if (typ == TTypUmowy::Przechowanie) {
             koszty[i] = d.Umowy[i].DataZwrotu + 1;
             termin[i] = d.Umowy[i].DataZwrotu;
+            przechowanie[i] = true;
         }
     }
     using R = TRodzajZdarzenia;
@@ -1136,7 +1141,7 @@ std::vector<std::int32_t> DatyKosztow(const TDane& d) {
             continue;
         }
         const auto i = static_cast<std::size_t>(e.Umowa);
-        if (koszty[i] == kBrakDaty) {
+        if (!przechowanie[i] || koszty[i] == kBrakDaty) {
             continue;
         }
         switch (RodzajZdarzeniaZBazy(e.Rodzaj)) {

@@ -8,6 +8,7 @@
 #include "printing/PoleLiczby.h"
 #include "printing/ZnacznikiWydruku.h"
 #include "reports/DaneRaportu.h"
+#include "reports/WarunekDatyKosztow.h"
 
 namespace kredana {
 
@@ -40,20 +41,17 @@ void CzytajUmowy(TZapytanie& q, int dataOD, int dataDO, bool pokazujGodzine, int
     q.Wyczysc();
     q.Dodaj("SELECT");
     DodajKolumnyUmowyZTerminem(q);
-    q.Dodaj("FROM Umowy").Dodaj("WHERE").Dodaj("(").Dodaj("(Umowy.DataKoszty>:par_DataKoszty_1)");
-    q.Ustaw(":par_DataKoszty_1", -1);
+    q.Dodaj("FROM Umowy").Dodaj("WHERE").Dodaj("(");
     if (dataOD == dataDO) {
-        q.Dodaj("AND (Umowy.DataKoszty=:par_DataKoszty)")
+        q.Dodaj("(Umowy.DataKoszty>:par_DataKoszty_1)")
+            .Dodaj("AND (Umowy.DataKoszty=:par_DataKoszty)")
             .Dodaj(")")
             .Dodaj("ORDER BY Umowy.Rok ASC, Umowy.Numer ASC");
+        q.Ustaw(":par_DataKoszty_1", -1);
         q.Ustaw(":par_DataKoszty", dataOD);
     } else {
-        q.Dodaj("AND (Umowy.DataKoszty>=:par_DataKosztyOD)")
-            .Dodaj("AND (Umowy.DataKoszty<=:par_DataKosztyDO)")
-            .Dodaj(")")
-            .Dodaj("ORDER BY Umowy.DataUdzielenia ASC, Umowy.Rok ASC, Umowy.Numer ASC");
-        q.Ustaw(":par_DataKosztyOD", dataOD);
-        q.Ustaw(":par_DataKosztyDO", dataDO);
+        DodajWarunekDatyKosztow(q, dataOD, dataDO);
+        q.Dodaj(")").Dodaj("ORDER BY Umowy.DataUdzielenia ASC, Umowy.Rok ASC, Umowy.Numer ASC");
     }
     for (q.Otworz(); !q.Eof(); q.Nastepny()) {
         WczytajUmoweZZapytania(q, lista.emplace_back(), pokazujGodzine, dzis, dyrektywy);

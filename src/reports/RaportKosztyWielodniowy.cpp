@@ -9,6 +9,7 @@
 #include "printing/ZnacznikiWydruku.h"
 #include "reports/DaneRaportu.h"
 #include "reports/RaportKoszty.h"
+#include "reports/WarunekDatyKosztow.h"
 
 namespace kredana {
 
@@ -54,14 +55,11 @@ std::vector<TRaportKosztyWielodniowy> ListaDni(int dataOD, int dataDO) {
 
 void CzytajKoszty(TZapytanie& q, int dataOD, int dataDO, std::vector<TRaportKosztyWielodniowy>& dni) {
     q.Wyczysc();
-    for (const char* linia : {"SELECT", "DataKoszty,", "TypUmowy,", "Kwota", "FROM Umowy", "WHERE", "(",
-                              "(DataKoszty>:par_DataKoszty_1)", "AND (DataKoszty>=:par_DataKosztyOD)",
-                              "AND (DataKoszty<=:par_DataKosztyDO)", ")"}) {
+    for (const char* linia : {"SELECT", "DataKoszty,", "TypUmowy,", "Kwota", "FROM Umowy", "WHERE", "("}) {
         q.Dodaj(linia);
     }
-    q.Ustaw(":par_DataKoszty_1", -1);
-    q.Ustaw(":par_DataKosztyOD", dataOD);
-    q.Ustaw(":par_DataKosztyDO", dataDO);
+    DodajWarunekDatyKosztow(q, dataOD, dataDO);
+    q.Dodaj(")");
     for (q.Otworz(); !q.Eof(); q.Nastepny()) {
         const std::int64_t dzien = q.Pole("DataKoszty").JakoInt();
         // The days are consecutive from element 1, so the day's row is found

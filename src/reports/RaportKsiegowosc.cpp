@@ -5,6 +5,7 @@
 #include "core/KontekstProgramu.h"
 #include "printing/NaglowekRaportu.h"
 #include "printing/PoleLiczby.h"
+#include "reports/WarunekDatyKosztow.h"
 
 namespace kredana {
 
@@ -68,14 +69,9 @@ void WczytajPrzychod(TZapytanie& q, int dataOD, int dataDO, TSumyDochodu& s) {
 
 void WczytajKoszty(TZapytanie& q, int dataOD, int dataDO, TRaportKsiegowosc& r) {
     q.Wyczysc();
-    for (const char* linia :
-         {"SELECT", "TypUmowy,", "Kwota", "FROM Umowy", "WHERE", "(", "(DataKoszty>:par_DataKoszty_1)",
-          "AND (DataKoszty>=:par_DataKosztyOD)", "AND (DataKoszty<=:par_DataKosztyDO)", ")"}) {
-        q.Dodaj(linia);
-    }
-    q.Ustaw(":par_DataKoszty_1", -1);
-    q.Ustaw(":par_DataKosztyOD", dataOD);
-    q.Ustaw(":par_DataKosztyDO", dataDO);
+    q.Dodaj("SELECT").Dodaj("TypUmowy,").Dodaj("Kwota").Dodaj("FROM Umowy").Dodaj("WHERE").Dodaj("(");
+    DodajWarunekDatyKosztow(q, dataOD, dataDO);
+    q.Dodaj(")");
     for (q.Otworz(); !q.Eof(); q.Nastepny()) {
         const TKwota kwota = q.Pole("Kwota").JakoInt();
         if (kwota <= 0) {

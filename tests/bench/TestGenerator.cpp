@@ -1,4 +1,5 @@
 #include "bench/Generator.h"
+#include "contracts/AktualizacjaUmowy.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/Kody.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -268,6 +270,44 @@ TEST_F(TestGenerator, CommentsOtherDocumentsAndMarksWithTheirKeys) {
     // The partial forms come from the items on display or at auction.
     EXPECT_GT(Liczba("SELECT COUNT(*) FROM Umowy WHERE WystawaCzesciowa=1 AND Status=1"), 0);
     EXPECT_GT(Liczba("SELECT COUNT(*) FROM Umowy WHERE AukcjaCzesciowa=1 AND Status=1"), 0);
+}
+
+// Every contract holds the costs day the program's own recompute keeps for
+// it, so the costs reports on a generated branch list what a real one would.
+TEST_F(TestGenerator, CostsDayOfEveryContractIsTheRecomputedOne) {
+    const auto dniKosztow = [this] {
+        std::map<std::int32_t, std::int64_t> dni;
+        TZapytanie q(polaczenie);
+        q.Dodaj("SELECT ID_Umowy, IFNULL(DataKoszty, -1) AS DataKoszty FROM Umowy");
+        for (q.Otworz(); !q.Eof(); q.Nastepny()) {
+            dni[static_cast<std::int32_t>(q.Pole("ID_Umowy").JakoInt())] = q.Pole("DataKoszty").JakoInt();
+        }
+        return dni;
+    };
+    const std::map<std::int32_t, std::int64_t> zapisane = dniKosztow();
+    TTransakcja transakcja(polaczenie); // rolled back at the end
+    TZapytanie q(polaczenie);
+    for (const auto& [id, dzien] : zapisane) {
+        TWynikAktualizacjiUmowy wynik;
+        ASSERT_TRUE(AktualizujUmowe(q, id, {}, wynik)) << id;
+    }
+    const std::map<std::int32_t, std::int64_t> przeliczone = dniKosztow();
+    transakcja.Wycofaj();
+    int rozne = 0;
+    std::string pierwsza;
+    for (const auto& [id, dzien] : zapisane) {
+        if (dzien != przeliczone.at(id) && rozne++ == 0) {
+            pierwsza = "ID_Umowy " + std::to_string(id) + ": " + std::to_string(dzien) + " zamiast " +
+                       std::to_string(przeliczone.at(id));
+        }
+    }
+    EXPECT_EQ(rozne, 0) << pierwsza;
+    // Both types reach the costs reports.
+    for (TTypUmowy typ : {TTypUmowy::KupnoOdkup, TTypUmowy::Przechowanie}) {
+        EXPECT_GT(Liczba("SELECT COUNT(*) FROM Umowy WHERE DataKoszty>-1 AND TypUmowy=" +
+                         std::to_string(TypUmowyDoBazy(typ))),
+                  0);
+    }
 }
 
 TEST_F(TestGenerator, SameStartGivesTheSameFileAnotherStartAnother) {

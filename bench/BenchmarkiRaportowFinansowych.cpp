@@ -1,0 +1,274 @@
+// The accounting and costs reports: each whole load (options, the report's
+// own query, the printing cashier, the point's lines, then the rows, texts
+// and the print-out) over the busiest day and over the last full year. The
+// daily costs list over the year is the range its multi-day window opens
+// from the "Razem" row. Each floor runs the same statements, with the
+// program's own SQL text, in one read transaction.
+#include "bench/PomiaryZdarzen.h"
+#include "core/Daty.h"
+#include "core/Kody.h"
+#include "core/KolumnyUmowyZTerminem.h"
+#include "core/KonfiguracjaPunktu.h"
+#include "reports/RaportKoszty.h"
+#include "reports/RaportKosztyWielodniowy.h"
+#include "reports/RaportKsiegowosc.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kredana::pomiary {
+
+namespace {
+
+// The first and the last day of the last full year of the cash book.
+std::pair<int, int> OstatniPelnyRok() {
+    const int rok = DataZNumeruDnia(Srodowisko().OstatniDzien).Rok - 1;
+    return {NumerDnia(rok, 1, 1), NumerDnia(rok, 12, 31)};
+}
+
+std::int64_t JednaLiczba(TSurowaBaza& baza, const std::string& sql) {
+    TSurowePolecenie p(baza, sql);
+    if (sqlite3_step(*p) != SQLITE_ROW) {
+        throw std::runtime_error("brak wiersza: " + sql);
+    }
+    return sqlite3_column_int64(*p, 0);
+}
+
+std::string Kod(TRodzajZdarzenia r) {
+    return std::to_string(RodzajZdarzeniaDoBazy(r));
+}
+
+// The day with most income events (the first of them on a tie).
+int DzienNajwiecejDochodow() {
+    TSurowaBaza baza(Srodowisko().PlikBazy);
+    return static_cast<int>(JednaLiczba(
+        baza, "SELECT Data FROM Zdarzenia WHERE RodzajZdarzenia IN (" + Kod(TRodzajZdarzenia::Odbior) + ", " +
+                  Kod(TRodzajZdarzenia::Przedluzenie) + ", " + Kod(TRodzajZdarzenia::SprzedazVATMarza) +
+                  ", " + Kod(TRodzajZdarzenia::SprzedazVATMarzaCzesciowa) +
+                  ") GROUP BY Data ORDER BY COUNT(*) DESC, Data LIMIT 1"));
+}
+
+// The day on which most contracts went to costs (the first of them on a tie).
+int DzienNajwiecejKosztow() {
+    TSurowaBaza baza(Srodowisko().PlikBazy);
+    return static_cast<int>(JednaLiczba(baza, "SELECT DataKoszty FROM Umowy WHERE DataKoszty>-1 GROUP BY "
+                                              "DataKoszty ORDER BY COUNT(*) DESC, DataKoszty LIMIT 1"));
+}
+
+// ---- the program ----
+
+// Runs a load, with the point's configuration the header lines read, until
+// the state ends; a failure skips the benchmark with its message.
+void Petla(benchmark::State& stan, const std::function<int(TProgram&, std::string&)>& wczytaj) {
+    TProgram p(Srodowisko().OstatniDzien);
+    std::string komunikat;
+    if (!WczytajKonfiguracjePunktu(p.kontekst.Konfiguracja, &komunikat)) {
+        stan.SkipWithError(komunikat.c_str());
+        return;
+    }
+    for (auto _ : stan) {
+        if (wczytaj(p, komunikat) != 0) {
+            stan.SkipWithError(komunikat.empty() ? "wczytanie nie powiodło się" : komunikat.c_str());
+            break;
+        }
+    }
+}
+
+void Ksiegowosc(benchmark::State& stan, int od, int doDnia) {
+    TKwota dochod = 0;
+    Petla(stan, [&](TProgram& p, std::string& komunikat) {
+        TRaportKsiegowosc raport;
+        const int w = WczytajRaportKsiegowosc(p.kontekst, od, doDnia, raport, komunikat);
+        benchmark::DoNotOptimize(raport.Wydruk.size());
+        dochod = raport.Dochod;
+        return w;
+    });
+    stan.counters["dochod_zl"] = static_cast<double>(dochod / kJednostkaKwoty);
+}
+
+void Koszty(benchmark::State& stan, int od, int doDnia) {
+    std::size_t umowy = 0;
+    std::size_t linie = 0;
+    Petla(stan, [&](TProgram& p, std::string& komunikat) {
+        TRaportKoszty raport;
+        const int w = WczytajRaportKoszty(p.kontekst, od, doDnia, raport, komunikat);
+        linie = raport.Wydruk.size();
+        umowy = raport.ListaUmow.size();
+        return w;
+    });
+    stan.counters["umowy"] = static_cast<double>(umowy);
+    stan.counters["linie"] = static_cast<double>(linie);
+}
+
+void KosztyWielodniowe(benchmark::State& stan, int od, int doDnia) {
+    std::int32_t umowy = 0;
+    Petla(stan, [&](TProgram& p, std::string& komunikat) {
+        TRaportKosztyWielodniowe raport;
+        const int w = WczytajRaportKosztyWielodniowy(p.kontekst, od, doDnia, raport, komunikat);
+        benchmark::DoNotOptimize(raport.Wydruk.size());
+        umowy = raport.Dni.empty() ? 0 : raport.Dni[0].IloscRazem;
+        return w;
+    });
+    stan.counters["umowy"] = static_cast<double>(umowy);
+}
+
+// ---- the floor ----
+
+// One statement: its text and its parameters by name.
+struct TPolecenieSql {
+    std::string Sql;
+    std::vector<std::pair<std::string, std::int64_t>> Parametry;
+};
+
+// The report frame's read transaction around the report's statements: the
+// options row first, the printing cashier's name and the point's row after.
+void Podloga(benchmark::State& stan, const std::vector<TPolecenieSql>& raport) {
+    TPolaczenie polaczenie;
+    polaczenie.Otworz(Srodowisko().PlikBazy);
+    TSurowaBaza baza(polaczenie.Uchwyt());
+    TSurowePolecenie poczatek(baza, "BEGIN");
+    TSurowePolecenie koniec(baza, "COMMIT");
+    TSurowePolecenie stale(baza, "SELECT PokazujGodzine, WydrukNIPu FROM Stale LIMIT 1");
+    TSurowePolecenie kasjer(baza, "SELECT Kasjer FROM Kasjerzy WHERE (ID_Kasjera=?1)");
+    TSurowePolecenie punkt(baza, "SELECT SET5, SET6, SET7 FROM MAINSQLSETTINGS LIMIT 1");
+    std::vector<std::unique_ptr<TSurowePolecenie>> polecenia;
+    for (const TPolecenieSql& s : raport) {
+        polecenia.push_back(std::make_unique<TSurowePolecenie>(baza, s.Sql));
+    }
+    for (auto _ : stan) {
+        poczatek.Wykonaj();
+        Czytaj(stale);
+        for (std::size_t i = 0; i < raport.size(); ++i) {
+            TSurowePolecenie& s = *polecenia[i];
+            for (const auto& [nazwa, wartosc] : raport[i].Parametry) {
+                const int indeks = sqlite3_bind_parameter_index(*s, nazwa.c_str());
+                if (indeks == 0) {
+                    throw std::logic_error("brak parametru " + nazwa);
+                }
+                sqlite3_bind_int64(*s, indeks, wartosc);
+            }
+            Czytaj(s);
+        }
+        sqlite3_bind_int(*kasjer, 1, kKasjer);
+        Czytaj(kasjer);
+        Czytaj(punkt);
+        koniec.Wykonaj();
+    }
+}
+
+// The costs day condition: one day by equality beside the "none" mark (the
+// daily list's own day), otherwise the range by its two ends alone.
+TPolecenieSql WarunekKosztow(std::string sql, int od, int doDnia, bool rownosc) {
+    TPolecenieSql p{std::move(sql), {}};
+    if (rownosc) {
+        p.Sql += " WHERE ((Umowy.DataKoszty>:par_DataKoszty_1) AND (Umowy.DataKoszty=:par_DataKoszty))";
+        p.Parametry = {{":par_DataKoszty_1", -1}, {":par_DataKoszty", od}};
+    } else {
+        p.Sql += " WHERE ((Umowy.DataKoszty>=:par_DataKosztyOD) AND (Umowy.DataKoszty<=:par_DataKosztyDO))";
+        p.Parametry = {{":par_DataKosztyOD", od}, {":par_DataKosztyDO", doDnia}};
+    }
+    return p;
+}
+
+void KsiegowoscSql(benchmark::State& stan, int od, int doDnia) {
+    TPolecenieSql przychod{"SELECT RodzajZdarzenia, Wartosc, KwotaPobrana, Oplaty, VATProcent, UmowyTypUmowy "
+                           "FROM ZdarzeniaUmowy WHERE (",
+                           {}};
+    if (od == doDnia) {
+        przychod.Sql += "(Data=:par_Data)";
+        przychod.Parametry.emplace_back(":par_Data", od);
+    } else {
+        przychod.Sql += "(Data>=:par_DataOD) AND (Data<=:par_DataDO)";
+        przychod.Parametry.emplace_back(":par_DataOD", od);
+        przychod.Parametry.emplace_back(":par_DataDO", doDnia);
+    }
+    przychod.Sql += " AND (RodzajZdarzenia IN (:par_Odbior, :par_Przedluzenie, :par_Sprzedaz, "
+                    ":par_SprzedazCzesciowa)))";
+    for (const auto& [nazwa, rodzaj] :
+         {std::pair{":par_Odbior", TRodzajZdarzenia::Odbior},
+          std::pair{":par_Przedluzenie", TRodzajZdarzenia::Przedluzenie},
+          std::pair{":par_Sprzedaz", TRodzajZdarzenia::SprzedazVATMarza},
+          std::pair{":par_SprzedazCzesciowa", TRodzajZdarzenia::SprzedazVATMarzaCzesciowa}}) {
+        przychod.Parametry.emplace_back(nazwa, RodzajZdarzeniaDoBazy(rodzaj));
+    }
+    Podloga(stan, {przychod, WarunekKosztow("SELECT TypUmowy, Kwota FROM Umowy", od, doDnia, false)});
+}
+
+// The contract columns the lists read, the current term among them, as the
+// program's own query writes them.
+TPolecenieSql KolumnyUmowZTerminem() {
+    TPolaczenie polaczenie;
+    TZapytanie q(polaczenie);
+    q.Dodaj("SELECT");
+    DodajKolumnyUmowyZTerminem(q);
+    return {q.Tekst() + " FROM Umowy",
+            {{":par_RodzajZdarzenia_Przedluzenie", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Przedluzenie)},
+             {":par_RodzajZdarzenia_Odroczenie", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Odroczenie)}}};
+}
+
+void KosztySql(benchmark::State& stan, int od, int doDnia) {
+    const TPolecenieSql kolumny = KolumnyUmowZTerminem();
+    TPolecenieSql umowy = WarunekKosztow(kolumny.Sql, od, doDnia, od == doDnia);
+    umowy.Sql += od == doDnia ? " ORDER BY Umowy.Rok ASC, Umowy.Numer ASC"
+                              : " ORDER BY Umowy.DataUdzielenia ASC, Umowy.Rok ASC, Umowy.Numer ASC";
+    umowy.Parametry.insert(umowy.Parametry.end(), kolumny.Parametry.begin(), kolumny.Parametry.end());
+    Podloga(stan, {umowy});
+}
+
+void KosztyWielodnioweSql(benchmark::State& stan, int od, int doDnia) {
+    Podloga(stan, {WarunekKosztow("SELECT DataKoszty, TypUmowy, Kwota FROM Umowy", od, doDnia, false)});
+}
+
+// ---- the list ----
+
+using TPomiar = void (*)(benchmark::State&, int, int);
+
+bool Zarejestruj() {
+    struct TRaport {
+        const char* Nazwa;
+        TPomiar Program;
+        TPomiar Sql;
+        int (*Dzien)();
+    };
+    const TRaport raporty[] = {
+        {"RaportKsiegowosc", Ksiegowosc, KsiegowoscSql, DzienNajwiecejDochodow},
+        {"RaportKoszty", Koszty, KosztySql, DzienNajwiecejKosztow},
+        {"RaportKosztyWielodniowy", KosztyWielodniowe, KosztyWielodnioweSql, DzienNajwiecejKosztow},
+    };
+    for (const TRaport& r : raporty) {
+        DodajOperacje(
+            std::string(r.Nazwa) + "Dzien",
+            [r](benchmark::State& s) {
+                const int dzien = r.Dzien();
+                r.Program(s, dzien, dzien);
+            },
+            [r](benchmark::State& s) {
+                const int dzien = r.Dzien();
+                r.Sql(s, dzien, dzien);
+            });
+        DodajOperacje(
+            std::string(r.Nazwa) + "Rok",
+            [r](benchmark::State& s) {
+                const auto [od, doDnia] = OstatniPelnyRok();
+                r.Program(s, od, doDnia);
+            },
+            [r](benchmark::State& s) {
+                const auto [od, doDnia] = OstatniPelnyRok();
+                r.Sql(s, od, doDnia);
+            });
+    }
+    return true;
+}
+
+[[maybe_unused]] const bool kZarejestrowane = Zarejestruj();
+
+} // namespace
+
+} // namespace kredana::pomiary
