@@ -129,6 +129,10 @@ TUrzadzeniaDruku& UrzadzeniaDruku() {
 }
 
 bool CzyDrukowanieZablokowane() {
+    const QByteArray serwerTestow = qgetenv("KREDANA_SERWER_DRUKU_TESTOW");
+    if (!serwerTestow.isEmpty() && serwerTestow == qgetenv("CUPS_SERVER")) {
+        return false;
+    }
     return qEnvironmentVariableIsSet("KREDANA_BEZ_DRUKARKI") ||
            qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen");
 }

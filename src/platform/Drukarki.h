@@ -22,7 +22,10 @@ TUrzadzeniaDruku& UrzadzeniaDruku();
 
 // True where no real printer may ever be reached: the environment names
 // KREDANA_BEZ_DRUKARKI, or the program runs on the offscreen platform (tests).
-// Printing there without a sink fails as a printing error.
+// Printing there without a sink fails as a printing error. A test that runs
+// its own print server lifts this by naming that server twice alike: in
+// KREDANA_SERWER_DRUKU_TESTOW and in CUPS_SERVER, which libcups and Qt obey,
+// so that nothing but that server can be reached.
 bool CzyDrukowanieZablokowane();
 
 } // namespace platforma
