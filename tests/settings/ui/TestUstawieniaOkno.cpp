@@ -15,6 +15,7 @@
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -287,6 +288,32 @@ private slots:
             Klawisz(Qt::Key_Escape);
         });
         QCOMPARE(s.Stale("IloscDniWDatach"), 61);
+    }
+
+    // F6, F7 and F10 open their windows over this one; Insert drops the
+    // focused list down; F4 with nothing changed closes with its request.
+    void drzwiIZadania() {
+        TStanowisko s;
+        QVERIFY(s.Utworz());
+        const auto zadanie = Otworz(*s.kontekst, [&](TUstawieniaForm* f) {
+            QStringList otwarte;
+            for (Qt::Key klawisz : {Qt::Key_F6, Qt::Key_F7, Qt::Key_F10}) {
+                platforma::OczekujOkna([&](QDialog* okno) {
+                    otwarte << okno->metaObject()->className();
+                    okno->reject();
+                });
+                Klawisz(klawisz);
+            }
+            QCOMPARE(otwarte, QStringList({"kredana::TOprocentowanieForm", "kredana::TUstawieniaFakturForm",
+                                           "kredana::TStawkiFiskalneForm"}));
+            QVERIFY(f->isVisible());
+            f->MyComboBoxNowaUmowaData->setFocus();
+            Klawisz(Qt::Key_Insert);
+            QTRY_VERIFY(f->MyComboBoxNowaUmowaData->view()->isVisible());
+            f->MyComboBoxNowaUmowaData->hidePopup();
+            Klawisz(Qt::Key_F4);
+        });
+        QCOMPARE(zadanie, TZadanieUstawien::UstawieniaAdministracyjne);
     }
 };
 
