@@ -84,7 +84,7 @@ QGroupBox* Grupa(QWidget* rodzic, const char* nazwa, const QString& tytul, int l
 }
 
 QLabel* Objasnienie(QWidget* rodzic, const QString& tekst, int gora, int wysokosc) {
-    auto* etykieta = Etykieta(rodzic, tekst, 26, gora, 350, wysokosc);
+    auto* etykieta = Etykieta(rodzic, tekst, 26, gora, 346, wysokosc);
     etykieta->setWordWrap(true);
     etykieta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont f = etykieta->font();
@@ -123,7 +123,7 @@ TUstawieniaForm::TUstawieniaForm(TKontekstProgramu& kontekst, QWidget* rodzic)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(QFont("Tahoma", 8));
-    setFixedSize(1180, 700);
+    setFixedSize(1196, 700);
 
     UtworzGrupeOplat();
     UtworzGrupeDodatkowa();
@@ -171,8 +171,8 @@ TUstawieniaForm::TUstawieniaForm(TKontekstProgramu& kontekst, QWidget* rodzic)
 TUstawieniaForm::~TUstawieniaForm() = default;
 
 void TUstawieniaForm::UtworzGrupeOplat() {
-    QGroupBox* g = Grupa(this, "GroupBoxOplaty", "  Warunki umów / Opłaty (brutto)  ", 8, 4, 390, 440);
-    const int e = 262, p = 110;
+    QGroupBox* g = Grupa(this, "GroupBoxOplaty", "  Warunki umów / Opłaty (brutto)  ", 8, 4, 380, 440);
+    const int e = 262, p = 100;
     int y = 22;
     EditMinimalnaOplata =
         Pole<TEditWartosci>(new TEditKwoty(g), "EditMinimalnaOplata", "Minimalna opłata w zł:", y, e, p);
@@ -192,7 +192,7 @@ void TUstawieniaForm::UtworzGrupeOplat() {
 
     y += 34;
     CheckBoxZawszeDoliczajStaleOplaty =
-        Pudelko(g, "CheckBoxZawszeDoliczajStaleOplaty", "Zawsze doliczaj stałe opłaty", 8, y, 376);
+        Pudelko(g, "CheckBoxZawszeDoliczajStaleOplaty", "Zawsze doliczaj stałe opłaty", 8, y, 366);
     Objasnienie(
         g,
         "Gdy powyższa opcja jest zaznaczona, to stałe opłaty są doliczane przy każdym przedłużeniu lub "
@@ -200,23 +200,23 @@ void TUstawieniaForm::UtworzGrupeOplat() {
         "przedłużeniu lub przy odbiorze jeśli nie było przedłużeń).",
         y + 20, 64);
     y += 90;
-    CheckBoxZaokraglanie = Pudelko(g, "CheckBoxZaokraglanie", "Zaokrąglanie kwot do pełnych zł", 8, y, 376);
+    CheckBoxZaokraglanie = Pudelko(g, "CheckBoxZaokraglanie", "Zaokrąglanie kwot do pełnych zł", 8, y, 366);
     CheckBoxBez1Dnia =
-        Pudelko(g, "CheckBoxBez1Dnia", "Nie pobieraj opłat za pierwszy dzień", 8, y += kWiersz, 376);
+        Pudelko(g, "CheckBoxBez1Dnia", "Nie pobieraj opłat za pierwszy dzień", 8, y += kWiersz, 366);
     CheckBoxPrzedluzenie_2x = Pudelko(g, "CheckBoxPrzedluzenie_2x",
-                                      "Opłaty za dzień przedłużenia liczone podwójnie", 8, y += kWiersz, 376);
+                                      "Opłaty za dzień przedłużenia liczone podwójnie", 8, y += kWiersz, 366);
     Objasnienie(
         g,
         "Gdy powyższa opcja jest zaznaczona, to dzień przedłużenia jest traktowany jako pierwszy dzień "
         "wliczany do następnego przedłużenia lub odbioru.",
         y + 20, 42);
     y += 66;
-    CheckBoxPCC = Pudelko(g, "CheckBoxPCC", "PCC - Dolicz przy odkupie lub 1-szym przedłużeniu", 8, y, 376);
+    CheckBoxPCC = Pudelko(g, "CheckBoxPCC", "PCC - Dolicz przy odkupie lub 1-szym przedłużeniu", 8, y, 366);
     Objasnienie(g, "Dotyczy tylko umów Kupno-Odkup", y + 20, 16);
 }
 
 void TUstawieniaForm::UtworzGrupeDodatkowa() {
-    QGroupBox* g = Grupa(this, "GroupBoxDodatkowe", "  Ustawienia dodatkowe  ", 406, 4, 766, 440);
+    QGroupBox* g = Grupa(this, "GroupBoxDodatkowe", "  Ustawienia dodatkowe  ", 396, 4, 792, 440);
     const int e = 226, p = 150;
     int y = 22;
     PanelNumerPierwszejUmowy = new QWidget(g);
@@ -289,7 +289,7 @@ void TUstawieniaForm::UtworzGrupeDodatkowa() {
                 y + 26, 42)
         ->setGeometry(8, y + 26, 376, 42);
 
-    const int x = 392, s = 370;
+    const int x = 390, s = 396;
     y = 20;
     CheckBoxPokazujNiedzieleWDatach =
         Pudelko(g, "CheckBoxPokazujNiedzieleWDatach", "Pokazuj niedzielę w datach", x, y, s);
@@ -340,7 +340,7 @@ void TUstawieniaForm::UtworzGrupeDodatkowa() {
 }
 
 void TUstawieniaForm::UtworzGrupeDrukarki() {
-    QGroupBox* g = Grupa(this, "GroupBoxDrukarka", "  Ustawienia drukarki  ", 8, 450, 1164, 196);
+    QGroupBox* g = Grupa(this, "GroupBoxDrukarka", "  Ustawienia drukarki  ", 8, 450, 1180, 196);
     RadioButtonDrukarkaZwykla = Radio(g, "RadioButtonDrukarkaZwykla", "Laserowa / Atramentowa", 12, 20, 220);
     PanelDrukarkaZwykla = new QWidget(g);
     PanelDrukarkaZwykla->setObjectName("PanelDrukarkaZwykla");
@@ -417,7 +417,7 @@ void TUstawieniaForm::UtworzPrzyciski() {
         {SpeedButtonUstawieniaAdministracyjne, "SpeedButtonUstawieniaAdministracyjne",
          "[F4] Ustawienia administracyjne", 632, 240},
         {SpeedButtonKasjerzy, "SpeedButtonKasjerzy", "[F9] Kasjerzy", 878, 140},
-        {SpeedButtonZamknij, "SpeedButtonZamknij", "[ESC] Zamknij", 1024, 148},
+        {SpeedButtonZamknij, "SpeedButtonZamknij", "[ESC] Zamknij", 1040, 148},
     };
     for (const Przycisk& p : przyciski) {
         p.przycisk = new QPushButton(p.tekst, this);
