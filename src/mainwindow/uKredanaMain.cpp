@@ -184,6 +184,10 @@ void TKredanaMainForm::UtworzKontrolki() {
     raporty->setObjectName("SpeedButtonRaporty");
     connect(raporty, &QPushButton::clicked, this, &TKredanaMainForm::Raporty);
     uklad->addWidget(raporty, 2, 2);
+    SpeedButtonUstawienia = new QPushButton("Ustawienia", GroupBoxOperacje);
+    SpeedButtonUstawienia->setObjectName("SpeedButtonUstawienia");
+    connect(SpeedButtonUstawienia, &QPushButton::clicked, this, &TKredanaMainForm::Ustawienia);
+    uklad->addWidget(SpeedButtonUstawienia, 2, 3);
     for (auto* p : GroupBoxOperacje->findChildren<QPushButton*>()) {
         p->setFocusPolicy(Qt::NoFocus);
         p->setFixedHeight(24);
@@ -212,6 +216,8 @@ void TKredanaMainForm::UtworzKontrolki() {
     platforma::DodajKlawisz(this, "[F9]", [this]() { ZmienRok(1); });
     platforma::DodajKlawisz(this, "[ESC]", [this]() { Esc(); });
     platforma::DodajKlawisz(this, "[CTRL + ALT + H]", [this]() { PrzelaczTrybAdministratora(); });
+    // The settings button names no key, so its key is bound here.
+    platforma::DodajKlawisz(this, "[CTRL + U]", [this]() { SpeedButtonUstawienia->click(); });
 }
 
 bool TKredanaMainForm::CzyBazaDostepna() const {
@@ -288,14 +294,7 @@ void TKredanaMainForm::Wczytaj() {
         platforma::ZakonczProgram(1);
         return;
     }
-    std::string linia1;
-    std::string linia2;
-    if (PobierzDanePunktu(baza, kontekst.Konfiguracja, linia1, linia2, komunikat) == -1) {
-        Zakoncz(komunikat);
-        return;
-    }
-    setWindowTitle(Q(TytulZPunktem(kTytulAplikacji, linia1, linia2)));
-    if (!UstawNastepnyNumer()) {
+    if (!OdswiezTytul() || !UstawNastepnyNumer()) {
         return;
     }
     bool wylogowanie = false;

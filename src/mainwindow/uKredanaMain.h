@@ -89,6 +89,23 @@ public:
     // before and after it.
     void Raporty();
     std::function<void(QWidget* okno)> OtworzRaporty;
+    // "Ustawienia" (CTRL+U): the main-password gate, the settings with the
+    // windows they ask for, then the next free number, the cashier change
+    // and the rights read again.
+    void Ustawienia();
+    // Runs the settings and the windows they ask for over okno, until the
+    // settings close without a request; set by the settings at start.
+    std::function<void(QWidget* okno)> OtworzUstawienia;
+
+    // What the administration of the database needs of this window. Each
+    // shows its own failure message and ends the program, then gives false.
+    // After the database was replaced: the counts, the point's switches, the
+    // client, name and city lists and the caption read again.
+    bool PrzeladujPoZmianieBazy();
+    // After clients were added: the client, name and city lists.
+    bool PrzeladujListyKlientow();
+    // The caption with the point's address lines.
+    bool OdswiezTytul();
 
     // "[CTRL + I] Pokaż umowy klienta": the shown contract's client's
     // contracts in the scope asked, then the reload the list's change code
@@ -178,6 +195,8 @@ private:
     TMyIntEdit* MyIntEditRok = nullptr;
     QPushButton* SpeedButtonWylogujKasjera = nullptr;
     QPushButton* SpeedButtonNowaUmowaKlienci = nullptr;
+    QPushButton* SpeedButtonUstawienia = nullptr;
+    bool ustawieniaOtwarte = false;
     QWidget* ZnacznikTrybuAdministratora = nullptr;
     TPanelUmowy* panel = nullptr;
     bool PierwszaAktywacja = true;

@@ -24,8 +24,10 @@ bool Ustawiona(const std::string& linia) {
 }
 
 // The phone line of the header: "Tel.: " unless the text names itself so,
-// bold in style 1.
-std::string LiniaTelefonu(const std::string& telefon, int styl) {
+// bold in style 1. The typed text is made inert before the bold mark-up goes
+// around it, so a phone can never style or break the header.
+std::string LiniaTelefonu(const std::string& wpisany, int styl) {
+    const std::string telefon = NeutralizujZnaczniki(wpisany);
     std::string duze = telefon;
     for (char& c : duze) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

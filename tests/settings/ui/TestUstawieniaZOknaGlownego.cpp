@@ -1,0 +1,197 @@
+#include "core/Baza.h"
+#include "core/Hasla.h"
+#include "mainwindow/uKredanaMain.h"
+#include "people/ui/uHaslo.h"
+#include "people/ui/uKasjerzy.h"
+#include "platform/Modalne.h"
+#include "platform/Zakonczenie.h"
+#include "settings/ui/PodlaczenieUstawien.h"
+#include "settings/ui/uUstawienia.h"
+#include "settings/ui/uUstawieniaAdministracyjne.h"
+#include "tests/support/StanowiskoTestowe.h"
+#include "tests/support/TestyQt.h"
+#include "tests/support/Zrzut.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <deque>
+
+using namespace kredana;
+
+namespace {
+
+void Klawisz(Qt::Key klawisz, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QWidget* cel = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QVERIFY(cel != nullptr);
+    QTest::keyClick(cel, klawisz, mod);
+}
+
+// The password prompt answered by keys: the password and Enter, or Esc.
+void OdpowiedzHaslem(const char* haslo) {
+    platforma::OczekujOkna([haslo](QDialog* d) {
+        auto* f = qobject_cast<THasloForm*>(d);
+        QVERIFY(f != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QTRY_VERIFY(f->EditHaslo->hasFocus());
+        if (haslo == nullptr) {
+            Klawisz(Qt::Key_Escape);
+            return;
+        }
+        QTest::keyClicks(f->EditHaslo, haslo);
+        Klawisz(Qt::Key_Return);
+    });
+}
+
+} // namespace
+
+// The main window's "Ustawienia" (CTRL+U): the main-password gate, the loop
+// of the settings with the windows they ask for, and what is read again
+// afterwards.
+class TestUstawieniaZOknaGlownego : public QObject {
+    Q_OBJECT
+    testy::TStanowiskoTestowe stanowisko;
+    TBaza baza;
+    TKredanaMainForm* okno = nullptr;
+    // The requests the settings windows close with, one per window shown.
+    std::deque<TZadanieUstawien> zadania;
+    int oknaUstawien = 0;
+
+    void UstawHasloGlowne(const char* haslo) {
+        UstawNajmniejszeLimityHasel();
+        UstawOpoznienieHasla([](int) { return 0; });
+        TZapytanie q(baza.Polaczenie);
+        q.Dodaj("UPDATE MAINSQLSETTINGS SET SET4=:par_SET4");
+        q.Ustaw("par_SET4", ZapisHasla(haslo));
+        q.Wykonaj();
+    }
+    // The settings window (closed by the test) hands back the next request.
+    void OczekujUstawien() {
+        platforma::OczekujOkna([this](QDialog* d) {
+            QVERIFY(qobject_cast<TUstawieniaForm*>(d) != nullptr);
+            ++oknaUstawien;
+            d->reject();
+        });
+    }
+    QPushButton* Wylogowanie() { return okno->findChild<QPushButton*>("SpeedButtonWylogujKasjera"); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(stanowisko.Przygotuj(TRozmiarGeneratora{40, 120, 1, 2}, 17), stanowisko.Blad());
+    }
+    void init() {
+        okno = stanowisko.Otworz(baza);
+        QVERIFY(okno != nullptr);
+        // Nobody logged in: only the main password decides the gate.
+        okno->Kontekst().UstawieniaLokalne.ZalogowanyKasjer = 0;
+        zadania.clear();
+        oknaUstawien = 0;
+        PodlaczUstawienia(*okno, [this](const TUstawieniaForm&) {
+            if (zadania.empty()) {
+                return TZadanieUstawien::Brak;
+            }
+            const TZadanieUstawien z = zadania.front();
+            zadania.pop_front();
+            return z;
+        });
+    }
+    void cleanup() {
+        QVERIFY(stanowisko.Zamknij(baza));
+        okno = nullptr;
+    }
+    void cleanupTestCase() { stanowisko.Usun(); }
+
+    // CTRL+U, the password, the settings asking for the cashier register,
+    // Esc there, the settings again closing without a request: the cashier
+    // change and the rights follow what the register's time changed.
+    void hasloKasjerzyIPonowneOdczytanie() {
+        baza.Polaczenie.Wykonaj("UPDATE Stale SET LogowanieKasjerow=0");
+        UstawHasloGlowne("tajne");
+        QVERIFY(!Wylogowanie()->isEnabled());
+        okno->Kontekst().Uprawnienia.LogowanieWlaczone = false;
+        okno->Kontekst().Uprawnienia.HasloGlowneUstawione = false;
+
+        zadania = {TZadanieUstawien::Kasjerzy};
+        OdpowiedzHaslem("tajne");
+        OczekujUstawien();
+        bool rejestr = false;
+        platforma::OczekujOkna([&](QDialog* d) {
+            auto* f = qobject_cast<TKasjerzyForm*>(d);
+            QVERIFY(f != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(f));
+            QTRY_VERIFY(!f->ListaKasjerow().empty());
+            rejestr = true;
+            // Cashier login switched on meanwhile.
+            baza.Polaczenie.Wykonaj("UPDATE Stale SET LogowanieKasjerow=1");
+            Klawisz(Qt::Key_Escape);
+        });
+        OczekujUstawien();
+        QTest::keyClick(okno, Qt::Key_U, Qt::ControlModifier);
+        QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
+        QVERIFY(rejestr);
+        QCOMPARE(oknaUstawien, 2);
+        QVERIFY(!platforma::CzyProgramKonczy());
+        QVERIFY(Wylogowanie()->isEnabled());
+        QVERIFY(okno->Kontekst().Uprawnienia.LogowanieWlaczone);
+        QVERIFY(okno->Kontekst().Uprawnienia.HasloGlowneUstawione);
+        QCOMPARE(okno->BiezacaUmowa.ID_Umowy, 0);
+        testy::ZapiszZrzut(okno, "okno-glowne-po-ustawieniach");
+    }
+
+    // When the gate asks: a closed prompt opens nothing; no password or the
+    // administrator mode lets the settings open at once.
+    void bramkaHasla_data() {
+        QTest::addColumn<bool>("haslo");
+        QTest::addColumn<bool>("trybAdministratora");
+        QTest::addColumn<bool>("zamknijPytanie");
+        QTest::addColumn<int>("ustawien");
+        QTest::newRow("pytanie zamknięte") << true << false << true << 0;
+        QTest::newRow("tryb administratora") << true << true << false << 1;
+        QTest::newRow("bez hasła") << false << false << false << 1;
+    }
+    void bramkaHasla() {
+        QFETCH(bool, haslo);
+        QFETCH(bool, trybAdministratora);
+        QFETCH(bool, zamknijPytanie);
+        QFETCH(int, ustawien);
+        UstawHasloGlowne(haslo ? "tajne" : "");
+        okno->Kontekst().TrybAdministratora = trybAdministratora;
+        if (zamknijPytanie) {
+            OdpowiedzHaslem(nullptr);
+        } else {
+            OczekujUstawien();
+        }
+        okno->findChild<QPushButton*>("SpeedButtonUstawienia")->click();
+        QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
+        QCOMPARE(oknaUstawien, ustawien);
+        okno->Kontekst().TrybAdministratora = false;
+    }
+
+    // The settings asking for the administrative settings open them over the
+    // main window's context; their Esc goes back to the settings.
+    void ustawieniaAdministracyjne() {
+        UstawHasloGlowne("");
+        zadania = {TZadanieUstawien::UstawieniaAdministracyjne};
+        OczekujUstawien();
+        bool administracja = false;
+        platforma::OczekujOkna([&](QDialog* d) {
+            auto* f = qobject_cast<TUstawieniaAdministracyjneForm*>(d);
+            QVERIFY(f != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(f));
+            QTRY_VERIFY(!f->Punkty().empty());
+            administracja = true;
+            Klawisz(Qt::Key_Escape);
+        });
+        OczekujUstawien();
+        QTest::keyClick(okno, Qt::Key_U, Qt::ControlModifier);
+        QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
+        QVERIFY(administracja);
+        QCOMPARE(oknaUstawien, 2);
+    }
+};
+
+KREDANA_TEST_QT(TestUstawieniaZOknaGlownego);
+
+#include "TestUstawieniaZOknaGlownego.moc"
