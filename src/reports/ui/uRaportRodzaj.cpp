@@ -11,6 +11,8 @@
 #include "reports/RaportRemanent.h"
 #include "reports/RodzajeRaportow.h"
 #include "reports/ui/uRaportKonfPrzewlStrata.h"
+#include "reports/ui/uRaportKoszty.h"
+#include "reports/ui/uRaportKosztyWielodniowy.h"
 #include "reports/ui/uRaportKsiegowosc.h"
 #include "reports/ui/uRaportOdkup.h"
 #include "reports/ui/uRaportRemanent.h"
@@ -37,6 +39,8 @@ QString Q(const std::string& tekst) {
 bool CzyOknoIstnieje(TRodzajRaportu rodzaj) {
     switch (OtwarcieRaportu(rodzaj, 0, 0).Okno) {
     case TOknoRaportuRodzaj::Umowy:
+    case TOknoRaportuRodzaj::Koszty:
+    case TOknoRaportuRodzaj::KosztyWielodniowy:
     case TOknoRaportuRodzaj::Ksiegowosc:
     case TOknoRaportuRodzaj::Odkup:
     case TOknoRaportuRodzaj::Zwroty:
@@ -299,6 +303,18 @@ void TRaportRodzajForm::OtworzRaport(const TOtwarcieRaportu& o) {
     case TOknoRaportuRodzaj::Umowy: {
         auto r = std::make_unique<TRaportUmowyForm>(kontekst, uslugi, this);
         r->UstawZawarteUmowy(o.Okres.Od, o.Okres.Do);
+        okno = std::move(r);
+        break;
+    }
+    case TOknoRaportuRodzaj::Koszty: {
+        auto r = std::make_unique<TRaportKosztyForm>(kontekst, uslugi, this);
+        r->UstawOkres(o.Okres.Od, o.Okres.Do);
+        okno = std::move(r);
+        break;
+    }
+    case TOknoRaportuRodzaj::KosztyWielodniowy: {
+        auto r = std::make_unique<TRaportKosztyWielodniowyForm>(kontekst, uslugi, this);
+        r->UstawOkres(o.Okres.Od, o.Okres.Do);
         okno = std::move(r);
         break;
     }
