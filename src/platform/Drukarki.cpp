@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cups/cups.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -100,6 +102,14 @@ void TDrukarkiSystemowe::DrukujStrony(const std::string& nazwaZadania, const TFo
     }
     if (!malarz.end()) {
         throw std::runtime_error("Nie można zakończyć zadania wydruku.");
+    }
+    // The print service takes the finished document only when the painter
+    // ends, and Qt does not report its refusal (a stopped queue, one that
+    // rejects jobs): the service's own status of that submission does.
+    if (drukarka.outputFormat() == QPrinter::NativeFormat &&
+        cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        throw std::runtime_error("Zadanie \"" + nazwaZadania + "\" nie zostało przyjęte przez drukarkę " +
+                                 drukarka.printerName().toStdString() + ": " + cupsLastErrorString());
     }
 }
 

@@ -245,6 +245,19 @@ private slots:
         QVERIFY(Log().empty());
     }
 
+    // A page queue that is stopped and refuses jobs: the failure is shown
+    // and logged, not taken for a printed document.
+    void umowaNaWstrzymanejKolejce() {
+        QVERIFY2(serwer->UstawDomyslna(testy::kKolejkaStron), serwer->Powod().c_str());
+        QVERIFY2(serwer->Wstrzymaj(testy::kKolejkaStron), serwer->Powod().c_str());
+        skrypt::DodajOdpowiedz(QString::fromUtf8(kKomunikatBleduWydruku));
+        WydrukUmowy(nullptr, nowa->baza, kontekst->Konfiguracja, idUmowy, false, OpcjeUmowy(0));
+        QCOMPARE(skrypt::IloscPozostalych(), 0);
+        const std::string log = Log();
+        QVERIFY2(log.find("nie zostało przyjęte") != std::string::npos, log.c_str());
+        QVERIFY2(serwer->Wznow(testy::kKolejkaStron), serwer->Powod().c_str());
+    }
+
     // A queue that is stopped and refuses jobs, and no default queue at all:
     // the print error is shown and logged, and the program goes on, the next
     // print reaching the queue once it runs again.
