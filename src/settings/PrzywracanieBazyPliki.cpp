@@ -155,6 +155,7 @@ int ZamienBazeDanych(TBaza& baza, std::string& komunikat, std::string_view niewy
         fs::rename(nowa, aktualna);
     } catch (const std::exception& e) {
         ZapiszBlad(e.what(), "", kTagZamiany);
+        UsunPlikTymczasowy();
         if (OtworzPonownie(baza, komunikat) != 0) {
             return -3;
         }

@@ -51,7 +51,7 @@ TWynikProby KopiujAktualnaBaze(const TKopiaAktualnejBazy& kopia, double chwila);
 // database), the folder synced, and the same connection object opened again.
 //   0 replaced and open;
 //  -1 nothing replaced: the old database is open again, komunikat is
-//     niewykonanie (logged);
+//     niewykonanie (logged), the temporary file removed;
 //  -3 the connection could not be opened again: komunikat says the program
 //     ends.
 int ZamienBazeDanych(TBaza& baza, std::string& komunikat, std::string_view niewykonanie);
