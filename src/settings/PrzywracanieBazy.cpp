@@ -91,6 +91,12 @@ int SprawdzKopieWskazanej(const fs::path& kopia) {
 }
 
 TWynikProby SkopiujWskazanaBaze(const fs::path& wskazana) {
+    // A leftover temporary file is no copy to restore from: it is about to be
+    // deleted.
+    std::error_code blad;
+    if (fs::equivalent(wskazana, SciezkaPlikuTymczasowego(), blad)) {
+        return {-1, kKomunikatNieMoznaPobracDanych, kTytulBlad};
+    }
     if (!UsunPlikTymczasowy()) {
         return {-1, kKomunikatNieMoznaUsunacTymczasowego, kTytulOstrzezenie};
     }

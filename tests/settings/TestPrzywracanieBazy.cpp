@@ -57,6 +57,10 @@ TEST_F(TestPrzywracanieBazy, OdmowyZostawiajaBazeNietknieta) {
     EXPECT_TRUE(CzyPlikAktualnejBazy(folder / "kopie" / "Kredana.dpl"));
     EXPECT_TRUE(CzyPlikAktualnejBazy(folder / "kopie" / ".." / "Kredana.dpl"));
     EXPECT_FALSE(CzyPlikAktualnejBazy(Kopia()));
+    // A leftover temporary file is no copy to restore from.
+    fs::copy_file(Kopia(), SciezkaPlikuTymczasowego());
+    EXPECT_EQ(SkopiujWskazanaBaze(SciezkaPlikuTymczasowego()).komunikat, kKomunikatNieMoznaPobracDanych);
+    EXPECT_TRUE(UsunPlikTymczasowy());
 
     struct TPrzypadek {
         const char* opis;
