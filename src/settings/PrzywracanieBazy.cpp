@@ -38,6 +38,11 @@ bool CzyObokDziennik(const fs::path& plik) {
     return fs::exists(plik.string() + "-journal", blad) || fs::exists(plik.string() + "-wal", blad);
 }
 
+// A failure to write the temporary file, as against reading the picked one.
+struct TBladZapisuKopii : BladBazy {
+    using BladBazy::BladBazy;
+};
+
 // The picked file is read page by page, never through its schema: nothing in
 // it runs, and its bytes stay as they were.
 void SkopiujStrony(const fs::path& zrodlo, const fs::path& cel) {
@@ -45,13 +50,21 @@ void SkopiujStrony(const fs::path& zrodlo, const fs::path& cel) {
         throw BladBazy("wskazany plik wymaga odtworzenia z dziennika");
     }
     auto z = OtworzSqlite(zrodlo, SQLITE_OPEN_READONLY);
-    auto c = OtworzSqlite(cel, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    TUchwytSqlite c;
+    try {
+        c = OtworzSqlite(cel, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    } catch (const BladBazy& e) {
+        throw TBladZapisuKopii(e.what(), e.Kod());
+    }
     sqlite3_backup* kopia = sqlite3_backup_init(c.get(), "main", z.get(), "main");
     if (kopia == nullptr) {
         throw BladBazy(sqlite3_errmsg(c.get()));
     }
     const int rc = sqlite3_backup_step(kopia, -1);
     sqlite3_backup_finish(kopia);
+    if (rc == SQLITE_FULL || rc == SQLITE_IOERR_WRITE || rc == SQLITE_IOERR_FSYNC) {
+        throw TBladZapisuKopii(sqlite3_errstr(rc), rc);
+    }
     if (rc != SQLITE_DONE) {
         throw BladBazy(sqlite3_errstr(rc), rc);
     }
@@ -104,6 +117,9 @@ TWynikProby SkopiujWskazanaBaze(const fs::path& wskazana) {
     try {
         SprawdzAwarieKroku("kopia wskazanej");
         SkopiujStrony(wskazana, kopia);
+    } catch (const TBladZapisuKopii& e) {
+        ZapiszBlad(e.what(), "", std::string(kTagPrzywracania) + " 1");
+        return Odmowa(kKomunikatNieMoznaSkopiowacDoTymczasowego, kTytulOstrzezenie);
     } catch (const std::exception& e) {
         ZapiszBlad(e.what(), "", std::string(kTagPrzywracania) + " 1");
         return Odmowa(kKomunikatNieMoznaPobracDanych, kTytulBlad);

@@ -61,6 +61,12 @@ TEST_F(TestPrzywracanieBazy, OdmowyZostawiajaBazeNietknieta) {
     fs::copy_file(Kopia(), SciezkaPlikuTymczasowego());
     EXPECT_EQ(SkopiujWskazanaBaze(SciezkaPlikuTymczasowego()).komunikat, kKomunikatNieMoznaPobracDanych);
     EXPECT_TRUE(UsunPlikTymczasowy());
+    // A leftover that cannot be deleted stops the restore before any copy.
+    fs::create_directories(SciezkaPlikuTymczasowego() / "x");
+    const TWynikProby zablokowany = SkopiujWskazanaBaze(Kopia());
+    EXPECT_EQ(zablokowany.komunikat, kKomunikatNieMoznaUsunacTymczasowego);
+    EXPECT_EQ(zablokowany.tytul, kTytulOstrzezenie);
+    fs::remove_all(SciezkaPlikuTymczasowego());
 
     struct TPrzypadek {
         const char* opis;
