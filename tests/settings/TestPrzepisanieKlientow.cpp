@@ -2,9 +2,8 @@
 #include "core/KodujTekst.h"
 #include "core/Teksty.h"
 #include "settings/PrzepisanieKlientow.h"
+#include "tests/support/StaraBaza.h"
 #include "tests/support/TestNowejBazy.h"
-
-#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -12,59 +11,9 @@
 #include <sstream>
 
 using namespace kredana;
+using testy::TStaraBaza;
 
 namespace {
-
-// An earlier version's file as those versions wrote it: a settings table
-// with the scrambled version marker and the client table, with the phone
-// column from 01.05 on.
-class TStaraBaza {
-public:
-    explicit TStaraBaza(const std::filesystem::path& plik) {
-        EXPECT_EQ(sqlite3_open(plik.c_str(), &db_), SQLITE_OK);
-    }
-    ~TStaraBaza() { sqlite3_close(db_); }
-    TStaraBaza(const TStaraBaza&) = delete;
-    TStaraBaza& operator=(const TStaraBaza&) = delete;
-
-    void Sql(const std::string& sql) {
-        char* blad = nullptr;
-        EXPECT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &blad), SQLITE_OK)
-            << (blad ? blad : "") << sql;
-        sqlite3_free(blad);
-    }
-    // The settings table holding the markers given (scrambled), one row each.
-    void Ustawienia(std::initializer_list<std::string_view> znaczniki) {
-        Sql("CREATE TABLE MAINSQLSETTINGS (SET1 VARCHAR(255), SET2 VARCHAR(255))");
-        for (auto znacznik : znaczniki) {
-            std::string zakodowany;
-            KodujTekstStary(znacznik, kKluczKodowaniaStary, true, zakodowany);
-            sqlite3_stmt* s = nullptr;
-            sqlite3_prepare_v2(db_, "INSERT INTO MAINSQLSETTINGS (SET1) VALUES (?1)", -1, &s, nullptr);
-            sqlite3_bind_text(s, 1, zakodowany.data(), static_cast<int>(zakodowany.size()), SQLITE_TRANSIENT);
-            EXPECT_EQ(sqlite3_step(s), SQLITE_DONE);
-            sqlite3_finalize(s);
-        }
-    }
-    void Ustawienia1() { Sql("CREATE TABLE MAINSQLSETTINGS1 (SET1 VARCHAR(255))"); }
-    // Rows: (Nazwisko, Imie, Adres, Miasto, Dane, Pesel, Upowazniony,
-    // Przechowanie, Uwaga, Uwaga_opis[, Telefon]) as SQL values.
-    void Klienci(bool telefon, std::initializer_list<std::string> wiersze) {
-        Sql(std::string(
-                "CREATE TABLE klienci (ID INTEGER PRIMARY KEY, Nazwisko VARCHAR(255), Imie VARCHAR(255), "
-                "Adres VARCHAR(255), Miasto VARCHAR(255), Dane VARCHAR(255), Pesel VARCHAR(255), "
-                "Upowazniony VARCHAR(255), Przechowanie FLOAT, Uwaga INTEGER, Uwaga_opis VARCHAR(255)") +
-            (telefon ? ", Telefon VARCHAR(255))" : ")"));
-        for (const auto& w : wiersze) {
-            Sql(std::string("INSERT INTO klienci (Nazwisko, Imie, Adres, Miasto, Dane, Pesel, Upowazniony, "
-                            "Przechowanie, Uwaga, Uwaga_opis") +
-                (telefon ? ", Telefon" : "") + ") VALUES " + w);
-        }
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
 
 std::string Bajty(const std::filesystem::path& plik) {
     std::ifstream f(plik, std::ios::binary);
