@@ -106,7 +106,9 @@ TWersja WersjaZUstawien(TZapytanie& q, int& wynik) {
     return TWersja::Nieznana;
 }
 
-TStaraWartosc Wartosc(sqlite3_stmt* stmt, int kolumna) {
+// A number's decimal text is made only for a text column (a name stored as a
+// number); the rate and the flags are read as numbers.
+TStaraWartosc Wartosc(sqlite3_stmt* stmt, int kolumna, bool liczbaJakoTekst) {
     TStaraWartosc w;
     switch (sqlite3_column_type(stmt, kolumna)) {
     case SQLITE_NULL:
@@ -117,10 +119,16 @@ TStaraWartosc Wartosc(sqlite3_stmt* stmt, int kolumna) {
     case SQLITE_INTEGER:
         w.Rodzaj = TStaraWartosc::Typ::Calkowita;
         w.Calkowita = sqlite3_column_int64(stmt, kolumna);
+        if (!liczbaJakoTekst) {
+            return w;
+        }
         break;
     case SQLITE_FLOAT:
         w.Rodzaj = TStaraWartosc::Typ::Rzeczywista;
         w.Rzeczywista = sqlite3_column_double(stmt, kolumna);
+        if (!liczbaJakoTekst) {
+            return w;
+        }
         break;
     default:
         w.Rodzaj = TStaraWartosc::Typ::Tekst;
@@ -157,7 +165,9 @@ void CzytajKlientow(TZapytanie& q, bool zTelefonem, TStarzyKlienci& klienci) {
     int rc = SQLITE_OK;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         for (int i = 0; i < kolumn && i < static_cast<int>(wiersz.size()); ++i) {
-            wiersz[static_cast<std::size_t>(i)] = Wartosc(stmt, i);
+            const auto k = static_cast<TStaraKolumna>(i);
+            wiersz[static_cast<std::size_t>(i)] =
+                Wartosc(stmt, i, k != TStaraKolumna::Przechowanie && k != TStaraKolumna::Uwaga);
         }
         klienci.Dodaj(wiersz, zTelefonem);
     }
@@ -215,38 +225,80 @@ void DodajWstawienie(TZapytanie& q) {
     q.Dodaj(")");
 }
 
-void UstawTekst(TZapytanie& q, std::string_view kolumna, const std::string& tekst) {
-    q.Ustaw(":par_" + std::string(kolumna), tekst);
-    q.Ustaw(":par_" + std::string(kolumna) + "ANSI", NaCP1250(tekst));
-}
+// The insert prepared once and bound by position for every client: fifty
+// thousand clients bound by name through the query would cost more than the
+// inserts themselves. The query keeps the SQL for the log.
+class TWstawienie {
+public:
+    explicit TWstawienie(TZapytanie& q)
+        : polaczenie_(q.Polaczenie()), stmt_(polaczenie_.Przygotuj(q.Tekst())) {
+        for (std::size_t i = 0; i < std::size(kKolumnyZapisu); ++i) {
+            const std::string nazwa = ":par_" + std::string(kKolumnyZapisu[i]);
+            indeksy_[i] = sqlite3_bind_parameter_index(stmt_, nazwa.c_str());
+            if (indeksy_[i] == 0) {
+                polaczenie_.Zwolnij(stmt_);
+                throw BladBazy("Nieznany parametr " + nazwa);
+            }
+        }
+    }
+    ~TWstawienie() { polaczenie_.Zwolnij(stmt_); }
+    TWstawienie(const TWstawienie&) = delete;
+    TWstawienie& operator=(const TWstawienie&) = delete;
 
-void UstawParametry(TZapytanie& q, const TZapisKlienta& z) {
-    UstawTekst(q, "Nazwisko", z.Nazwisko);
-    UstawTekst(q, "Imie", z.Imie);
-    UstawTekst(q, "Ulica", z.Ulica);
-    UstawTekst(q, "Miasto", z.Miasto);
-    UstawTekst(q, "NrDowodu", z.NrDowodu);
-    q.Ustaw(":par_NrDowodu2", z.NrDowodu2);
-    UstawTekst(q, "PESEL", z.PESEL);
-    q.Ustaw(":par_PESEL2", z.PESEL2);
-    UstawTekst(q, "NIP", z.NIP);
-    q.Ustaw(":par_NIP2", z.NIP2);
-    UstawTekst(q, "Telefon", z.Telefon);
-    UstawTekst(q, "Upowazniony", z.Upowazniony);
-    q.Ustaw(":par_OprocentowanieZa1Dzien", z.OprocentowanieZa1Dzien);
-    q.Ustaw(":par_Komentarz", z.Komentarz ? 1 : 0);
-    UstawTekst(q, "KomentarzOpis", z.KomentarzOpis);
-    q.Ustaw(":par_NieZawieracUmow", z.NieZawieracUmow ? 1 : 0);
-    q.Ustaw(":par_Nazwisko00", z.Nazwisko00);
-    q.Ustaw(":par_Imie00", z.Imie00);
-    q.Ustaw(":par_Ulica00", z.Ulica00);
-    q.Ustaw(":par_Miasto00", z.Miasto00);
-    q.Ustaw(":par_NrDowodu00", z.NrDowodu00);
-    q.Ustaw(":par_NIP00", z.NIP00);
-    q.Ustaw(":par_Telefon00", z.Telefon00);
-    q.Ustaw(":par_Upowazniony00", z.Upowazniony00);
-    q.Ustaw(":par_KomentarzOpis00", z.KomentarzOpis00);
-}
+    void Wstaw(const TZapisKlienta& z) {
+        kolumna_ = 0;
+        Tekst(z.Nazwisko);
+        Tekst(z.Imie);
+        Tekst(z.Ulica);
+        Tekst(z.Miasto);
+        Tekst(z.NrDowodu);
+        Liczba(z.NrDowodu2);
+        Tekst(z.PESEL);
+        Liczba(z.PESEL2);
+        Tekst(z.NIP);
+        Liczba(z.NIP2);
+        Tekst(z.Telefon);
+        Tekst(z.Upowazniony);
+        Liczba(z.OprocentowanieZa1Dzien);
+        Liczba(z.Komentarz ? 1 : 0);
+        Tekst(z.KomentarzOpis);
+        Liczba(z.NieZawieracUmow ? 1 : 0);
+        for (const std::string* klucz : {&z.Nazwisko00, &z.Imie00, &z.Ulica00, &z.Miasto00, &z.NrDowodu00,
+                                         &z.NIP00, &z.Telefon00, &z.Upowazniony00, &z.KomentarzOpis00}) {
+            Wiaz(sqlite3_bind_text(stmt_, indeksy_[kolumna_++], klucz->data(),
+                                   static_cast<int>(klucz->size()), SQLITE_STATIC));
+        }
+        const int rc = sqlite3_step(stmt_);
+        sqlite3_reset(stmt_);
+        if (rc != SQLITE_DONE) {
+            throw BladBazy(sqlite3_errmsg(polaczenie_.Uchwyt()), rc);
+        }
+    }
+
+private:
+    // The text and, in the next column, its code-page copy.
+    void Tekst(const std::string& tekst) {
+        ansi_[kolumna_] = NaCP1250(tekst);
+        Wiaz(sqlite3_bind_text(stmt_, indeksy_[kolumna_], tekst.data(), static_cast<int>(tekst.size()),
+                               SQLITE_STATIC));
+        ++kolumna_;
+        const std::string& ansi = ansi_[kolumna_ - 1];
+        Wiaz(sqlite3_bind_text(stmt_, indeksy_[kolumna_++], ansi.data(), static_cast<int>(ansi.size()),
+                               SQLITE_STATIC));
+    }
+    void Liczba(std::int64_t wartosc) { Wiaz(sqlite3_bind_int64(stmt_, indeksy_[kolumna_++], wartosc)); }
+    void Wiaz(int rc) {
+        if (rc != SQLITE_OK) {
+            throw BladBazy(sqlite3_errmsg(polaczenie_.Uchwyt()), rc);
+        }
+    }
+
+    TPolaczenie& polaczenie_;
+    sqlite3_stmt* stmt_;
+    std::array<int, std::size(kKolumnyZapisu)> indeksy_{};
+    std::array<std::string, std::size(kKolumnyZapisu)> ansi_;
+    std::size_t kolumna_ = 0;
+};
 
 } // namespace
 
@@ -310,19 +362,17 @@ int ZapiszStarychKlientow(TBaza& baza, TStarzyKlienci& klienci, int& zapisani, s
             q.Dodaj("(").Dodaj("(NrDowodu2>:par_NrDowodu2)").Dodaj("OR (PESEL2>:par_PESEL2)").Dodaj(")");
             q.Ustaw(":par_NrDowodu2", 0);
             q.Ustaw(":par_PESEL2", 0);
-            std::unordered_set<std::int64_t> nrDowodu, pesel;
+            std::vector<std::int64_t> nrDowodu, pesel;
             for (q.Otworz(); !q.Eof(); q.Nastepny()) {
-                nrDowodu.insert(q.Pole(0).JakoInt());
-                pesel.insert(q.Pole(1).JakoInt());
+                nrDowodu.push_back(q.Pole(0).JakoInt());
+                pesel.push_back(q.Pole(1).JakoInt());
             }
-            nrDowodu.erase(0);
-            pesel.erase(0);
             klienci.UsunIstniejacych(nrDowodu, pesel);
             q.Wyczysc();
             DodajWstawienie(q);
+            TWstawienie wstawienie(q);
             for (const auto& klient : klienci.Klienci) {
-                UstawParametry(q, klient);
-                q.Wykonaj();
+                wstawienie.Wstaw(klient);
                 ++zapisani;
             }
         });

@@ -173,11 +173,14 @@ void TStarzyKlienci::Dodaj(const TStaryWiersz& wiersz, bool zTelefonem) {
     Klienci.push_back(std::move(*klient));
 }
 
-void TStarzyKlienci::UsunIstniejacych(const std::unordered_set<std::int64_t>& nrDowodu,
-                                      const std::unordered_set<std::int64_t>& pesel) {
+void TStarzyKlienci::UsunIstniejacych(std::vector<std::int64_t>& nrDowodu, std::vector<std::int64_t>& pesel) {
+    std::sort(nrDowodu.begin(), nrDowodu.end());
+    std::sort(pesel.begin(), pesel.end());
+    const auto jest = [](const std::vector<std::int64_t>& klucze, std::int64_t klucz) {
+        return klucz > 0 && std::binary_search(klucze.begin(), klucze.end(), klucz);
+    };
     std::erase_if(Klienci, [&](const TZapisKlienta& k) {
-        return (k.NrDowodu2 > 0 && nrDowodu.contains(k.NrDowodu2)) ||
-               (k.PESEL2 > 0 && pesel.contains(k.PESEL2));
+        return jest(nrDowodu, k.NrDowodu2) || jest(pesel, k.PESEL2);
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
@@ -54,12 +55,12 @@ std::optional<TZapisKlienta> KlientZeStaregoWiersza(const TStaryWiersz& wiersz, 
 class TStarzyKlienci {
 public:
     void Dodaj(const TStaryWiersz& wiersz, bool zTelefonem);
-    // Leaves out every client holding a card or PESEL key of the sets.
-    void UsunIstniejacych(const std::unordered_set<std::int64_t>& nrDowodu,
-                          const std::unordered_set<std::int64_t>& pesel);
+    // Leaves out every client holding a card or PESEL key of the lists
+    // (sorted in place first).
+    void UsunIstniejacych(std::vector<std::int64_t>& nrDowodu, std::vector<std::int64_t>& pesel);
 
-    std::vector<TZapisKlienta> Klienci;
-    int Pominiete = 0; // unsound rows
+    std::deque<TZapisKlienta> Klienci; // no moves as fifty thousand grow
+    int Pominiete = 0;                 // unsound rows
 
 private:
     std::unordered_set<std::int64_t> nrDowodu_, pesel_;
