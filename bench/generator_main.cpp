@@ -1,6 +1,9 @@
 // kredana_generator: writes a generated branch database into a folder.
-//   kredana_generator [--folder=DIR] [--maly] [--ziarno=N]
+//   kredana_generator [--folder=DIR] [--maly] [--ziarno=N] [--stara-baza]
+// --stara-baza writes instead a file of the earlier version 01.05 with as many
+// clients as the branch ("StaraKredana.dpl"), the source of the client copy.
 #include "bench/Generator.h"
+#include "bench/GeneratorStarejBazy.h"
 
 #include <charconv>
 #include <chrono>
@@ -24,10 +27,13 @@ int main(int argc, char** argv) {
     std::filesystem::path folder = "dane";
     auto rozmiar = kredana::TRozmiarGeneratora::Domyslny();
     std::uint64_t ziarno = kredana::kZiarnoGeneratora;
+    bool staraBaza = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         std::string_view w;
-        if (arg == "--maly") {
+        if (arg == "--stara-baza") {
+            staraBaza = true;
+        } else if (arg == "--maly") {
             rozmiar = kredana::TRozmiarGeneratora::Maly();
         } else if (Wartosc(arg, "--folder", w)) {
             folder = std::filesystem::path(std::string(w));
@@ -37,11 +43,24 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else {
-            std::fprintf(stderr, "Użycie: %s [--folder=FOLDER] [--maly] [--ziarno=LICZBA]\n", argv[0]);
+            std::fprintf(stderr, "Użycie: %s [--folder=FOLDER] [--maly] [--ziarno=LICZBA] [--stara-baza]\n",
+                         argv[0]);
             return 2;
         }
     }
     const auto start = std::chrono::steady_clock::now();
+    if (staraBaza) {
+        std::string komunikat;
+        const auto plik = folder / kredana::kPlikStarejBazyGeneratora;
+        std::filesystem::create_directories(folder);
+        if (kredana::GenerujStaraBaze(plik, rozmiar.Klienci, ziarno, komunikat) != 0) {
+            std::fprintf(stderr, "Błąd: %s\n", komunikat.c_str());
+            return 1;
+        }
+        std::printf("%s: %d klientów, %.1f s\n", plik.string().c_str(), rozmiar.Klienci,
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        return 0;
+    }
     const auto wynik = kredana::GenerujBaze(folder, rozmiar, ziarno);
     const auto sekundy = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (wynik.wynik != 0) {

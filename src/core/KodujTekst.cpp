@@ -8,7 +8,10 @@ namespace kredana {
 const std::string_view kKluczKodowania = "Kq7#Zm2!v\r\nTw9$ Ra4%Lx8&Nc3j";
 const std::string_view kPustaWartosc = "\x01\x02\x03----------\x03\x02\x01";
 
+const std::string_view kKluczKodowaniaStary = "Pm4$Hq8!Ws2&Vd6#K";
+
 static_assert(sizeof("Kq7#Zm2!v\r\nTw9$ Ra4%Lx8&Nc3j") - 1 == 28);
+static_assert(sizeof("Pm4$Hq8!Ws2&Vd6#K") - 1 == 17);
 
 void KodujTekst(std::string_view wejscie, std::string_view klucz, std::uint8_t tryb, std::string& wyjscie) {
     wyjscie.clear();
@@ -25,6 +28,18 @@ void KodujTekst(std::string_view wejscie, std::string_view klucz, std::uint8_t t
             wynik = ((c - k + 255) % 255) - 1;
         }
         wyjscie += static_cast<char>(static_cast<unsigned char>(wynik & 0xFF));
+    }
+}
+
+void KodujTekstStary(std::string_view wejscie, std::string_view klucz, bool koduj, std::string& wyjscie) {
+    wyjscie.clear();
+    wyjscie.reserve(wejscie.size());
+    const std::size_t dlugoscKlucza = klucz.size();
+    for (std::size_t i = 1; i <= wejscie.size(); ++i) {
+        const std::size_t pozycja = dlugoscKlucza == 0 ? 0 : i % dlugoscKlucza;
+        const unsigned k = pozycja == 0 ? 0U : static_cast<unsigned char>(klucz[pozycja - 1]);
+        const unsigned c = static_cast<unsigned char>(wejscie[i - 1]);
+        wyjscie += static_cast<char>(static_cast<unsigned char>(koduj ? c + k : c - k));
     }
 }
 

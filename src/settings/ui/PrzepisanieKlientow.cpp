@@ -1,7 +1,50 @@
+#include "settings/PrzepisanieKlientow.h"
+#include "core/Baza.h"
+#include "core/KontekstProgramu.h"
+#include "platform/Komunikaty.h"
+#include "platform/Zakonczenie.h"
+#include "platform/system/FolderProgramu.h"
 #include "settings/ui/OperacjeNaBazie.h"
 
 namespace kredana {
 
-void PrzepiszKlientow(QWidget*, TKontekstProgramu&, const TUslugiAdministracji&) {}
+void PrzepiszKlientow(QWidget* okno, TKontekstProgramu& kontekst, const TUslugiAdministracji& uslugi) {
+    if (!kontekst.Baza.CzyBazaDostepna()) {
+        return;
+    }
+    const QString plik = platforma::WybierzPlikDoOtwarcia(
+        okno, QStringLiteral("Otwórz"), QString::fromStdString(platforma::FolderProgramu().string()),
+        QStringLiteral("Baza danych programu Kredana (*Kredana*.dpl)"));
+    if (plik.isEmpty()) {
+        return;
+    }
+    TStarzyKlienci klienci;
+    const TOdczytStarejBazy odczyt =
+        OdczytajStarychKlientow(std::filesystem::path(plik.toStdString()), klienci);
+    if (odczyt.Rodzaj != TOdczytStarejBazy::Wynik::Odczytano) {
+        const QString tekst = QString::fromStdString(odczyt.Komunikat);
+        if (odczyt.Rodzaj == TOdczytStarejBazy::Wynik::Ostrzezenie) {
+            platforma::PokazOstrzezenie(okno, tekst);
+        } else {
+            platforma::PokazBlad(okno, tekst);
+        }
+        return;
+    }
+    if (!klienci.Klienci.empty()) {
+        // From here a failure ends the program; what was committed stays.
+        int zapisani = 0;
+        std::string komunikat;
+        if (ZapiszStarychKlientow(kontekst.Baza, klienci, zapisani, komunikat) != 0) {
+            platforma::PokazBlad(okno, QString::fromStdString(komunikat));
+            platforma::ZakonczProgram();
+            return;
+        }
+        if (uslugi.PrzeladujListyKlientow && !uslugi.PrzeladujListyKlientow()) {
+            platforma::ZakonczProgram();
+            return;
+        }
+    }
+    platforma::PokazInformacje(okno, QString::fromStdString(KomunikatPrzepisania(klienci.Pominiete)));
+}
 
 } // namespace kredana
