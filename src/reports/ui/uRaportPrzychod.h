@@ -1,16 +1,17 @@
 #pragma once
 #include "reports/RaportPrzychod.h"
-#include "reports/ui/OknoRaportu.h"
+#include "reports/ui/OknoRaportuZUmowa.h"
 
-#include <QPointer>
+class QPushButton;
 
 namespace kredana {
 
-struct TUslugiObslugiUmowy;
+class TSiatkaSumRodzajow;
 
 // The daily income report: the income events of the period with their
-// contract beside the list, the sums by kind and the fiscal report key.
-class TRaportPrzychodForm : public TOknoRaportu {
+// contract beside the list, the sums by kind, the order switch and the
+// fiscal printer's report key.
+class TRaportPrzychodForm : public TOknoRaportuZUmowa {
     Q_OBJECT
 public:
     // uslugi: the operations the contract service reaches (the main window's).
@@ -21,20 +22,37 @@ public:
     void UstawOkres(int dataOD, int dataDO);
     // The multi-day window this one was opened from: after a change made
     // here it is reloaded first, and this one only when that succeeded.
-    void UstawWielodniowy(TOknoRaportu* wielodniowy);
+    using TOknoRaportuZUmowa::UstawWielodniowy;
 
     const TRaportPrzychody& Raport() const { return raport; }
+
+    // The five kinds, the black bar and RAZEM.
+    TSiatkaSumRodzajow* DrawGridSuma = nullptr;
+    // "[F9] Raport dobowy" or "[F9] Raport okresowy".
+    QPushButton* SpeedButtonRaportFiskalny = nullptr;
+    // "[F8] Pokaż wg umów" or "[F8] Pokaż wg dat".
+    QPushButton* SpeedButtonSortowanie = nullptr;
 
 protected:
     int IloscRekordow() const override;
     std::int32_t IdRekordu(int wiersz) const override;
-    int WczytajRekordy(std::string& komunikat) override;
+    const TUmowa& UmowaWiersza(int wiersz) const override;
+    std::int32_t ZdarzenieWiersza(int wiersz) const override;
+    int WczytajWiersze(std::string& komunikat) override;
+    void PokazWiersze() override;
+    void WydrukRaportu() override;
 
 private:
-    TUslugiObslugiUmowy& uslugi;
+    void UtworzKontrolki();
+    void UtworzSiatkeSum();
+    void ZmienKolejnosc();
+    void RaportFiskalny();
+
     int dataOD = 0;
     int dataDO = 0;
-    QPointer<TOknoRaportu> wielodniowy;
+    bool sortowanieWgDat = true;
+    // The fiscal key's state is decided once, before the first load.
+    bool pierwszeWczytanie = true;
     TRaportPrzychody raport;
 };
 
