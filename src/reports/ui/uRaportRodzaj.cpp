@@ -15,6 +15,8 @@
 #include "reports/ui/uRaportKosztyWielodniowy.h"
 #include "reports/ui/uRaportKsiegowosc.h"
 #include "reports/ui/uRaportOdkup.h"
+#include "reports/ui/uRaportPrzychod.h"
+#include "reports/ui/uRaportPrzychodWielodniowy.h"
 #include "reports/ui/uRaportRemanent.h"
 #include "reports/ui/uRaportUmowy.h"
 #include "reports/ui/uRaportZwroty.h"
@@ -41,6 +43,8 @@ bool CzyOknoIstnieje(TRodzajRaportu rodzaj) {
     case TOknoRaportuRodzaj::Umowy:
     case TOknoRaportuRodzaj::Koszty:
     case TOknoRaportuRodzaj::KosztyWielodniowy:
+    case TOknoRaportuRodzaj::Przychod:
+    case TOknoRaportuRodzaj::PrzychodWielodniowy:
     case TOknoRaportuRodzaj::Ksiegowosc:
     case TOknoRaportuRodzaj::Odkup:
     case TOknoRaportuRodzaj::Zwroty:
@@ -314,6 +318,18 @@ void TRaportRodzajForm::OtworzRaport(const TOtwarcieRaportu& o) {
     }
     case TOknoRaportuRodzaj::KosztyWielodniowy: {
         auto r = std::make_unique<TRaportKosztyWielodniowyForm>(kontekst, uslugi, this);
+        r->UstawOkres(o.Okres.Od, o.Okres.Do);
+        okno = std::move(r);
+        break;
+    }
+    case TOknoRaportuRodzaj::Przychod: {
+        auto r = std::make_unique<TRaportPrzychodForm>(kontekst, uslugi, this);
+        r->UstawOkres(o.Okres.Od, o.Okres.Do);
+        okno = std::move(r);
+        break;
+    }
+    case TOknoRaportuRodzaj::PrzychodWielodniowy: {
+        auto r = std::make_unique<TRaportPrzychodWielodniowyForm>(kontekst, uslugi, this);
         r->UstawOkres(o.Okres.Od, o.Okres.Do);
         okno = std::move(r);
         break;
