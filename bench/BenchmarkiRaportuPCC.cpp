@@ -80,14 +80,28 @@ void Sql(benchmark::State& stan, int od, int doDnia) {
         {":par_RodzajZdarzenia_Przedluzenie", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Przedluzenie)},
         {":par_RodzajZdarzenia_Odroczenie", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Odroczenie)},
     };
-    for (const auto& [nazwa, wartosc] : parametry) {
-        sqlite3_bind_int64(*s, sqlite3_bind_parameter_index(*s, nazwa), wartosc);
-    }
+    std::size_t umowy = 0;
     for (auto _ : stan) {
         poczatek.Wykonaj();
-        Czytaj(s);
+        // Bound each time, as the program binds its query on every load.
+        for (const auto& [nazwa, wartosc] : parametry) {
+            const int indeks = sqlite3_bind_parameter_index(*s, nazwa);
+            if (indeks == 0) {
+                throw std::logic_error(std::string("brak parametru ") + nazwa);
+            }
+            sqlite3_bind_int64(*s, indeks, wartosc);
+        }
+        umowy = 0;
+        while (sqlite3_step(*s) == SQLITE_ROW) {
+            ++umowy;
+            for (int i = 0; i < sqlite3_column_count(*s); ++i) {
+                benchmark::DoNotOptimize(sqlite3_column_text(*s, i));
+            }
+        }
+        s.Reset();
         koniec.Wykonaj();
     }
+    stan.counters["umowy"] = static_cast<double>(umowy);
 }
 
 bool Zarejestruj() {
