@@ -105,6 +105,9 @@ TOknoRaportuZUmowa::TOknoRaportuZUmowa(TKontekstProgramu& kontekst, const char* 
     // comment editor while it is open, else it opens the history.
     DodajKlawisz("[ESC]", [this] { Powrot(); });
     DodajKlawisz("[ENTER]", [this] {
+        if (!uklad.EnterKomentarza) {
+            return;
+        }
         if (!PanelDanych->ObsluzEnter() && SpeedButtonHistoriaUmowy != nullptr &&
             SpeedButtonHistoriaUmowy->isEnabled()) {
             SpeedButtonHistoriaUmowy->click();

@@ -32,6 +32,9 @@ struct TUkladOknaZUmowa {
     bool ObslugaUmowy = true;  // "[F5] Obsługa umowy"
     bool PodobnaUmowa = true;  // "[F4] Podobna umowa"
     bool WydrukUmowy = true;   // "[CTRL + F3] Wydruk umowy"
+    // Enter moves and saves in the comment editor; without it Enter does
+    // nothing anywhere in the window and the comment is saved with F2 only.
+    bool EnterKomentarza = true;
 
     // The rows are events holding their contract (UmowaWiersza), found again
     // after a reload by their own key (IdRekordu): the contract the service

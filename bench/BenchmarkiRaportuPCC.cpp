@@ -1,0 +1,135 @@
+// The PCC report: its whole load (options, the contracts liable to the tax
+// with their current term, the printing cashier, the point's lines, then the
+// sums and the print-out) over the busiest grant day and over the last full
+// year, beside its contract query alone in one read transaction.
+#include "bench/PomiaryZdarzen.h"
+#include "core/Baza.h"
+#include "core/Daty.h"
+#include "core/Kody.h"
+#include "core/KolumnyUmowyZTerminem.h"
+#include "core/KonfiguracjaPunktu.h"
+#include "reports/RaportPCC.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace kredana::pomiary {
+
+namespace {
+
+std::pair<int, int> OstatniPelnyRok() {
+    const int rok = DataZNumeruDnia(Srodowisko().OstatniDzien).Rok - 1;
+    return {NumerDnia(rok, 1, 1), NumerDnia(rok, 12, 31)};
+}
+
+// The grant day with most contracts liable to the tax.
+int DzienNajwiecejPCC() {
+    TSurowaBaza baza(Srodowisko().PlikBazy);
+    TSurowePolecenie p(baza, "SELECT DataUdzielenia FROM Umowy WHERE TypUmowy=" +
+                                 std::to_string(TypUmowyDoBazy(TTypUmowy::KupnoOdkup)) +
+                                 " AND Kwota>=" + std::to_string(kProgPCC) +
+                                 " GROUP BY DataUdzielenia ORDER BY COUNT(*) DESC, DataUdzielenia LIMIT 1");
+    if (sqlite3_step(*p) != SQLITE_ROW) {
+        throw std::runtime_error("brak umów z PCC");
+    }
+    return sqlite3_column_int(*p, 0);
+}
+
+void Program(benchmark::State& stan, int od, int doDnia) {
+    TProgram p(Srodowisko().OstatniDzien);
+    std::string komunikat;
+    if (!WczytajKonfiguracjePunktu(p.kontekst.Konfiguracja, &komunikat)) {
+        stan.SkipWithError(komunikat.c_str());
+        return;
+    }
+    std::size_t umowy = 0;
+    for (auto _ : stan) {
+        TRaportPCC raport;
+        if (WczytajRaportPCC(p.kontekst, od, doDnia, raport, komunikat) != 0) {
+            stan.SkipWithError(komunikat.empty() ? "wczytanie nie powiodło się" : komunikat.c_str());
+            break;
+        }
+        umowy = raport.ListaUmow.size();
+        benchmark::DoNotOptimize(raport.Wydruk.size());
+    }
+    stan.counters["umowy"] = static_cast<double>(umowy);
+}
+
+void Sql(benchmark::State& stan, int od, int doDnia) {
+    TPolaczenie polaczenie;
+    polaczenie.Otworz(Srodowisko().PlikBazy);
+    TZapytanie q(polaczenie);
+    q.Dodaj("SELECT");
+    DodajKolumnyUmowyZTerminem(q);
+    q.Dodaj(
+        "FROM Umowy WHERE ((Umowy.TypUmowy=:par_TypUmowy) AND (Umowy.DataUdzielenia>=:par_OD) AND "
+        "(Umowy.DataUdzielenia<=:par_DO) AND (Umowy.Kwota>=:par_Kwota)) ORDER BY Umowy.DataUdzielenia ASC, "
+        "Umowy.Rok ASC, Umowy.Numer ASC");
+    TSurowaBaza baza(polaczenie.Uchwyt());
+    TSurowePolecenie poczatek(baza, "BEGIN");
+    TSurowePolecenie koniec(baza, "COMMIT");
+    TSurowePolecenie s(baza, q.Tekst());
+    const std::pair<const char*, std::int64_t> parametry[] = {
+        {":par_TypUmowy", TypUmowyDoBazy(TTypUmowy::KupnoOdkup)},
+        {":par_OD", od},
+        {":par_DO", doDnia},
+        {":par_Kwota", kProgPCC},
+        {":par_RodzajZdarzenia_Przedluzenie", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Przedluzenie)},
+        {":par_RodzajZdarzenia_Odroczenie", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Odroczenie)},
+    };
+    std::size_t umowy = 0;
+    for (auto _ : stan) {
+        poczatek.Wykonaj();
+        // Bound each time, as the program binds its query on every load.
+        for (const auto& [nazwa, wartosc] : parametry) {
+            const int indeks = sqlite3_bind_parameter_index(*s, nazwa);
+            if (indeks == 0) {
+                throw std::logic_error(std::string("brak parametru ") + nazwa);
+            }
+            sqlite3_bind_int64(*s, indeks, wartosc);
+        }
+        umowy = 0;
+        while (sqlite3_step(*s) == SQLITE_ROW) {
+            ++umowy;
+            for (int i = 0; i < sqlite3_column_count(*s); ++i) {
+                benchmark::DoNotOptimize(sqlite3_column_text(*s, i));
+            }
+        }
+        s.Reset();
+        koniec.Wykonaj();
+    }
+    stan.counters["umowy"] = static_cast<double>(umowy);
+}
+
+bool Zarejestruj() {
+    DodajOperacje(
+        "RaportPCCDzien",
+        [](benchmark::State& s) {
+            const int d = DzienNajwiecejPCC();
+            Program(s, d, d);
+        },
+        [](benchmark::State& s) {
+            const int d = DzienNajwiecejPCC();
+            Sql(s, d, d);
+        });
+    DodajOperacje(
+        "RaportPCCRok",
+        [](benchmark::State& s) {
+            const auto [od, doDnia] = OstatniPelnyRok();
+            Program(s, od, doDnia);
+        },
+        [](benchmark::State& s) {
+            const auto [od, doDnia] = OstatniPelnyRok();
+            Sql(s, od, doDnia);
+        });
+    return true;
+}
+
+[[maybe_unused]] const bool kZarejestrowane = Zarejestruj();
+
+} // namespace
+
+} // namespace kredana::pomiary
