@@ -1,0 +1,192 @@
+#include "reports/RaportFakturyVATMarza.h"
+
+#include "core/Baza.h"
+#include "core/Daty.h"
+#include "core/Kody.h"
+#include "core/Teksty.h"
+#include "core/ZdarzeniaUmowy.h"
+#include "printing/NaglowekRaportu.h"
+#include "printing/PoleLiczby.h"
+#include "printing/ZnacznikiWydruku.h"
+
+#include <tuple>
+
+namespace kredana {
+
+namespace {
+
+const std::string kLiniaRaportu(115, '-');
+constexpr const char* kTytulyKolumn =
+    "    [[B]]NUMER FAKTURY[[B0]]     | [[B]]DATA WYSTAWIENIA[[B0]] | [[B]]IL. POZYCJI[[B0]] | "
+    "[[B]]KWOTA SPRZEDAŻY[[B0]] |                 [[B]]NABYWCA[[B0]]";
+constexpr const char* kRegulaKolumn =
+    "----------------------+------------------+-------------+-----------------+"
+    "-----------------------------------------";
+constexpr const char* kPustyPoczatek =
+    "                      |                  |             |                 | ";
+constexpr int kSzerokoscNabywcy = 40;
+
+std::string Tekst(const TZapytanie& q, std::string_view pole) {
+    const TPole p = q.Pole(pole);
+    return p.CzyNull() ? std::string() : std::string(Przytnij(p.JakoTekst()));
+}
+
+void CzytajFaktury(TZapytanie& q, int dataOD, int dataDO, TRaportFakturyVATMarza& raport) {
+    q.Wyczysc();
+    for (const char* linia :
+         {"SELECT",
+          "ID_Faktury,",
+          "DataWystawienia,",
+          "Numer,",
+          "NumeracjaRodzaj,",
+          "Symbol,",
+          "SymbolRodzaj,",
+          "KwotaSprzedazy,",
+          "Nabywca_Nazwa1,",
+          "Nabywca_Nazwa2,",
+          "Nabywca_Ulica,",
+          "Nabywca_Miasto,",
+          "Nabywca_NrDowodu,",
+          "Nabywca_NrDowodu2,",
+          "Nabywca_PESEL,",
+          "Nabywca_PESEL2,",
+          "Nabywca_NIP,",
+          "Nabywca_NIP2,",
+          "(SELECT COUNT(1) FROM PozycjeFaktury WHERE (PozycjeFaktury.ID_Faktury=Faktury.ID_Faktury)) AS "
+          "IloscPozycji",
+          "FROM Faktury",
+          "WHERE",
+          "(",
+          "(TypFaktury=:par_TypFaktury)"}) {
+        q.Dodaj(linia);
+    }
+    if (dataOD == dataDO) {
+        q.Dodaj("AND (DataWystawienia=:par_DataWystawienia)").Dodaj(")").Dodaj("ORDER BY Numer ASC");
+        q.Ustaw(":par_DataWystawienia", dataOD);
+    } else {
+        q.Dodaj("AND (DataWystawienia>=:par_DataWystawieniaOD)")
+            .Dodaj("AND (DataWystawienia<=:par_DataWystawieniaDO)")
+            .Dodaj(")")
+            .Dodaj("ORDER BY DataWystawienia ASC, Numer ASC");
+        q.Ustaw(":par_DataWystawieniaOD", dataOD);
+        q.Ustaw(":par_DataWystawieniaDO", dataDO);
+    }
+    q.Ustaw(":par_TypFaktury", TypFakturyDoBazy(TTypFaktury::VATMarza));
+    for (q.Otworz(); !q.Eof(); q.Nastepny()) {
+        TFakturaRaportu r;
+        TFaktura& f = r.Faktura;
+        f.ID_Faktury = static_cast<std::int32_t>(q.Pole("ID_Faktury").JakoInt());
+        f.Numer = static_cast<std::int32_t>(q.Pole("Numer").JakoInt());
+        f.DataWystawienia = static_cast<int>(q.Pole("DataWystawienia").JakoInt());
+        const std::int64_t pozycje = q.Pole("IloscPozycji").JakoInt();
+        r.IloscPozycji = pozycje > 0 ? pozycje : 0;
+        r.KwotaSprzedazy = q.Pole("KwotaSprzedazy").JakoInt();
+        std::vector<std::string> dokumenty;
+        for (const auto& [pole, waznosc, etykieta] :
+             {std::tuple{"Nabywca_NIP", "Nabywca_NIP2", "NIP: "},
+              std::tuple{"Nabywca_PESEL", "Nabywca_PESEL2", "PESEL: "},
+              std::tuple{"Nabywca_NrDowodu", "Nabywca_NrDowodu2", "Nr dowodu: "}}) {
+            const std::string wartosc = Tekst(q, pole);
+            if (!wartosc.empty() && q.Pole(waznosc).JakoInt() > 0) {
+                dokumenty.push_back(etykieta + wartosc);
+            }
+        }
+        const std::string nazwa1 = Tekst(q, "Nabywca_Nazwa1"), nazwa2 = Tekst(q, "Nabywca_Nazwa2");
+        for (const std::string& linia :
+             {nazwa1, nazwa2, Tekst(q, "Nabywca_Ulica"), Tekst(q, "Nabywca_Miasto")}) {
+            if (!linia.empty()) {
+                r.LinieNabywcy.push_back(linia);
+            }
+        }
+        r.LinieNabywcy.insert(r.LinieNabywcy.end(), dokumenty.begin(), dokumenty.end());
+        f.NumerTekst = NumerFakturyRaportu(f.Numer, q.Pole("NumeracjaRodzaj").JakoInt(), f.DataWystawienia,
+                                           Tekst(q, "Symbol"), q.Pole("SymbolRodzaj").JakoInt());
+        f.DataWystawieniaTekst = DataNaTekst(f.DataWystawienia);
+        f.IloscPozycjiTekst = std::to_string(r.IloscPozycji);
+        f.KwotaSprzedazyTekst = FormatujKwote(r.KwotaSprzedazy);
+        f.NabywcaTekst = NabywcaFakturyRaportu(nazwa1, nazwa2, dokumenty);
+        raport.IloscPozycji += r.IloscPozycji;
+        raport.KwotaSprzedazy += r.KwotaSprzedazy;
+        raport.Faktury.push_back(std::move(r));
+    }
+    q.Wyczysc();
+}
+
+void DodajFakture(std::vector<std::string>& linie, const TFakturaRaportu& r) {
+    const TFaktura& f = r.Faktura;
+    std::string wiersz = WyrownajPole(NeutralizujZnaczniki(f.NumerTekst), 21, kDoPrawej) + " | " +
+                         WyrownajPole(f.DataWystawieniaTekst, 16, kSrodekPrawo) + " | " +
+                         WyrownajLiczbe(f.IloscPozycjiTekst, 11) + " | " +
+                         WyrownajLiczbe(f.KwotaSprzedazyTekst, 15) + " |";
+    if (!r.LinieNabywcy.empty()) {
+        wiersz += " " + WyrownajPole(NeutralizujZnaczniki(r.LinieNabywcy[0]), kSzerokoscNabywcy, kDoLewej);
+    }
+    linie.push_back(std::move(wiersz));
+    for (std::size_t i = 1; i < r.LinieNabywcy.size(); ++i) {
+        linie.push_back(kPustyPoczatek +
+                        WyrownajPole(NeutralizujZnaczniki(r.LinieNabywcy[i]), kSzerokoscNabywcy, kDoLewej));
+    }
+    linie.emplace_back(kRegulaKolumn);
+}
+
+} // namespace
+
+std::string NumerFakturyRaportu(std::int64_t numer, std::int64_t kodNumeracji, int dataWystawienia,
+                                std::string_view symbol, std::int64_t kodSymbolu) {
+    const TNumeracjaRodzaj numeracja = NumeracjaRodzajZBazy(kodNumeracji);
+    if (numeracja == TNumeracjaRodzaj::Nieznany) {
+        return {};
+    }
+    return NumerFakturyTekst(numer, numeracja, dataWystawienia, symbol, SymbolRodzajZBazy(kodSymbolu));
+}
+
+std::string NabywcaFakturyRaportu(std::string_view nazwa1, std::string_view nazwa2,
+                                  const std::vector<std::string>& linieDokumentow) {
+    std::string tekst(Przytnij(std::string(Przytnij(nazwa1)) + " " + std::string(Przytnij(nazwa2))));
+    if (!linieDokumentow.empty()) {
+        tekst = std::string(Przytnij(tekst + ", " + linieDokumentow.front()));
+    }
+    return tekst;
+}
+
+int WczytajRaportFakturyVATMarza(TBaza& baza, const TKonfiguracjaPunktu& konfiguracja,
+                                 std::int32_t zalogowanyKasjer, int dataOD, int dataDO,
+                                 TRaportFakturyVATMarza& raport, std::string& komunikat) {
+    raport = TRaportFakturyVATMarza{};
+    const int wynik = WczytajRaport(
+        baza, konfiguracja, zalogowanyKasjer, kKlasaRaportuFakturyVATMarza, raport.Dane, komunikat,
+        [&](TZapytanie& q, const TDaneRaportu&) { CzytajFaktury(q, dataOD, dataDO, raport); });
+    if (wynik != 0) {
+        raport = TRaportFakturyVATMarza{};
+        return wynik;
+    }
+    raport.IloscPozycjiTekst = std::to_string(raport.IloscPozycji);
+    raport.KwotaSprzedazyTekst = FormatujKwote(raport.KwotaSprzedazy);
+    std::vector<std::string>& w = raport.Wydruk;
+    DodajNaglowekRaportu(w, "FAKTURY VAT-MARŻA", dataOD, dataDO, raport.Dane.LiniePunktu);
+    w.push_back(kLiniaRaportu);
+    w.emplace_back(kTytulyKolumn);
+    w.emplace_back(kRegulaKolumn);
+    for (const TFakturaRaportu& r : raport.Faktury) {
+        DodajFakture(w, r);
+    }
+    w.push_back("[[B]]RAZEM[[B0]]                 |                 " + std::string(" | ") +
+                WyrownajLiczbe(raport.IloscPozycjiTekst, 11, true) + " | " +
+                WyrownajLiczbe(raport.KwotaSprzedazyTekst, 15, true) + " |");
+    w.push_back(kLiniaRaportu);
+    DodajStopkeRaportu(w, raport.Dane.Drukujacy);
+    return 0;
+}
+
+std::string TytulRaportuFakturyVATMarza(int dataOD, int dataDO) {
+    std::string tytul = "RAPORT FAKTURY VAT-MARŻA";
+    if (dataOD < 0 || dataDO < 0 || dataOD > dataDO) {
+        return tytul;
+    }
+    if (dataOD == dataDO) {
+        return tytul + " W DNIU: " + DataNaTekst(dataOD);
+    }
+    return tytul + " W DNIACH: " + DataNaTekst(dataOD) + "  -  " + DataNaTekst(dataDO);
+}
+
+} // namespace kredana
