@@ -10,11 +10,13 @@
 #include "platform/Zakonczenie.h"
 #include "reports/RaportRemanent.h"
 #include "reports/RodzajeRaportow.h"
+#include "reports/ui/uRaportFakturyVATMarza.h"
 #include "reports/ui/uRaportKonfPrzewlStrata.h"
 #include "reports/ui/uRaportKoszty.h"
 #include "reports/ui/uRaportKosztyWielodniowy.h"
 #include "reports/ui/uRaportKsiegowosc.h"
 #include "reports/ui/uRaportOdkup.h"
+#include "reports/ui/uRaportPCC.h"
 #include "reports/ui/uRaportPrzychod.h"
 #include "reports/ui/uRaportPrzychodWielodniowy.h"
 #include "reports/ui/uRaportRemanent.h"
@@ -41,6 +43,8 @@ QString Q(const std::string& tekst) {
 bool CzyOknoIstnieje(TRodzajRaportu rodzaj) {
     switch (OtwarcieRaportu(rodzaj, 0, 0).Okno) {
     case TOknoRaportuRodzaj::Umowy:
+    case TOknoRaportuRodzaj::PCC:
+    case TOknoRaportuRodzaj::FakturyVATMarza:
     case TOknoRaportuRodzaj::Koszty:
     case TOknoRaportuRodzaj::KosztyWielodniowy:
     case TOknoRaportuRodzaj::Przychod:
@@ -307,6 +311,18 @@ void TRaportRodzajForm::OtworzRaport(const TOtwarcieRaportu& o) {
     case TOknoRaportuRodzaj::Umowy: {
         auto r = std::make_unique<TRaportUmowyForm>(kontekst, uslugi, this);
         r->UstawZawarteUmowy(o.Okres.Od, o.Okres.Do);
+        okno = std::move(r);
+        break;
+    }
+    case TOknoRaportuRodzaj::PCC: {
+        auto r = std::make_unique<TRaportPCCForm>(kontekst, uslugi, this);
+        r->UstawOkres(o.Okres.Od, o.Okres.Do);
+        okno = std::move(r);
+        break;
+    }
+    case TOknoRaportuRodzaj::FakturyVATMarza: {
+        auto r = std::make_unique<TRaportFakturyVATMarzaForm>(kontekst, this);
+        r->UstawOkres(o.Okres.Od, o.Okres.Do);
         okno = std::move(r);
         break;
     }

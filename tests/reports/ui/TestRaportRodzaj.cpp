@@ -146,8 +146,7 @@ private slots:
             QVERIFY(Radio(o, TRodzajRaportu::ZawarteUmowy)->font().bold());
             QVERIFY(!Radio(o, TRodzajRaportu::Odkup)->font().bold());
             QCOMPARE(o.LabelIloscDni->text(), QString("1"));
-            for (auto r :
-                 {TRodzajRaportu::PCC, TRodzajRaportu::SprzedazVATMarza, TRodzajRaportu::FakturyVATMarza}) {
+            for (auto r : {TRodzajRaportu::SprzedazVATMarza}) {
                 QVERIFY(!Radio(o, r)->isEnabled());
             }
             testy::ZapiszZrzut(&o, "RaportRodzaj");
@@ -230,6 +229,8 @@ private slots:
             {TRodzajRaportu::Odkup, "kredana::TRaportOdkupForm", -1, -1},
             {TRodzajRaportu::Ksiegowosc, "kredana::TRaportKsiegowoscForm", -1, -1},
             {TRodzajRaportu::Koszty, "kredana::TRaportKosztyWielodniowyForm", -1, -1},
+            {TRodzajRaportu::PCC, "kredana::TRaportPCCForm", -1, -1},
+            {TRodzajRaportu::FakturyVATMarza, "kredana::TRaportFakturyVATMarzaForm", -1, -1},
             {TRodzajRaportu::Przychod, "kredana::TRaportPrzychodWielodniowyForm", -1, -1},
             {TRodzajRaportu::Zwroty, "kredana::TRaportZwrotyForm", -1, -1},
             {TRodzajRaportu::RemanentMagazyn, "kredana::TRaportRemanentForm", -1, -1},
