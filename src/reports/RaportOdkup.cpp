@@ -6,6 +6,7 @@
 #include "core/Teksty.h"
 #include "printing/NaglowekRaportu.h"
 #include "printing/ZnacznikiWydruku.h"
+#include "reports/RaportPrzychod.h"
 #include "sales/Marza.h"
 #include "sales/WidokSprzedazy.h"
 
@@ -38,7 +39,16 @@ std::string TekstPola(const TZapytanie& q, std::string_view pole) {
     return std::string(Przytnij(q.Pole(pole).JakoTekst()));
 }
 
-void WypelnijWiersz(const TZapytanie& q, bool pokazujGodzine, TRaportOdkup& r) {
+std::string ParagonFaktura(const TZapytanie& q, const TRaportOdkup& r) {
+    if (r.ID_Faktury <= 0) {
+        return "Paragon";
+    }
+    return "F.VAT-Marża: " + NumerFakturyPrzychodu(q.Pole("FakturyNumer").JakoInt(),
+                                                   q.Pole("FakturyNumeracjaRodzaj").JakoInt(),
+                                                   q.Pole("FakturyDataWystawienia").JakoInt());
+}
+
+void WypelnijWiersz(const TZapytanie& q, TRodzajRaportuZdarzen rodzaj, bool pokazujGodzine, TRaportOdkup& r) {
     r.ID_Umowy = static_cast<std::int32_t>(q.Pole("ID_Umowy").JakoInt());
     r.ID_Zdarzenia = static_cast<std::int32_t>(q.Pole("ID_Zdarzenia").JakoInt());
     r.NumerRokTekst = q.Pole("UmowyNumer").JakoTekst() + " / " + q.Pole("UmowyRok").JakoTekst();
@@ -68,6 +78,11 @@ void WypelnijWiersz(const TZapytanie& q, bool pokazujGodzine, TRaportOdkup& r) {
     r.MarzaBruttoTekst = ZnakowanaKwota(r.MarzaBrutto);
     r.VATTekst = FormatujKwote(r.VAT);
     r.MarzaNettoTekst = ZnakowanaKwota(r.MarzaNetto);
+    if (rodzaj == TRodzajRaportuZdarzen::SprzedazVATMarza) {
+        r.ID_Faktury = static_cast<std::int32_t>(q.Pole("ID_Faktury").JakoInt());
+        r.ID_Pozycji_Faktury = static_cast<std::int32_t>(q.Pole("ID_Pozycji_Faktury").JakoInt());
+        r.ParagonFakturaTekst = ParagonFaktura(q, r);
+    }
 }
 
 void Dodaj(TSumyMarzy& s, const TRaportOdkup& r) {
@@ -89,25 +104,18 @@ void WczytajWierszeMarzy(TZapytanie& q, TRodzajRaportuZdarzen rodzaj, int dataOD
                          bool pokazujGodzine, TWierszeMarzy& w) {
     w = TWierszeMarzy{};
     q.Wyczysc();
-    for (const char* linia : {"SELECT",
-                              "ID_Zdarzenia,",
-                              "ID_Umowy,",
-                              "UmowyNumer,",
-                              "UmowyRok,",
-                              "UmowyNazwisko,",
-                              "UmowyImie,",
-                              "DataCzas,",
-                              "Data,",
-                              "Wartosc,",
-                              "KwotaPobrana,",
-                              "RodzajPrzedmiotu,",
-                              "Masa,",
-                              "Opis,",
-                              "VATProcent",
-                              "FROM ZdarzeniaUmowy",
-                              "WHERE",
-                              "(",
-                              "(Data>=:par_DataOD)",
+    for (const char* linia :
+         {"SELECT", "ID_Zdarzenia,", "ID_Umowy,", "UmowyNumer,", "UmowyRok,", "UmowyNazwisko,", "UmowyImie,",
+          "DataCzas,", "Data,", "Wartosc,", "KwotaPobrana,", "RodzajPrzedmiotu,", "Masa,", "Opis,"}) {
+        q.Dodaj(linia);
+    }
+    if (rodzaj == TRodzajRaportuZdarzen::SprzedazVATMarza) {
+        for (const char* linia : {"ID_Faktury,", "ID_Pozycji_Faktury,", "FakturyDataWystawienia,",
+                                  "FakturyNumer,", "FakturyNumeracjaRodzaj,"}) {
+            q.Dodaj(linia);
+        }
+    }
+    for (const char* linia : {"VATProcent", "FROM ZdarzeniaUmowy", "WHERE", "(", "(Data>=:par_DataOD)",
                               "AND (Data<=:par_DataDO)"}) {
         q.Dodaj(linia);
     }
@@ -132,7 +140,7 @@ void WczytajWierszeMarzy(TZapytanie& q, TRodzajRaportuZdarzen rodzaj, int dataOD
     }
     for (q.Otworz(); !q.Eof(); q.Nastepny()) {
         TRaportOdkup r;
-        WypelnijWiersz(q, pokazujGodzine, r);
+        WypelnijWiersz(q, rodzaj, pokazujGodzine, r);
         Dodaj(w.Sumy, r);
         w.Wiersze.push_back(std::move(r));
     }

@@ -21,8 +21,10 @@ struct TKonfiguracjaPunktu;
 struct TRaportOdkup {
     std::int32_t ID_Umowy = 0;
     std::int32_t ID_Zdarzenia = 0;
-    TKwota Wartosc = 0;      // the purchase amount
-    TKwota KwotaPobrana = 0; // the buy-back or sale amount
+    std::int32_t ID_Faktury = 0;         // a sale's invoice; 0 sold on a receipt
+    std::int32_t ID_Pozycji_Faktury = 0; // the sale's line on that invoice
+    TKwota Wartosc = 0;                  // the purchase amount
+    TKwota KwotaPobrana = 0;             // the buy-back or sale amount
     TKwota MarzaBrutto = 0;
     TKwota VAT = 0;
     TKwota MarzaNetto = 0;
@@ -38,6 +40,10 @@ struct TRaportOdkup {
     std::string MarzaBruttoTekst; // signed
     std::string VATTekst;
     std::string MarzaNettoTekst; // signed
+    // A sale's document: "Paragon", or "F.VAT-Marża: " and the invoice's
+    // number without its symbol (nothing after the colon when the invoice
+    // row is missing). Empty for a redemption.
+    std::string ParagonFakturaTekst;
 };
 
 // The totals of the rows: the amounts that are positive, the gross and net
