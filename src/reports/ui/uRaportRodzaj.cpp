@@ -20,6 +20,7 @@
 #include "reports/ui/uRaportPrzychod.h"
 #include "reports/ui/uRaportPrzychodWielodniowy.h"
 #include "reports/ui/uRaportRemanent.h"
+#include "reports/ui/uRaportSprzedazVATMarza.h"
 #include "reports/ui/uRaportUmowy.h"
 #include "reports/ui/uRaportZwroty.h"
 
@@ -37,27 +38,6 @@ namespace {
 
 QString Q(const std::string& tekst) {
     return QString::fromStdString(tekst);
-}
-
-// The reports whose windows the program has; the others stay disabled.
-bool CzyOknoIstnieje(TRodzajRaportu rodzaj) {
-    switch (OtwarcieRaportu(rodzaj, 0, 0).Okno) {
-    case TOknoRaportuRodzaj::Umowy:
-    case TOknoRaportuRodzaj::PCC:
-    case TOknoRaportuRodzaj::FakturyVATMarza:
-    case TOknoRaportuRodzaj::Koszty:
-    case TOknoRaportuRodzaj::KosztyWielodniowy:
-    case TOknoRaportuRodzaj::Przychod:
-    case TOknoRaportuRodzaj::PrzychodWielodniowy:
-    case TOknoRaportuRodzaj::Ksiegowosc:
-    case TOknoRaportuRodzaj::Odkup:
-    case TOknoRaportuRodzaj::Zwroty:
-    case TOknoRaportuRodzaj::Remanent:
-    case TOknoRaportuRodzaj::KonfPrzewlStrata:
-        return true;
-    default:
-        return false;
-    }
 }
 
 TRodzajRaportuZdarzen RodzajZdarzen(TRodzajRaportu rodzaj) {
@@ -114,7 +94,6 @@ TRaportRodzajForm::TRaportRodzajForm(TKontekstProgramu& kontekst, TUslugiObslugi
         r->setObjectName(opis.NazwaObiektu);
         r->setFont(czcionka);
         r->setGeometry(14, gora, 300, 18);
-        r->setEnabled(CzyOknoIstnieje(opis.Rodzaj));
         r->installEventFilter(this);
         connect(r, &QRadioButton::toggled, this, [this](bool z) {
             if (z) {
@@ -316,6 +295,12 @@ void TRaportRodzajForm::OtworzRaport(const TOtwarcieRaportu& o) {
     }
     case TOknoRaportuRodzaj::PCC: {
         auto r = std::make_unique<TRaportPCCForm>(kontekst, uslugi, this);
+        r->UstawOkres(o.Okres.Od, o.Okres.Do);
+        okno = std::move(r);
+        break;
+    }
+    case TOknoRaportuRodzaj::SprzedazVATMarza: {
+        auto r = std::make_unique<TRaportSprzedazVATMarzaForm>(kontekst, uslugi, this);
         r->UstawOkres(o.Okres.Od, o.Okres.Do);
         okno = std::move(r);
         break;

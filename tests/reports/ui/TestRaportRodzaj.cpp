@@ -146,8 +146,8 @@ private slots:
             QVERIFY(Radio(o, TRodzajRaportu::ZawarteUmowy)->font().bold());
             QVERIFY(!Radio(o, TRodzajRaportu::Odkup)->font().bold());
             QCOMPARE(o.LabelIloscDni->text(), QString("1"));
-            for (auto r : {TRodzajRaportu::SprzedazVATMarza}) {
-                QVERIFY(!Radio(o, r)->isEnabled());
+            for (const auto& opis : kRodzajeRaportow) {
+                QVERIFY(Radio(o, opis.Rodzaj)->isEnabled());
             }
             testy::ZapiszZrzut(&o, "RaportRodzaj");
 
@@ -230,6 +230,7 @@ private slots:
             {TRodzajRaportu::Ksiegowosc, "kredana::TRaportKsiegowoscForm", -1, -1},
             {TRodzajRaportu::Koszty, "kredana::TRaportKosztyWielodniowyForm", -1, -1},
             {TRodzajRaportu::PCC, "kredana::TRaportPCCForm", -1, -1},
+            {TRodzajRaportu::SprzedazVATMarza, "kredana::TRaportSprzedazVATMarzaForm", -1, -1},
             {TRodzajRaportu::FakturyVATMarza, "kredana::TRaportFakturyVATMarzaForm", -1, -1},
             {TRodzajRaportu::Przychod, "kredana::TRaportPrzychodWielodniowyForm", -1, -1},
             {TRodzajRaportu::Zwroty, "kredana::TRaportZwrotyForm", -1, -1},
