@@ -56,13 +56,19 @@ auto Straz(QDialog* okno) {
     });
 }
 
-// Down pressed until the focused grid has row wiersz selected.
+// The focused grid walked by Down to its last row, then by Up to row
+// wiersz, as a cashier looking over a list does; the grid scrolls both ways.
 void WybierzKlawiszami(TSiatkaRaportu* siatka, int wiersz) {
     QVERIFY(siatka->hasFocus());
-    while (siatka->WybranyWiersz() < wiersz) {
-        const int przed = siatka->WybranyWiersz();
+    for (int przed = -1; siatka->WybranyWiersz() != przed;) {
+        przed = siatka->WybranyWiersz();
         Klawisz(Qt::Key_Down);
-        QVERIFY(siatka->WybranyWiersz() > przed);
+    }
+    QCOMPARE(siatka->WybranyWiersz(), siatka->Model()->rowCount() - 1);
+    while (siatka->WybranyWiersz() > wiersz) {
+        const int przed = siatka->WybranyWiersz();
+        Klawisz(Qt::Key_Up);
+        QVERIFY(siatka->WybranyWiersz() < przed);
     }
     QCOMPARE(siatka->WybranyWiersz(), wiersz);
 }
@@ -113,13 +119,28 @@ private slots:
         const int dzis = OstatniDzienGeneratora();
         const auto data = DataZNumeruDnia(dzis);
         const int poczatek = NumerDnia(data.Rok, data.Miesiac, 1);
-        const auto dzien = static_cast<int>(
-            Liczba("SELECT IFNULL(MAX(DataKoszty), 0) FROM Umowy WHERE Komentarz=0 AND DataKoszty>=" +
-                   std::to_string(poczatek) + " AND DataKoszty<=" + std::to_string(dzis)));
+        // The month's last day with several contracts, one without a comment.
+        const auto dzien = static_cast<int>(Liczba(
+            "SELECT IFNULL((SELECT DataKoszty FROM Umowy WHERE DataKoszty>=" + std::to_string(poczatek) +
+            " AND DataKoszty<=" + std::to_string(dzis) +
+            " GROUP BY DataKoszty HAVING COUNT(*)>=2 AND MIN(Komentarz)=0 ORDER BY 1 DESC LIMIT 1), 0)"));
         QVERIFY2(dzien > poczatek, "the generated month has no costs day to walk to");
         const auto inny = Liczba("SELECT IFNULL(MIN(DataKoszty), 0) FROM Umowy WHERE DataKoszty>=" +
                                  std::to_string(poczatek) + " AND DataKoszty<" + std::to_string(dzien));
         QVERIFY2(inny > 0, "the generated month has no second costs day");
+        // A cashier at the desk signs the print-out.
+        const auto kasjer = static_cast<std::int32_t>(
+            Liczba("SELECT IFNULL(MIN(ID_Kasjera), 0) FROM Umowy WHERE IFNULL(Kasjer, '')<>''"));
+        QVERIFY(kasjer > 0);
+        okno->Kontekst().UstawieniaLokalne.ZalogowanyKasjer = kasjer;
+        std::string podpis;
+        {
+            TZapytanie q(baza.Polaczenie);
+            q.Dodaj("SELECT Kasjer FROM Umowy WHERE ID_Kasjera=:par_ID_Kasjera LIMIT 1");
+            q.Ustaw(":par_ID_Kasjera", kasjer);
+            q.Otworz();
+            podpis = "Raport wydrukował: " + OdkodujZBazy(q.Pole(0).JakoTekst());
+        }
         const QString komentarz = QString::fromUtf8("Koszty sprawdzone z księgą, zgodne");
 
         testy::TSinkTestowy sink;
@@ -182,6 +203,7 @@ private slots:
                                                   [](const TUmowa& u) { return !u.Komentarz; });
                     QVERIFY(bez != lista.rend());
                     const int wiersz = static_cast<int>(std::distance(bez, lista.rend()) - 1);
+                    QVERIFY(wiersz > 0);
                     WybierzKlawiszami(dzienny->DrawGridUmowy, wiersz);
                     umowa = bez->ID_Umowy;
                     testy::ZapiszZrzut(dzienny, "koszty-dzien");
@@ -255,6 +277,7 @@ private slots:
             QVERIFY2(od != linie.end(), tekst.c_str());
             ++od;
         }
+        QVERIFY(std::find(linie.begin(), linie.end(), podpis) != linie.end());
         QVERIFY(std::any_of(linie.begin(), linie.end(),
                             [&](const std::string& l) { return l.starts_with(" " + dzienTekst + " |"); }));
         testy::ZapiszZrzut(okno, "okno-glowne-po-kosztach");
