@@ -17,17 +17,14 @@ TUslugiAdministracji UslugiAdministracji(TKredanaMainForm& okno) {
     return uslugi;
 }
 
-void PodlaczUstawienia(TKredanaMainForm& okno, TOdczytZadaniaUstawien odczytZadania) {
-    if (!odczytZadania) {
-        odczytZadania = [](const TUstawieniaForm& ustawienia) { return ustawienia.Zadanie(); };
-    }
-    okno.OtworzUstawienia = [&okno, odczytZadania](QWidget* rodzic) {
+void PodlaczUstawienia(TKredanaMainForm& okno) {
+    okno.OtworzUstawienia = [&okno](QWidget* rodzic) {
         while (!platforma::CzyProgramKonczy()) {
             TZadanieUstawien zadanie = TZadanieUstawien::Brak;
             {
                 TUstawieniaForm ustawienia(okno.Kontekst(), rodzic);
                 platforma::PokazModalnie(&ustawienia);
-                zadanie = odczytZadania(ustawienia);
+                zadanie = ustawienia.Zadanie();
             }
             if (platforma::CzyProgramKonczy()) {
                 return;

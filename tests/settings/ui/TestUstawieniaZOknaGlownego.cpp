@@ -17,8 +17,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <deque>
-
 using namespace kredana;
 
 namespace {
@@ -55,8 +53,6 @@ class TestUstawieniaZOknaGlownego : public QObject {
     testy::TStanowiskoTestowe stanowisko;
     TBaza baza;
     TKredanaMainForm* okno = nullptr;
-    // The requests the settings windows close with, one per window shown.
-    std::deque<TZadanieUstawien> zadania;
     int oknaUstawien = 0;
 
     void UstawHasloGlowne(const char* haslo) {
@@ -67,12 +63,16 @@ class TestUstawieniaZOknaGlownego : public QObject {
         q.Ustaw("par_SET4", ZapisHasla(haslo));
         q.Wykonaj();
     }
-    // The settings window (closed by the test) hands back the next request.
-    void OczekujUstawien() {
-        platforma::OczekujOkna([this](QDialog* d) {
-            QVERIFY(qobject_cast<TUstawieniaForm*>(d) != nullptr);
+    // The settings window, left by a key: F9 asks for the cashier register,
+    // F4 for the administrative settings, ESC closes without a request.
+    void OczekujUstawien(Qt::Key klawisz = Qt::Key_Escape) {
+        platforma::OczekujOkna([this, klawisz](QDialog* d) {
+            auto* f = qobject_cast<TUstawieniaForm*>(d);
+            QVERIFY(f != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(f));
+            QTRY_VERIFY(f->CzyWczytano());
             ++oknaUstawien;
-            d->reject();
+            Klawisz(klawisz);
         });
     }
     QPushButton* Wylogowanie() { return okno->findChild<QPushButton*>("SpeedButtonWylogujKasjera"); }
@@ -86,16 +86,8 @@ private slots:
         QVERIFY(okno != nullptr);
         // Nobody logged in: only the main password decides the gate.
         okno->Kontekst().UstawieniaLokalne.ZalogowanyKasjer = 0;
-        zadania.clear();
         oknaUstawien = 0;
-        PodlaczUstawienia(*okno, [this](const TUstawieniaForm&) {
-            if (zadania.empty()) {
-                return TZadanieUstawien::Brak;
-            }
-            const TZadanieUstawien z = zadania.front();
-            zadania.pop_front();
-            return z;
-        });
+        PodlaczUstawienia(*okno);
     }
     void cleanup() {
         QVERIFY(stanowisko.Zamknij(baza));
@@ -113,9 +105,8 @@ private slots:
         okno->Kontekst().Uprawnienia.LogowanieWlaczone = false;
         okno->Kontekst().Uprawnienia.HasloGlowneUstawione = false;
 
-        zadania = {TZadanieUstawien::Kasjerzy};
         OdpowiedzHaslem("tajne");
-        OczekujUstawien();
+        OczekujUstawien(Qt::Key_F9);
         bool rejestr = false;
         platforma::OczekujOkna([&](QDialog* d) {
             auto* f = qobject_cast<TKasjerzyForm*>(d);
@@ -173,8 +164,7 @@ private slots:
     // main window's context; their Esc goes back to the settings.
     void ustawieniaAdministracyjne() {
         UstawHasloGlowne("");
-        zadania = {TZadanieUstawien::UstawieniaAdministracyjne};
-        OczekujUstawien();
+        OczekujUstawien(Qt::Key_F4);
         bool administracja = false;
         platforma::OczekujOkna([&](QDialog* d) {
             auto* f = qobject_cast<TUstawieniaAdministracyjneForm*>(d);
