@@ -230,4 +230,11 @@ void TSiatkaSumRodzajow::UstawWartosci(std::vector<std::vector<QString>> wiersze
     UstawWysokosci();
 }
 
+QColor KolorMarzy(TKwota marza) {
+    if (marza > 0) {
+        return QColor(Qt::darkGreen);
+    }
+    return marza < 0 ? QColor(Qt::red) : QColor(Qt::black);
+}
+
 } // namespace kredana

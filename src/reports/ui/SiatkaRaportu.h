@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Kwoty.h"
 #include "platform/Siatka.h"
 
 #include <QColor>
@@ -9,6 +10,9 @@
 #include <vector>
 
 namespace kredana {
+
+// A margin's colour in the reports: green when earned, red when lost.
+QColor KolorMarzy(TKwota marza);
 
 // The sum row under the column titles: a label and the row count in the
 // first cell, then each column's total text ("-" for a column without one).

@@ -20,13 +20,6 @@ namespace {
 // The widest a description line may be drawn in the grid.
 constexpr int kSzerokoscOpisu = 224;
 
-QColor KolorMarzy(TKwota marza) {
-    if (marza > 0) {
-        return QColor(Qt::darkGreen);
-    }
-    return marza < 0 ? QColor(Qt::red) : QColor(Qt::black);
-}
-
 QString Q(const std::string& tekst) {
     return QString::fromStdString(tekst);
 }

@@ -31,14 +31,6 @@ QString Q(const std::string& tekst) {
     return QString::fromStdString(tekst);
 }
 
-// A margin: green when earned, red when lost.
-QColor KolorMarzy(TKwota marza) {
-    if (marza > 0) {
-        return Qt::darkGreen;
-    }
-    return marza < 0 ? QColor(Qt::red) : QColor(Qt::black);
-}
-
 TUkladOknaZUmowa UkladPrzychodu() {
     TUkladOknaZUmowa u;
     u.PodobnaUmowa = false;

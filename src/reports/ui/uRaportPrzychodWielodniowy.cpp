@@ -29,14 +29,6 @@ constexpr TUkladRaportuWielodniowego kUklad{"Kredana - Wielodniowy raport z przy
                                             kSzerokoscKwoty,
                                             kWaskaKwota};
 
-// A margin in green above zero and in red below.
-QColor KolorMarzy(TKwota marza) {
-    if (marza > 0) {
-        return QColor(Qt::darkGreen);
-    }
-    return marza < 0 ? QColor(Qt::red) : QColor(Qt::black);
-}
-
 QString Q(const std::string& tekst) {
     return QString::fromStdString(tekst);
 }

@@ -28,13 +28,6 @@ const std::vector<int> kSzerokosciWaskie = {94, 120, 200, 82, 82, 72, 67, 72, 16
 constexpr int kKolumnaOpisu = 2;
 constexpr int kKolumnaDokumentu = 8;
 
-QColor KolorMarzy(TKwota marza) {
-    if (marza > 0) {
-        return QColor(Qt::darkGreen);
-    }
-    return marza < 0 ? QColor(Qt::red) : QColor(Qt::black);
-}
-
 QString Q(const std::string& tekst) {
     return QString::fromStdString(tekst);
 }

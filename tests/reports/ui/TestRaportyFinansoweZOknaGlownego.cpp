@@ -155,7 +155,9 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(wybor));
             QVERIFY(QApplication::focusWidget() != nullptr);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString("RadioButtonZawarteUmowy"));
-            // "PCC" between them has no window yet and is stepped over.
+            // "PCC" lies between them.
+            Klawisz(Qt::Key_Down);
+            QCOMPARE(wybor->Rodzaj(), TRodzajRaportu::PCC);
             Klawisz(Qt::Key_Down);
             QCOMPARE(wybor->Rodzaj(), TRodzajRaportu::Koszty);
             Klawisz(Qt::Key_F7);
