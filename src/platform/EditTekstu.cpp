@@ -33,6 +33,17 @@ void TEditTekstu::UstawLimit(int limitZnakow) {
     setMaxLength(limit > 0 ? limit : 32767);
 }
 
+void TEditTekstu::UstawWielkieLitery() {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& tekst) {
+        const QString duze = tekst.toUpper();
+        if (duze != tekst) {
+            const int kursor = cursorPosition();
+            setText(duze);
+            setCursorPosition(kursor);
+        }
+    });
+}
+
 bool TEditTekstu::CzyDozwolony(const QString& tekst) const {
     int znaki = 0;
     for (const char32_t z : tekst.toUcs4()) {

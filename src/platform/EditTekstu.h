@@ -20,6 +20,9 @@ public:
     TEditTekstu(QWidget* rodzic, TDozwolonyZnak dozwolony, int limitZnakow = 0);
 
     void UstawLimit(int limitZnakow);
+
+    // The edit shows and takes its text in capitals, whether typed or set.
+    void UstawWielkieLitery();
     int Limit() const { return limit; }
 
     // Whether the text may stand in the edit (used by the edit's validator).

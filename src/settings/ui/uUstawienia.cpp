@@ -13,6 +13,7 @@
 #include "platform/PytanieOZapis.h"
 #include "platform/Zakonczenie.h"
 #include "printing/ui/uStawkiFiskalne.h"
+#include "reports/ui/uFirmaPCC.h"
 #include "settings/ZapisUstawien.h"
 
 #include <QAbstractItemView>
@@ -428,8 +429,6 @@ void TUstawieniaForm::UtworzPrzyciski() {
         przycisk->setFocusPolicy(Qt::NoFocus);
         przycisk->setAutoDefault(false);
     }
-    // The PCC taxpayer window does not exist yet.
-    SpeedButtonPCC->setEnabled(false);
     connect(SpeedButtonZapisz, &QPushButton::clicked, this, [this] { Zapisz(); });
     connect(SpeedButtonZamknij, &QPushButton::clicked, this, [this] { Zamknij(); });
     connect(SpeedButtonUstawieniaAdministracyjne, &QPushButton::clicked, this,
@@ -441,6 +440,7 @@ void TUstawieniaForm::UtworzPrzyciski() {
     });
     connect(SpeedButtonUstawieniaFaktur, &QPushButton::clicked, this,
             [this] { PokazUstawieniaFaktur(this, kontekst); });
+    connect(SpeedButtonPCC, &QPushButton::clicked, this, [this] { PokazFirmePCC(this, kontekst); });
     connect(SpeedButtonStawki, &QPushButton::clicked, this, [this] { PokazStawkiFiskalne(this, kontekst); });
     DodajKlawisz("[INSERT]", [this] {
         for (TMyComboBox* lista : listy) {

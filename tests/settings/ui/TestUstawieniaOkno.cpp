@@ -137,7 +137,7 @@ private slots:
             QVERIFY(!f->CheckBoxDwiePozycjeNaParagonieVATMarza->isChecked());
             QCOMPARE(f->EditHasloGlowne->text(), QString());
             QVERIFY(!f->SpeedButtonUsunHaslo->isEnabled());
-            QVERIFY(!f->SpeedButtonPCC->isEnabled());
+            QVERIFY(f->SpeedButtonPCC->isEnabled());
             Klawisz(Qt::Key_Escape);
         });
         QCOMPARE(zadanie, TZadanieUstawien::Brak);
@@ -290,14 +290,14 @@ private slots:
         QCOMPARE(s.Stale("IloscDniWDatach"), 61);
     }
 
-    // F6, F7 and F10 open their windows over this one; Insert drops the
+    // F6, F7, F8 and F10 open their windows over this one; Insert drops the
     // focused list down; F4 with nothing changed closes with its request.
     void drzwiIZadania() {
         TStanowisko s;
         QVERIFY(s.Utworz());
         const auto zadanie = Otworz(*s.kontekst, [&](TUstawieniaForm* f) {
             QStringList otwarte;
-            for (Qt::Key klawisz : {Qt::Key_F6, Qt::Key_F7, Qt::Key_F10}) {
+            for (Qt::Key klawisz : {Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F10}) {
                 platforma::OczekujOkna([&](QDialog* okno) {
                     otwarte << okno->metaObject()->className();
                     okno->reject();
@@ -305,7 +305,7 @@ private slots:
                 Klawisz(klawisz);
             }
             QCOMPARE(otwarte, QStringList({"kredana::TOprocentowanieForm", "kredana::TUstawieniaFakturForm",
-                                           "kredana::TStawkiFiskalneForm"}));
+                                           "kredana::TFirmaPCCForm", "kredana::TStawkiFiskalneForm"}));
             QVERIFY(f->isVisible());
             f->MyComboBoxNowaUmowaData->setFocus();
             Klawisz(Qt::Key_Insert);
