@@ -1,4 +1,4 @@
-// The accounting and costs reports: each whole load (options, the report's
+// The accounting, costs and income reports: each whole load (options, the report's
 // own query, the printing cashier, the point's lines, then the rows, texts
 // and the print-out) over the busiest day and over the last full year. The
 // daily costs list over the year is the range its multi-day window opens
@@ -12,6 +12,8 @@
 #include "reports/RaportKoszty.h"
 #include "reports/RaportKosztyWielodniowy.h"
 #include "reports/RaportKsiegowosc.h"
+#include "reports/RaportPrzychod.h"
+#include "reports/RaportPrzychodWielodniowy.h"
 
 #include <sqlite3.h>
 
@@ -119,6 +121,27 @@ void KosztyWielodniowe(benchmark::State& stan, int od, int doDnia) {
     stan.counters["umowy"] = static_cast<double>(umowy);
 }
 
+void Przychod(benchmark::State& stan, int od, int doDnia) {
+    std::size_t zdarzenia = 0;
+    Petla(stan, [&](TProgram& p, std::string& komunikat) {
+        TRaportPrzychody raport;
+        const int w = WczytajRaportPrzychod(p.kontekst, od, doDnia, true, raport, komunikat);
+        benchmark::DoNotOptimize(raport.Wydruk.size());
+        zdarzenia = raport.Lista.size();
+        return w;
+    });
+    stan.counters["zdarzenia"] = static_cast<double>(zdarzenia);
+}
+
+void PrzychodWielodniowy(benchmark::State& stan, int od, int doDnia) {
+    Petla(stan, [&](TProgram& p, std::string& komunikat) {
+        TRaportPrzychodyWielodniowe raport;
+        const int w = WczytajRaportPrzychodWielodniowy(p.kontekst, od, doDnia, raport, komunikat);
+        benchmark::DoNotOptimize(raport.Wydruk.size());
+        return w;
+    });
+}
+
 // ---- the floor ----
 
 // One statement: its text and its parameters by name.
@@ -177,7 +200,8 @@ TPolecenieSql WarunekKosztow(std::string sql, int od, int doDnia, bool rownosc) 
     return p;
 }
 
-void KsiegowoscSql(benchmark::State& stan, int od, int doDnia) {
+// The income events of the days with what their margins need.
+TPolecenieSql ZdarzeniaDochodu(int od, int doDnia) {
     TPolecenieSql przychod{"SELECT RodzajZdarzenia, Wartosc, KwotaPobrana, Oplaty, VATProcent, UmowyTypUmowy "
                            "FROM ZdarzeniaUmowy WHERE (",
                            {}};
@@ -198,7 +222,18 @@ void KsiegowoscSql(benchmark::State& stan, int od, int doDnia) {
           std::pair{":par_SprzedazCzesciowa", TRodzajZdarzenia::SprzedazVATMarzaCzesciowa}}) {
         przychod.Parametry.emplace_back(nazwa, RodzajZdarzeniaDoBazy(rodzaj));
     }
-    Podloga(stan, {przychod, WarunekKosztow("SELECT TypUmowy, Kwota FROM Umowy", od, doDnia, false)});
+    return przychod;
+}
+
+void KsiegowoscSql(benchmark::State& stan, int od, int doDnia) {
+    Podloga(stan, {ZdarzeniaDochodu(od, doDnia),
+                   WarunekKosztow("SELECT TypUmowy, Kwota FROM Umowy", od, doDnia, false)});
+}
+
+// The income reports' floor reads the events' margin columns only, not the
+// contract columns the daily list also shows.
+void PrzychodSql(benchmark::State& stan, int od, int doDnia) {
+    Podloga(stan, {ZdarzeniaDochodu(od, doDnia)});
 }
 
 // The contract columns the lists read, the current term among them, as the
@@ -241,6 +276,8 @@ bool Zarejestruj() {
         {"RaportKsiegowosc", Ksiegowosc, KsiegowoscSql, DzienNajwiecejDochodow},
         {"RaportKoszty", Koszty, KosztySql, DzienNajwiecejKosztow},
         {"RaportKosztyWielodniowy", KosztyWielodniowe, KosztyWielodnioweSql, DzienNajwiecejKosztow},
+        {"RaportPrzychod", Przychod, PrzychodSql, DzienNajwiecejDochodow},
+        {"RaportPrzychodWielodniowy", PrzychodWielodniowy, PrzychodSql, DzienNajwiecejDochodow},
     };
     for (const TRaport& r : raporty) {
         DodajOperacje(
