@@ -9,6 +9,7 @@
 #include "printing/ZnacznikiWydruku.h"
 #include "reports/DaneRaportu.h"
 #include "reports/WarunekDatyKosztow.h"
+#include "reports/WydrukRaportu.h"
 
 namespace kredana {
 
@@ -34,7 +35,6 @@ constexpr const char* kTytulySum =
     "(Razem)[[B0]]";
 constexpr const char* kRegulaSum =
     "--------------------------+---------------------------+--------------------------";
-constexpr const char* kWciecieOpisu = "              | ";
 
 void CzytajUmowy(TZapytanie& q, int dataOD, int dataDO, bool pokazujGodzine, int dzis,
                  const TDyrektywyPunktu& dyrektywy, std::vector<TUmowa>& lista) {
@@ -69,24 +69,6 @@ std::string LiniaUmowy(const TUmowa& u) {
            WyrownajLiczbe(u.KwotaLiczbaTekst, 12, true);
 }
 
-void DodajOpis(std::vector<std::string>& linie, const TUmowa& u) {
-    const std::string* opis[] = {&u.OpisLinia1, &u.OpisLinia2, &u.OpisLinia3, &u.OpisLinia4};
-    bool jest = false;
-    for (const std::string* l : opis) {
-        jest = jest || !Przytnij(*l).empty();
-    }
-    if (!jest) {
-        return;
-    }
-    linie.push_back(kRegulaUmowy);
-    linie.push_back(std::string(kWciecieOpisu) + "[[U]]OPIS:[[U0]]");
-    for (const std::string* l : opis) {
-        if (!Przytnij(*l).empty()) {
-            linie.push_back(kWciecieOpisu + NeutralizujZnaczniki(*l));
-        }
-    }
-}
-
 void ZlozWydruk(int dataOD, int dataDO, const TDaneRaportu& dane, TRaportKoszty& r) {
     std::vector<std::string>& w = r.Wydruk;
     DodajNaglowekRaportu(w, "KOSZTY", dataOD, dataDO, dane.LiniePunktu);
@@ -98,7 +80,7 @@ void ZlozWydruk(int dataOD, int dataDO, const TDaneRaportu& dane, TRaportKoszty&
     }
     for (std::size_t i = 0; i < r.ListaUmow.size(); ++i) {
         w.push_back(LiniaUmowy(r.ListaUmow[i]));
-        DodajOpis(w, r.ListaUmow[i]);
+        DodajOpisUmowy(w, r.ListaUmow[i], kRegulaUmowy);
         if (i + 1 < r.ListaUmow.size()) {
             w.push_back(kRegulaUmowy);
             w.push_back(kRegulaUmowy);

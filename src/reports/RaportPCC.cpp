@@ -9,6 +9,7 @@
 #include "printing/PoleLiczby.h"
 #include "printing/ZnacznikiWydruku.h"
 #include "reports/DaneRaportu.h"
+#include "reports/WydrukRaportu.h"
 
 namespace kredana {
 
@@ -22,7 +23,6 @@ constexpr const char* kTytulyKolumn1 =
 constexpr const char* kTytulyKolumn2 =
     "     [[B]]UMOWY[[B0]]    |                            | [[B]]UDZIELENIA[[B0]] |   [[B]]ZWROTU[[B0]]   "
     "|   [[B]]UMOWY[[B0]]    |    [[B]]PCC[[B0]]     |";
-constexpr const char* kWciecieOpisu = "              | ";
 
 // A rule of the print-out's width with "+" at the given columns (counted from 1).
 std::string Regula(std::initializer_list<std::size_t> krzyzyki) {
@@ -74,24 +74,6 @@ std::string LiniaUmowy(const TUmowa& u) {
     return u.Masa < 0 ? l + " |" : l + " | " + WyrownajLiczbe(u.MasaLiczbaTekst, 12);
 }
 
-void DodajOpis(std::vector<std::string>& linie, const TUmowa& u) {
-    const std::string* opis[] = {&u.OpisLinia1, &u.OpisLinia2, &u.OpisLinia3, &u.OpisLinia4};
-    bool jest = false;
-    for (const std::string* l : opis) {
-        jest = jest || !Przytnij(*l).empty();
-    }
-    if (!jest) {
-        return;
-    }
-    linie.push_back(kRegulaUmowy);
-    linie.push_back(std::string(kWciecieOpisu) + "[[U]]OPIS:[[U0]]");
-    for (const std::string* l : opis) {
-        if (!Przytnij(*l).empty()) {
-            linie.push_back(kWciecieOpisu + NeutralizujZnaczniki(*l));
-        }
-    }
-}
-
 void ZlozWydruk(int dataOD, int dataDO, const TDaneRaportu& dane, TRaportPCC& r) {
     std::vector<std::string>& w = r.Wydruk;
     DodajNaglowekRaportu(w, "PCC", dataOD, dataDO, dane.LiniePunktu);
@@ -103,7 +85,7 @@ void ZlozWydruk(int dataOD, int dataDO, const TDaneRaportu& dane, TRaportPCC& r)
     }
     for (std::size_t i = 0; i < r.ListaUmow.size(); ++i) {
         w.push_back(LiniaUmowy(r.ListaUmow[i]));
-        DodajOpis(w, r.ListaUmow[i]);
+        DodajOpisUmowy(w, r.ListaUmow[i], kRegulaUmowy);
         if (i + 1 < r.ListaUmow.size()) {
             w.push_back(kRegulaUmowy);
             w.push_back(kRegulaUmowy);

@@ -14,7 +14,6 @@ constexpr int kRazem = kIloscSumRaportuUmow - 1;
 
 const std::string kLinia(96, '-');
 const std::string kLiniaOpisu = std::string(14, '-') + "+" + std::string(81, '-');
-const std::string kWciecieOpisu = std::string(14, ' ') + "| ";
 
 bool Pusty(std::string_view tekst) {
     return Przytnij(tekst).empty();
@@ -55,20 +54,7 @@ void DodajUmowe(std::vector<std::string>& linie, const TUmowa& u) {
     wiersz += u.Masa >= 0 ? " | " + Pole(u.MasaLiczbaTekst, 12, kDoPrawej) : std::string(" |");
     linie.push_back(std::move(wiersz));
 
-    const std::string* opis[] = {&u.OpisLinia1, &u.OpisLinia2, &u.OpisLinia3, &u.OpisLinia4};
-    bool jestOpis = false;
-    for (const std::string* l : opis) {
-        jestOpis = jestOpis || !Pusty(*l);
-    }
-    if (jestOpis) {
-        linie.push_back(kLiniaOpisu);
-        linie.push_back(kWciecieOpisu + "[[U]]OPIS:[[U0]]");
-        for (const std::string* l : opis) {
-            if (!Pusty(*l)) {
-                linie.push_back(kWciecieOpisu + NeutralizujZnaczniki(*l));
-            }
-        }
-    }
+    DodajOpisUmowy(linie, u, kLiniaOpisu);
 }
 
 std::string LiniaSumy(std::string etykieta, const std::array<std::string, 5>& teksty, bool pogrubione) {

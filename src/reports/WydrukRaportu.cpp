@@ -1,5 +1,9 @@
 #include "reports/WydrukRaportu.h"
 
+#include "core/Teksty.h"
+#include "core/Umowa.h"
+#include "printing/ZnacznikiWydruku.h"
+
 namespace kredana {
 
 TParametryWydruku ParametryWydrukuRaportu(std::string_view tytul, const TCzcionkiRaportu& czcionki) {
@@ -33,6 +37,25 @@ std::string TytulWydrukuZTekstu(std::string_view tekst) {
         wynik += static_cast<char>(c);
     }
     return wynik;
+}
+
+void DodajOpisUmowy(std::vector<std::string>& linie, const TUmowa& umowa, const std::string& regula) {
+    static const std::string kWciecie = std::string(14, ' ') + "| ";
+    const std::string* opis[] = {&umowa.OpisLinia1, &umowa.OpisLinia2, &umowa.OpisLinia3, &umowa.OpisLinia4};
+    bool jest = false;
+    for (const std::string* l : opis) {
+        jest = jest || !Przytnij(*l).empty();
+    }
+    if (!jest) {
+        return;
+    }
+    linie.push_back(regula);
+    linie.push_back(kWciecie + "[[U]]OPIS:[[U0]]");
+    for (const std::string* l : opis) {
+        if (!Przytnij(*l).empty()) {
+            linie.push_back(kWciecie + NeutralizujZnaczniki(*l));
+        }
+    }
 }
 
 } // namespace kredana

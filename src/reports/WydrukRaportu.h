@@ -4,8 +4,11 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kredana {
+
+struct TUmowa;
 
 // The fonts and the dot-matrix pitch a report is printed with.
 struct TCzcionkiRaportu {
@@ -29,5 +32,10 @@ std::string TytulWydrukuZTekstu(std::string_view tekst);
 // The rows of a totals-by-kind grid, in the order of the item kinds.
 inline constexpr std::array<const char*, 9> kNazwyRodzajowSum = {
     "Złoto", "Srebro", "Inny metal", "Telefony", "Laptopy", "RTV", "AGD", "Narzędzia", "Inne"};
+
+// A listed contract's description under its line: nothing when all four
+// lines are blank, else the rule, "OPIS:" and each non-blank line (its
+// mark-up neutralised), indented to the second column.
+void DodajOpisUmowy(std::vector<std::string>& linie, const TUmowa& umowa, const std::string& regula);
 
 } // namespace kredana
