@@ -29,12 +29,6 @@ namespace kredana::pomiary {
 
 namespace {
 
-// The first and the last day of the last full year of the cash book.
-std::pair<int, int> OstatniPelnyRok() {
-    const int rok = DataZNumeruDnia(Srodowisko().OstatniDzien).Rok - 1;
-    return {NumerDnia(rok, 1, 1), NumerDnia(rok, 12, 31)};
-}
-
 std::int64_t JednaLiczba(TSurowaBaza& baza, const std::string& sql) {
     TSurowePolecenie p(baza, sql);
     if (sqlite3_step(*p) != SQLITE_ROW) {
@@ -263,44 +257,12 @@ void KosztyWielodnioweSql(benchmark::State& stan, int od, int doDnia) {
 
 // ---- the list ----
 
-using TPomiar = void (*)(benchmark::State&, int, int);
-
 bool Zarejestruj() {
-    struct TRaport {
-        const char* Nazwa;
-        TPomiar Program;
-        TPomiar Sql;
-        int (*Dzien)();
-    };
-    const TRaport raporty[] = {
-        {"RaportKsiegowosc", Ksiegowosc, KsiegowoscSql, DzienNajwiecejDochodow},
-        {"RaportKoszty", Koszty, KosztySql, DzienNajwiecejKosztow},
-        {"RaportKosztyWielodniowy", KosztyWielodniowe, KosztyWielodnioweSql, DzienNajwiecejKosztow},
-        {"RaportPrzychod", Przychod, PrzychodSql, DzienNajwiecejDochodow},
-        {"RaportPrzychodWielodniowy", PrzychodWielodniowy, PrzychodSql, DzienNajwiecejDochodow},
-    };
-    for (const TRaport& r : raporty) {
-        DodajOperacje(
-            std::string(r.Nazwa) + "Dzien",
-            [r](benchmark::State& s) {
-                const int dzien = r.Dzien();
-                r.Program(s, dzien, dzien);
-            },
-            [r](benchmark::State& s) {
-                const int dzien = r.Dzien();
-                r.Sql(s, dzien, dzien);
-            });
-        DodajOperacje(
-            std::string(r.Nazwa) + "Rok",
-            [r](benchmark::State& s) {
-                const auto [od, doDnia] = OstatniPelnyRok();
-                r.Program(s, od, doDnia);
-            },
-            [r](benchmark::State& s) {
-                const auto [od, doDnia] = OstatniPelnyRok();
-                r.Sql(s, od, doDnia);
-            });
-    }
+    DodajDzienIRok("RaportKsiegowosc", Ksiegowosc, KsiegowoscSql, DzienNajwiecejDochodow);
+    DodajDzienIRok("RaportKoszty", Koszty, KosztySql, DzienNajwiecejKosztow);
+    DodajDzienIRok("RaportKosztyWielodniowy", KosztyWielodniowe, KosztyWielodnioweSql, DzienNajwiecejKosztow);
+    DodajDzienIRok("RaportPrzychod", Przychod, PrzychodSql, DzienNajwiecejDochodow);
+    DodajDzienIRok("RaportPrzychodWielodniowy", PrzychodWielodniowy, PrzychodSql, DzienNajwiecejDochodow);
     return true;
 }
 

@@ -20,12 +20,6 @@ namespace kredana::pomiary {
 
 namespace {
 
-// The first and the last day of the last full year of the cash book.
-std::pair<int, int> OstatniPelnyRok() {
-    const int rok = DataZNumeruDnia(Srodowisko().OstatniDzien).Rok - 1;
-    return {NumerDnia(rok, 1, 1), NumerDnia(rok, 12, 31)};
-}
-
 std::int64_t Kod(TRodzajZdarzenia r) {
     return RodzajZdarzeniaDoBazy(r);
 }
@@ -109,26 +103,7 @@ void Sql(benchmark::State& stan, int od, int doDnia) {
 }
 
 bool Zarejestruj() {
-    DodajOperacje(
-        "RaportSprzedazVATMarzaDzien",
-        [](benchmark::State& s) {
-            const int dzien = DzienNajwiecejSprzedazy();
-            Program(s, dzien, dzien);
-        },
-        [](benchmark::State& s) {
-            const int dzien = DzienNajwiecejSprzedazy();
-            Sql(s, dzien, dzien);
-        });
-    DodajOperacje(
-        "RaportSprzedazVATMarzaRok",
-        [](benchmark::State& s) {
-            const auto [od, doDnia] = OstatniPelnyRok();
-            Program(s, od, doDnia);
-        },
-        [](benchmark::State& s) {
-            const auto [od, doDnia] = OstatniPelnyRok();
-            Sql(s, od, doDnia);
-        });
+    DodajDzienIRok("RaportSprzedazVATMarza", Program, Sql, DzienNajwiecejSprzedazy);
     return true;
 }
 

@@ -43,12 +43,6 @@ namespace {
 using R = TRodzajRaportuZdarzen;
 using P = TPoziomRaportu;
 
-// The first and the last day of the last full year of the cash book.
-std::pair<int, int> OstatniPelnyRok() {
-    const int rok = DataZNumeruDnia(Srodowisko().OstatniDzien).Rok - 1;
-    return {NumerDnia(rok, 1, 1), NumerDnia(rok, 12, 31)};
-}
-
 // The last day of the cash book five years earlier (the 28th for the 29th
 // of February).
 int PiecLatWstecz() {

@@ -26,11 +26,6 @@ constexpr const char* kKolumnyFaktur =
     "(PozycjeFaktury.ID_Faktury=Faktury.ID_Faktury)) AS IloscPozycji FROM Faktury WHERE ( "
     "(TypFaktury=:par_TypFaktury) ";
 
-std::pair<int, int> OstatniPelnyRok() {
-    const int rok = DataZNumeruDnia(Srodowisko().OstatniDzien).Rok - 1;
-    return {NumerDnia(rok, 1, 1), NumerDnia(rok, 12, 31)};
-}
-
 // The issue day with most VAT-margin invoices (the first of them on a tie).
 int DzienNajwiecejFaktur() {
     TSurowaBaza baza(Srodowisko().PlikBazy);
@@ -102,26 +97,7 @@ void Sql(benchmark::State& stan, int od, int doDnia) {
 }
 
 bool Zarejestruj() {
-    DodajOperacje(
-        "RaportFakturyVATMarzaDzien",
-        [](benchmark::State& s) {
-            const int d = DzienNajwiecejFaktur();
-            Program(s, d, d);
-        },
-        [](benchmark::State& s) {
-            const int d = DzienNajwiecejFaktur();
-            Sql(s, d, d);
-        });
-    DodajOperacje(
-        "RaportFakturyVATMarzaRok",
-        [](benchmark::State& s) {
-            const auto [od, doDnia] = OstatniPelnyRok();
-            Program(s, od, doDnia);
-        },
-        [](benchmark::State& s) {
-            const auto [od, doDnia] = OstatniPelnyRok();
-            Sql(s, od, doDnia);
-        });
+    DodajDzienIRok("RaportFakturyVATMarza", Program, Sql, DzienNajwiecejFaktur);
     return true;
 }
 

@@ -20,11 +20,6 @@ namespace kredana::pomiary {
 
 namespace {
 
-std::pair<int, int> OstatniPelnyRok() {
-    const int rok = DataZNumeruDnia(Srodowisko().OstatniDzien).Rok - 1;
-    return {NumerDnia(rok, 1, 1), NumerDnia(rok, 12, 31)};
-}
-
 // The grant day with most contracts liable to the tax.
 int DzienNajwiecejPCC() {
     TSurowaBaza baza(Srodowisko().PlikBazy);
@@ -105,26 +100,7 @@ void Sql(benchmark::State& stan, int od, int doDnia) {
 }
 
 bool Zarejestruj() {
-    DodajOperacje(
-        "RaportPCCDzien",
-        [](benchmark::State& s) {
-            const int d = DzienNajwiecejPCC();
-            Program(s, d, d);
-        },
-        [](benchmark::State& s) {
-            const int d = DzienNajwiecejPCC();
-            Sql(s, d, d);
-        });
-    DodajOperacje(
-        "RaportPCCRok",
-        [](benchmark::State& s) {
-            const auto [od, doDnia] = OstatniPelnyRok();
-            Program(s, od, doDnia);
-        },
-        [](benchmark::State& s) {
-            const auto [od, doDnia] = OstatniPelnyRok();
-            Sql(s, od, doDnia);
-        });
+    DodajDzienIRok("RaportPCC", Program, Sql, DzienNajwiecejPCC);
     return true;
 }
 

@@ -37,12 +37,6 @@ namespace kredana::pomiary {
 
 namespace {
 
-// The first and the last day of the last full year of the cash book.
-std::pair<int, int> OstatniPelnyRok() {
-    const int rok = DataZNumeruDnia(Srodowisko().OstatniDzien).Rok - 1;
-    return {NumerDnia(rok, 1, 1), NumerDnia(rok, 12, 31)};
-}
-
 std::int64_t JednaLiczba(TSurowaBaza& baza, const std::string& sql) {
     TSurowePolecenie p(baza, sql);
     if (sqlite3_step(*p) != SQLITE_ROW) {

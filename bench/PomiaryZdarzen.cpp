@@ -183,4 +183,32 @@ std::int32_t TWstawienieOdbioruSql::Wykonaj(std::int32_t id, double czas, int dz
     return nowe;
 }
 
+std::pair<int, int> OstatniPelnyRok() {
+    const int rok = DataZNumeruDnia(Srodowisko().OstatniDzien).Rok - 1;
+    return {NumerDnia(rok, 1, 1), NumerDnia(rok, 12, 31)};
+}
+
+void DodajDzienIRok(const std::string& nazwa, TPomiarOkresu program, TPomiarOkresu sql, int (*dzien)()) {
+    DodajOperacje(
+        nazwa + "Dzien",
+        [program, dzien](benchmark::State& s) {
+            const int d = dzien();
+            program(s, d, d);
+        },
+        [sql, dzien](benchmark::State& s) {
+            const int d = dzien();
+            sql(s, d, d);
+        });
+    DodajOperacje(
+        nazwa + "Rok",
+        [program](benchmark::State& s) {
+            const auto [od, doDnia] = OstatniPelnyRok();
+            program(s, od, doDnia);
+        },
+        [sql](benchmark::State& s) {
+            const auto [od, doDnia] = OstatniPelnyRok();
+            sql(s, od, doDnia);
+        });
+}
+
 } // namespace kredana::pomiary

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 // What the benchmarks of the event windows share: the contracts they work
 // on, the program's connection, a window's load, and the bare statements of
@@ -18,6 +19,15 @@ inline constexpr std::int32_t kKasjer = 1;
 
 // The first day of the generated cash book's last year.
 int PierwszyDzienRoku();
+
+// The first and the last day of the cash book's last full year.
+std::pair<int, int> OstatniPelnyRok();
+
+// A report's load and its floor, each over the days od..doDnia.
+using TPomiarOkresu = void (*)(benchmark::State&, int od, int doDnia);
+// Registers them as nazwa + "Dzien", over the day dzien() picks, and nazwa +
+// "Rok", over the last full year.
+void DodajDzienIRok(const std::string& nazwa, TPomiarOkresu program, TPomiarOkresu sql, int (*dzien)());
 
 // The day the event is dated: today, or the first day of the year.
 int DzienZdarzenia(bool wstecz);
