@@ -1,4 +1,6 @@
 #pragma once
+#include "core/Widoki.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +23,7 @@ public:
         return od + static_cast<int>(Liczba(static_cast<std::uint32_t>(doWlacznie - od + 1)));
     }
     bool Szansa(int promile) { return Liczba(1000) < static_cast<std::uint32_t>(promile); }
-    template <typename T, std::size_t N> const T& Wybierz(const std::array<T, N>& a) {
+    template <typename T, std::size_t N> const T& Wybierz(const std::array<T, N>& a KREDANA_ZWIAZANY) {
         return a[Liczba(static_cast<std::uint32_t>(N))];
     }
     std::string Cyfry(int ile) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/Widoki.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -180,7 +182,7 @@ public:
     TPole Pole(int numer) const;
     // A field's text without a copy, valid until the query moves on; NULL
     // reads as "".
-    std::string_view TekstPola(int numer) const;
+    std::string_view TekstPola(int numer) const KREDANA_ZWIAZANY;
 
     TPolaczenie& Polaczenie() const { return *polaczenie_; }
 

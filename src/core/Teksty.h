@@ -1,4 +1,6 @@
 #pragma once
+#include "core/Widoki.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,9 +21,19 @@ std::string UzupelnijDoZnakow(std::string_view tekst, std::size_t n, char32_t zn
 std::string UzupelnijZLewejDoZnakow(std::string_view tekst, std::size_t n, char32_t znak = U' ');
 
 // Blanks and control characters removed at both ends, the start or the end.
-std::string_view Przytnij(std::string_view tekst);
-std::string_view PrzytnijLewo(std::string_view tekst);
-std::string_view PrzytnijPrawo(std::string_view tekst);
+// The result is a view into the argument: keep it no longer than the text.
+std::string_view Przytnij(std::string_view tekst KREDANA_ZWIAZANY);
+std::string_view PrzytnijLewo(std::string_view tekst KREDANA_ZWIAZANY);
+std::string_view PrzytnijPrawo(std::string_view tekst KREDANA_ZWIAZANY);
+template <TekstWlasny T> std::string_view Przytnij(const T& tekst KREDANA_ZWIAZANY) {
+    return Przytnij(std::string_view(tekst));
+}
+template <TekstWlasny T> std::string_view PrzytnijLewo(const T& tekst KREDANA_ZWIAZANY) {
+    return PrzytnijLewo(std::string_view(tekst));
+}
+template <TekstWlasny T> std::string_view PrzytnijPrawo(const T& tekst KREDANA_ZWIAZANY) {
+    return PrzytnijPrawo(std::string_view(tekst));
+}
 
 // The text with every character of usuwane left out (ASCII characters only).
 std::string BezZnakow(std::string_view tekst, std::string_view usuwane);

@@ -157,12 +157,15 @@ bool Blad(std::string* opisBledu, std::string opis) {
     return false;
 }
 
-std::string_view PrzytnijOdstepy(std::string_view t) {
+std::string_view PrzytnijOdstepy(std::string_view t KREDANA_ZWIAZANY) {
     const auto poczatek = t.find_first_not_of(" \t");
     if (poczatek == std::string_view::npos) {
         return {};
     }
     return t.substr(poczatek, t.find_last_not_of(" \t") - poczatek + 1);
+}
+template <TekstWlasny T> std::string_view PrzytnijOdstepy(const T& t KREDANA_ZWIAZANY) {
+    return PrzytnijOdstepy(std::string_view(t));
 }
 
 bool RowneBezWielkosci(std::string_view a, std::string_view b) {

@@ -12,7 +12,7 @@ namespace kredana {
 
 namespace {
 
-const TStaraWartosc& Pole(const TStaryWiersz& wiersz, TStaraKolumna kolumna) {
+const TStaraWartosc& Pole(const TStaryWiersz& wiersz KREDANA_ZWIAZANY, TStaraKolumna kolumna) {
     return wiersz[static_cast<std::size_t>(kolumna)];
 }
 

@@ -111,7 +111,7 @@ protected:
         }
         return n;
     }
-    const TRaportRemanent& Wiersz(const TRemanent& r, int numer) {
+    const TRaportRemanent& Wiersz(const TRemanent& r KREDANA_ZWIAZANY, int numer) {
         for (const TRaportRemanent& w : r.Wiersze) {
             if (w.Numer == numer) {
                 return w;

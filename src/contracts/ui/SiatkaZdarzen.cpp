@@ -1,4 +1,5 @@
 #include "contracts/ui/SiatkaZdarzen.h"
+#include "core/Widoki.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -23,7 +24,7 @@ Qt::Alignment Wyrownanie(int kolumna) {
     return kolumna == 1 || (kolumna >= 3 && kolumna <= 6) ? Qt::AlignRight : Qt::AlignLeft;
 }
 
-const std::string& TekstKolumny(const TZdarzenieUmowa& z, int kolumna) {
+const std::string& TekstKolumny(const TZdarzenieUmowa& z KREDANA_ZWIAZANY, int kolumna) {
     static const std::string pusty;
     switch (kolumna) {
     case 1:
