@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 int main(int argc, char** argv) {
@@ -25,7 +26,13 @@ int main(int argc, char** argv) {
             std::ifstream plik(sciezka, std::ios::binary);
             const std::vector<char> bajty{std::istreambuf_iterator<char>(plik),
                                           std::istreambuf_iterator<char>()};
-            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bajty.data()), bajty.size());
+            // A buffer of exactly the input's size, as libFuzzer hands it over:
+            // never a null pointer (an empty vector's data() may be one, and
+            // a target may pass it on to memcpy), and a read past the end is
+            // one the address sanitizer sees.
+            const auto kopia = std::make_unique<std::uint8_t[]>(bajty.size());
+            std::copy(bajty.begin(), bajty.end(), kopia.get());
+            LLVMFuzzerTestOneInput(kopia.get(), bajty.size());
             ++pliki;
         }
     }
