@@ -44,8 +44,9 @@ function(kredana_gtest name folder)
   kredana_autogen_depends(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} kredana_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   kredana_warnings(${name})
+  # Label bez_okien: the tests without windows (the sanitized run of CI).
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8" TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8" TIMEOUT 60 LABELS bez_okien
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
