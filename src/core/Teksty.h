@@ -25,13 +25,15 @@ std::string UzupelnijZLewejDoZnakow(std::string_view tekst, std::size_t n, char3
 std::string_view Przytnij(std::string_view tekst KREDANA_ZWIAZANY);
 std::string_view PrzytnijLewo(std::string_view tekst KREDANA_ZWIAZANY);
 std::string_view PrzytnijPrawo(std::string_view tekst KREDANA_ZWIAZANY);
-template <TekstWlasny T> std::string_view Przytnij(const T& tekst KREDANA_ZWIAZANY) {
+template <typename T, TTylkoTekstWlasny<T> = 0> std::string_view Przytnij(const T& tekst KREDANA_ZWIAZANY) {
     return Przytnij(std::string_view(tekst));
 }
-template <TekstWlasny T> std::string_view PrzytnijLewo(const T& tekst KREDANA_ZWIAZANY) {
+template <typename T, TTylkoTekstWlasny<T> = 0>
+std::string_view PrzytnijLewo(const T& tekst KREDANA_ZWIAZANY) {
     return PrzytnijLewo(std::string_view(tekst));
 }
-template <TekstWlasny T> std::string_view PrzytnijPrawo(const T& tekst KREDANA_ZWIAZANY) {
+template <typename T, TTylkoTekstWlasny<T> = 0>
+std::string_view PrzytnijPrawo(const T& tekst KREDANA_ZWIAZANY) {
     return PrzytnijPrawo(std::string_view(tekst));
 }
 

@@ -13,15 +13,16 @@
 #define KREDANA_ZWIAZANY
 #endif
 
-#include <concepts>
 #include <string>
+#include <type_traits>
 
 namespace kredana {
 
-// A std::string argument exactly (a temporary one included), so that a view
-// helper can take it by reference: clang follows the mark through a reference
-// to the text, but not through a std::string_view made of it on the way in.
-template <typename T>
-concept TekstWlasny = std::same_as<T, std::string>;
+// Enables an overload for a std::string argument exactly (a temporary one
+// included), so that a view helper can take it by reference: clang follows
+// the mark through a reference to the text, but not through a
+// std::string_view made of it on the way in. (No C++20 concept here: moc
+// cannot read one.)
+template <typename T> using TTylkoTekstWlasny = std::enable_if_t<std::is_same_v<T, std::string>, int>;
 
 } // namespace kredana

@@ -164,7 +164,8 @@ std::string_view PrzytnijOdstepy(std::string_view t KREDANA_ZWIAZANY) {
     }
     return t.substr(poczatek, t.find_last_not_of(" \t") - poczatek + 1);
 }
-template <TekstWlasny T> std::string_view PrzytnijOdstepy(const T& t KREDANA_ZWIAZANY) {
+template <typename T, TTylkoTekstWlasny<T> = 0>
+std::string_view PrzytnijOdstepy(const T& t KREDANA_ZWIAZANY) {
     return PrzytnijOdstepy(std::string_view(t));
 }
 
