@@ -11,7 +11,9 @@ namespace kredana {
 namespace {
 
 void Dokument(const TPole& tekst, const TPole& klucz, std::string& t, std::int64_t& k) {
-    const std::string_view przyciety = Przytnij(tekst.JakoTekst());
+    // The field's text is a copy: the trimmed view must not outlive it.
+    const std::string caly = tekst.JakoTekst();
+    const std::string_view przyciety = Przytnij(caly);
     if (klucz.JakoInt() > 0 && !przyciety.empty()) {
         t = std::string(przyciety);
         k = klucz.JakoInt();

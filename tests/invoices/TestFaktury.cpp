@@ -151,6 +151,40 @@ TEST_F(ZapisFaktury, NowaFakturaJednaOperacja) {
     EXPECT_FALSE(baza.Polaczenie.CzyTransakcja());
 }
 
+// The buyer's documents are copied trimmed into the invoice. Texts stored with
+// blanks around them, short and long (a long one lives on the heap, a short
+// one inside the text object), must come out whole: each is trimmed while its
+// text is still alive.
+TEST_F(ZapisFaktury, DokumentyNabywcyPrzyciete) {
+    struct {
+        std::int32_t sprzedaz;
+        const char *nrDowodu, *pesel, *nip, *nrDowoduPrzyciety;
+    } przypadki[] = {
+        {1, "ABC123456", "85010112345", "526-104-08-28", "ABC123456"},
+        {2, " ABC 123456 ", " 85010112345 ", " 526-104-08-28 ", "ABC 123456"},
+        {3, "      ABC 123456          ", "     85010112345          ", "      526-104-08-28         ",
+         "ABC 123456"},
+    };
+    UstawNumeracje(TNumeracjaRodzaj::Miesieczna, 1);
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.sprzedaz);
+        Wykonaj(std::string("UPDATE Firmy SET NrDowodu='") + p.nrDowodu +
+                "', NrDowodu2=656667123456, PESEL='" + p.pesel + "', PESEL2=85010112345, NIP='" + p.nip +
+                "', NIP2=5261040828 WHERE ID_Firmy=1");
+        const TWynikZapisuFaktury w = ZapiszNowaFakture(baza, Nowa(p.sprzedaz, kDzis), kDzis);
+        ASSERT_EQ(w.wynik, 0) << w.komunikat;
+        TFakturaVATMarza fv;
+        ASSERT_EQ(WczytajFakture(baza, w.ID_Faktury, fv, komunikat), 0);
+        EXPECT_EQ(fv.Nabywca_NrDowodu, p.nrDowoduPrzyciety);
+        EXPECT_EQ(fv.Nabywca_PESEL, "85010112345");
+        EXPECT_EQ(fv.Nabywca_NIP, "526-104-08-28");
+        EXPECT_EQ(fv.NabywcaLinie(),
+                  (std::vector<std::string>{
+                      "Hurt-Złoto", "Sp. z o.o.", "Długa 1", "Kraków", "NIP: 526-104-08-28",
+                      std::string("Nr dowodu: ") + p.nrDowoduPrzyciety, "PESEL: 85010112345"}));
+    }
+}
+
 TEST_F(ZapisFaktury, OdmowyNieZapisujaNic) {
     UstawNumeracje(TNumeracjaRodzaj::Miesieczna, 1);
     DodajFakture(NumerDnia(2024, 6, 10), 1);
