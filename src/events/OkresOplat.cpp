@@ -99,7 +99,8 @@ TKwota OplatyZOprocentowaniem(const TUmowa& u, const TOkresOplat& o, TKwota staw
 }
 
 TNadpisanieOplaty NadpisanieOplaty(TKwota K, TKwota F, TKwota f, bool rabat) {
-    TNadpisanieOplaty n{.Kwota = K + f};
+    TNadpisanieOplaty n;
+    n.Kwota = K + f;
     if (rabat) {
         n.Rabat = f < F ? F - f : 0;
     }

@@ -207,22 +207,22 @@ TEST_F(RaportRemanentTest, DopuszczenieWDniuRaportu) {
 // the latest new term of its extensions and deferrals, else DataZwrotu,
 // whatever the stored DataOdroczenia says.
 TEST_F(RaportRemanentTest, DataZwrotuZeZdarzen) {
-    Umowa({.numer = 1, .udzielona = D - 40});
-    Umowa({.numer = 2, .udzielona = D - 40});
+    Umowa({1, kZloto, Zl(100), -1, D - 40});
+    Umowa({2, kZloto, Zl(100), -1, D - 40});
     baza.Polaczenie.Wykonaj("UPDATE Umowy SET DataKoszty=" + std::to_string(D - 40) +
                             ", DataOdroczenia=" + std::to_string(D + 50));
-    const auto termin = [&](int umowa, TRodzajZdarzenia rodzaj, int dzien) {
+    const auto termin = [&](int umowa, TRodzajZdarzenia rodzaj, int data, int dzien) {
         TZapytanie q(baza.Polaczenie);
         q.Dodaj("INSERT INTO Zdarzenia (ID_Umowy, Data, Kolejny, RodzajZdarzenia, DataOdroczenia) VALUES "
                 "(:par_ID_Umowy, :par_Data, 1, :par_Rodzaj, :par_DataOdroczenia)");
         q.Ustaw(":par_ID_Umowy", umowa);
-        q.Ustaw(":par_Data", D - 12);
+        q.Ustaw(":par_Data", data);
         q.Ustaw(":par_Rodzaj", RodzajZdarzeniaDoBazy(rodzaj));
         q.Ustaw(":par_DataOdroczenia", dzien);
         q.Wykonaj();
     };
-    termin(1, TRodzajZdarzenia::Przedluzenie, D + 10);
-    termin(1, TRodzajZdarzenia::Odroczenie, D + 20);
+    termin(1, TRodzajZdarzenia::Przedluzenie, D - 12, D + 10);
+    termin(1, TRodzajZdarzenia::Odroczenie, D - 11, D + 20);
     for (const TRodzajRemanentu rodzaj : {TRodzajRemanentu::Magazyn, TRodzajRemanentu::Ksiegowosc}) {
         const TRemanent r = Wczytaj(rodzaj);
         EXPECT_EQ(Wiersz(r, 1).DataZakonczeniaTekst, DataNaTekst(D + 20));

@@ -50,7 +50,7 @@ public:
 
 // Cashier login on, a main password set and one cashier (id 1) of the
 // ordinary role with the given rights.
-void Kasjer(TPolaczenie& db, std::uint64_t prawa) {
+void Kasjer(TPolaczenie& db, std::int64_t prawa) {
     db.Wykonaj("DELETE FROM Kasjerzy");
     db.Wykonaj("UPDATE Stale SET LogowanieKasjerow=1");
     TZapytanie q(db);
