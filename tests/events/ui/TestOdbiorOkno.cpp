@@ -464,8 +464,18 @@ private slots:
     // for the new contract, so no maximum discount (here none) refuses it,
     // and the commit books the fee F in full.
     void splataF1ResztaNaNowaUmowe() {
-        const std::int32_t id = OtwartaUmowa();
+        // A buy-back contract within its term whose last ten days carry
+        // interest and no event, with no minimum fee to level the two fees.
+        const std::string dzis = std::to_string(Dzis());
+        const auto id = static_cast<std::int32_t>(
+            Liczba("SELECT IFNULL(MAX(ID_Umowy), 0) FROM Umowy u WHERE DataZamkniecia<0 AND TypUmowy=" +
+                   std::to_string(KodDoBazy(TTypUmowy::KupnoOdkup)) +
+                   " AND MAX(DataZwrotu, DataOdroczenia)>=" + dzis + " AND DataUdzielenia<=" + dzis +
+                   "-10 AND OprocentowanieZa1Dzien>0 AND NOT EXISTS (SELECT 1 FROM "
+                   "Zdarzenia z WHERE z.ID_Umowy=u.ID_Umowy AND z.Data>" +
+                   dzis + "-10)"));
         QVERIFY(id > 0);
+        Wykonaj("UPDATE Umowy SET MinimalnaOplata=0 WHERE ID_Umowy=" + std::to_string(id));
         Wykonaj("UPDATE Stale SET RabatKoncowyProcent=0, RabatKoncowyKwota=-1");
         TOdbiorCzesciowyForm f(okno->Kontekst(), okno);
         Ustaw(f, id, 0, {true, false, false});

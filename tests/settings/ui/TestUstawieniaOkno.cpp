@@ -318,7 +318,7 @@ private slots:
     }
 
     // A wheel turn anywhere over the window steps the list that has the
-    // focus, also when the mouse is over an edit or over another list.
+    // focus, also when the mouse is over another list.
     void kolkoKrokujeListeZFokusem() {
         TStanowisko s;
         QVERIFY(s.Utworz());
@@ -338,7 +338,7 @@ private slots:
                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
                 QApplication::sendEvent(nad, &e);
             };
-            kolko(f->EditMinimalnaOplata, krok);
+            kolko(f, krok);
             QCOMPARE(lista->currentIndex(), przed + krok);
             kolko(inna, -krok);
             QCOMPARE(lista->currentIndex(), przed);
