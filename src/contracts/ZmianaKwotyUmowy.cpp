@@ -52,6 +52,11 @@ TPodgladZmianyKwoty PodgladZmianyKwoty(const TUmowa& umowa, TKwota zmiana, bool 
                                        bool ZaawansowaneOprocentowanie, const TListaOprocentowania& tabela) {
     TPodgladZmianyKwoty p;
     p.NowaKwota = umowa.Kwota;
+    // The PCC shown is that of the change alone, raised or lowered alike,
+    // also while the change is too big for the minus sign.
+    if (umowa.TypUmowy == TTypUmowy::KupnoOdkup && zmiana > 0) {
+        p.PCC = ObliczPCC(zmiana);
+    }
     if (zmiana > 0) {
         if (!plus && zmiana >= umowa.Kwota) {
             p.ZaDuza = true;
@@ -62,9 +67,6 @@ TPodgladZmianyKwoty PodgladZmianyKwoty(const TUmowa& umowa, TKwota zmiana, bool 
         if (CzyTabela(umowa, ZaawansowaneOprocentowanie)) {
             p.Oprocentowanie = ZnajdzOprocentowanie(tabela, IloscDniZmianyKwoty(umowa), p.NowaKwota);
         }
-    }
-    if (umowa.TypUmowy == TTypUmowy::KupnoOdkup) {
-        p.PCC = ObliczPCC(p.NowaKwota);
     }
     return p;
 }

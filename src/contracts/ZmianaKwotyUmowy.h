@@ -41,7 +41,7 @@ struct TPodgladZmianyKwoty {
     bool ZaDuza = false;  // minus, and the change reaches the whole amount
     std::optional<TKwota> Oplaty;
     std::optional<TKwota> Oprocentowanie; // the table rate, when it applies
-    TKwota PCC = 0;                       // of the amount after the change
+    TKwota PCC = 0;                       // of the change itself, whatever its sign
 };
 TPodgladZmianyKwoty PodgladZmianyKwoty(const TUmowa& umowa, TKwota zmiana, bool plus,
                                        bool ZaawansowaneOprocentowanie, const TListaOprocentowania& tabela);

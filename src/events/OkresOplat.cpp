@@ -98,8 +98,13 @@ TKwota OplatyZOprocentowaniem(const TUmowa& u, const TOkresOplat& o, TKwota staw
     return f + o.NiedoplataPrzeniesiona;
 }
 
-TNadpisanieOplaty NadpisanieOplaty(TKwota K, TKwota F, TKwota f) {
-    return {.Kwota = K + f, .Rabat = f < F ? F - f : 0};
+TNadpisanieOplaty NadpisanieOplaty(TKwota K, TKwota F, TKwota f, bool rabat) {
+    TNadpisanieOplaty n;
+    n.Kwota = K + f;
+    if (rabat) {
+        n.Rabat = f < F ? F - f : 0;
+    }
+    return n;
 }
 
 bool DzienDodatkowy(const TUmowa& u, bool pierwszyOkres) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kredana {
@@ -53,12 +54,14 @@ TKwota OplatyZOprocentowaniem(const TUmowa& umowa, const TOkresOplat& okres, TKw
 // The edits after the rate override gave the fee f for a payment of K + F
 // (K: the contract amount the payment also returns, 0 when it returns none):
 // the amount K + f and the discount F - f (0 when the override costs more,
-// which leaves an overpayment). The saving is a discount, never new debt.
+// which leaves an overpayment). Without rabat (the fee payment with a new
+// contract for the rest) the discount edit is left as it is: F - f is then
+// a rest that goes on in the new contract.
 struct TNadpisanieOplaty {
     TKwota Kwota = 0;
-    TKwota Rabat = 0;
+    std::optional<TKwota> Rabat;
 };
-TNadpisanieOplaty NadpisanieOplaty(TKwota K, TKwota F, TKwota f);
+TNadpisanieOplaty NadpisanieOplaty(TKwota K, TKwota F, TKwota f, bool rabat = true);
 
 // The extra day of the period's day counts.
 bool DzienDodatkowy(const TUmowa& umowa, bool pierwszyOkres);

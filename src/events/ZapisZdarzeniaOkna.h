@@ -60,8 +60,8 @@ struct TZapisZdarzenia {
     TKwota Wartosc = 0;       // a new event's Wartosc
     bool Karta = false;       // paid by card
     bool KolumnaKarty = true; // the kind writes PlatnoscKarta at all
-    // The kind stores the VAT rate (a sale's margin rate); a forfeit or a
-    // return leaves the column at its default.
+    // The kind stores the VAT rate (a sale's margin rate); a forfeit, a
+    // return or a deferral leaves the column at its default.
     bool KolumnaVAT = true;
     std::int32_t ID_Kasjera = 0;
     std::vector<TKolumnaZdarzenia> Kolumny;

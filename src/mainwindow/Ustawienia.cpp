@@ -88,6 +88,11 @@ bool TKredanaMainForm::OdswiezTytul() {
     return true;
 }
 
+void TKredanaMainForm::UstawOpisOperacji(const QString& opis) {
+    GroupBoxOperacje->setTitle(opis);
+    GroupBoxOperacje->repaint();
+}
+
 bool TKredanaMainForm::PrzeladujListyKlientow() {
     std::string komunikat;
     if (!WczytajKlientow(baza, kontekst.Dane, komunikat) ||

@@ -106,6 +106,8 @@ public:
     bool PrzeladujListyKlientow();
     // The caption with the point's address lines.
     bool OdswiezTytul();
+    // The operations group's caption, set by the settings and repainted.
+    void UstawOpisOperacji(const QString& opis);
 
     // "[CTRL + I] Pokaż umowy klienta": the shown contract's client's
     // contracts in the scope asked, then the reload the list's change code

@@ -100,6 +100,12 @@ void ZlozWydruk(int dataOD, int dataDO, const TDaneRaportu& dane, TRaportKoszty&
     DodajStopkeRaportu(w, dane.Drukujacy);
 }
 
+// The daily report names a total with its count only when the total is above
+// 0: contracts of 0,00 zł alone leave it "0,00 (0)".
+std::string TekstSumyDnia(const TSumaKosztow& suma) {
+    return suma.Kwota > 0 ? TekstSumyKosztow(suma) : std::string("0,00 (0)");
+}
+
 } // namespace
 
 void DodajKoszt(TSumaKosztow& kupnoOdkup, TSumaKosztow& przechowanie, TSumaKosztow& razem, TTypUmowy typ,
@@ -135,10 +141,12 @@ int WczytajRaportKoszty(TKontekstProgramu& kontekst, int dataOD, int dataDO, TRa
     for (const TUmowa& u : raport.ListaUmow) {
         DodajKoszt(raport.KupnoOdkup, raport.Przechowanie, raport.Razem, u.TypUmowy, u.Kwota);
     }
-    raport.KupnoOdkupTekst = TekstSumyKosztow(raport.KupnoOdkup);
-    raport.PrzechowanieTekst = TekstSumyKosztow(raport.Przechowanie);
-    raport.RazemTekst = TekstSumyKosztow(raport.Razem);
-    raport.KwotaRazemTekst = FormatujKwote(raport.Razem.Kwota);
+    raport.KupnoOdkupTekst = TekstSumyDnia(raport.KupnoOdkup);
+    raport.PrzechowanieTekst = TekstSumyDnia(raport.Przechowanie);
+    raport.RazemTekst = TekstSumyDnia(raport.Razem);
+    if (raport.Razem.Kwota > 0) {
+        raport.KwotaRazemTekst = FormatujKwote(raport.Razem.Kwota);
+    }
     ZlozWydruk(dataOD, dataDO, dane, raport);
     wynik = std::move(raport);
     return 0;

@@ -23,8 +23,10 @@ struct TSumaKosztow {
 void DodajKoszt(TSumaKosztow& kupnoOdkup, TSumaKosztow& przechowanie, TSumaKosztow& razem, TTypUmowy typ,
                 TKwota kwota);
 
-// "1250,50 (3)": the amount, then the count in parentheses. Every counted
-// contract shows in the count, also one of 0,00 zł ("0,00 (1)").
+// "1250,50 (3)": the amount, then the count in parentheses, as a multi-day
+// row shows it: every counted contract shows in the count, also one of
+// 0,00 zł ("0,00 (1)"). The daily report shows "0,00 (0)" for a total that
+// is not above 0.
 std::string TekstSumyKosztow(const TSumaKosztow& suma);
 
 // The daily costs report: the contracts whose costs day lies in the period,

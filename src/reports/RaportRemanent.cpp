@@ -2,6 +2,7 @@
 
 #include "core/Baza.h"
 #include "core/Daty.h"
+#include "core/KolumnyUmowyZTerminem.h"
 #include "core/KontekstProgramu.h"
 #include "core/Teksty.h"
 #include "printing/NaglowekRaportu.h"
@@ -48,10 +49,10 @@ std::string OpisPozycji(const TPozycjaRemanentu& p) {
 }
 
 void ZapytanieUmow(TZapytanie& q, int dzien, TRodzajRemanentu rodzaj) {
+    // "Data zwrotu" shows the term the contract's events give, as the
+    // contract list does.
     q.Dodaj("SELECT");
-    for (const std::string& kolumna : KolumnyUmowy()) {
-        q.Dodaj(kolumna);
-    }
+    DodajKolumnyUmowyZTerminem(q);
     q.Dodaj("FROM Umowy").Dodaj("WHERE").Dodaj("(").Dodaj("(Umowy.DataUdzielenia<=:par_DataUdzielenia)");
     if (rodzaj == TRodzajRemanentu::Magazyn) {
         q.Dodaj("AND ((Umowy.DataZamkniecia=:par_DataZamkniecia_1) OR "

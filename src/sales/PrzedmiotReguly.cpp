@@ -90,6 +90,10 @@ bool StatusKoncowy(TStatusPrzedmiotu s) {
     return s >= S::SprzedazVATMarza && s <= S::Strata;
 }
 
+bool ZachowajGornyWierszPoEdycji(std::optional<TStatusPrzedmiotu> zapisany) {
+    return !zapisany || (*zapisany != S::OznaczonyJakoSprzedany && !StatusKoncowy(*zapisany));
+}
+
 TRodzajZdarzenia RodzajZdarzeniaPrzepadku(TStatusPrzedmiotu s) {
     switch (s) {
     case S::Konfiskata:

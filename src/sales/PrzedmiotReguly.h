@@ -15,6 +15,10 @@ namespace kredana {
 bool StatusOtwarty(TStatusPrzedmiotu s);
 // Sale, confiscation, transfer into ownership, loss.
 bool StatusKoncowy(TStatusPrzedmiotu s);
+// After the editor saved an item with this status the register keeps its
+// top row, unless the item moved in the sale-time order (marked as sold or
+// closed): then the register only brings the item into view.
+bool ZachowajGornyWierszPoEdycji(std::optional<TStatusPrzedmiotu> zapisany);
 // The event kind a forfeit status writes (8, 16, 12); Nieznany otherwise.
 TRodzajZdarzenia RodzajZdarzeniaPrzepadku(TStatusPrzedmiotu s);
 

@@ -175,12 +175,6 @@ std::vector<TSprawdzeniePraw> PrawaUsunieciaPrzedmiotu(TStatusPrzedmiotu C) {
     return w;
 }
 
-std::vector<TSprawdzeniePraw> PrawaSprzedazyPrzedmiotu(TStatusPrzedmiotu C) {
-    std::vector<TSprawdzeniePraw> w;
-    DodajOpuszczenie(w, C, kCofniecieWystawy, kCofniecieAukcji);
-    return w;
-}
-
 std::optional<std::string> SprawdzSprzedazPrzedmiotu(TKwota S, const std::string& nazwaParagonu,
                                                      bool drukarkaFiskalna) {
     if (S == -1) {

@@ -48,8 +48,6 @@ std::vector<TSprawdzeniePraw> PrawaKonfPrzewlStraty(TStatusPrzedmiotu C, TStatus
 
 // Deleting one open item: display and auction must be left first.
 std::vector<TSprawdzeniePraw> PrawaUsunieciaPrzedmiotu(TStatusPrzedmiotu C);
-// Selling an item from display or auction: it must be allowed to leave them.
-std::vector<TSprawdzeniePraw> PrawaSprzedazyPrzedmiotu(TStatusPrzedmiotu C);
 
 // The sale's own checks of an item: the warning to show, an empty text for
 // a silent stop, nothing when the sale may go on.

@@ -265,20 +265,26 @@ struct TPrzypadekPodgladu {
     TKwota pcc;
 };
 
-// The preview: the new amount, whether fees show, and the PCC of the amount
-// after the change (buy-back contracts only), whatever the sign.
+// The preview: the new amount, whether fees show, and the PCC of the change
+// itself (buy-back contracts only, from 1000,50 zł), whatever its sign.
 TEST(ZmianaKwoty, Podglad) {
+    const TKwota prog = zl(1000) + gr(50);
     const TPrzypadekPodgladu przypadki[] = {
         {"bez zmiany", Umowa(zl(500)), 0, true, zl(500), false, false, 0},
+        {"bez zmiany umowy ponad progiem", Umowa(zl(3000)), 0, true, zl(3000), false, false, 0},
         {"plus", Umowa(zl(500)), zl(200), true, zl(700), false, true, 0},
         {"minus", Umowa(zl(500)), zl(200), false, zl(300), false, true, 0},
         {"minus całej kwoty", Umowa(zl(500)), zl(500), false, zl(500), true, false, 0},
         {"minus grosz mniej", Umowa(zl(500)), zl(500) - gr(1), false, gr(1), false, true, 0},
-        {"PCC od progu", Umowa(zl(500)), zl(500) + gr(50), true, zl(1000) + gr(50), false, true, zl(20)},
-        {"grosz poniżej progu", Umowa(zl(500)), zl(500) + gr(49), true, zl(1000) + gr(49), false, true, 0},
-        {"PCC po obniżeniu", Umowa(zl(3000)), zl(500), false, zl(2500), false, true, zl(50)},
-        {"przechowanie bez PCC", Umowa(zl(500), TTypUmowy::Przechowanie), zl(1000), true, zl(1500), false,
+        {"nowa kwota ponad progiem, zmiana poniżej", Umowa(zl(500)), zl(500) + gr(50), true, prog, false,
          true, 0},
+        {"zmiana od progu", Umowa(zl(500)), prog, true, zl(1500) + gr(50), false, true, zl(20)},
+        {"zmiana grosz poniżej progu", Umowa(zl(500)), prog - gr(1), true, zl(1500) + gr(49), false, true, 0},
+        {"obniżenie od progu", Umowa(zl(3000)), prog, false, zl(1999) + gr(50), false, true, zl(20)},
+        {"obniżenie poniżej progu", Umowa(zl(3000)), zl(500), false, zl(2500), false, true, 0},
+        {"obniżenie za duże", Umowa(zl(1500)), zl(1500), false, zl(1500), true, false, zl(30)},
+        {"przechowanie bez PCC", Umowa(zl(500), TTypUmowy::Przechowanie), prog, true, zl(1500) + gr(50),
+         false, true, 0},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -288,7 +294,7 @@ TEST(ZmianaKwoty, Podglad) {
             EXPECT_EQ(w.NowaKwota, p.nowaKwota);
         }
         EXPECT_EQ(w.Oplaty.has_value(), p.oplaty);
-        EXPECT_EQ(w.PCC, p.zaDuza ? 0 : p.pcc);
+        EXPECT_EQ(w.PCC, p.pcc);
     }
 }
 

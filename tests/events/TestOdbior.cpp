@@ -165,17 +165,25 @@ TEST(EtykietaOdbioruCzesciowego, TabelaPrzypadkow) {
     }
 }
 
-TEST(EtykietaOdbioruCzesciowego, NizszaOplataZF1JestRabatem) {
-    // A lower override fee is a discount of F - f: the payment covers the
-    // amount due and leaves no rest for a new contract.
-    const TNadpisanieOplaty nizsza = NadpisanieOplaty(kUmowa.K, kUmowa.F, Zl(4000));
-    EXPECT_EQ(nizsza.Kwota, Zl(104000));
-    EXPECT_EQ(nizsza.Rabat, Zl(1000));
-    const TSprawdzenieWplaty s =
-        SprawdzOdbiorCzesciowy(FormatujKwote(nizsza.Kwota), FormatujKwote(nizsza.Rabat), kUmowa);
+TEST(EtykietaOdbioruCzesciowego, NizszaOplataZF1ZostajeNaNowaUmowe) {
+    // The fee payment leaves the discount alone: an override fee f below F
+    // shows "NOWA UMOWA" for F - f, and committing K + f books the fee F in
+    // full and leaves F - f for the new contract, even when F - f is above
+    // the maximum discount.
+    const TNadpisanieOplaty nizsza = NadpisanieOplaty(kUmowa.K, kUmowa.F, Zl(2500), false);
+    EXPECT_EQ(nizsza.Kwota, Zl(102500));
+    EXPECT_FALSE(nizsza.Rabat.has_value());
+    const TEtykietaWplaty e = EtykietaOdbioruCzesciowego(kUmowa, nizsza.Kwota, 0);
+    EXPECT_EQ(e.Tekst, "NOWA UMOWA: 25,00 zł");
+    EXPECT_TRUE(e.Zielona);
+    const TSprawdzenieWplaty s = SprawdzOdbiorCzesciowy(FormatujKwote(nizsza.Kwota), "0,00 zł", kUmowa);
     EXPECT_EQ(s.Wynik, kTak);
-    EXPECT_EQ(s.O, Zl(4000));
-    EXPECT_EQ(s.Reszta, 0);
+    EXPECT_EQ(s.O, kUmowa.F);
+    EXPECT_EQ(s.R, 0);
+    EXPECT_EQ(s.Reszta, Zl(2500));
+    // The redemption windows still show the saving as a discount, and a
+    // dearer override leaves an overpayment.
+    EXPECT_EQ(NadpisanieOplaty(kUmowa.K, kUmowa.F, Zl(4000)).Rabat, Zl(1000));
     const TNadpisanieOplaty wyzsza = NadpisanieOplaty(kUmowa.K, kUmowa.F, Zl(6000));
     EXPECT_EQ(wyzsza.Kwota, Zl(106000));
     EXPECT_EQ(wyzsza.Rabat, 0);

@@ -107,8 +107,10 @@ std::vector<std::string> Teksty(const TRaportKosztyWielodniowy& r) {
 }
 
 // Each day's costs by contract type: a contract of no known type counts
-// only in the total, one of 0,00 zł is still counted, one without a costs
-// day or outside the period nowhere; one day lists by number.
+// only in the total, one without a costs day or outside the period nowhere;
+// one day lists by number. A type whose contracts are all of 0,00 zł reads
+// "0,00 (0)" in the daily report (its total is not above 0), while the total
+// of the day still counts them; a multi-day row counts them in its type.
 TEST_F(RaportKoszty, KosztyWedlugTypuIDnia) {
     Oddzial();
     struct {
@@ -117,7 +119,7 @@ TEST_F(RaportKoszty, KosztyWedlugTypuIDnia) {
         std::vector<std::string> Teksty;
     } const przypadki[] = {
         {kDzien, {3, 5}, {"100,00 (1)", "250,50 (1)", "350,50 (2)", "350,50"}},
-        {kDzien + 1, {7, 8}, {"0,00 (1)", "0,00 (0)", "10,00 (2)", "10,00"}},
+        {kDzien + 1, {7, 8}, {"0,00 (0)", "0,00 (0)", "10,00 (2)", "10,00"}},
         {kDzien + 2, {}, {"0,00 (0)", "0,00 (0)", "0,00 (0)", "0,00"}},
         {kDzien - 1, {11}, {"0,00 (0)", "7,00 (1)", "7,00 (1)", "7,00"}},
     };
@@ -147,6 +149,12 @@ TEST_F(RaportKoszty, KosztyWedlugTypuIDnia) {
     EXPECT_EQ(wielodniowy.Dni[0].DataTekst, "Razem");
     EXPECT_EQ(wielodniowy.Dni[1].DataTekst, "2024-06-10");
     EXPECT_EQ(wielodniowy.Dni[3].Data, kDzien + 2);
+
+    // A day whose only contract is of 0,00 zł: every total reads "0,00 (0)".
+    Umowa({12, Kod(TTypUmowy::Przechowanie), 0, kDzien + 5, kDzien - 4});
+    ASSERT_EQ(Dzienny(kDzien - 4, kDzien - 4), 0) << komunikat;
+    EXPECT_EQ(dzienny.ListaUmow.size(), 1u);
+    EXPECT_EQ(Teksty(dzienny), (std::vector<std::string>{"0,00 (0)", "0,00 (0)", "0,00 (0)", "0,00"}));
 }
 
 // The daily reports of each day, and the daily report over the whole range

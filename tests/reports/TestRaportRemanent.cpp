@@ -1,6 +1,7 @@
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/KodujTekst.h"
+#include "core/Kody.h"
 #include "core/KontekstProgramu.h"
 #include "printing/ZnacznikiWydruku.h"
 #include "reports/RaportRemanent.h"
@@ -200,6 +201,33 @@ TEST_F(RaportRemanentTest, DopuszczenieWDniuRaportu) {
     EXPECT_EQ(Wiersz(r, 1).DataCzasUdzieleniaTekst, DataNaTekst(D));
     EXPECT_EQ(r.Wiersze[0].LpTekst, "1");
     EXPECT_EQ(r.Wiersze.back().Lp, static_cast<int>(magazyn.size()));
+}
+
+// "Data zwrotu" of an open contract is its current term from its events:
+// the latest new term of its extensions and deferrals, else DataZwrotu,
+// whatever the stored DataOdroczenia says.
+TEST_F(RaportRemanentTest, DataZwrotuZeZdarzen) {
+    Umowa({1, kZloto, Zl(100), -1, D - 40});
+    Umowa({2, kZloto, Zl(100), -1, D - 40});
+    baza.Polaczenie.Wykonaj("UPDATE Umowy SET DataKoszty=" + std::to_string(D - 40) +
+                            ", DataOdroczenia=" + std::to_string(D + 50));
+    const auto termin = [&](int umowa, TRodzajZdarzenia rodzaj, int data, int dzien) {
+        TZapytanie q(baza.Polaczenie);
+        q.Dodaj("INSERT INTO Zdarzenia (ID_Umowy, Data, Kolejny, RodzajZdarzenia, DataOdroczenia) VALUES "
+                "(:par_ID_Umowy, :par_Data, 1, :par_Rodzaj, :par_DataOdroczenia)");
+        q.Ustaw(":par_ID_Umowy", umowa);
+        q.Ustaw(":par_Data", data);
+        q.Ustaw(":par_Rodzaj", RodzajZdarzeniaDoBazy(rodzaj));
+        q.Ustaw(":par_DataOdroczenia", dzien);
+        q.Wykonaj();
+    };
+    termin(1, TRodzajZdarzenia::Przedluzenie, D - 12, D + 10);
+    termin(1, TRodzajZdarzenia::Odroczenie, D - 11, D + 20);
+    for (const TRodzajRemanentu rodzaj : {TRodzajRemanentu::Magazyn, TRodzajRemanentu::Ksiegowosc}) {
+        const TRemanent r = Wczytaj(rodzaj);
+        EXPECT_EQ(Wiersz(r, 1).DataZakonczeniaTekst, DataNaTekst(D + 20));
+        EXPECT_EQ(Wiersz(r, 2).DataZakonczeniaTekst, DataNaTekst(D - 10));
+    }
 }
 
 TEST_F(RaportRemanentTest, PrzedmiotyResztaIPozostalaKwota) {

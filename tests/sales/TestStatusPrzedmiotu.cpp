@@ -112,7 +112,7 @@ TEST(StatusPrzedmiotu, PytaniaIPrzyciski) {
     EXPECT_FALSE(PrzyciskiPrzedmiotu(S::Nieznany));
 }
 
-// Forfeits, deleting and selling ask to leave display and auction first.
+// Forfeits and deleting ask to leave display and auction first.
 TEST(StatusPrzedmiotu, PrawaOpuszczeniaWystawyIAukcji) {
     auto odmowa = [](const std::vector<TSprawdzeniePraw>& s, std::initializer_list<P> prawa) {
         return PierwszaOdmowa(s, Kasjer(prawa), false).value_or("");
@@ -127,8 +127,6 @@ TEST(StatusPrzedmiotu, PrawaOpuszczeniaWystawyIAukcji) {
               "Nie można usunąć przedmiotu.\r\nPowód: Zalogowany kasjer nie posiada uprawnień do cofnięcia "
               "aukcji.");
     EXPECT_EQ(odmowa(PrawaUsunieciaPrzedmiotu(S::Zlom), {}), "");
-    EXPECT_EQ(odmowa(PrawaSprzedazyPrzedmiotu(S::Wystawa), {}), "Nie można cofnąć wystawy.");
-    EXPECT_EQ(odmowa(PrawaSprzedazyPrzedmiotu(S::Aukcja), {P::CofniecieAukcji}), "");
 
     EXPECT_EQ(SprawdzSprzedazPrzedmiotu(-1, "x", true), "Kwota sprzedaży jest niezdefiniowana.");
     EXPECT_EQ(SprawdzSprzedazPrzedmiotu(0, "x", true), "Kwota sprzedaży musi być większa od 0,00 zł.");

@@ -25,6 +25,8 @@ protected:
     void Etykieta(bool zRabatu) override;
     TSprawdzenieWplaty Sprawdz() const override;
     bool Przekaz(TPrzygotowaneZdarzenie& p, const TOdpowiedzZatwierdzenia& odp) override;
+    // A lower override fee leaves its difference to the new contract.
+    bool NadpisanieJakoRabat() const override { return false; }
 };
 
 } // namespace kredana

@@ -34,7 +34,9 @@ bool TOdroczenieForm::Przygotuj(TPrzygotowaneZdarzenie& p) {
     const TUmowa& u = dane.Umowa;
     TZapisZdarzenia& z = p.Zapis;
     z.Rodzaj = TRodzajZdarzenia::Odroczenie;
+    // A deferral takes no money: neither the card nor the VAT column.
     z.KolumnaKarty = false;
+    z.KolumnaVAT = false;
     z.Kolumny.push_back({"DataOdroczenia", std::int64_t{N}});
     if (!TrybEdycji()) {
         z.Kolumny.push_back({"DataPoprzedniegoTerminu", std::int64_t{TerminBiezacy(u)}});

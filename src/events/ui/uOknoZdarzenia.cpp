@@ -606,11 +606,13 @@ void TOknoZdarzeniaForm::SpeedButtonOprocentowanieClick() {
     stawkaPoTerminie = sp;
     const TKwota f = OplatyZOprocentowaniem(dane.Umowa, okres, stawka, stawkaPoTerminie,
                                             kontekst.Dane.ListaOprocentowania);
-    // A lower override fee is a discount, never new debt.
-    const TNadpisanieOplaty n = NadpisanieOplaty(KwotaUmowyWPlatnosci(), oplatyOkresu, f);
+    const TNadpisanieOplaty n =
+        NadpisanieOplaty(KwotaUmowyWPlatnosci(), oplatyOkresu, f, NadpisanieJakoRabat());
     Fokus(EditKwota);
     UstawKwote(EditKwota, n.Kwota);
-    EditRabat->UstawWartosc(n.Rabat);
+    if (n.Rabat) {
+        EditRabat->UstawWartosc(*n.Rabat);
+    }
     PokazEtykiete();
 }
 

@@ -138,6 +138,9 @@ protected:
     // The contract amount the payment returns besides the fees (0: none);
     // the proposed amount is it plus F (or the edited event's fees).
     virtual TKwota KwotaUmowyWPlatnosci() const { return 0; }
+    // F1's override fee below F shows as a discount (false: the discount edit
+    // is left alone and the difference is a rest).
+    virtual bool NadpisanieJakoRabat() const { return true; }
     // The payment label under the amount edits, after a change of either.
     virtual void PokazEtykiete();
 

@@ -13,6 +13,7 @@
 #include "printing/ui/WydrukZdarzenia.h"
 #include "sales/Marza.h"
 #include "sales/ParagonSprzedazy.h"
+#include "sales/PrzedmiotReguly.h"
 #include "sales/WydrukPrzedmiotowSprzedazy.h"
 
 #include <QGroupBox>
@@ -89,8 +90,7 @@ TSprzedazCzesciowaForm::TSprzedazCzesciowaForm(TKontekstProgramu& kontekst, QWid
         kredana::WydrukZdarzenia(kontekst, o, id, kopie, pytaj);
     };
     EdycjaPrzedmiotu = [&kontekst](QWidget* o, std::int32_t id, std::int32_t umowa) {
-        auto& okno = OknaZdarzen().SprzedazCzesciowaPrzedmiot;
-        return okno ? okno(o, kontekst, id, umowa) : false;
+        return EdytujPrzedmiot(o, kontekst, id, umowa);
     };
     setWindowTitle(QString::fromUtf8("Kredana - Sprzedaż częściowa v") + kWersjaProgramu);
     QFont czcionka("Tahoma");
@@ -468,11 +468,24 @@ void TSprzedazCzesciowaForm::Dodaj() {
     if (!rejestr.MoznaDodac()) {
         return;
     }
+    Edytor(0);
+}
+
+void TSprzedazCzesciowaForm::Edytor(std::int32_t ID_Przedmiotu) {
+    if (!EdycjaPrzedmiotu) {
+        return;
+    }
     PanelPrzedmioty->setEnabled(false);
-    const bool zapisano = EdycjaPrzedmiotu && EdycjaPrzedmiotu(this, 0, ID_Umowy);
+    const TWynikEdycjiPrzedmiotu w = EdycjaPrzedmiotu(this, ID_Przedmiotu, ID_Umowy);
     PanelPrzedmioty->setEnabled(true);
-    if (zapisano) {
-        Zapisano(0, false);
+    if (!w.Zapisano) {
+        return;
+    }
+    wynikRejestru = 2;
+    if (w.ID_SprzedazCzesciowa > 0) {
+        // A new item is chosen where it lands; an edited one keeps the top
+        // row unless it moved in the sale-time order.
+        Zapisano(w.ID_SprzedazCzesciowa, ID_Przedmiotu > 0 && ZachowajGornyWierszPoEdycji(w.ZapisanyStatus));
     }
 }
 
@@ -482,12 +495,7 @@ void TSprzedazCzesciowaForm::Edycja() {
     }
     const TPozycjaRejestru p = *Wybrany();
     if (CzyStatusOtwarty(p.Status)) {
-        PanelPrzedmioty->setEnabled(false);
-        const bool zapisano = EdycjaPrzedmiotu && EdycjaPrzedmiotu(this, p.ID_SprzedazCzesciowa, ID_Umowy);
-        PanelPrzedmioty->setEnabled(true);
-        if (zapisano) {
-            Zapisano(p.ID_SprzedazCzesciowa, true);
-        }
+        Edytor(p.ID_SprzedazCzesciowa);
     } else if (p.ID_Zdarzenia >= 1) {
         // A change reported by the view (1), or a forfeit's window done (0).
         const int w = PokazZdarzenie(kontekst, this, p.ID_Zdarzenia, PanelPrzedmioty, DrawGridPrzedmioty);
@@ -583,7 +591,10 @@ void TSprzedazCzesciowaForm::UsunWszystkie() {
 }
 
 void TSprzedazCzesciowaForm::Zwrot() {
-    if (!CzyDozwolone(prawa, kontekst.TrybAdministratora, TPrawoKasjera::Zwrot)) {
+    // The register's return asks the right to delete unsold items, not the
+    // general return right.
+    if (!CzyDozwolone(prawa, kontekst.TrybAdministratora,
+                      TPrawoKasjera::UsuwanieNiesprzedanychPrzedmiotowWSprzedazyCzesc)) {
         platforma::PokazInformacje(this, Q(KomunikatOdmowy("Nie można wykonać zwrotu sprzedaży.",
                                                            kontekst.UstawieniaLokalne.ZalogowanyKasjer)));
         return;
@@ -723,10 +734,7 @@ void TSprzedazCzesciowaForm::Sprzedaj(const TPozycjaRejestru& p) {
         }
         return;
     }
-    // An item on display or at auction leaves them by this sale.
-    if (Odmowa(PrawaSprzedazyPrzedmiotu(p.Status))) {
-        return;
-    }
+    // The sale itself asks no right, whatever the item's status.
     if (CzyStrata(p.KwotaSprzedazy, p.KwotaNabycia) &&
         platforma::ZadajPytanie(this, QString::fromUtf8(kPytanieStrata), platforma::Przyciski::TakNie,
                                 platforma::Odpowiedz::Nie) != platforma::Odpowiedz::Tak) {

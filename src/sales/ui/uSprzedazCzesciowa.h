@@ -5,6 +5,7 @@
 #include "platform/Forma.h"
 #include "sales/RejestrSprzedazy.h"
 #include "sales/StatusPrzedmiotu.h"
+#include "sales/ui/PodlaczeniePrzedmiotu.h"
 
 #include <array>
 #include <cstdint>
@@ -38,8 +39,9 @@ public:
     // 0 nothing written; 2 something was, and the opener reloads.
     int WynikRejestru() const { return wynikRejestru; }
 
-    // The item editor (new item: ID_Przedmiotu 0); true when it saved.
-    std::function<bool(QWidget* okno, std::int32_t ID_Przedmiotu, std::int32_t ID_Umowy)> EdycjaPrzedmiotu;
+    // The item editor (new item: ID_Przedmiotu 0) and what it saved.
+    std::function<TWynikEdycjiPrzedmiotu(QWidget* okno, std::int32_t ID_Przedmiotu, std::int32_t ID_Umowy)>
+        EdycjaPrzedmiotu;
     std::function<TZatwierdzenieTransakcji(QWidget*, bool, bool, bool, bool)> Zatwierdz;
     std::function<void(QWidget* okno, std::int32_t ID_Zdarzenia, int kopie, bool pytaj)> WydrukZdarzenia;
     std::function<bool()> OdswiezIloscUmow;
@@ -76,6 +78,8 @@ private:
     bool Odmowa(const std::vector<TSprawdzeniePraw>& sprawdzenia);
     void Koniec(const std::string& komunikat);
     void Zapisano(std::int32_t zaznacz, bool gora);
+    // Opens the item editor and reloads on what it saved.
+    void Edytor(std::int32_t ID_Przedmiotu);
     void Dodaj();
     void Edycja();
     void Usun();

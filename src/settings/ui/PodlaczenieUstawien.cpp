@@ -23,6 +23,7 @@ void PodlaczUstawienia(TKredanaMainForm& okno) {
             TZadanieUstawien zadanie = TZadanieUstawien::Brak;
             {
                 TUstawieniaForm ustawienia(okno.Kontekst(), rodzic);
+                ustawienia.UstawOpisOperacji = [&okno](const QString& opis) { okno.UstawOpisOperacji(opis); };
                 platforma::PokazModalnie(&ustawienia);
                 zadanie = ustawienia.Zadanie();
             }

@@ -4,10 +4,12 @@
 #include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
 #include "core/ui/EditKwoty.h"
+#include "core/ui/KlawiszeListy.h"
 #include "core/ui/MyComboBox.h"
 #include "core/ui/WygladPol.h"
 #include "events/ui/uOprocentowanie.h"
 #include "invoices/ui/uUstawieniaFaktur.h"
+#include "people/ui/uKasjerzy.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/PytanieOZapis.h"
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QWheelEvent>
 
 namespace kredana {
 
@@ -759,6 +762,9 @@ bool TUstawieniaForm::Zapisz() {
         platforma::ZakonczProgram();
         return false;
     }
+    if (!o.LogowanieKasjerow && UstawOpisOperacji) {
+        UstawOpisOperacji(QString::fromUtf8(kOpisOperacjiBezKasjera));
+    }
     PrzewijanieBezCTRL = o.PrzewijanieBezCTRL;
     hasloZapisane = !o.NoweHaslo.empty() || (hasloZapisane && !o.UsunHaslo);
     usunHaslo = false;
@@ -888,8 +894,27 @@ bool TUstawieniaForm::KlawiszPola(QWidget* pole, QKeyEvent* klawisz) {
     return true;
 }
 
+bool TUstawieniaForm::KolkoListyZFokusem(QEvent* zdarzenie) {
+    for (TMyComboBox* lista : listy) {
+        if (KolkoListy(lista, zdarzenie)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TUstawieniaForm::wheelEvent(QWheelEvent* zdarzenie) {
+    if (!KolkoListyZFokusem(zdarzenie)) {
+        TForma::wheelEvent(zdarzenie);
+    }
+}
+
 bool TUstawieniaForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     const QEvent::Type typ = zdarzenie->type();
+    if (typ == QEvent::Wheel && qobject_cast<TMyComboBox*>(obiekt) != nullptr &&
+        KolkoListyZFokusem(zdarzenie)) {
+        return true;
+    }
     if (typ == QEvent::FocusIn || typ == QEvent::FocusOut) {
         if (auto* lista = qobject_cast<TMyComboBox*>(obiekt)) {
             KolorPola(lista, typ == QEvent::FocusIn);

@@ -4,6 +4,7 @@
 #include "settings/UstawieniaOkna.h"
 #include "settings/ui/ZadanieUstawien.h"
 
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -12,6 +13,8 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QString;
+class QWheelEvent;
 class QRadioButton;
 class QWidget;
 
@@ -33,6 +36,10 @@ public:
 
     // The request the window closed with.
     TZadanieUstawien Zadanie() const { return zadanie; }
+
+    // The main window's operations caption (cashier login switched off by a
+    // save leaves nobody named there).
+    std::function<void(const QString& opis)> UstawOpisOperacji;
 
     // Checks and stores everything; true when stored. The window stays open.
     bool Zapisz();
@@ -125,8 +132,12 @@ protected:
     void Wczytaj() override;
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
     void closeEvent(QCloseEvent* zdarzenie) override;
+    void wheelEvent(QWheelEvent* zdarzenie) override;
 
 private:
+    // A wheel turn anywhere over the window steps the list that has the
+    // focus (true: done).
+    bool KolkoListyZFokusem(QEvent* zdarzenie);
     void UtworzGrupeOplat();
     void UtworzGrupeDodatkowa();
     void UtworzGrupeDrukarki();

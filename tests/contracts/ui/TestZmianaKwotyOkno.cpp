@@ -134,7 +134,7 @@ private slots:
             ::testy::Wpisz(o->EditKwota, "200");
             QCOMPARE(o->LabelKwotaPoZmianie->text(), QString::fromUtf8("1200,00 zł"));
             QVERIFY(!o->LabelOplatyPoZmianie->text().isEmpty());
-            QCOMPARE(o->LabelPCC->text(), QString::fromUtf8("24,00 zł"));
+            QCOMPARE(o->LabelPCC->text(), QString::fromUtf8("0,00 zł"));
             ::testy::Wpisz(o->EditKwota, "-");
             QCOMPARE(o->EditKwota->text(), QString("200"));
             QCOMPARE(o->LabelZnak->text(), QString("-"));
@@ -154,6 +154,39 @@ private slots:
         QCOMPARE(Otworz(), 0);
         QCOMPARE(Kwota(), 1200 * kJednostkaKwoty);
         Niezmienniki();
+    }
+
+    // The PCC shown is that of the change itself, whichever its sign: from
+    // 1000,50 zł in red (also while the change is too big for the minus
+    // sign), one grosz less "0,00 zł" in black, whatever the new amount.
+    void pccZmiany() {
+        Oczekuj([](TZmianaKwotyUmowyForm* o) {
+            const auto pcc = [o](const char* tekst, bool czerwony) {
+                QCOMPARE(o->LabelPCC->text(), QString::fromUtf8(tekst));
+                QCOMPARE(o->LabelPCC->styleSheet().contains("red"), czerwony);
+                QCOMPARE(o->LabelPCCInfo->styleSheet().contains("red"), czerwony);
+            };
+            ::testy::Wpisz(o->EditKwota, "1000,5");
+            QCOMPARE(o->LabelKwotaPoZmianie->text(), QString::fromUtf8("2000,50 zł"));
+            pcc("20,00 zł", true);
+            ::testy::ZapiszZrzut(o, "ZmianaKwotyUmowy-PCC");
+            ::testy::Wpisz(o->EditKwota, "-");
+            QCOMPARE(o->LabelKwotaPoZmianie->text(), QString::fromUtf8("za duża zmiana !"));
+            pcc("20,00 zł", true);
+            o->EditKwota->selectAll();
+            ::testy::Wpisz(o->EditKwota, "1000,49");
+            pcc("0,00 zł", false);
+            ::testy::Wpisz(o->EditKwota, "+");
+            QCOMPARE(o->LabelKwotaPoZmianie->text(), QString::fromUtf8("2000,49 zł"));
+            pcc("0,00 zł", false);
+            o->EditKwota->selectAll();
+            ::testy::Wpisz(o->EditKwota, "600");
+            pcc("0,00 zł", false);
+            skrypt::DodajOdpowiedz("Czy zapisać zmiany ?", Odpowiedz::Nie);
+            QTest::keyClick(o, Qt::Key_Escape);
+        });
+        QCOMPARE(Otworz(), -2);
+        QCOMPARE(Kwota(), 1000 * kJednostkaKwoty);
     }
 
     // Minus the whole amount: "za duża zmiana !" and F2 refused; one grosz

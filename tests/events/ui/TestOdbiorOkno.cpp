@@ -458,6 +458,62 @@ private slots:
         QCOMPARE(Bilans("KwotaZamkniecia"), kasaPrzed);
         QCOMPARE(drukarka.Ilosc, 0);
     }
+
+    // F1 in the fee payment: an override fee f below F puts K + f into the
+    // amount and leaves the discount alone; the difference F - f is a rest
+    // for the new contract, so no maximum discount (here none) refuses it,
+    // and the commit books the fee F in full.
+    void splataF1ResztaNaNowaUmowe() {
+        // A buy-back contract within its term whose last ten days carry
+        // interest and no event, with no minimum fee to level the two fees.
+        const std::string dzis = std::to_string(Dzis());
+        const auto id = static_cast<std::int32_t>(
+            Liczba("SELECT IFNULL(MAX(ID_Umowy), 0) FROM Umowy u WHERE DataZamkniecia<0 AND TypUmowy=" +
+                   std::to_string(KodDoBazy(TTypUmowy::KupnoOdkup)) +
+                   " AND MAX(DataZwrotu, DataOdroczenia)>=" + dzis + " AND DataUdzielenia<=" + dzis +
+                   "-10 AND OprocentowanieZa1Dzien>0 AND NOT EXISTS (SELECT 1 FROM "
+                   "Zdarzenia z WHERE z.ID_Umowy=u.ID_Umowy AND z.Data>" +
+                   dzis + "-10)"));
+        QVERIFY(id > 0);
+        Wykonaj("UPDATE Umowy SET MinimalnaOplata=0 WHERE ID_Umowy=" + std::to_string(id));
+        Wykonaj("UPDATE Stale SET RabatKoncowyProcent=0, RabatKoncowyKwota=-1");
+        TOdbiorCzesciowyForm f(okno->Kontekst(), okno);
+        Ustaw(f, id, 0, {true, false, false});
+        bool nadpisanie = false;
+        f.ZmianaOprocentowania = [&](QWidget*, const TUmowa& u, TKwota& s, TKwota& sp) {
+            nadpisanie = true;
+            s = u.OprocentowanieZa1Dzien / 4;
+            sp = u.OprocentowanieZa1DzienPoTerminie / 4;
+            return true;
+        };
+        TKwota K = 0, F = 0, f1 = 0;
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            QTRY_VERIFY(f.Umowa().ID_Umowy == id);
+            K = f.Umowa().Kwota;
+            F = f.F();
+            QTRY_VERIFY(f.EditKwota->hasFocus());
+            const QString rabat = f.EditRabat->text();
+            QTest::keyClick(o, Qt::Key_F1);
+            QVERIFY(nadpisanie);
+            TKwota P = 0;
+            QVERIFY(f.EditKwota->Wartosc(P));
+            f1 = P - K;
+            QVERIFY2(f1 > 0 && f1 < F, qPrintable(QString::number(f1) + " / " + QString::number(F)));
+            QCOMPARE(f.EditRabat->text(), rabat);
+            QCOMPARE(f.LabelNiedoplataNadplata->text(),
+                     QString::fromStdString("NOWA UMOWA: " + FormatujKwoteZl(F - f1)));
+            testy::ZapiszZrzut(o, "odbior-czesciowy-F1");
+            QTest::keyClick(o, Qt::Key_Return);
+        });
+        platforma::PokazModalnie(&f);
+        QCOMPARE(skrypt::IloscPozostalych(), 0);
+        QVERIFY(f.Splata.has_value());
+        QCOMPARE(f.NowaKwotaUmowy, F - f1);
+        QCOMPARE(Kolumna(f.Splata->Zdarzenie.Zapis, "Oplaty"), F);
+        QCOMPARE(Kolumna(f.Splata->Zdarzenie.Zapis, "Rabat"), TKwota{0});
+        QCOMPARE(Kolumna(f.Splata->Zdarzenie.Zapis, "KwotaPobrana"), K + F);
+    }
 };
 
 KREDANA_TEST_QT(TestOdbiorOkno);

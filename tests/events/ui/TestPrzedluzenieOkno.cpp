@@ -451,7 +451,8 @@ private slots:
 
     // The deferral takes no money: a dialog with neither a receipt nor a
     // card box, nothing sent to the printer, the cash book untouched, the
-    // new term stored in the event and the contract.
+    // new term stored in the event and the contract, the event's VAT rate
+    // left at its column default.
     void odroczenie() {
         const std::int32_t id = Umowa(Dzis());
         QVERIFY(id > 0);
@@ -471,9 +472,11 @@ private slots:
         platforma::PokazModalnie(&f);
         QVERIFY(f.ZdarzenieZapisane);
         QCOMPARE(
-            Zdarzenie(id, TRodzajZdarzenia::Odroczenie,
-                      "Data||' '||DataOdroczenia||' '||IFNULL(KwotaPobrana,0)||' '||IFNULL(PlatnoscKarta,0)"),
-            Q(std::to_string(Dzis()) + " " + std::to_string(N) + " 0 0"));
+            Zdarzenie(
+                id, TRodzajZdarzenia::Odroczenie,
+                "Data||' '||DataOdroczenia||' '||IFNULL(KwotaPobrana,0)||' '||IFNULL(PlatnoscKarta,0)||' '||"
+                "VATProcent"),
+            Q(std::to_string(Dzis()) + " " + std::to_string(N) + " 0 0 -3"));
         QCOMPARE(L("SELECT DataOdroczenia FROM Umowy WHERE ID_Umowy=" + std::to_string(id)), std::int64_t{N});
         QVERIFY(Bilans(Dzis()) == przed);
         QCOMPARE(drukarka.drukarka.Rozkazy().size(), std::size_t(0));

@@ -7,6 +7,7 @@
 #include "core/Teksty.h"
 #include "core/Uprawnienia.h"
 #include "core/Zegar.h"
+#include "events/ui/EdycjaZdarzen.h"
 #include "events/ui/uObslugaUmowy.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
@@ -21,6 +22,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace kredana;
@@ -45,6 +47,46 @@ public:
     std::vector<std::string> Linie;
     TKwota Suma = 0;
 };
+
+// Cashier login on, a main password set and one cashier (id 1) of the
+// ordinary role with the given rights.
+void Kasjer(TPolaczenie& db, std::int64_t prawa) {
+    db.Wykonaj("DELETE FROM Kasjerzy");
+    db.Wykonaj("UPDATE Stale SET LogowanieKasjerow=1");
+    TZapytanie q(db);
+    q.Dodaj("UPDATE MAINSQLSETTINGS SET SET4=:par_SET4");
+    q.Ustaw(":par_SET4", ZakodujDoBazy("Szef"));
+    q.Wykonaj();
+    q.Wyczysc();
+    q.Dodaj("INSERT INTO Kasjerzy (ID_Kasjera, Kasjer, Kasjer00, Haslo, Inne, Inne1, Inne2) VALUES "
+            "(1, :par_Kasjer, :par_Klucz, :par_Haslo, :par_Inne, :par_Inne1, :par_Inne2)");
+    q.Ustaw(":par_Kasjer", ZakodujDoBazy("Anna"));
+    q.Ustaw(":par_Klucz", KluczSortowania("Anna"));
+    q.Ustaw(":par_Haslo", ZapisHasla(""));
+    q.Ustaw(":par_Inne", ZakodujDoBazy(RoleNaTekst(kRolaKP)));
+    q.Ustaw(":par_Inne1", ZakodujDoBazy(PrawaNaTekst(prawa)));
+    q.Ustaw(":par_Inne2", ZakodujDoBazy(PrawaNaTekst(0)));
+    q.Wykonaj();
+}
+
+// The grid row of an item, -1 when it is not listed.
+int Wiersz(const TSprzedazCzesciowaForm& f, std::int32_t ID_SprzedazCzesciowa) {
+    const auto& p = f.Rejestr().Przedmioty;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        if (p[i].ID_SprzedazCzesciowa == ID_SprzedazCzesciowa) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// The item is the chosen row and the grid shows it.
+bool WybranyIWidoczny(const TSprzedazCzesciowaForm& f, std::int32_t ID_SprzedazCzesciowa) {
+    const int w = f.DrawGridPrzedmioty->WybranyWiersz();
+    const int gora = f.DrawGridPrzedmioty->GornyWiersz();
+    return w >= 0 && w == Wiersz(f, ID_SprzedazCzesciowa) && w >= gora &&
+           w < gora + f.DrawGridPrzedmioty->IloscWidocznychWierszy();
+}
 
 } // namespace
 
@@ -141,8 +183,8 @@ private slots:
     }
 
     // A cashier with the right to delete items but not to take them off
-    // display: deleting the item on display, F9 and selling it are refused,
-    // and nothing changes.
+    // display: deleting the item on display, F9 and "Cofn. wystawy" are
+    // refused, and nothing changes.
     void prawaWystawy() {
         testy::TNowaBaza nowa;
         QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
@@ -159,38 +201,15 @@ private slots:
         wykonaj("INSERT INTO SprzedazCzesciowa (ID_Umowy, Przedmiot, PrzedmiotParagonFiskalny, KwotaNabycia, "
                 "KwotaSprzedazy, Status) VALUES (1, 'Zegarek', 'Zegarek', " +
                 std::to_string(Zl(30000)) + ", " + std::to_string(Zl(40000)) + ", 2)");
-        wykonaj("DELETE FROM Kasjerzy");
-        wykonaj("UPDATE Stale SET LogowanieKasjerow=1");
-        {
-            TZapytanie q(nowa.baza.Polaczenie);
-            q.Dodaj("UPDATE MAINSQLSETTINGS SET SET4=:par_SET4");
-            q.Ustaw(":par_SET4", ZakodujDoBazy("Szef"));
-            q.Wykonaj();
-            q.Wyczysc();
-            q.Dodaj("INSERT INTO Kasjerzy (ID_Kasjera, Kasjer, Kasjer00, Haslo, Inne, Inne1, Inne2) VALUES "
-                    "(1, :par_Kasjer, :par_Klucz, :par_Haslo, :par_Inne, :par_Inne1, :par_Inne2)");
-            q.Ustaw(":par_Kasjer", ZakodujDoBazy("Anna"));
-            q.Ustaw(":par_Klucz", KluczSortowania("Anna"));
-            q.Ustaw(":par_Haslo", ZapisHasla(""));
-            q.Ustaw(":par_Inne", ZakodujDoBazy(RoleNaTekst(kRolaKP)));
-            q.Ustaw(":par_Inne1",
-                    ZakodujDoBazy(PrawaNaTekst(
-                        BitPrawa(TPrawoKasjera::UsuwanieNiesprzedanychPrzedmiotowWSprzedazyCzesc) |
-                        BitPrawa(TPrawoKasjera::Wystawa))));
-            q.Ustaw(":par_Inne2", ZakodujDoBazy(PrawaNaTekst(0)));
-            q.Wykonaj();
-        }
+        Kasjer(nowa.baza.Polaczenie,
+               BitPrawa(TPrawoKasjera::UsuwanieNiesprzedanychPrzedmiotowWSprzedazyCzesc) |
+                   BitPrawa(TPrawoKasjera::Wystawa));
         TKontekstProgramu kontekst(nowa.baza);
         kontekst.Zegar = ZegarStaly(kDzis + 0.5);
         kontekst.UstawieniaLokalne.ZalogowanyKasjer = 1;
         kontekst.Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "00-001 Warszawa", "", ""};
         TSprzedazCzesciowaForm f(kontekst);
         f.ID_Umowy = 1;
-        bool zatwierdzenie = false;
-        f.Zatwierdz = [&](QWidget*, bool, bool, bool, bool) {
-            zatwierdzenie = true;
-            return TZatwierdzenieTransakcji{};
-        };
         f.show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QCOMPARE(f.Rejestr().Przedmioty.size(), std::size_t{1});
@@ -202,15 +221,175 @@ private slots:
             QString::fromUtf8("ponieważ  zalogowany kasjer nie posiada uprawnień do cofnięcia "
                               "wystawy."));
         QTest::keyClick(f.DrawGridPrzedmioty, Qt::Key_F9);
-        skrypt::DodajOdpowiedz(QString::fromUtf8("Nie można cofnąć wystawy.") + powod + ".");
-        QTest::keyClick(f.DrawGridPrzedmioty, Qt::Key_F10);
-        QVERIFY(!zatwierdzenie);
         // "Cofn. wystawy" needs right 18 as well.
         skrypt::DodajOdpowiedz(QString::fromUtf8("Nie można cofnąć wystawy.") + powod + ".");
         QTest::keyClick(f.DrawGridPrzedmioty, Qt::Key_W, Qt::ControlModifier);
         QCOMPARE(testy::Liczba(nowa.baza.Polaczenie, "SELECT COUNT(1) FROM SprzedazCzesciowa WHERE Status=2"),
                  1);
         QCOMPARE(f.WynikRejestru(), 0);
+        QCOMPARE(skrypt::IloscPozostalych(), 0);
+        f.reject();
+    }
+
+    // Selling an item with F10 asks no right, also for an item on display or
+    // at auction and a cashier without a right to take it off them.
+    void sprzedazBezPraw_data() {
+        QTest::addColumn<int>("status");
+        QTest::newRow("on display") << 2;
+        QTest::newRow("at auction") << 3;
+        QTest::newRow("at auction and on display") << 4;
+    }
+    void sprzedazBezPraw() {
+        QFETCH(int, status);
+        testy::TNowaBaza nowa;
+        QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
+        auto& db = nowa.baza.Polaczenie;
+        db.Wykonaj(
+            "INSERT INTO Umowy (ID_Klienta, Numer, Rok, TypUmowy, DataUdzielenia, DataZwrotu, Kwota, Status, "
+            "SprzedazCzesciowa) VALUES (1, 8, 2024, 0, " +
+            std::to_string(kDzis - 60) + ", " + std::to_string(kDzis - 30) + ", " +
+            std::to_string(Zl(100000)) + ", 1, 1)");
+        db.Wykonaj(
+            "INSERT INTO SprzedazCzesciowa (ID_Umowy, Przedmiot, PrzedmiotParagonFiskalny, KwotaNabycia, "
+            "KwotaSprzedazy, Status) VALUES (1, 'Zegarek', 'Zegarek', " +
+            std::to_string(Zl(30000)) + ", " + std::to_string(Zl(40000)) + ", " + std::to_string(status) +
+            ")");
+        db.Wykonaj("DELETE FROM Bilans");
+        db.Wykonaj("INSERT INTO Bilans (Data, KwotaOtwarcia, KwotaZamkniecia) VALUES (" +
+                   std::to_string(kDzis) + ", 0, 0)");
+        Kasjer(db, 0);
+        TKontekstProgramu kontekst(nowa.baza);
+        kontekst.Zegar = ZegarStaly(kDzis + 0.5);
+        kontekst.UstawieniaLokalne.ZalogowanyKasjer = 1;
+        kontekst.UstawieniaLokalne.DrukarkaFiskalna = 3;
+        kontekst.Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "00-001 Warszawa", "", ""};
+        TSprzedazCzesciowaForm f(kontekst);
+        f.ID_Umowy = 1;
+        f.Zatwierdz = [](QWidget*, bool, bool, bool, bool) {
+            return TZatwierdzenieTransakcji{0, false, false};
+        };
+        f.WydrukZdarzenia = [](QWidget*, std::int32_t, int, bool) {};
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTest::keyClick(f.DrawGridPrzedmioty, Qt::Key_F10);
+        QCOMPARE(skrypt::IloscPozostalych(), 0);
+        QCOMPARE(testy::Liczba(db, "SELECT Status FROM SprzedazCzesciowa"), 8);
+        QCOMPARE(testy::Liczba(db, "SELECT COUNT(1) FROM Zdarzenia WHERE RodzajZdarzenia=6"), 1);
+        QCOMPARE(f.WynikRejestru(), 2);
+        f.reject();
+    }
+
+    // F7, F4 and F6 by keys on a list longer than the grid: after each the
+    // item the window worked on is the chosen row and in view: the new item,
+    // the edited one where it moved (a marking as sold back-dated before the
+    // other marked items), the returned one.
+    void zaznaczeniePoZapisie() {
+        testy::TNowaBaza nowa;
+        QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
+        auto& db = nowa.baza.Polaczenie;
+        db.Wykonaj(
+            "INSERT INTO Umowy (ID_Klienta, Numer, Rok, TypUmowy, DataUdzielenia, DataZwrotu, Kwota, Status, "
+            "SprzedazCzesciowa, Opis) VALUES (1, 9, 2024, 0, " +
+            std::to_string(kDzis - 90) + ", " + std::to_string(kDzis - 80) + ", " +
+            std::to_string(Zl(1000000)) + ", 1, 1, 'Kolekcja monet')");
+        const auto przedmiot = [&](const std::string& nazwa, int status, int dzien, std::int32_t zdarzenie) {
+            const std::string czas = dzien < 0 ? "-1" : std::to_string(dzien) + ".5";
+            db.Wykonaj(
+                "INSERT INTO SprzedazCzesciowa (ID_Umowy, ID_Zdarzenia, Przedmiot, PrzedmiotParagonFiskalny, "
+                "KwotaNabycia, KwotaSprzedazy, Status, DataSprzedazy, DataCzasSprzedazy) VALUES (1, " +
+                std::to_string(zdarzenie) + ", '" + nazwa + "', 'Moneta', " + std::to_string(Zl(10000)) +
+                ", " + std::to_string(Zl(12000)) + ", " + std::to_string(status) + ", " +
+                std::to_string(dzien) + ", " + czas + ")");
+        };
+        for (int i = 1; i <= 5; ++i) {
+            przedmiot("Moneta w sejfie " + std::to_string(i), 1, -1, 0);
+        }
+        db.Wykonaj(
+            "INSERT INTO Zdarzenia (ID_Umowy, DataCzas, Data, Kolejny, KPKW, RodzajZdarzenia, Wartosc, "
+            "KwotaPobrana, ID_SprzedazCzesciowa, VATProcent) VALUES (1, " +
+            std::to_string(kDzis - 50) + ".5, " + std::to_string(kDzis - 50) + ", 1, 1, 6, " +
+            std::to_string(Zl(10000)) + ", " + std::to_string(Zl(12000)) + ", 6, 23000000)");
+        przedmiot("Moneta sprzedana", 8, kDzis - 50, 1);
+        for (int i = 1; i <= 30; ++i) {
+            przedmiot("Moneta oznaczona " + std::to_string(i), 5, kDzis - 40 + i, 0);
+        }
+        TKontekstProgramu kontekst(nowa.baza);
+        kontekst.Zegar = ZegarStaly(kDzis + 0.5);
+        kontekst.Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "00-001 Warszawa", "", ""};
+
+        std::vector<std::int32_t> edytowane;
+        std::function<TWynikEdycjiPrzedmiotu(std::int32_t)> edytor;
+        TSprzedazCzesciowaForm f(kontekst);
+        f.ID_Umowy = 1;
+        f.EdycjaPrzedmiotu = [&](QWidget*, std::int32_t id, std::int32_t umowa) {
+            edytowane.push_back(id);
+            return umowa == 1 ? edytor(id) : TWynikEdycjiPrzedmiotu{};
+        };
+        std::int32_t zwracane = 0;
+        auto& hak = OknaZdarzen().ZwrotSprzedazy;
+        const auto poprzedni = hak;
+        auto przywroc = qScopeGuard([&] { hak = poprzedni; });
+        hak = [&](QWidget*, TKontekstProgramu&, std::int32_t ID_Zdarzenia) {
+            zwracane = ID_Zdarzenia;
+            return true;
+        };
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCOMPARE(f.Rejestr().Przedmioty.size(), std::size_t{36});
+        QVERIFY(f.DrawGridPrzedmioty->IloscWidocznychWierszy() < 36);
+
+        // F7: the editor stores a new item in the safe.
+        edytor = [&](std::int32_t) {
+            przedmiot("Moneta nowa", 1, -1, 0);
+            return TWynikEdycjiPrzedmiotu{true,
+                                          static_cast<std::int32_t>(testy::Liczba(
+                                              db, "SELECT MAX(ID_SprzedazCzesciowa) FROM SprzedazCzesciowa")),
+                                          TStatusPrzedmiotu::Sejf};
+        };
+        QTest::keyClick(f.DrawGridPrzedmioty, Qt::Key_F7);
+        QCOMPARE(edytowane, std::vector<std::int32_t>{0});
+        QCOMPARE(f.Wybrany()->Przedmiot, std::string("Moneta nowa"));
+        QVERIFY(WybranyIWidoczny(f, f.Wybrany()->ID_SprzedazCzesciowa));
+        testy::ZapiszZrzut(&f, "rejestr-po-dodaniu");
+
+        // F4 on the last item: marked as sold again, back-dated before every
+        // other marked item, it moves up above the rows in view.
+        const std::int32_t ostatni = f.Rejestr().Przedmioty.back().ID_SprzedazCzesciowa;
+        f.DrawGridPrzedmioty->WybierzWiersz(static_cast<int>(f.Rejestr().Przedmioty.size()) - 1);
+        QVERIFY(f.DrawGridPrzedmioty->GornyWiersz() > 7);
+        edytor = [&](std::int32_t id) {
+            db.Wykonaj("UPDATE SprzedazCzesciowa SET DataSprzedazy=" + std::to_string(kDzis - 45) +
+                       ", DataCzasSprzedazy=" + std::to_string(kDzis - 45) +
+                       ".5 WHERE ID_SprzedazCzesciowa=" + std::to_string(id));
+            return TWynikEdycjiPrzedmiotu{true, id, TStatusPrzedmiotu::OznaczonyJakoSprzedany};
+        };
+        QTest::keyClick(f.DrawGridPrzedmioty, Qt::Key_F4);
+        QCOMPARE(edytowane.back(), ostatni);
+        QCOMPARE(Wiersz(f, ostatni), 7);
+        QVERIFY(WybranyIWidoczny(f, ostatni));
+        testy::ZapiszZrzut(&f, "rejestr-po-edycji");
+
+        // F4 on an item that stays in the safe keeps the top row.
+        f.DrawGridPrzedmioty->WybierzWiersz(static_cast<int>(f.Rejestr().Przedmioty.size()) - 1);
+        f.DrawGridPrzedmioty->WybierzWiersz(3);
+        QCOMPARE(f.DrawGridPrzedmioty->GornyWiersz(), 3);
+        const std::int32_t wSejfie = f.Wybrany()->ID_SprzedazCzesciowa;
+        QCOMPARE(f.Wybrany()->Status, TStatusPrzedmiotu::Sejf);
+        edytor = [](std::int32_t id) { return TWynikEdycjiPrzedmiotu{true, id, TStatusPrzedmiotu::Sejf}; };
+        QTest::keyClick(f.DrawGridPrzedmioty, Qt::Key_F4);
+        QVERIFY(WybranyIWidoczny(f, wSejfie));
+        QCOMPARE(f.DrawGridPrzedmioty->GornyWiersz(), 3);
+
+        // F6 on the sold item: the return window gets its sale, and the item
+        // stays chosen.
+        const std::int32_t sprzedany = static_cast<std::int32_t>(
+            testy::Liczba(db, "SELECT ID_SprzedazCzesciowa FROM SprzedazCzesciowa WHERE Status=8"));
+        f.DrawGridPrzedmioty->WybierzWiersz(Wiersz(f, sprzedany));
+        QTest::keyClick(f.DrawGridPrzedmioty, Qt::Key_F6);
+        QCOMPARE(zwracane, 1);
+        QVERIFY(WybranyIWidoczny(f, sprzedany));
+        testy::ZapiszZrzut(&f, "rejestr-po-zwrocie");
+        QCOMPARE(f.WynikRejestru(), 2);
         f.reject();
     }
 

@@ -27,8 +27,9 @@ const int kDzis = NumerDnia(2024, 6, 10);
 
 } // namespace
 
-// F6 in the partial-sale register takes a sale back only for a cashier with
-// the return right, whatever right to delete items the cashier holds.
+// F6 in the partial-sale register takes a sale back for a cashier with the
+// right to delete items; the return right of a whole-contract sale does not
+// open it.
 class TestZwrotWRejestrzePrawa : public QObject {
     Q_OBJECT
     testy::TSkryptTestu odpowiedzi;
@@ -40,9 +41,9 @@ private slots:
     void prawoZwrotu_data() {
         QTest::addColumn<quint64>("prawa");
         QTest::addColumn<bool>("otwarte");
-        QTest::newRow("the right to delete items only")
-            << quint64(BitPrawa(TPrawoKasjera::UsuwanieNiesprzedanychPrzedmiotowWSprzedazyCzesc)) << false;
-        QTest::newRow("the return right") << quint64(BitPrawa(TPrawoKasjera::Zwrot)) << true;
+        QTest::newRow("the right to delete items")
+            << quint64(BitPrawa(TPrawoKasjera::UsuwanieNiesprzedanychPrzedmiotowWSprzedazyCzesc)) << true;
+        QTest::newRow("the return right only") << quint64(BitPrawa(TPrawoKasjera::Zwrot)) << false;
     }
     void prawoZwrotu() {
         QFETCH(quint64, prawa);

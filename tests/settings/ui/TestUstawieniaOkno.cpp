@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <filesystem>
 
@@ -314,6 +315,37 @@ private slots:
             Klawisz(Qt::Key_F4);
         });
         QCOMPARE(zadanie, TZadanieUstawien::UstawieniaAdministracyjne);
+    }
+
+    // A wheel turn anywhere over the window steps the list that has the
+    // focus, also when the mouse is over another list.
+    void kolkoKrokujeListeZFokusem() {
+        TStanowisko s;
+        QVERIFY(s.Utworz());
+        Otworz(*s.kontekst, [&](TUstawieniaForm* f) {
+            TMyComboBox* lista = f->MyComboBoxNowaUmowaData;
+            TMyComboBox* inna = f->MyComboBoxDomyslnyTypUmowy;
+            lista->setFocus();
+            QTRY_VERIFY(lista->hasFocus());
+            const int przed = lista->currentIndex();
+            const int innaPrzed = inna->currentIndex();
+            // Down steps to the next entry, up back; at the last entry the
+            // other way round.
+            const int krok = przed + 1 < lista->count() ? 1 : -1;
+            const auto kolko = [](QWidget* nad, int krok) {
+                const QPointF p(nad->width() / 2.0, nad->height() / 2.0);
+                QWheelEvent e(p, nad->mapToGlobal(p), QPoint(), QPoint(0, krok > 0 ? -120 : 120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(nad, &e);
+            };
+            kolko(f, krok);
+            QCOMPARE(lista->currentIndex(), przed + krok);
+            kolko(inna, -krok);
+            QCOMPARE(lista->currentIndex(), przed);
+            QCOMPARE(inna->currentIndex(), innaPrzed);
+            QCOMPARE(Fokus(), lista);
+            Klawisz(Qt::Key_Escape);
+        });
     }
 };
 

@@ -3,6 +3,7 @@
 #include "mainwindow/uKredanaMain.h"
 #include "people/ui/uHaslo.h"
 #include "people/ui/uKasjerzy.h"
+#include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
 #include "settings/ui/PodlaczenieUstawien.h"
@@ -13,6 +14,8 @@
 #include "tests/support/Zrzut.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -179,6 +182,37 @@ private slots:
         QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
         QVERIFY(administracja);
         QCOMPARE(oknaUstawien, 2);
+    }
+
+    // The settings saved with cashier login switched off leave nobody named
+    // in the operations caption.
+    void logowanieWylaczoneCzysciOpisOperacji() {
+        UstawHasloGlowne("");
+        baza.Polaczenie.Wykonaj("UPDATE Stale SET LogowanieKasjerow=1");
+        auto* operacje = okno->findChild<QGroupBox*>("GroupBoxOperacje");
+        QVERIFY(operacje != nullptr);
+        operacje->setTitle("  Operacje - [Kasjer: Anna]  ");
+        bool zapisano = false;
+        platforma::OczekujOkna([&](QDialog* d) {
+            auto* f = qobject_cast<TUstawieniaForm*>(d);
+            QVERIFY(f != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(f));
+            QTRY_VERIFY(f->CzyWczytano());
+            QVERIFY(f->CheckBoxLogowanieKasjerow->isChecked());
+            f->CheckBoxLogowanieKasjerow->click();
+            platforma::skrypt::DodajOdpowiedz("Zapis został wykonany pomyślnie.");
+            Klawisz(Qt::Key_F2);
+            zapisano = true;
+            QCOMPARE(operacje->title(), QString("  Operacje  "));
+            Klawisz(Qt::Key_Escape);
+        });
+        QTest::keyClick(okno, Qt::Key_U, Qt::ControlModifier);
+        QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
+        QVERIFY(zapisano);
+        QCOMPARE(platforma::skrypt::IloscPozostalych(), 0);
+        QCOMPARE(operacje->title(), QString("  Operacje  "));
+        QCOMPARE(okno->Kontekst().UstawieniaLokalne.ZalogowanyKasjer, 0);
+        baza.Polaczenie.Wykonaj("UPDATE Stale SET LogowanieKasjerow=0");
     }
 };
 
