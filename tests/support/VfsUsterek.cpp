@@ -132,7 +132,8 @@ int Cechy(sqlite3_file* plik) {
 // Version 1: no shared memory and no memory map, so every page is read here.
 const sqlite3_io_methods metody = {1,       Zamknij,  Czytaj,   Pisz,           Obetnij, Synchronizuj,
                                    Rozmiar, Zablokuj, Odblokuj, SprawdzBlokade, Steruj,  RozmiarSektora,
-                                   Cechy};
+                                   Cechy,   nullptr,  nullptr,  nullptr,        nullptr, nullptr,
+                                   nullptr};
 
 int Otworz(sqlite3_vfs*, sqlite3_filename nazwa, sqlite3_file* plik, int flagi, int* flagiWyjscia) {
     auto* p = reinterpret_cast<TPlik*>(plik);
