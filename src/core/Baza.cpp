@@ -14,13 +14,8 @@ namespace kredana {
 
 namespace {
 
-[[noreturn]] void Rzuc(sqlite3* db, const std::string& kontekst = {}) {
-    const int kod = db != nullptr ? sqlite3_extended_errcode(db) : SQLITE_ERROR;
-    std::string komunikat = db != nullptr ? sqlite3_errmsg(db) : "brak połączenia z bazą danych";
-    if (!kontekst.empty()) {
-        komunikat = kontekst + ": " + komunikat;
-    }
-    throw BladBazy(komunikat, kod);
+[[noreturn]] void RzucBezPolaczenia() {
+    throw BladBazy("brak połączenia z bazą danych", SQLITE_ERROR);
 }
 
 void FunkcjaZawieraKlucz(sqlite3_context* kontekst, int, sqlite3_value** argumenty) {
@@ -71,6 +66,11 @@ bool TRownoscNazw::operator()(std::string_view a, std::string_view b) const {
     return true;
 }
 
+bool CzyKodUszkodzenia(int kod) {
+    const int glowny = kod & 0xff;
+    return glowny == SQLITE_CORRUPT || glowny == SQLITE_NOTADB;
+}
+
 bool ZawieraKlucz(std::string_view klucz, std::string_view wzorzec) {
     if (wzorzec.empty()) {
         return !klucz.empty();
@@ -94,8 +94,23 @@ TPolaczenie::~TPolaczenie() {
     Zamknij();
 }
 
+void TPolaczenie::Rzuc(std::string komunikat, int kod) {
+    if (CzyKodUszkodzenia(kod)) {
+        uszkodzona_ = true;
+    }
+    throw BladBazy(komunikat, kod);
+}
+
+void TPolaczenie::SprawdzZapis(bool tylkoOdczyt) const {
+    if (uszkodzona_ && !tylkoOdczyt) {
+        throw BladBazy("baza danych jest uszkodzona, nic więcej nie zostanie w niej zapisane",
+                       SQLITE_CORRUPT);
+    }
+}
+
 void TPolaczenie::Otworz(const std::filesystem::path& plik, Tryb tryb) {
     Zamknij();
+    uszkodzona_ = false;
     int flagi = SQLITE_OPEN_NOMUTEX;
     switch (tryb) {
     case Tryb::ZapisOdczyt:
@@ -113,7 +128,7 @@ void TPolaczenie::Otworz(const std::filesystem::path& plik, Tryb tryb) {
     if (rc != SQLITE_OK) {
         std::string komunikat = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close_v2(db);
-        throw BladBazy(komunikat, rc);
+        Rzuc(std::move(komunikat), rc);
     }
     db_ = db;
     plik_ = plik;
@@ -136,7 +151,7 @@ void TPolaczenie::Otworz(const std::filesystem::path& plik, Tryb tryb) {
         if (sqlite3_create_function_v2(db_, "ZawieraKlucz", 2,
                                        SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr,
                                        FunkcjaZawieraKlucz, nullptr, nullptr, nullptr) != SQLITE_OK) {
-            Rzuc(db_);
+            Rzuc(sqlite3_errmsg(db_), sqlite3_extended_errcode(db_));
         }
     } catch (...) {
         Zamknij();
@@ -163,13 +178,16 @@ bool TPolaczenie::CzyTransakcja() const {
 
 void TPolaczenie::Wykonaj(std::string_view sql) {
     if (db_ == nullptr) {
-        Rzuc(nullptr);
+        RzucBezPolaczenia();
     }
+    // These statements begin, commit or change the file: none may run on a
+    // damaged one.
+    SprawdzZapis(false);
     char* blad = nullptr;
     if (sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, &blad) != SQLITE_OK) {
         std::string komunikat = blad != nullptr ? blad : sqlite3_errmsg(db_);
         sqlite3_free(blad);
-        throw BladBazy(komunikat, sqlite3_extended_errcode(db_));
+        Rzuc(std::move(komunikat), sqlite3_extended_errcode(db_));
     }
 }
 
@@ -185,11 +203,12 @@ std::int64_t TPolaczenie::OstatniId() const {
 
 sqlite3_stmt* TPolaczenie::Przygotuj(const std::string& sql) {
     if (db_ == nullptr) {
-        Rzuc(nullptr);
+        RzucBezPolaczenia();
     }
     auto [od, doo] = pamiec_.equal_range(sql);
     for (auto it = od; it != doo; ++it) {
         if (!it->second.wUzyciu) {
+            SprawdzZapis(sqlite3_stmt_readonly(it->second.stmt) != 0);
             it->second.wUzyciu = true;
             return it->second.stmt;
         }
@@ -197,7 +216,11 @@ sqlite3_stmt* TPolaczenie::Przygotuj(const std::string& sql) {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
                            nullptr) != SQLITE_OK) {
-        Rzuc(db_);
+        Rzuc(sqlite3_errmsg(db_), sqlite3_extended_errcode(db_));
+    }
+    if (stmt != nullptr && uszkodzona_ && sqlite3_stmt_readonly(stmt) == 0) {
+        sqlite3_finalize(stmt);
+        SprawdzZapis(false);
     }
     if (stmt == nullptr) {
         throw BladBazy("puste zapytanie");
@@ -432,7 +455,8 @@ void TZapytanie::Przygotuj() {
             rc = sqlite3_bind_null(stmt_, indeks);
         }
         if (rc != SQLITE_OK) {
-            Rzuc(polaczenie_->Uchwyt());
+            sqlite3* db = polaczenie_->Uchwyt();
+            polaczenie_->Rzuc(sqlite3_errmsg(db), sqlite3_extended_errcode(db));
         }
     }
 }
@@ -446,10 +470,10 @@ void TZapytanie::Krok() {
     eof_ = true;
     if (rc != SQLITE_DONE) {
         sqlite3* db = polaczenie_->Uchwyt();
-        const std::string komunikat = sqlite3_errmsg(db);
+        std::string komunikat = sqlite3_errmsg(db);
         const int kod = sqlite3_extended_errcode(db);
         Zamknij();
-        throw BladBazy(komunikat, kod);
+        polaczenie_->Rzuc(std::move(komunikat), kod);
     }
 }
 
@@ -478,10 +502,10 @@ int TZapytanie::Wykonaj() {
     }
     if (rc != SQLITE_DONE) {
         sqlite3* db = polaczenie_->Uchwyt();
-        const std::string komunikat = sqlite3_errmsg(db);
+        std::string komunikat = sqlite3_errmsg(db);
         const int kod = sqlite3_extended_errcode(db);
         Zamknij();
-        throw BladBazy(komunikat, kod);
+        polaczenie_->Rzuc(std::move(komunikat), kod);
     }
     zmienione_ = sqlite3_changes(polaczenie_->Uchwyt());
     Zamknij();

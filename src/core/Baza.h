@@ -18,11 +18,16 @@ struct sqlite3_stmt;
 
 namespace kredana {
 
+// True for SQLite's codes of a damaged file (SQLITE_CORRUPT, SQLITE_NOTADB and
+// their extended codes).
+bool CzyKodUszkodzenia(int kod);
+
 // A failure of the database, carrying SQLite's message.
 class BladBazy : public std::runtime_error {
 public:
     explicit BladBazy(const std::string& komunikat, int kod = 0) : std::runtime_error(komunikat), kod_(kod) {}
     int Kod() const { return kod_; }
+    bool CzyUszkodzenie() const { return CzyKodUszkodzenia(kod_); }
 
 private:
     int kod_;
@@ -47,6 +52,15 @@ public:
     bool CzyTransakcja() const;
     const std::filesystem::path& Plik() const { return plik_; }
 
+    // Set once SQLite has called the file damaged (any result this connection
+    // sees, opening included) and kept after closing, until it is opened
+    // again. From then on the connection writes nothing: a statement that is
+    // not read-only, and every Wykonaj but the rollback, is refused.
+    bool CzyUszkodzona() const { return uszkodzona_; }
+    // Throws the failure SQLite reported on this connection (or kod with
+    // komunikat), noting a damaged file first.
+    [[noreturn]] void Rzuc(std::string komunikat, int kod);
+
     // Runs statements without parameters (schema, pragmas).
     void Wykonaj(std::string_view sql);
     void Wycofaj() noexcept;
@@ -63,9 +77,12 @@ private:
         sqlite3_stmt* stmt;
         bool wUzyciu;
     };
+    void SprawdzZapis(bool tylkoOdczyt) const;
+
     sqlite3* db_ = nullptr;
     std::filesystem::path plik_;
     std::multimap<std::string, Przygotowane> pamiec_;
+    bool uszkodzona_ = false;
 };
 
 // A transaction guard: begins (BEGIN IMMEDIATE) only when none is open, and

@@ -1,6 +1,7 @@
 #include "core/KopiaBazy.h"
 
 #include "core/Baza.h"
+#include "core/KomunikatyBazy.h"
 #include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
 #include "core/UstawieniaLokalne.h"
@@ -47,18 +48,22 @@ TUchwytSqlite OtworzSqlite(const fs::path& plik, int flagi) {
     return uchwyt;
 }
 
+// The copy holds the live file's pages as they are: a check that finds it
+// damaged (or that SQLite cannot even run on it for damage) has found the live
+// database damaged, and says so by the code of a damaged file.
 void SprawdzKopie(const fs::path& plik) {
     auto db = OtworzSqlite(plik, SQLITE_OPEN_READONLY);
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db.get(), "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK) {
-        throw BladBazy(sqlite3_errmsg(db.get()));
+        throw BladBazy(sqlite3_errmsg(db.get()), sqlite3_extended_errcode(db.get()));
     }
     const int rc = sqlite3_step(stmt);
     const std::string wynik = rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
                                                : sqlite3_errmsg(db.get());
+    const int kod = rc == SQLITE_ROW ? SQLITE_CORRUPT : sqlite3_extended_errcode(db.get());
     sqlite3_finalize(stmt);
     if (wynik != "ok") {
-        throw BladBazy("kopia nie przeszła sprawdzenia: " + wynik);
+        throw BladBazy("kopia nie przeszła sprawdzenia: " + wynik, kod);
     }
 }
 
@@ -109,6 +114,15 @@ TWynikProby SkopiujBazeDanych(const fs::path& zrodlo, const fs::path& cel) {
             }
         }
         SprawdzKopie(tymczasowy);
+    } catch (const BladBazy& e) {
+        fs::remove(tymczasowy, blad);
+        ZapiszBlad(e.what(), "", "TKredanaMainForm.WykonajKopieBazyDanych 2");
+        if (e.CzyUszkodzenie()) {
+            TWynikProby uszkodzona{-1, kKomunikatBazaUszkodzona};
+            uszkodzona.uszkodzona = true;
+            return uszkodzona;
+        }
+        return {-1, kKomunikatKopiaNieudana};
     } catch (const std::exception& e) {
         fs::remove(tymczasowy, blad);
         ZapiszBlad(e.what(), "", "TKredanaMainForm.WykonajKopieBazyDanych 2");

@@ -41,7 +41,9 @@ bool CzyFolderProgramu(const std::filesystem::path& folder);
 // connection into a temporary file beside the target, checks the copy
 // (quick_check) and only then renames it over the chosen name. A failed copy
 // leaves an existing file of that name as it was. wynik 0, or -1 with the
-// message to show (logged).
+// message to show (logged). When SQLite calls the live file damaged, while
+// copying or in the check of the copy, the result says so (uszkodzona) with
+// kKomunikatBazaUszkodzona: the program must end without opening it again.
 TWynikProby SkopiujBazeDanych(const std::filesystem::path& zrodlo, const std::filesystem::path& cel);
 
 // Opens the program's connection again after the copy. 0, or -1 (logged)

@@ -25,6 +25,7 @@ int WykonajOperacjeCiala(const TOperacja& operacja, std::string& komunikat, cons
     int wynik = 0;
     bool porazka = false;
     bool bezKomunikatu = false;
+    bool uszkodzona = false;
     try {
         q.Wyczysc();
         if (rodzaj == TRodzajOperacji::Zapis && !operacja.OtwieraPolaczenie) {
@@ -43,10 +44,24 @@ int WykonajOperacjeCiala(const TOperacja& operacja, std::string& komunikat, cons
         if (!n.komunikat.empty()) {
             komunikat = n.komunikat;
         }
+    } catch (const BladBazy& e) {
+        ZapiszBlad(e.what(), q.Tekst(), funkcja);
+        porazka = true;
+        wynik = -1;
+        uszkodzona = e.CzyUszkodzenie();
     } catch (const std::exception& e) {
         ZapiszBlad(e.what(), q.Tekst(), funkcja);
         porazka = true;
         wynik = -1;
+    }
+    // A damaged file outweighs whatever the body made of it (a step that kept
+    // its own result or message, a check that answered with a code): the
+    // operation fails with the one message that names the damage.
+    if (uszkodzona || polaczenie.CzyUszkodzona()) {
+        porazka = true;
+        wynik = -1;
+        bezKomunikatu = false;
+        komunikat = kKomunikatBazaUszkodzona;
     }
     if (porazka) {
         if (transakcja) {

@@ -2,6 +2,7 @@
 
 #include "core/Baza.h"
 #include "core/KodujTekst.h"
+#include "core/KomunikatyBazy.h"
 #include "core/OperacjaBazy.h"
 #include "core/SprawdzenieBazy.h"
 #include "core/UstawienieBazy.h"
@@ -41,7 +42,8 @@ TWynikProby Proba(int wynikBezBazy, const std::function<TWynikProby(TZapytanie&)
                 wynik = odczyt(q);
             }
         }) != 0) {
-        wynik = {-1, komunikat};
+        wynik = {-1, polaczenie.CzyUszkodzona() ? std::string(kKomunikatBazaUszkodzonaStart) : komunikat};
+        wynik.uszkodzona = polaczenie.CzyUszkodzona();
     }
     polaczenie.Zamknij();
     return wynik;

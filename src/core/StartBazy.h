@@ -11,7 +11,8 @@ struct TWynikProby {
         : wynik(w), komunikat(std::move(k)), tytul(std::move(t)) {}
     int wynik = 0;
     std::string komunikat;
-    std::string tytul; // the caption to show it under; empty means "Błąd"
+    std::string tytul;       // the caption to show it under; empty means "Błąd"
+    bool uszkodzona = false; // SQLite called the database file damaged
 };
 
 // -2 no database file; -1 failure (komunikat says why); otherwise the stored

@@ -35,6 +35,13 @@ std::string ZlaczLinieSql(std::string_view sql) {
     return wynik;
 }
 
+// When the log itself cannot be written (no folder, no right, a full disk),
+// the entry goes to standard error rather than nowhere.
+void ZapiszNaStderr(const std::string& wpis) noexcept {
+    std::fputs(wpis.c_str(), stderr);
+    std::fflush(stderr);
+}
+
 } // namespace
 
 void ZapiszBlad(std::string_view komunikat, std::string_view sql, std::string_view funkcja) noexcept {
@@ -53,10 +60,13 @@ void ZapiszBlad(std::string_view komunikat, std::string_view sql, std::string_vi
         const std::string bajty = NaCP1250(wpis);
         std::FILE* plik = std::fopen(sciezka.c_str(), "ab");
         if (plik == nullptr) {
+            ZapiszNaStderr(wpis);
             return;
         }
-        std::fwrite(bajty.data(), 1, bajty.size(), plik);
-        std::fclose(plik);
+        const bool zapisany = std::fwrite(bajty.data(), 1, bajty.size(), plik) == bajty.size();
+        if (std::fclose(plik) != 0 || !zapisany) {
+            ZapiszNaStderr(wpis);
+        }
     } catch (...) {
         // The caller's own handling (rollback, message) must go on.
     }

@@ -247,7 +247,8 @@ bool TKredanaMainForm::OdswiezIloscUmow() {
     panele[1]->setText("Otwarte: " + QString::number(ilosci.Otwarte));
     panele[2]->setText(QString::fromUtf8("Zamknięte: ") + QString::number(ilosci.Zamkniete));
     if (!ok) {
-        platforma::PokazBlad(this, kKomunikatBladOdczytu);
+        platforma::PokazBlad(this, baza.Polaczenie.CzyUszkodzona() ? kKomunikatBazaUszkodzona
+                                                                   : kKomunikatBladOdczytu);
     }
     return ok;
 }

@@ -172,7 +172,7 @@ void CzytajKlientow(TZapytanie& q, bool zTelefonem, TStarzyKlienci& klienci) {
         klienci.Dodaj(wiersz, zTelefonem);
     }
     if (rc != SQLITE_DONE) {
-        throw BladBazy(sqlite3_errmsg(polaczenie.Uchwyt()), sqlite3_extended_errcode(polaczenie.Uchwyt()));
+        polaczenie.Rzuc(sqlite3_errmsg(polaczenie.Uchwyt()), sqlite3_extended_errcode(polaczenie.Uchwyt()));
     }
 }
 
@@ -271,7 +271,7 @@ public:
         const int rc = sqlite3_step(stmt_);
         sqlite3_reset(stmt_);
         if (rc != SQLITE_DONE) {
-            throw BladBazy(sqlite3_errmsg(polaczenie_.Uchwyt()), rc);
+            polaczenie_.Rzuc(sqlite3_errmsg(polaczenie_.Uchwyt()), rc);
         }
     }
 
@@ -289,7 +289,7 @@ private:
     void Liczba(std::int64_t wartosc) { Wiaz(sqlite3_bind_int64(stmt_, indeksy_[kolumna_++], wartosc)); }
     void Wiaz(int rc) {
         if (rc != SQLITE_OK) {
-            throw BladBazy(sqlite3_errmsg(polaczenie_.Uchwyt()), rc);
+            polaczenie_.Rzuc(sqlite3_errmsg(polaczenie_.Uchwyt()), rc);
         }
     }
 

@@ -1,4 +1,5 @@
 #include "core/Baza.h"
+#include "core/KomunikatyBazy.h"
 #include "core/KopiaBazy.h"
 #include "core/UstawieniaLokalne.h"
 #include "tests/support/FolderTymczasowy.h"
@@ -60,11 +61,12 @@ TEST_F(KopiaBazy, NieudanaKopiaZostawiaPoprzednia) {
     const fs::path cel = folder / "Kopie" / "Kredana.dpl";
     ASSERT_EQ(SkopiujBazeDanych(SciezkaBazy(), cel).wynik, 0);
 
-    // A source that is no database: the copy fails and the old one stays.
+    // A source that is no database: the copy fails, naming the file damaged,
+    // and the old one stays.
     folder.ZapiszPlik("Zepsuta.dpl", std::string(4096, 'x'));
     const TWynikProby wynik = SkopiujBazeDanych(folder / "Zepsuta.dpl", cel);
     EXPECT_EQ(wynik.wynik, -1);
-    EXPECT_EQ(wynik.komunikat, kKomunikatKopiaNieudana);
+    EXPECT_EQ(wynik.komunikat, kKomunikatBazaUszkodzona);
     EXPECT_EQ(IloscWierszy(cel), 4);
 
     // A name that cannot be replaced (a folder with files in it).

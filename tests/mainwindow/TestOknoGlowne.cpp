@@ -1,15 +1,20 @@
 #include "core/Baza.h"
+#include "core/KomunikatyBazy.h"
 #include "mainwindow/uKredanaMain.h"
 #include "platform/JedynaInstancja.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
+#include "tests/support/BazaTestowa.h"
 #include "tests/support/FolderTymczasowy.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
+#include "tests/support/VfsUsterek.h"
 #include "tests/support/Zrzut.h"
 
 #include <QFile>
 #include <QTest>
+
+#include <sqlite3.h>
 
 using namespace kredana;
 
@@ -103,6 +108,41 @@ private slots:
         QCOMPARE(okno.TekstPanelu(0), QString("Umowy: 1"));
         QVERIFY(okno.OdswiezIloscUmow());
         QCOMPARE(okno.TekstPanelu(0), QString("Umowy: 0"));
+    }
+
+    // The counts read after the load find a page of the contracts damaged:
+    // the message names the damage, not a plain read failure, and nothing
+    // more is written to the file.
+    void licznikiNaUszkodzonejBazieNazywajaUszkodzenie() {
+        testy::TFolderTymczasowy folder;
+        TBaza baza;
+        platforma::TJedynaInstancja instancja(QString::fromStdString(folder.Sciezka().string()));
+        TKredanaMainForm okno(baza, instancja);
+        okno.show();
+        QTRY_VERIFY(okno.CzyWczytano());
+        const auto strona = static_cast<std::uint32_t>(
+            testy::Liczba(baza.Polaczenie, "SELECT rootpage FROM sqlite_schema WHERE name='Umowy'"));
+        testy::TVfsUsterek vfs;
+        {
+            // A write by another connection: the window's one reads the file
+            // again instead of its cached pages.
+            TPolaczenie inna;
+            inna.Otworz(SciezkaBazy());
+            inna.Wykonaj("UPDATE Stale SET LogowanieKasjerow=LogowanieKasjerow");
+        }
+        vfs.UstawBladOdczytu(strona, SQLITE_CORRUPT);
+        vfs.PobierzIloscZapisow();
+        platforma::skrypt::DodajOdpowiedz(kKomunikatBazaUszkodzona);
+        QVERIFY(!okno.OdswiezIloscUmow());
+        QVERIFY(baza.Polaczenie.CzyUszkodzona());
+        bool odmowa = false;
+        try {
+            baza.Polaczenie.Wykonaj("UPDATE Stale SET LogowanieKasjerow=0");
+        } catch (const BladBazy&) {
+            odmowa = true;
+        }
+        QVERIFY(odmowa);
+        QCOMPARE(vfs.PobierzIloscZapisow(), 0);
     }
 
 private:

@@ -2,6 +2,7 @@
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/Hasla.h"
+#include "core/KomunikatyBazy.h"
 #include "core/SprawdzenieBazy.h"
 #include "core/ui/MyIntEdit.h"
 #include "mainwindow/PanelUmowy.h"
@@ -18,10 +19,13 @@
 #include "tests/support/OddzialTestowy.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
+#include "tests/support/VfsUsterek.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTest>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -75,6 +79,31 @@ private slots:
         QTRY_COMPARE(kodZakonczenia, 1);
         QVERIFY(!okno.CzyWczytano());
         QVERIFY(!baza.CzyBazaDostepna());
+    }
+
+    // A page that the load reads (the clients) comes back damaged: the load
+    // stops with the damage named and the program ends.
+    void uszkodzonaStronaWczytaniaKonczyProgram() {
+        testy::TFolderTymczasowy folder;
+        QCOMPARE(GenerujBaze(folder.Sciezka(), TRozmiarGeneratora{20, 60, 1, 1}, 3).wynik, 0);
+        std::uint32_t strona = 0;
+        {
+            TPolaczenie polaczenie;
+            polaczenie.Otworz(SciezkaBazy());
+            strona = static_cast<std::uint32_t>(
+                testy::Liczba(polaczenie, "SELECT rootpage FROM sqlite_schema WHERE name='Klienci'"));
+        }
+        testy::TVfsUsterek vfs;
+        vfs.UstawBladOdczytu(strona, SQLITE_CORRUPT);
+        TBaza baza;
+        platforma::TJedynaInstancja instancja(QString::fromStdString(folder.Sciezka().string()));
+        TKredanaMainForm okno(baza, instancja);
+        okno.Kontekst().Zegar = ZegarStaly(OstatniDzienGeneratora());
+        skrypt::DodajOdpowiedz(kKomunikatBazaUszkodzona);
+        okno.show();
+        QTRY_COMPARE(kodZakonczenia, 1);
+        QVERIFY(!okno.CzyWczytano());
+        QVERIFY(baza.Polaczenie.CzyUszkodzona());
     }
 
     void starszaWersjaBazyAktualizowana() {

@@ -62,6 +62,12 @@ void WykonajKopieBazyDanych(QWidget* okno, TKontekstProgramu& kontekst, TDialogK
     baza.Zamknij();
 
     const TWynikProby kopia = SkopiujBazeDanych(SciezkaBazy(), wybrany);
+    if (kopia.uszkodzona) {
+        // The connection stays closed: nothing more is written to the file.
+        platforma::PokazBlad(okno, Q(kopia.komunikat));
+        platforma::ZakonczProgram(1);
+        return;
+    }
     if (kopia.wynik == 0 && !ZapamietajKatalogKopii(ustawienia, wybrany.parent_path())) {
         ZapiszBlad("Nie można zapisać pliku Kredana.dat", "", "TKredanaMainForm.WykonajKopieBazyDanych 4");
     }

@@ -1,4 +1,5 @@
 #include "core/Baza.h"
+#include "core/KomunikatyBazy.h"
 #include "core/KontekstProgramu.h"
 #include "core/KopiaBazy.h"
 #include "core/UstawieniaLokalne.h"
@@ -6,6 +7,7 @@
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
+#include "tests/support/BazaTestowa.h"
 #include "tests/support/FolderTymczasowy.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
@@ -16,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <fstream>
 
 using namespace kredana;
 using platforma::Odpowiedz;
@@ -153,6 +157,39 @@ private slots:
         WykonajKopieBazyDanych(nullptr, kontekst, dialog);
         QVERIFY(!baza.CzyBazaDostepna());
         QVERIFY(std::filesystem::exists(folder / "Backup" / "Kredana.dpl"));
+    }
+
+    // The copy's check finds the live file damaged (a byte of a table's page
+    // overwritten): the cashier is told the database is damaged, not that
+    // the copy failed, and the program ends without opening the file again.
+    void uszkodzonaBazaKonczyProgramBezPonownegoPolaczenia() {
+        testy::TFolderTymczasowy folder;
+        TBaza baza;
+        baza.Polaczenie.Otworz(SciezkaBazy(), TPolaczenie::Tryb::Utworz);
+        baza.Polaczenie.Wykonaj("CREATE TABLE T (x)");
+        const auto strona =
+            testy::Liczba(baza.Polaczenie, "SELECT rootpage FROM sqlite_schema WHERE name='T'");
+        baza.Zamknij();
+        {
+            std::fstream plik(SciezkaBazy(), std::ios::in | std::ios::out | std::ios::binary);
+            plik.seekp((strona - 1) * 4096);
+            plik.put('\xFF');
+        }
+        baza.Polaczenie.Otworz(SciezkaBazy());
+        TKontekstProgramu kontekst(baza);
+        TDialogKopiiBazy dialog;
+        platforma::ZresetujZakonczenie();
+        platforma::UstawObslugeZakonczenia([](int) {});
+        skrypt::DodajPlik(Q(folder / "Backup" / "Kredana.dpl"));
+        skrypt::DodajOdpowiedz(kKomunikatBazaUszkodzona);
+        WykonajKopieBazyDanych(nullptr, kontekst, dialog);
+        const bool konczy = platforma::CzyProgramKonczy();
+        platforma::UstawObslugeZakonczenia({});
+        platforma::ZresetujZakonczenie();
+        QCOMPARE(skrypt::IloscPozostalych(), 0);
+        QVERIFY(konczy);
+        QVERIFY(!baza.CzyBazaDostepna());
+        QVERIFY(!std::filesystem::exists(folder / "Backup" / "Kredana.dpl"));
     }
 };
 
