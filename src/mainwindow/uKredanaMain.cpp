@@ -334,8 +334,12 @@ void TKredanaMainForm::ZastosujRegulyEdycji() {
 }
 
 void TKredanaMainForm::UtworzMenuZdarzen() {
-    // The event windows opened from anywhere refresh this window's counts.
+    // The event windows opened from anywhere, and every route of the service
+    // (from F5 and from the report windows, which share these services),
+    // refresh this window's counts. Set before the wiring below, which hands
+    // the hook on as it stands.
     OknaZdarzen().OdswiezIloscUmow = OdswiezanieIlosci();
+    UslugiObslugiUmowy.OdswiezIloscUmow = OdswiezanieIlosci();
     PodlaczSprzedaz(kontekst, UslugiObslugiUmowy, OknaZdarzen());
     PodlaczKonfiskaty(kontekst, UslugiObslugiUmowy, OknaZdarzen());
     PodlaczZmianyUmowy(kontekst, UslugiObslugiUmowy, OknaZdarzen());
