@@ -198,7 +198,9 @@ void TKredanaMainForm::UtworzKontrolki() {
     GroupBoxOperacje->raise();
     panel->UdostepnijWydrukPotwierdzenia(kontekst);
     panel->UdostepnijWydrukHistorii(kontekst);
-    panel->UdostepnijFakture(kontekst);
+    // The invoice runs the common first steps too: the calculator's hand-over
+    // cleared and a typed comment saved before the invoice opens.
+    panel->UdostepnijFakture(kontekst, [this] { return KrokiWspolne(true); });
     UtworzMenuZdarzen();
 
     const int szerokosci[4] = {200, 200, 200, 50};
