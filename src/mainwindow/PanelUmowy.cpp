@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <utility>
+
 namespace kredana {
 
 namespace {
@@ -492,10 +494,13 @@ void TPanelUmowy::UdostepnijWydrukHistorii(TKontekstProgramu& kontekst) {
     UdostepnijPrzycisk(wydrukHistorii);
 }
 
-void TPanelUmowy::UdostepnijFakture(TKontekstProgramu& kontekst) {
-    connect(faktura, &QPushButton::clicked, this, [this, &kontekst]() {
+void TPanelUmowy::UdostepnijFakture(TKontekstProgramu& kontekst, std::function<bool()> KrokiPrzed) {
+    connect(faktura, &QPushButton::clicked, this, [this, &kontekst, KrokiPrzed = std::move(KrokiPrzed)]() {
         const std::int32_t ID_Zdarzenia = WybraneZdarzenie();
-        if (!faktura->isEnabled() || ID_Zdarzenia <= 0) {
+        if (!faktura->isEnabled() || ID_Zdarzenia <= 0 || !kontekst.Baza.CzyBazaDostepna()) {
+            return;
+        }
+        if (KrokiPrzed && !KrokiPrzed()) {
             return;
         }
         const int gornyWiersz = GornyWierszZdarzen();

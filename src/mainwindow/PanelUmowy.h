@@ -101,8 +101,10 @@ public:
     void UdostepnijWydrukHistorii(TKontekstProgramu& kontekst);
     // "[CTRL + F]  Faktura" shown and working: the invoice of the selected
     // sale event; a saved invoice is told by FakturaZapisana, a failure ends
-    // the program.
-    void UdostepnijFakture(TKontekstProgramu& kontekst);
+    // the program. KrokiPrzed, when given, runs once the sale is checked and
+    // before the invoice opens (the window's own steps, such as saving the
+    // typed comment); false from it opens nothing.
+    void UdostepnijFakture(TKontekstProgramu& kontekst, std::function<bool()> KrokiPrzed = {});
     // The event of the grid's current row; 0 when none.
     std::int32_t WybraneZdarzenie() const;
     // The grid's top row, counted with the header row as row 0.

@@ -198,7 +198,9 @@ void TKredanaMainForm::UtworzKontrolki() {
     GroupBoxOperacje->raise();
     panel->UdostepnijWydrukPotwierdzenia(kontekst);
     panel->UdostepnijWydrukHistorii(kontekst);
-    panel->UdostepnijFakture(kontekst);
+    // The invoice runs the common first steps too: the calculator's hand-over
+    // cleared and a typed comment saved before the invoice opens.
+    panel->UdostepnijFakture(kontekst, [this] { return KrokiWspolne(true); });
     UtworzMenuZdarzen();
 
     const int szerokosci[4] = {200, 200, 200, 50};
@@ -335,8 +337,12 @@ void TKredanaMainForm::ZastosujRegulyEdycji() {
 }
 
 void TKredanaMainForm::UtworzMenuZdarzen() {
-    // The event windows opened from anywhere refresh this window's counts.
+    // The event windows opened from anywhere, and every route of the service
+    // (from F5 and from the report windows, which share these services),
+    // refresh this window's counts. Set before the wiring below, which hands
+    // the hook on as it stands.
     OknaZdarzen().OdswiezIloscUmow = OdswiezanieIlosci();
+    UslugiObslugiUmowy.OdswiezIloscUmow = OdswiezanieIlosci();
     PodlaczSprzedaz(kontekst, UslugiObslugiUmowy, OknaZdarzen());
     PodlaczKonfiskaty(kontekst, UslugiObslugiUmowy, OknaZdarzen());
     PodlaczZmianyUmowy(kontekst, UslugiObslugiUmowy, OknaZdarzen());

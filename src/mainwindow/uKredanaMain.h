@@ -179,7 +179,9 @@ private:
     bool Zakoncz(const std::string& komunikat);
     void ZapamietajZaznaczenie();
     void UtworzKontrolki();
-    // The contract counts, refreshed by a new contract's save before its commit.
+    // The contract counts as a hook, refreshed by every writer of contracts
+    // reached from here (a new contract, the service's routes, the event
+    // windows) inside its transaction, just before the commit.
     std::function<bool()> OdswiezanieIlosci();
     // The client windows' "Pokaż umowy klienta": every contract of the client.
     std::function<void(QWidget* okno, std::int32_t ID_Klienta)> UmowyKlientaZRejestru();

@@ -25,7 +25,11 @@ TUmowaForm::TUmowaForm(TKontekstProgramu& kontekst_, QWidget* rodzic)
     panel->move(8, 8);
     panel->UdostepnijWydrukPotwierdzenia(kontekst);
     panel->UdostepnijWydrukHistorii(kontekst);
-    panel->UdostepnijFakture(kontekst);
+    // A typed comment is saved before the invoice opens; its reload would drop it.
+    panel->UdostepnijFakture(kontekst, [this] {
+        const int zapis = ZapiszKomentarz();
+        return zapis != -1 && zapis != -2;
+    });
     connect(panel, &TPanelUmowy::PokazZdarzenieZadane, this, &TUmowaForm::PokazZdarzenieSiatki);
     connect(panel, &TPanelUmowy::FakturaZapisana, this, &TUmowaForm::Przeladuj);
     auto* zamknij = new QPushButton("[ESC] Zamknij", this);
@@ -70,18 +74,26 @@ void TUmowaForm::Przeladuj(std::int32_t ID_Zdarzenia, int gornyWiersz) {
     OdswiezUmowe();
 }
 
+int TUmowaForm::ZapiszKomentarz() {
+    if (umowa.ID_Umowy <= 0) {
+        return baza.CzyBazaDostepna() ? 0 : -2;
+    }
+    std::string komunikat;
+    const int zapis =
+        SprawdzZapiszKomentarz(baza, umowa.ID_Umowy, panel->Komentarz(), panel->TekstKomentarza(), komunikat);
+    if (zapis == 1) {
+        Zmieniono = true;
+    } else if (zapis == -1) {
+        platforma::PokazBlad(this, QString::fromStdString(komunikat));
+        platforma::ZakonczProgram(1);
+    }
+    return zapis;
+}
+
 void TUmowaForm::done(int wynik) {
     if (!zamykanie && umowa.ID_Umowy > 0 && !platforma::CzyProgramKonczy()) {
         zamykanie = true;
-        std::string komunikat;
-        const int zapis = SprawdzZapiszKomentarz(baza, umowa.ID_Umowy, panel->Komentarz(),
-                                                 panel->TekstKomentarza(), komunikat);
-        if (zapis == 1) {
-            Zmieniono = true;
-        } else if (zapis == -1) {
-            platforma::PokazBlad(this, QString::fromStdString(komunikat));
-            platforma::ZakonczProgram(1);
-        }
+        ZapiszKomentarz();
     }
     UstawWynik(Zmieniono ? 1 : 0);
     TForma::done(wynik);

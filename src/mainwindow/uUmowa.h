@@ -35,6 +35,9 @@ private:
     void PokazZdarzenieSiatki(int indeks);
     // After a saved change: reloads, selecting the event and keeping the top row.
     void Przeladuj(std::int32_t ID_Zdarzenia, int gornyWiersz);
+    // Saves the shown contract's comment: 1 written, 0 nothing to write, -1
+    // a reported failure (the program is ending), -2 no database.
+    int ZapiszKomentarz();
 
     TKontekstProgramu& kontekst;
     TBaza& baza;

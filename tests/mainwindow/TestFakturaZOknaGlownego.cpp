@@ -1,6 +1,7 @@
 #include "contracts/ui/SiatkaZdarzen.h"
 #include "core/Baza.h"
 #include "core/Kody.h"
+#include "core/KontekstProgramu.h"
 #include "core/ui/MyIntEdit.h"
 #include "invoices/ui/uFakturaVATMarza.h"
 #include "invoices/ui/uFakturaWybor.h"
@@ -10,12 +11,17 @@
 #include "mainwindow/uUmowa.h"
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
+#include "tests/support/BazaTestowa.h"
 #include "tests/support/StanowiskoTestowe.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <memory>
 
 using namespace kredana;
 
@@ -129,6 +135,69 @@ private slots:
         QVERIFY(historia.Panel()->PrzyciskFaktura()->isVisible());
         QVERIFY(historia.Panel()->PrzyciskFaktura()->isEnabled());
         historia.reject();
+    }
+
+    // CTRL+F on a sale with a comment typed and not yet saved: the comment is
+    // in the database when the invoice opens, so the reload after a saved
+    // invoice keeps it; the main window clears the calculator's hand-over too.
+    void ctrlFZapisujeKomentarzNajpierw_data() {
+        QTest::addColumn<bool>("karta");
+        QTest::newRow("main window") << false;
+        QTest::newRow("contract card") << true;
+    }
+    void ctrlFZapisujeKomentarzNajpierw() {
+        QFETCH(bool, karta);
+        TKontekstProgramu& k = okno->Kontekst();
+        k.Uprawnienia.LogowanieWlaczone = false;
+        const TZnalezione sprzedaz = Znajdz(TRodzajZdarzenia::SprzedazVATMarza);
+        QVERIFY(sprzedaz.ID_Zdarzenia > 0);
+        QWidget* cel = okno;
+        TPanelUmowy* panel = okno->Panel();
+        std::unique_ptr<TUmowaForm> oknoKarty;
+        if (karta) {
+            oknoKarty = std::make_unique<TUmowaForm>(k, okno);
+            oknoKarty->ID_Umowy = sprzedaz.ID_Umowy;
+            oknoKarty->ZdarzenieDoZaznaczenia = sprzedaz.ID_Zdarzenia;
+            oknoKarty->show();
+            oknoKarty->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(oknoKarty.get()));
+            QTRY_VERIFY(oknoKarty->CzyWczytano());
+            cel = oknoKarty.get();
+            panel = oknoKarty->Panel();
+        } else {
+            Wybierz(sprzedaz);
+            k.Dane.DaneKalkulatora.Aktywne = true;
+        }
+        QTRY_COMPARE(panel->WybraneZdarzenie(), sprzedaz.ID_Zdarzenia);
+        QVERIFY(panel->PrzyciskFaktura()->isEnabled());
+        QCheckBox* zaznacz = panel->CheckBoxKomentarz();
+        QVERIFY(zaznacz->isEnabled());
+        if (!zaznacz->isChecked()) {
+            QTest::mouseClick(zaznacz, Qt::LeftButton);
+        }
+        QLineEdit* edit = panel->EditKomentarzOpis();
+        QVERIFY(edit->isEnabled());
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, "Klient prosi o fakture 17");
+        panel->SiatkaZdarzen()->setFocus();
+
+        const std::string umowa = " FROM Umowy WHERE ID_Umowy=" + std::to_string(sprzedaz.ID_Umowy);
+        std::string zapisany;
+        bool kalkulator = true;
+        platforma::OczekujOkna([&](QDialog* d) {
+            zapisany =
+                testy::Tekst(baza.Polaczenie, "SELECT Komentarz||' '||IFNULL(KomentarzOpis, '')" + umowa);
+            kalkulator = k.Dane.DaneKalkulatora.Aktywne;
+            d->reject();
+        });
+        QTest::keyClick(cel, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
+        QCOMPARE(zapisany, std::string("1 Klient prosi o fakture 17"));
+        QCOMPARE(kalkulator, false);
+        if (oknoKarty) {
+            oknoKarty->reject();
+        }
     }
 };
 
