@@ -11,11 +11,12 @@ fi
 
 folder=$(mktemp -d)
 serwer=""
+proces=""
 sprzatanie() {
-  if [ -n "$serwer" ]; then
-    kill "$serwer" 2>/dev/null || true
-    wait "$serwer" 2>/dev/null || true
-  fi
+  for p in $proces $serwer; do
+    kill "$p" 2>/dev/null || true
+    wait "$p" 2>/dev/null || true
+  done
   rm -rf "$folder"
 }
 trap sprzatanie EXIT
@@ -39,4 +40,8 @@ fi
 export DISPLAY=":$ekran"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
-"$@"
+# In the background, so that a signal to this script is handled at once
+# (stopping the command and the server) instead of after the command ends.
+"$@" &
+proces=$!
+wait "$proces"
