@@ -85,6 +85,9 @@ QList<QKeySequence> KlawiszeZOpisu(const QString& opis) {
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -93,6 +96,50 @@ namespace platforma {
 namespace {
 const char* const kWlasciwoscPowiazania = "kredanaKlawiszePowiazane";
 const char* const kAkcjaPrzycisku = "kredanaAkcjaPrzycisku";
+
+// Before a key reaches the window's actions, the focused field may claim it
+// for itself, and the platform's key scheme decides what it claims: under X11
+// a line edit takes Ctrl+U, Ctrl+K, Ctrl+D, Ctrl+E, Ctrl+A and more. A chord
+// with CTRL or ALT, or a function key, that the field's window binds is the
+// window's on every platform, so the field's claim is dropped and the window's
+// action runs. Plain keys (letters, arrows, Delete, Home, End, Enter) stay
+// with the field, as they behave alike everywhere.
+class TPierwszenstwoKlawiszyOkna : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
+        if (zdarzenie->type() != QEvent::ShortcutOverride || !obiekt->isWidgetType()) {
+            return false;
+        }
+        const auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
+        const Qt::KeyboardModifiers modyfikatory = klawisz->modifiers() & ~Qt::KeypadModifier;
+        const int kod = klawisz->key();
+        const bool funkcyjny = kod >= Qt::Key_F1 && kod <= Qt::Key_F35;
+        if (!funkcyjny && !(modyfikatory & (Qt::ControlModifier | Qt::AltModifier))) {
+            return false;
+        }
+        const QKeySequence sekwencja(QKeyCombination(modyfikatory, static_cast<Qt::Key>(kod)));
+        for (const QAction* a : static_cast<QWidget*>(obiekt)->window()->actions()) {
+            if (a->isEnabled() && a->shortcuts().contains(sekwencja)) {
+                // Not accepted: nothing on the way to the window claims the
+                // key, and the shortcut goes to the window's action.
+                zdarzenie->ignore();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+void ZapewnijPierwszenstwoKlawiszyOkna() {
+    static QPointer<QObject> filtr;
+    if (filtr == nullptr && QCoreApplication::instance() != nullptr) {
+        filtr = new TPierwszenstwoKlawiszyOkna(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(filtr);
+    }
+}
 
 // A key bound twice in one window fires neither binding (Qt reports it as
 // ambiguous), so a key bound explicitly by the window wins over the same key
@@ -132,6 +179,7 @@ void DodajKlawisz(QWidget* okno, const QString& opis, std::function<void()> akcj
     if (klawisze.isEmpty() || okno == nullptr) {
         return;
     }
+    ZapewnijPierwszenstwoKlawiszyOkna();
     UsunAkcjePrzyciskow(okno, klawisze);
     auto* a = new QAction(okno);
     a->setShortcuts(klawisze);
@@ -145,6 +193,7 @@ void DodajKlawisz(QWidget* okno, const QString& opis, std::function<void()> akcj
 }
 
 void PowiazKlawiszePrzyciskow(QWidget* okno) {
+    ZapewnijPierwszenstwoKlawiszyOkna();
     for (auto* przycisk : okno->findChildren<QAbstractButton*>()) {
         if (auto* p = qobject_cast<QPushButton*>(przycisk)) {
             p->setAutoDefault(false);

@@ -15,7 +15,11 @@ namespace platforma {
 QList<QKeySequence> KlawiszeZOpisu(const QString& opis);
 
 // Binds a key given as a caption ("[CTRL + W]") to an action of a window; the
-// action runs only while the window is enabled and visible.
+// action runs only while the window is enabled and visible. A CTRL or ALT
+// chord or a function key bound to a window reaches its action from any
+// focused field of the window, also where the platform lets the field claim
+// it (a line edit's Ctrl+U, Ctrl+K, Ctrl+D ... under X11); plain keys stay
+// with the field.
 void DodajKlawisz(QWidget* okno, const QString& opis, std::function<void()> akcja);
 
 // Binds the caption key of every button of a window to that button (pressed

@@ -2,6 +2,8 @@
 #include "platform/Klawisze.h"
 #include "tests/support/TestyQt.h"
 
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -120,6 +122,58 @@ private slots:
         QTest::keyClick(&okno, Qt::Key_Escape);
         QCOMPARE(okna, 1);
         QCOMPARE(przycisk, 0);
+    }
+
+    // A focused line edit claims some chords for its own editing (Ctrl+A on
+    // every platform; Ctrl+U, Ctrl+K, Ctrl+D ... under X11). A chord the
+    // window binds reaches the window's action all the same, in a form and in
+    // a main window alike; a chord the window does not bind, and a plain key
+    // even where the window binds it, stay with the edit.
+    void klawiszOknaWygrywaZEdytem() {
+        platforma::TForma forma;
+        QMainWindow glowne;
+        glowne.setCentralWidget(new QLineEdit(&glowne));
+        new QLineEdit(&forma);
+        struct Przypadek {
+            QWidget* okno;
+            const char* opis; // the window's binding; nullptr: none
+            Qt::Key klawisz;
+            Qt::KeyboardModifiers modyfikatory;
+            int akcje;
+            const char* tekst;
+            const char* zaznaczenie;
+        };
+        const Przypadek przypadki[] = {
+            {&forma, "[CTRL + A]", Qt::Key_A, Qt::ControlModifier, 1, "abc", ""},
+            {&glowne, "[CTRL + A]", Qt::Key_A, Qt::ControlModifier, 1, "abc", ""},
+            {&forma, nullptr, Qt::Key_A, Qt::ControlModifier, 0, "abc", "abc"},
+            {&glowne, nullptr, Qt::Key_A, Qt::ControlModifier, 0, "abc", "abc"},
+            {&forma, "[DEL]", Qt::Key_Delete, Qt::NoModifier, 0, "ac", ""},
+            {&glowne, "[DEL]", Qt::Key_Delete, Qt::NoModifier, 0, "ac", ""},
+        };
+        for (const auto& p : przypadki) {
+            auto* edit = p.okno->findChild<QLineEdit*>();
+            int akcje = 0;
+            QAction* poprzednia = p.okno->actions().value(0);
+            if (poprzednia != nullptr) {
+                p.okno->removeAction(poprzednia);
+                delete poprzednia;
+            }
+            if (p.opis != nullptr) {
+                platforma::DodajKlawisz(p.okno, p.opis, [&akcje] { ++akcje; });
+            }
+            p.okno->show();
+            p.okno->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(p.okno));
+            edit->setFocus();
+            edit->setText("abc");
+            edit->setCursorPosition(1);
+            QTest::keyClick(edit, p.klawisz, p.modyfikatory);
+            QCOMPARE(akcje, p.akcje);
+            QCOMPARE(edit->text(), QString(p.tekst));
+            QCOMPARE(edit->selectedText(), QString(p.zaznaczenie));
+            p.okno->hide();
+        }
     }
 };
 

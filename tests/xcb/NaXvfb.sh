@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs one test command on the real X11 platform under a private virtual X
+# server. The server picks a free display itself (-displayfd), lives only as
+# long as the command, and is stopped whatever the command's outcome.
+set -euo pipefail
+
+if ! command -v Xvfb >/dev/null; then
+  echo "NaXvfb: brak programu Xvfb (pakiet xvfb, scripts/install-deps)" >&2
+  exit 1
+fi
+
+folder=$(mktemp -d)
+serwer=""
+proces=""
+sprzatanie() {
+  for p in $proces $serwer; do
+    kill "$p" 2>/dev/null || true
+    wait "$p" 2>/dev/null || true
+  done
+  rm -rf "$folder"
+}
+trap sprzatanie EXIT
+trap 'exit 143' TERM INT HUP
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$folder/ekran" 2>"$folder/xvfb.log" &
+serwer=$!
+for _ in $(seq 200); do
+  if [ -s "$folder/ekran" ] || ! kill -0 "$serwer" 2>/dev/null; then
+    break
+  fi
+  sleep 0.05
+done
+ekran=$(head -n 1 "$folder/ekran" 2>/dev/null || true)
+if [ -z "$ekran" ]; then
+  echo "NaXvfb: Xvfb nie wystartował" >&2
+  cat "$folder/xvfb.log" >&2
+  exit 1
+fi
+
+export DISPLAY=":$ekran"
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+# In the background, so that a signal to this script is handled at once
+# (stopping the command and the server) instead of after the command ends.
+"$@" &
+proces=$!
+wait "$proces"
