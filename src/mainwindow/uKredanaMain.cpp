@@ -130,11 +130,12 @@ void TKredanaMainForm::UtworzKontrolki() {
 
     GroupBoxOperacje = new QGroupBox(QString::fromUtf8("  Operacje  "), srodek);
     GroupBoxOperacje->setObjectName("GroupBoxOperacje");
-    // Three rows of buttons reach below the browse group, over the empty top of
-    // the event panel, so the group is raised above the panel.
+    // Three rows of buttons reach below the browse group; the contract panel
+    // starts under them, so the state line above the events is not covered.
     GroupBoxOperacje->setGeometry(278, 4, 723, 104);
     auto* uklad = new QGridLayout(GroupBoxOperacje);
-    uklad->setContentsMargins(8, 18, 8, 6);
+    // The group box already keeps its caption's height above the layout.
+    uklad->setContentsMargins(8, 2, 8, 6);
     uklad->setVerticalSpacing(2);
     auto* drukuj = new QPushButton("[F3] Drukuj", GroupBoxOperacje);
     drukuj->setObjectName("SpeedButtonDrukuj");
@@ -194,8 +195,7 @@ void TKredanaMainForm::UtworzKontrolki() {
     }
 
     panel = new TPanelUmowy(false, srodek);
-    panel->move(8, 92);
-    GroupBoxOperacje->raise();
+    panel->move(8, 110);
     panel->UdostepnijWydrukPotwierdzenia(kontekst);
     panel->UdostepnijWydrukHistorii(kontekst);
     // The invoice runs the common first steps too: the calculator's hand-over

@@ -86,7 +86,15 @@ void TDelegatSiatki::paint(QPainter* malarz, const QStyleOptionViewItem& opcje,
         malarz->setFont(opcje.font);
         malarz->setPen(indeks.data(Qt::ForegroundRole).value<QColor>());
         const auto wyr = static_cast<Qt::Alignment>(indeks.data(Qt::TextAlignmentRole).toInt());
-        malarz->drawText(obszar, static_cast<int>(wyr | Qt::AlignVCenter), tekst);
+        // The margin is kept on the side the text is aligned to; a long text
+        // runs on to the cell's other edge.
+        QRect tekstu = opcje.rect;
+        if (wyr.testFlag(Qt::AlignRight)) {
+            tekstu.setRight(obszar.right());
+        } else if (!wyr.testFlag(Qt::AlignHCenter)) {
+            tekstu.setLeft(obszar.left());
+        }
+        malarz->drawText(tekstu, static_cast<int>(wyr | Qt::AlignVCenter), tekst);
     }
     malarz->restore();
 }

@@ -2,15 +2,47 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QFile>
 #include <QFont>
+#include <QFontDatabase>
 #include <QPalette>
+#include <QProxyStyle>
 
 namespace platforma {
 
+namespace {
+
+void ZarejestrujCzcionki() {
+    // The windows are laid out for Tahoma. Debian's fonts-wine carries
+    // metric-compatible faces, but in Wine's own folder, which fontconfig does
+    // not search; where the package is missing the substitutes below stand in.
+    for (const char* plik : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+        if (QFile::exists(plik)) {
+            QFontDatabase::addApplicationFont(plik);
+        }
+    }
+}
+
+// Fusion keeps 4 pixels on each side of a column title; the windows' narrow
+// columns were laid out for titles with 2.
+class TStylProgramu : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric miara, const QStyleOption* opcja, const QWidget* widzet) const override {
+        if (miara == PM_HeaderMargin) {
+            return 2;
+        }
+        return QProxyStyle::pixelMetric(miara, opcja, widzet);
+    }
+};
+
+} // namespace
+
 void UstawStylAplikacji(QApplication& aplikacja) {
+    ZarejestrujCzcionki();
     QFont::insertSubstitutions("Courier New", {"Liberation Mono", "DejaVu Sans Mono"});
     QFont::insertSubstitutions("Tahoma", {"Liberation Sans", "DejaVu Sans"});
-    aplikacja.setStyle("Fusion");
+    aplikacja.setStyle(new TStylProgramu(QStringLiteral("Fusion")));
     QPalette paleta = aplikacja.palette();
     paleta.setColor(QPalette::Active, QPalette::Highlight, QColor::fromRgb(kKolorFokusu));
     paleta.setColor(QPalette::Inactive, QPalette::Highlight, QColor::fromRgb(kKolorBezFokusu));

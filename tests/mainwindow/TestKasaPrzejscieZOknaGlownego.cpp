@@ -109,6 +109,8 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(d));
             QTRY_VERIFY(bilans->CzyWynikPokazany());
             QVERIFY(bilans->DrawGridBilans->hasFocus());
+            // The first row is highlighted from the start, not after an arrow key.
+            QVERIFY(bilans->DrawGridBilans->selectionModel()->isRowSelected(0));
             testy::ZapiszZrzut(d, "kasa-glowne-1-bilans");
             Dzien(*bilans);
             QVERIFY(bilans->DrawGridBilans->hasFocus());

@@ -23,6 +23,8 @@
 #include <QScopeGuard>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace kredana {
 
 namespace {
@@ -235,8 +237,10 @@ void TBilansForm::Wczytaj(QWidget* wlasciciel) {
     if (fokusSiatki) {
         fokusSiatki = false;
         DrawGridBilans->setFocus();
-        if (DrawGridBilans->currentRow() < 0) {
-            DrawGridBilans->selectRow(0);
+        // The grid's focus alone leaves a current cell without a selection,
+        // and an unselected row is not highlighted.
+        if (!DrawGridBilans->selectionModel()->hasSelection()) {
+            DrawGridBilans->selectRow(std::max(DrawGridBilans->currentRow(), 0));
         }
     }
     DrawGridBilans->viewport()->update();

@@ -73,7 +73,9 @@ private:
     const std::vector<TPozycjaRejestru>& lista;
 };
 
-const std::vector<int> kSzerokosci{35, 133, 85, 61, 70, 72, 70, 70, 70, 70, 94, 134};
+// The sale date column is 10 pixels wider than designed, taken from the
+// status column, so that its two-line title fits in Tahoma bold.
+const std::vector<int> kSzerokosci{35, 133, 85, 61, 70, 72, 70, 70, 70, 70, 104, 124};
 
 } // namespace
 
@@ -151,14 +153,14 @@ TSprzedazCzesciowaForm::TSprzedazCzesciowaForm(TKontekstProgramu& kontekst, QWid
          {},
          [](const TPozycjaRejestru& p) { return KolorMarzy(p.MarzaNetto); }},
         {QString::fromUtf8("Data sprzedaży\nkonf/przew/str"),
-         94,
+         kSzerokosci[10],
          R,
          {},
          tekst(&TPozycjaRejestru::DataSprzedazyTekst),
          {},
          {}},
         {"Status",
-         134,
+         kSzerokosci[11],
          L,
          {},
          [](const TPozycjaRejestru& p) {

@@ -1,0 +1,309 @@
+#include "cash/ui/uBilans.h"
+#include "cash/ui/uBilansDzien.h"
+#include "cash/ui/uBilansWielodniowy.h"
+#include "cash/ui/uEdycjaKPKW.h"
+#include "cash/ui/uKPKW.h"
+#include "cash/ui/uKPKWHaslo.h"
+#include "cash/ui/uKPKWSzczegoly.h"
+#include "contracts/ui/uData.h"
+#include "contracts/ui/uEdycjaUpowaznionego.h"
+#include "contracts/ui/uKalkulator.h"
+#include "contracts/ui/uPowodUsunieciaUmowy.h"
+#include "contracts/ui/uZmianaKwotyUmowy.h"
+#include "contracts/ui/uZmianaOprocentowania.h"
+#include "contracts/ui/uZmianaRodzajuMasyOpisuPrzedmiotu.h"
+#include "contracts/ui/uZmianaWarunkowUmowy.h"
+#include "core/Baza.h"
+#include "core/ui/uZatwierdzenieTransakcji.h"
+#include "events/ui/uObslugaUmowy.h"
+#include "events/ui/uOdbior.h"
+#include "events/ui/uOdbiorCzesciowy.h"
+#include "events/ui/uOdroczenie.h"
+#include "events/ui/uOplaty.h"
+#include "events/ui/uOprocentowanie.h"
+#include "events/ui/uOprocentowanieIloscDni.h"
+#include "events/ui/uOprocentowanieKwotaUmowy.h"
+#include "events/ui/uOprocentowanieProcent.h"
+#include "events/ui/uPrzedluzenie.h"
+#include "invoices/ui/uFakturaVATMarzaPozycja.h"
+#include "invoices/ui/uFakturaWybor.h"
+#include "invoices/ui/uFirma.h"
+#include "invoices/ui/uFirmy.h"
+#include "invoices/ui/uListaFaktur.h"
+#include "invoices/ui/uUstawieniaFaktur.h"
+#include "invoices/ui/uZnajdzFirme.h"
+#include "mainwindow/uHistoriaUmowy.h"
+#include "mainwindow/uKredanaMain.h"
+#include "mainwindow/uUmowa.h"
+#include "mainwindow/uUmowyKlientaWybor.h"
+#include "people/ui/uHaslo.h"
+#include "people/ui/uKasjer.h"
+#include "people/ui/uKasjerzy.h"
+#include "people/ui/uKlienci.h"
+#include "people/ui/uKlientZnajdz.h"
+#include "platform/Modalne.h"
+#include "printing/ui/uPodgladUmowy.h"
+#include "printing/ui/uStawkiFiskalne.h"
+#include "reports/ui/uFirmaPCC.h"
+#include "reports/ui/uPrzedzial.h"
+#include "reports/ui/uRaportFakturyVATMarza.h"
+#include "reports/ui/uRaportKoszty.h"
+#include "reports/ui/uRaportKosztyWielodniowy.h"
+#include "reports/ui/uRaportKsiegowosc.h"
+#include "reports/ui/uRaportOdkup.h"
+#include "reports/ui/uRaportPCC.h"
+#include "reports/ui/uRaportPodsumowanie.h"
+#include "reports/ui/uRaportPrzychod.h"
+#include "reports/ui/uRaportPrzychodWielodniowy.h"
+#include "reports/ui/uRaportRemanent.h"
+#include "reports/ui/uRaportRodzaj.h"
+#include "reports/ui/uRaportSprzedazVATMarza.h"
+#include "reports/ui/uRaportUmowy.h"
+#include "reports/ui/uRaportZwroty.h"
+#include "reports/ui/uSzukanieUmow.h"
+#include "reports/ui/uTytulRaportu.h"
+#include "sales/ui/uSprzedazCzesciowa.h"
+#include "settings/ui/uUstawienia.h"
+#include "settings/ui/uUstawieniaAdministracyjne.h"
+#include "tests/support/BazaTestowa.h"
+#include "tests/support/StanowiskoTestowe.h"
+#include "tests/support/TestyQt.h"
+#include "tests/support/UkladOkna.h"
+#include "tests/support/Zrzut.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QTableWidget>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace kredana;
+
+namespace {
+
+// What a window is made from: the program's context, the service hooks of
+// the contract windows, a contract of the generated branch and the opener.
+struct TDoOkna {
+    TKontekstProgramu& Kontekst;
+    TUslugiObslugiUmowy& Uslugi;
+    std::int32_t ID_Umowy;
+    QWidget* Rodzic;
+};
+using TFabrykaOkna = std::function<std::unique_ptr<QWidget>(TDoOkna&)>;
+
+template <typename T> TFabrykaOkna Okno() {
+    return [](TDoOkna& d) { return std::make_unique<T>(d.Kontekst, d.Rodzic); };
+}
+template <typename T> TFabrykaOkna OknoZUslugami() {
+    return [](TDoOkna& d) { return std::make_unique<T>(d.Kontekst, d.Uslugi, d.Rodzic); };
+}
+template <typename T> TFabrykaOkna OknoBezKontekstu() {
+    return [](TDoOkna& d) { return std::make_unique<T>(d.Rodzic); };
+}
+template <typename T> TFabrykaOkna OknoNaBazie() {
+    return [](TDoOkna& d) { return std::make_unique<T>(d.Kontekst.Baza, d.Rodzic); };
+}
+// A window that shows the generated contract.
+template <typename T> TFabrykaOkna OknoUmowy() {
+    return [](TDoOkna& d) {
+        auto o = std::make_unique<T>(d.Kontekst, d.Rodzic);
+        o->ID_Umowy = d.ID_Umowy;
+        return o;
+    };
+}
+
+// The controls some windows place one over another on purpose.
+const std::vector<testy::TZamierzoneNakrycie> kZamierzone = {};
+
+// Layout faults found by this test and not mended yet: each one is reported
+// here until its window is fixed (a fixed window then fails as an
+// unexpected pass, and its line goes).
+const std::vector<std::pair<const char*, const char*>> kOtwarteBledy = {
+    {"TKredanaMainForm", "events grid: the bold title \"Niedopł.\" is as wide as its 57-pixel column"},
+    {"TOdbiorForm", "events grid: \"Niedopł.\" fills its column"},
+    {"TOdbiorCzesciowyForm", "events grid: \"Niedopł.\" fills its column"},
+    {"TOdroczenieForm", "events grid: \"Niedopł.\" fills its column"},
+    {"TPrzedluzenieForm", "events grid: \"Niedopł.\" fills its column"},
+    {"THistoriaUmowyForm", "events grid: \"Niedopł.\" fills its column"},
+    {"TUmowaForm", "events grid: \"Niedopł.\" fills its column"},
+    {"TBilansDzienForm", "day grid: \"Płatność kartą\" wider than its column"},
+    {"TEdycjaUpowaznionyForm", "label \"Upoważniony:\" 3 pixels too narrow"},
+    {"TFakturaVATMarzaPozycjaForm", "label \"Kwota sprzedaży:\" too narrow"},
+    {"TListaFakturForm", "invoice grid: \"Data wystawienia\" wider than its column"},
+    {"TKlientZnajdzForm", "client grid: \"Nr dowodu\" and \"Upoważniony\" wider than their columns"},
+    {"TSzukanieUmowForm", "the contract kind and partial-sale check boxes overlap"},
+    {"TUstawieniaForm", "the delete-password button lies over the cashier login check box"},
+    {"TSprzedazCzesciowaForm", "F3 caption 1 pixel too wide; two column titles wider than their columns"},
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(TFabrykaOkna)
+
+// Every window as a cashier first sees it, with the Tahoma of the workstation
+// where it is installed: each caption, label, button text, column title and
+// cell fits its control, and no two controls lie over each other unless the
+// window means them to.
+class TestUkladOkien : public QObject {
+    Q_OBJECT
+    testy::TStanowiskoTestowe stanowisko;
+    TBaza baza;
+    TKredanaMainForm* glowne = nullptr;
+    std::int32_t umowa = 0;
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(stanowisko.Przygotuj(TRozmiarGeneratora{40, 300, 2, 2}, 5), stanowisko.Blad());
+    }
+    void init() {
+        glowne = stanowisko.Otworz(baza);
+        QVERIFY(glowne != nullptr);
+        const int dzis = glowne->Kontekst().Zegar.Dzisiaj();
+        umowa = static_cast<std::int32_t>(testy::Liczba(
+            baza.Polaczenie, "SELECT IFNULL(MAX(ID_Umowy), 0) FROM Umowy WHERE DataZamkniecia<0 AND "
+                             "MAX(DataZwrotu, DataOdroczenia)>=" +
+                                 std::to_string(dzis)));
+        QVERIFY(umowa > 0);
+    }
+    void cleanup() { QVERIFY(stanowisko.Zamknij(baza)); }
+    void cleanupTestCase() { stanowisko.Usun(); }
+
+    // The windows are drawn in Tahoma wherever the workstation has it.
+    void czcionkaTahoma() {
+        if (!QFile::exists("/usr/share/wine/fonts/tahoma.ttf")) {
+            QSKIP("fonts-wine is not installed");
+        }
+        QCOMPARE(QFontInfo(glowne->font()).family(), QString("Tahoma"));
+        QFont gruba = glowne->font();
+        gruba.setBold(true);
+        QCOMPARE(QFontInfo(gruba).family(), QString("Tahoma"));
+    }
+
+    // F12 opens the cash balance with its first row highlighted, before any
+    // arrow key is pressed.
+    void kasaZPierwszymWierszem() {
+        bool otwarty = false, wybrany = false;
+        platforma::OczekujOkna([&](QDialog* d) {
+            auto* bilans = qobject_cast<TBilansForm*>(d);
+            otwarty = bilans != nullptr;
+            if (otwarty && QTest::qWaitForWindowActive(d) &&
+                QTest::qWaitFor([&] { return bilans->CzyWynikPokazany(); })) {
+                wybrany = bilans->DrawGridBilans->hasFocus() &&
+                          bilans->DrawGridBilans->selectionModel()->isRowSelected(0);
+                testy::ZapiszZrzut(d, "uklad-kasa-F12");
+            }
+            d->reject();
+        });
+        QTest::keyClick(glowne, Qt::Key_F12);
+        QVERIFY(otwarty);
+        QVERIFY(wybrany);
+    }
+
+    void oknoMiesciSie_data() {
+        QTest::addColumn<TFabrykaOkna>("fabryka");
+        QTest::newRow("TKredanaMainForm") << TFabrykaOkna{};
+        QTest::newRow("TBilansForm") << Okno<TBilansForm>();
+        QTest::newRow("TBilansDzienForm") << Okno<TBilansDzienForm>();
+        QTest::newRow("TBilansWielodniowyForm") << Okno<TBilansWielodniowyForm>();
+        QTest::newRow("TKPKWForm") << Okno<TKPKWForm>();
+        QTest::newRow("TKPKWSzczegolyForm") << Okno<TKPKWSzczegolyForm>();
+        QTest::newRow("TKPKWHasloForm") << TFabrykaOkna([](TDoOkna& d) -> std::unique_ptr<QWidget> {
+            return std::make_unique<TKPKWHasloForm>(d.Kontekst, 1, d.Rodzic);
+        });
+        QTest::newRow("TEdycjaKPKWForm") << Okno<TEdycjaKPKWForm>();
+        QTest::newRow("TDataForm") << Okno<TDataForm>();
+        QTest::newRow("TEdycjaUpowaznionyForm") << OknoUmowy<TEdycjaUpowaznionyForm>();
+        QTest::newRow("TKalkulatorForm") << Okno<TKalkulatorForm>();
+        QTest::newRow("TPowodUsunieciaUmowyForm") << OknoBezKontekstu<TPowodUsunieciaUmowyForm>();
+        QTest::newRow("TZmianaKwotyUmowyForm") << OknoUmowy<TZmianaKwotyUmowyForm>();
+        QTest::newRow("TZmianaOprocentowaniaForm") << OknoBezKontekstu<TZmianaOprocentowaniaForm>();
+        QTest::newRow("TZmianaRodzajuMasyOpisuPrzedmiotuForm")
+            << OknoUmowy<TZmianaRodzajuMasyOpisuPrzedmiotuForm>();
+        QTest::newRow("TZmianaWarunkowUmowyForm") << OknoUmowy<TZmianaWarunkowUmowyForm>();
+        QTest::newRow("TZatwierdzenieTransakcjiForm") << OknoBezKontekstu<TZatwierdzenieTransakcjiForm>();
+        QTest::newRow("TObslugaUmowyForm") << OknoUmowy<TObslugaUmowyForm>();
+        QTest::newRow("TOdbiorForm") << OknoUmowy<TOdbiorForm>();
+        QTest::newRow("TOdbiorCzesciowyForm") << OknoUmowy<TOdbiorCzesciowyForm>();
+        QTest::newRow("TOdroczenieForm") << OknoUmowy<TOdroczenieForm>();
+        QTest::newRow("TPrzedluzenieForm") << OknoUmowy<TPrzedluzenieForm>();
+        QTest::newRow("TOplatyForm") << OknoUmowy<TOplatyForm>();
+        QTest::newRow("TOprocentowanieForm") << Okno<TOprocentowanieForm>();
+        QTest::newRow("TOprocentowanieIloscDniForm") << OknoBezKontekstu<TOprocentowanieIloscDniForm>();
+        QTest::newRow("TOprocentowanieKwotaUmowyForm") << OknoBezKontekstu<TOprocentowanieKwotaUmowyForm>();
+        QTest::newRow("TOprocentowanieProcentForm") << OknoBezKontekstu<TOprocentowanieProcentForm>();
+        QTest::newRow("TFakturaWyborForm") << OknoBezKontekstu<TFakturaWyborForm>();
+        QTest::newRow("TFakturaWyborWydrukuForm") << OknoBezKontekstu<TFakturaWyborWydrukuForm>();
+        QTest::newRow("TFakturaVATMarzaPozycjaForm") << OknoNaBazie<TFakturaVATMarzaPozycjaForm>();
+        QTest::newRow("TFirmaForm") << OknoNaBazie<TFirmaForm>();
+        QTest::newRow("TFirmyForm") << OknoNaBazie<TFirmyForm>();
+        QTest::newRow("TListaFakturForm") << OknoNaBazie<TListaFakturForm>();
+        QTest::newRow("TUstawieniaFakturForm") << Okno<TUstawieniaFakturForm>();
+        QTest::newRow("TZnajdzFirmeForm") << OknoBezKontekstu<TZnajdzFirmeForm>();
+        QTest::newRow("THistoriaUmowyForm") << OknoUmowy<THistoriaUmowyForm>();
+        QTest::newRow("TUmowaForm") << OknoUmowy<TUmowaForm>();
+        QTest::newRow("TUmowyKlientaWyborForm") << OknoBezKontekstu<TUmowyKlientaWyborForm>();
+        QTest::newRow("THasloForm") << Okno<THasloForm>();
+        QTest::newRow("TKasjerForm") << TFabrykaOkna([](TDoOkna& d) -> std::unique_ptr<QWidget> {
+            return std::make_unique<TKasjerForm>(d.Kontekst, TUstawOpisOperacji{}, d.Rodzic);
+        });
+        QTest::newRow("TKasjerzyForm") << TFabrykaOkna([](TDoOkna& d) -> std::unique_ptr<QWidget> {
+            return std::make_unique<TKasjerzyForm>(d.Kontekst, TUstawOpisOperacji{}, d.Rodzic);
+        });
+        QTest::newRow("TKlienciForm") << Okno<TKlienciForm>();
+        QTest::newRow("TKlientZnajdzForm") << Okno<TKlientZnajdzForm>();
+        QTest::newRow("TPodgladUmowyForm") << OknoBezKontekstu<TPodgladUmowyForm>();
+        QTest::newRow("TStawkiFiskalneForm") << Okno<TStawkiFiskalneForm>();
+        QTest::newRow("TFirmaPCCForm") << Okno<TFirmaPCCForm>();
+        QTest::newRow("TPrzedzialForm") << OknoBezKontekstu<TPrzedzialForm>();
+        QTest::newRow("TRaportFakturyVATMarzaForm") << Okno<TRaportFakturyVATMarzaForm>();
+        QTest::newRow("TRaportKosztyForm") << OknoZUslugami<TRaportKosztyForm>();
+        QTest::newRow("TRaportKosztyWielodniowyForm") << OknoZUslugami<TRaportKosztyWielodniowyForm>();
+        QTest::newRow("TRaportKsiegowoscForm") << Okno<TRaportKsiegowoscForm>();
+        QTest::newRow("TRaportOdkupForm") << Okno<TRaportOdkupForm>();
+        QTest::newRow("TRaportPCCForm") << OknoZUslugami<TRaportPCCForm>();
+        QTest::newRow("TRaportPodsumowanieForm") << Okno<TRaportPodsumowanieForm>();
+        QTest::newRow("TRaportPrzychodForm") << OknoZUslugami<TRaportPrzychodForm>();
+        QTest::newRow("TRaportPrzychodWielodniowyForm") << OknoZUslugami<TRaportPrzychodWielodniowyForm>();
+        QTest::newRow("TRaportRemanentForm") << OknoZUslugami<TRaportRemanentForm>();
+        QTest::newRow("TRaportRodzajForm") << OknoZUslugami<TRaportRodzajForm>();
+        QTest::newRow("TRaportSprzedazVATMarzaForm") << OknoZUslugami<TRaportSprzedazVATMarzaForm>();
+        QTest::newRow("TRaportUmowyForm") << OknoZUslugami<TRaportUmowyForm>();
+        QTest::newRow("TRaportZwrotyForm") << OknoZUslugami<TRaportZwrotyForm>();
+        QTest::newRow("TSzukanieUmowForm") << OknoZUslugami<TSzukanieUmowForm>();
+        QTest::newRow("TTytulRaportuForm") << OknoBezKontekstu<TTytulRaportuForm>();
+        QTest::newRow("TSprzedazCzesciowaForm") << OknoUmowy<TSprzedazCzesciowaForm>();
+        QTest::newRow("TUstawieniaForm") << Okno<TUstawieniaForm>();
+        QTest::newRow("TUstawieniaAdministracyjneForm")
+            << TFabrykaOkna([](TDoOkna& d) -> std::unique_ptr<QWidget> {
+                   return std::make_unique<TUstawieniaAdministracyjneForm>(d.Kontekst, TUslugiAdministracji{},
+                                                                           d.Rodzic);
+               });
+    }
+    void oknoMiesciSie() {
+        QFETCH(TFabrykaOkna, fabryka);
+        TUslugiObslugiUmowy uslugi;
+        TDoOkna doOkna{glowne->Kontekst(), uslugi, umowa, glowne};
+        std::unique_ptr<QWidget> wlasne;
+        QWidget* okno = glowne;
+        if (fabryka) {
+            wlasne = fabryka(doOkna);
+            okno = wlasne.get();
+            okno->show();
+            QVERIFY(QTest::qWaitForWindowActive(okno));
+        } else {
+            QVERIFY(testy::PokazUmowe(*glowne, baza, umowa));
+        }
+        QTest::qWait(50);
+        testy::ZapiszZrzut(okno, QString("uklad-") + QTest::currentDataTag());
+        const QStringList bledy = testy::BledyUkladu(okno, kZamierzone);
+        for (const auto& [wiersz, powod] : kOtwarteBledy) {
+            QEXPECT_FAIL(wiersz, powod, Continue);
+        }
+        QVERIFY2(bledy.isEmpty(), qPrintable("\n" + bledy.join('\n')));
+    }
+};
+
+KREDANA_TEST_QT(TestUkladOkien);
+#include "TestUkladOkien.moc"
