@@ -1,6 +1,7 @@
 #include "core/Hasla.h"
 
 #include "core/Baza.h"
+#include "core/BledneHasla.h"
 #include "core/KodujTekst.h"
 #include "core/Teksty.h"
 #include "core/UstawienieBazy.h"
@@ -155,6 +156,7 @@ int OpoznienieHasla(int iloscBledow) {
 
 void UstawOpoznienieHasla(std::function<int(int)> funkcja) {
     FunkcjaOpoznienia() = std::move(funkcja);
+    ZapomnijBledneHasla();
 }
 
 } // namespace kredana

@@ -52,7 +52,8 @@ TWynikHasla PorownajHasloGlowne(TZapytanie& zapytanie, std::string_view doSprawd
 
 // The wait in milliseconds before the next try after the given number of wrong
 // passwords in a row: it grows with each one (1 s, 2 s, 4 s ... up to 30 s).
-// Tests put their own function in (an empty one restores this one).
+// Tests put their own function in (an empty one restores this one); the wrong
+// tries counted so far are forgotten then (core/BledneHasla.h).
 int OpoznienieHasla(int iloscBledow);
 void UstawOpoznienieHasla(std::function<int(int)> funkcja);
 
