@@ -2,6 +2,7 @@
 #include "core/KomunikatyBazy.h"
 #include "core/StartBazy.h"
 
+#include "core/Hasla.h"
 #include "core/KodujTekst.h"
 #include "core/OperacjaBazy.h"
 #include "core/Schemat.h"
@@ -476,13 +477,28 @@ int AktualizujBazeDanych(TPolaczenie& polaczenie, std::string& komunikat,
                          const std::function<void(std::string_view)>& przedAktualizacja) {
     TZapytanie zapytanie(polaczenie);
     std::optional<std::int64_t> wersja;
+    bool stareHasla = false;
     const TOperacja odczyt{.Polaczenie = polaczenie, .Zapytanie = zapytanie, .Funkcja = kTag};
-    if (const int wynik =
-            WykonajOperacje(odczyt, komunikat, [&](TZapytanie& z) { wersja = OdczytajWersjeBazyDanych(z); });
+    if (const int wynik = WykonajOperacje(odczyt, komunikat,
+                                          [&](TZapytanie& z) {
+                                              wersja = OdczytajWersjeBazyDanych(z);
+                                              stareHasla = wersja == kWersjaBazyDanych && CzySaStareHasla(z);
+                                          });
         wynik != 0) {
         return wynik;
     }
+    const TOperacja aktualizacja{.Polaczenie = polaczenie,
+                                 .Zapytanie = zapytanie,
+                                 .Funkcja = kTag,
+                                 .Rodzaj = TRodzajOperacji::Zapis,
+                                 .KomunikatBledu = kKomunikatNieMoznaZaktualizowacBazy};
     if (wersja == kWersjaBazyDanych) {
+        // A file of the current version may still hold passwords in the older
+        // scrambled form: they become hashes now, without a word to the user.
+        if (stareHasla &&
+            WykonajOperacje(aktualizacja, komunikat, [](TZapytanie& z) { ZamienStareHasla(z); }) != 0) {
+            return -1;
+        }
         return 0;
     }
     const std::vector<Krok>* sciezka = wersja ? SciezkaAktualizacji(*wersja) : nullptr;
@@ -494,15 +510,11 @@ int AktualizujBazeDanych(TPolaczenie& polaczenie, std::string& komunikat,
     if (przedAktualizacja) {
         przedAktualizacja(kKomunikatPrzedAktualizacjaBazy);
     }
-    const TOperacja aktualizacja{.Polaczenie = polaczenie,
-                                 .Zapytanie = zapytanie,
-                                 .Funkcja = kTag,
-                                 .Rodzaj = TRodzajOperacji::Zapis,
-                                 .KomunikatBledu = kKomunikatNieMoznaZaktualizowacBazy};
     if (WykonajOperacje(aktualizacja, komunikat, [&](TZapytanie& z) {
             for (Krok krok : *sciezka) {
                 WykonajKrok(z, krok);
             }
+            ZamienStareHasla(z);
         }) != 0) {
         return -1;
     }

@@ -18,8 +18,11 @@ inline constexpr std::string_view kKomunikatNieMoznaZaktualizowacBazy =
 
 // Brings a database of an older schema version (200 to 207) up to the
 // program's own in one transaction, the new version text included: either the
-// whole upgrade is stored or nothing.
-//  - stored version equal to the program's: 0, nothing written, komunikat empty;
+// whole upgrade is stored or nothing. The passwords still in the older
+// scrambled form become hashes in that transaction too.
+//  - stored version equal to the program's: 0, komunikat empty, nothing
+//    written unless passwords are still stored in the older scrambled form
+//    (they become hashes in a transaction of their own);
 //  - upgraded: przedAktualizacja is first called with the notice to show
 //    (caption "Informacja") and the work starts when it returns; then 0 with
 //    the success text in komunikat (caption "Informacja");

@@ -1,5 +1,6 @@
 #include "core/Baza.h"
 
+#include "core/PlikBazy.h"
 #include "platform/system/FolderProgramu.h"
 
 #include <sqlite3.h>
@@ -118,6 +119,7 @@ void TPolaczenie::Otworz(const std::filesystem::path& plik, Tryb tryb) {
         break;
     case Tryb::Utworz:
         flagi |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        PrzygotujPlikBazy(plik);
         break;
     case Tryb::TylkoOdczyt:
         flagi |= SQLITE_OPEN_READONLY;

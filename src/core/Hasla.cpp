@@ -1,6 +1,7 @@
 #include "core/Hasla.h"
 
 #include "core/Baza.h"
+#include "core/BledneHasla.h"
 #include "core/KodujTekst.h"
 #include "core/Teksty.h"
 #include "core/UstawienieBazy.h"
@@ -10,7 +11,9 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace kredana {
 
@@ -56,7 +59,66 @@ void ZamienNaHasz(TZapytanie& z, std::string_view tabela, std::string_view kolum
     transakcja.Zatwierdz();
 }
 
+// A stored value in the older scrambled form that reads back exactly.
+std::optional<std::string> StareHaslo(const std::string& zapisane) {
+    if (CzyBrakHasla(zapisane) || CzyZapisHaszem(zapisane)) {
+        return std::nullopt;
+    }
+    std::string jawne = OdkodujZBazy(zapisane);
+    if (jawne.empty() || ZakodujDoBazy(jawne) != zapisane) {
+        return std::nullopt;
+    }
+    return jawne;
+}
+
+struct TStareHaslo {
+    std::optional<std::int64_t> ID_Kasjera; // none: the main password
+    std::string Jawne;
+};
+
+std::vector<TStareHaslo> OdczytajStareHasla(TZapytanie& z) {
+    std::vector<TStareHaslo> stare;
+    z.Wyczysc();
+    z.Dodaj("SELECT").Dodaj("ID_Kasjera,").Dodaj("Haslo").Dodaj("FROM Kasjerzy");
+    z.Otworz();
+    for (; !z.Eof(); z.Nastepny()) {
+        if (auto jawne = StareHaslo(z.Pole("Haslo").JakoTekst())) {
+            stare.push_back({z.Pole("ID_Kasjera").JakoInt(), std::move(*jawne)});
+        }
+    }
+    z.Wyczysc();
+    if (const auto set4 = OdczytajUstawienie(z, TUstawienie::HasloGlowne)) {
+        if (auto jawne = StareHaslo(set4->JakoTekst())) {
+            stare.push_back({std::nullopt, std::move(*jawne)});
+        }
+    }
+    z.Wyczysc();
+    return stare;
+}
+
 } // namespace
+
+bool CzySaStareHasla(TZapytanie& z) {
+    return !OdczytajStareHasla(z).empty();
+}
+
+int ZamienStareHasla(TZapytanie& z) {
+    const std::vector<TStareHaslo> stare = OdczytajStareHasla(z);
+    for (const TStareHaslo& haslo : stare) {
+        z.Wyczysc();
+        if (haslo.ID_Kasjera) {
+            z.Dodaj("UPDATE Kasjerzy SET").Dodaj("Haslo=:par_Haslo").Dodaj("WHERE").Dodaj("(");
+            z.Dodaj("(ID_Kasjera=:par_ID_Kasjera)").Dodaj(")");
+            z.Ustaw(":par_ID_Kasjera", *haslo.ID_Kasjera);
+        } else {
+            z.Dodaj("UPDATE MAINSQLSETTINGS SET").Dodaj("SET4=:par_SET4");
+        }
+        z.Ustaw(haslo.ID_Kasjera ? ":par_Haslo" : ":par_SET4", ZapisHasla(haslo.Jawne));
+        z.Wykonaj();
+    }
+    z.Wyczysc();
+    return static_cast<int>(stare.size());
+}
 
 void UstawLimityHasel(unsigned long long opslimit, std::size_t memlimit) {
     limitOperacji = opslimit;
@@ -155,6 +217,7 @@ int OpoznienieHasla(int iloscBledow) {
 
 void UstawOpoznienieHasla(std::function<int(int)> funkcja) {
     FunkcjaOpoznienia() = std::move(funkcja);
+    ZapomnijBledneHasla();
 }
 
 } // namespace kredana

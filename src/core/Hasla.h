@@ -50,9 +50,20 @@ TWynikHasla PorownajHasloKasjera(TZapytanie& zapytanie, std::int64_t ID_Kasjera,
 // The same for the main password; BrakWiersza when MAINSQLSETTINGS has no row.
 TWynikHasla PorownajHasloGlowne(TZapytanie& zapytanie, std::string_view doSprawdzenia);
 
+// The passwords still stored in the older scrambled form: the cashiers' Haslo
+// and the main password SET4. That form reads back to the password itself, so
+// each can be stored as its hash without anyone typing it.
+bool CzySaStareHasla(TZapytanie& zapytanie);
+// Stores each of them as its hash, in the caller's transaction; empty
+// passwords and hashes stay as they are. A value that does not read back to
+// exactly itself is left for the check at its next use. Returns how many were
+// replaced; a failure of the database is thrown.
+int ZamienStareHasla(TZapytanie& zapytanie);
+
 // The wait in milliseconds before the next try after the given number of wrong
 // passwords in a row: it grows with each one (1 s, 2 s, 4 s ... up to 30 s).
-// Tests put their own function in (an empty one restores this one).
+// Tests put their own function in (an empty one restores this one); the wrong
+// tries counted so far are forgotten then (core/BledneHasla.h).
 int OpoznienieHasla(int iloscBledow);
 void UstawOpoznienieHasla(std::function<int(int)> funkcja);
 

@@ -2,8 +2,10 @@
 
 #include "core/Teksty.h"
 #include "platform/system/FolderProgramu.h"
+#include "platform/system/PlikiPrywatne.h"
 
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -253,10 +255,14 @@ bool WczytajKonfiguracjePunktu(TKonfiguracjaPunktu& konfiguracja, std::string* o
             }
             return false;
         }
-        std::ofstream wyjscie(plik, std::ios::binary);
-        wyjscie << DomyslnaKonfiguracja();
-        wyjscie.close();
-        if (!wyjscie) {
+        const std::string domyslna = DomyslnaKonfiguracja();
+        std::FILE* wyjscie = platforma::OtworzPlikPrywatnyStdio(plik, "wb");
+        bool zapisano = wyjscie != nullptr;
+        if (wyjscie != nullptr) {
+            zapisano = std::fwrite(domyslna.data(), 1, domyslna.size(), wyjscie) == domyslna.size();
+            zapisano = std::fclose(wyjscie) == 0 && zapisano;
+        }
+        if (!zapisano) {
             if (opisBledu != nullptr) {
                 *opisBledu = "Nie można zapisać pliku " + plik.string();
             }

@@ -3,10 +3,12 @@
 #include "core/Baza.h"
 #include "core/KomunikatyBazy.h"
 #include "core/OperacjaBazy.h"
+#include "core/PlikBazy.h"
 #include "core/Teksty.h"
 #include "core/UstawieniaLokalne.h"
 #include "core/ZapiszBlad.h"
 #include "platform/system/FolderProgramu.h"
+#include "platform/system/PlikiPrywatne.h"
 
 #include <sqlite3.h>
 
@@ -38,6 +40,9 @@ struct TZamknijSqlite {
 using TUchwytSqlite = std::unique_ptr<sqlite3, TZamknijSqlite>;
 
 TUchwytSqlite OtworzSqlite(const fs::path& plik, int flagi) {
+    if ((flagi & SQLITE_OPEN_CREATE) != 0) {
+        PrzygotujPlikBazy(plik);
+    }
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(plik.c_str(), &db, flagi, nullptr);
     TUchwytSqlite uchwyt(db);
@@ -73,8 +78,7 @@ fs::path FolderPoczatkowyKopii(const TUstawieniaLokalne& ustawienia) {
     const std::string zapamietany(Przytnij(ustawienia.KatalogKopii));
     fs::path folder = zapamietany.empty() ? platforma::FolderProgramu() / "Backup" : fs::path(zapamietany);
     std::error_code blad;
-    fs::create_directories(folder, blad);
-    if (blad || !fs::is_directory(folder, blad)) {
+    if (!platforma::UtworzFolderPrywatny(folder, blad)) {
         return platforma::FolderProgramu();
     }
     return folder;

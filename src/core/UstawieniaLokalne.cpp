@@ -2,6 +2,7 @@
 
 #include "core/StronaKodowa.h"
 #include "platform/system/FolderProgramu.h"
+#include "platform/system/PlikiPrywatne.h"
 
 #include <cstdio>
 #include <fstream>
@@ -150,7 +151,11 @@ bool ZapiszBajty(const TRekordUstawien& r, std::string* opisBledu) {
     const auto sciezka = SciezkaUstawien();
     auto tymczasowy = sciezka;
     tymczasowy += ".tmp";
-    std::FILE* plik = std::fopen(tymczasowy.c_str(), "wb");
+    // A leftover of an interrupted save goes first: the new file is made
+    // with the owner-only mode that the record keeps after the rename.
+    std::error_code blad;
+    std::filesystem::remove(tymczasowy, blad);
+    std::FILE* plik = platforma::OtworzPlikPrywatnyStdio(tymczasowy, "wb");
     if (plik == nullptr) {
         UstawOpis(opisBledu, "nie można utworzyć pliku");
         return false;
@@ -159,7 +164,6 @@ bool ZapiszBajty(const TRekordUstawien& r, std::string* opisBledu) {
     ok = std::fflush(plik) == 0 && ok;
     ok = fsync(fileno(plik)) == 0 && ok;
     ok = std::fclose(plik) == 0 && ok;
-    std::error_code blad;
     if (!ok) {
         std::filesystem::remove(tymczasowy, blad);
         UstawOpis(opisBledu, "nie można zapisać pliku");

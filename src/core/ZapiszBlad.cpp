@@ -2,6 +2,7 @@
 
 #include "core/StronaKodowa.h"
 #include "platform/system/FolderProgramu.h"
+#include "platform/system/PlikiPrywatne.h"
 
 #include <cstdio>
 #include <ctime>
@@ -58,7 +59,7 @@ void ZapiszBlad(std::string_view komunikat, std::string_view sql, std::string_vi
         wpis += "SQL.....: " + ZlaczLinieSql(sql) + "\r\n";
         wpis += "FUNKCJA.: " + std::string(funkcja) + "\r\n";
         const std::string bajty = NaCP1250(wpis);
-        std::FILE* plik = std::fopen(sciezka.c_str(), "ab");
+        std::FILE* plik = platforma::OtworzPlikPrywatnyStdio(sciezka, "ab");
         if (plik == nullptr) {
             ZapiszNaStderr(wpis);
             return;

@@ -6,6 +6,7 @@
 #include "core/StronaKodowa.h"
 #include "core/Teksty.h"
 #include "core/Umowa.h"
+#include "platform/system/PlikiPrywatne.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -188,7 +189,7 @@ bool ZapiszPlikDeklaracji(const std::filesystem::path& plik, std::string_view tr
         blad = BladSystemu("unlink", errno);
         return false;
     }
-    const int f = ::open(plik.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int f = platforma::OtworzPlikPrywatny(plik, O_WRONLY | O_EXCL | O_NOFOLLOW);
     if (f < 0) {
         blad = BladSystemu("open", errno);
         return false;

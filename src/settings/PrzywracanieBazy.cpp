@@ -4,6 +4,7 @@
 #include "core/Baza.h"
 #include "core/Bilans.h"
 #include "core/Hasla.h"
+#include "core/PlikBazy.h"
 #include "core/SprawdzenieBazy.h"
 #include "core/ZapiszBlad.h"
 #include "settings/PrzywracanieBazyPliki.h"
@@ -24,6 +25,9 @@ struct TZamknijSqlite {
 using TUchwytSqlite = std::unique_ptr<sqlite3, TZamknijSqlite>;
 
 TUchwytSqlite OtworzSqlite(const fs::path& plik, int flagi) {
+    if ((flagi & SQLITE_OPEN_CREATE) != 0) {
+        PrzygotujPlikBazy(plik);
+    }
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(plik.c_str(), &db, flagi, nullptr);
     TUchwytSqlite uchwyt(db);

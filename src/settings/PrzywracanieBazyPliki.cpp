@@ -7,6 +7,7 @@
 #include "core/UstawieniaLokalne.h"
 #include "core/ZapiszBlad.h"
 #include "platform/system/FolderProgramu.h"
+#include "platform/system/PlikiPrywatne.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -120,7 +121,10 @@ TWynikProby KopiujAktualnaBaze(const TKopiaAktualnejBazy& kopia, double chwila) 
     const fs::path folder = platforma::FolderProgramu() / kopia.Folder;
     try {
         SprawdzAwarieKroku("folder kopii");
-        fs::create_directories(folder);
+        std::error_code bladFolderu;
+        if (!platforma::UtworzFolderPrywatny(folder, bladFolderu)) {
+            throw fs::filesystem_error("mkdir", folder, bladFolderu);
+        }
     } catch (const std::exception& e) {
         return niepowodzenie(kopia.PowodFolder, e.what());
     }

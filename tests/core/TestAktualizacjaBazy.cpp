@@ -1,4 +1,5 @@
 #include "core/AktualizacjaBazy.h"
+#include "core/Hasla.h"
 #include "core/KodujTekst.h"
 #include "core/Schemat.h"
 #include "core/SprawdzenieBazy.h"
@@ -252,3 +253,95 @@ TEST_F(Aktualizacja, Z200NoweUstawieniaZDomyslnymi) {
 }
 
 } // namespace
+
+namespace {
+
+class AktualizacjaHasel : public Aktualizacja {
+protected:
+    void SetUp() override { UstawNajmniejszeLimityHasel(); }
+    void TearDown() override { UstawDomyslneLimityHasel(); }
+
+    void DodajKasjera(int id, const std::string& haslo) {
+        TZapytanie z(polaczenie);
+        z.Dodaj("INSERT INTO Kasjerzy (ID_Kasjera, Kasjer, Kasjer00, Haslo, Inne, Inne1, Inne2)");
+        z.Dodaj("VALUES (:par_ID, :par_K, :par_ID, :par_H, '', '', '')");
+        z.Ustaw(":par_ID", static_cast<std::int64_t>(id));
+        z.Ustaw(":par_K", ZakodujDoBazy("Kasjer " + std::to_string(id)));
+        z.Ustaw(":par_H", haslo);
+        z.Wykonaj();
+    }
+    void UstawSET4(const std::string& wartosc) {
+        TZapytanie z(polaczenie);
+        z.Dodaj("UPDATE MAINSQLSETTINGS SET SET4=:par_S");
+        z.Ustaw(":par_S", wartosc);
+        z.Wykonaj();
+    }
+    std::string Haslo(int id) {
+        return T("SELECT Haslo FROM Kasjerzy WHERE ID_Kasjera=" + std::to_string(id));
+    }
+    std::string SET4() { return T("SELECT SET4 FROM MAINSQLSETTINGS"); }
+};
+
+} // namespace
+
+// Passwords still in the older scrambled form become hashes when an older
+// file is upgraded, and without a word when a file of the current version is
+// opened; empty passwords and hashes stay as stored, and a second run finds
+// nothing left to change.
+TEST_F(AktualizacjaHasel, StareHaslaStajaSieHaszami) {
+    const std::string hasz = ZapisHasla("Gotowe");
+    const std::string pustyZnacznik = ZakodujDoBazy(kPustaWartosc);
+    for (const int wersja : {205, 208}) {
+        SCOPED_TRACE(wersja);
+        Przygotuj(wersja);
+        DodajKasjera(1, ZakodujDoBazy("Tajne1"));
+        DodajKasjera(2, ZakodujDoBazy("Zażółć gęślą"));
+        DodajKasjera(3, pustyZnacznik);
+        DodajKasjera(4, hasz);
+        DodajKasjera(5, "");
+        UstawSET4(ZakodujDoBazy("Szef"));
+
+        ASSERT_EQ(Aktualizuj(), 0) << folder.CzytajPlik("Error.log");
+        EXPECT_EQ(powiadomienia.size(), wersja == 208 ? 0u : 1u);
+        EXPECT_EQ(komunikat, wersja == 208 ? "" : "Aktualizacja bazy danych została wykonana pomyślnie.");
+        const struct {
+            std::string zapisane;
+            std::string haslo;
+        } hasze[] = {{Haslo(1), "Tajne1"}, {Haslo(2), "Zażółć gęślą"}, {SET4(), "Szef"}};
+        for (const auto& h : hasze) {
+            EXPECT_TRUE(CzyZapisHaszem(h.zapisane)) << h.haslo;
+            EXPECT_TRUE(HasloZgodne(h.haslo, h.zapisane)) << h.haslo;
+            EXPECT_FALSE(HasloZgodne("tajne1", h.zapisane)) << h.haslo;
+        }
+        EXPECT_EQ(Haslo(3), pustyZnacznik);
+        EXPECT_EQ(Haslo(4), hasz);
+        EXPECT_EQ(Haslo(5), "");
+
+        EXPECT_EQ(Aktualizuj(), 0);
+        EXPECT_EQ(komunikat, "");
+        EXPECT_EQ(Haslo(1), hasze[0].zapisane);
+        EXPECT_EQ(SET4(), hasze[2].zapisane);
+        polaczenie.Zamknij();
+        std::filesystem::remove(SciezkaBazy());
+    }
+}
+
+// The hashes are written in the upgrade's one transaction: when writing them
+// fails, the file keeps its version and every password as it was.
+TEST_F(AktualizacjaHasel, BladZamianyZostawiaBazeBezZmian) {
+    for (const int wersja : {207, 208}) {
+        SCOPED_TRACE(wersja);
+        Przygotuj(wersja);
+        DodajKasjera(1, ZakodujDoBazy("Tajne1"));
+        Wstaw("CREATE TRIGGER BezZmianKasjerow BEFORE UPDATE ON Kasjerzy BEGIN SELECT RAISE(ABORT, "
+              "'zablokowane'); "
+              "END");
+        EXPECT_EQ(Aktualizuj(), -1);
+        EXPECT_EQ(komunikat, "Nie można zaktualizować bazy danych.\r\nProgram zostanie wyłączony.");
+        EXPECT_FALSE(polaczenie.CzyTransakcja());
+        EXPECT_EQ(WersjaZapisana(), wersja == 208 ? "2.08" : "2.07");
+        EXPECT_EQ(Haslo(1), ZakodujDoBazy("Tajne1"));
+        polaczenie.Zamknij();
+        std::filesystem::remove(SciezkaBazy());
+    }
+}

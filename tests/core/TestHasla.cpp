@@ -1,4 +1,5 @@
 #include "core/Baza.h"
+#include "core/BledneHasla.h"
 #include "core/Hasla.h"
 #include "core/KodujTekst.h"
 #include "tests/support/BazaTestowa.h"
@@ -129,4 +130,42 @@ TEST(OpoznienieHasla, RosnieDoGranicyIDajeSiePodmienic) {
     EXPECT_EQ(OpoznienieHasla(3), 21);
     UstawOpoznienieHasla({});
     EXPECT_EQ(OpoznienieHasla(1), 1000);
+}
+
+// The wait after wrong passwords belongs to the password's owner, not to a
+// prompt: it stands until its end whoever asks, grows with each wrong try of
+// that owner only, and a right password clears it.
+TEST(BledneHasla, OczekiwanieNalezyDoWlasciciela) {
+    std::int64_t teraz = 3'600'000;
+    UstawZegarHasel([&teraz] { return teraz; });
+    UstawOpoznienieHasla({});
+    const auto glowne = TWlascicielHasla::HasloGlowne();
+    const auto anna = TWlascicielHasla::Kasjer(1);
+    const auto adam = TWlascicielHasla::Kasjer(2);
+
+    EXPECT_EQ(ZapiszBledneHaslo(glowne), 1000);
+    teraz += 400;
+    EXPECT_EQ(PozostaleOczekiwanieHasla(glowne), 600);
+    EXPECT_EQ(PozostaleOczekiwanieHasla(anna), 0);
+    teraz += 600;
+    EXPECT_EQ(PozostaleOczekiwanieHasla(glowne), 0);
+    // Each further wrong try, after its wait, waits longer.
+    EXPECT_EQ(ZapiszBledneHaslo(glowne), 2000);
+    teraz += 2000;
+    EXPECT_EQ(ZapiszBledneHaslo(glowne), 4000);
+
+    EXPECT_EQ(ZapiszBledneHaslo(anna), 1000);
+    EXPECT_EQ(PozostaleOczekiwanieHasla(adam), 0);
+    EXPECT_EQ(PozostaleOczekiwanieHasla(TWlascicielHasla::Kasjer(0)), 0);
+    ZapiszPoprawneHaslo(anna);
+    EXPECT_EQ(PozostaleOczekiwanieHasla(anna), 0);
+    EXPECT_EQ(ZapiszBledneHaslo(anna), 1000);
+    EXPECT_EQ(PozostaleOczekiwanieHasla(glowne), 4000);
+
+    // Putting a wait function in (as the window tests do) starts afresh.
+    UstawOpoznienieHasla([](int n) { return n * 7; });
+    EXPECT_EQ(PozostaleOczekiwanieHasla(glowne), 0);
+    EXPECT_EQ(ZapiszBledneHaslo(glowne), 7);
+    UstawOpoznienieHasla({});
+    UstawZegarHasel({});
 }

@@ -6,6 +6,7 @@
 #include "core/KomunikatyBazy.h"
 #include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
+#include "core/ui/OczekiwanieHasla.h"
 #include "platform/Komunikaty.h"
 #include "platform/Styl.h"
 #include "platform/Zakonczenie.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace kredana {
 
@@ -66,6 +66,8 @@ TKPKWHasloForm::TKPKWHasloForm(TKontekstProgramu& kontekst, std::int32_t ID_Kasj
     SpeedButtonZamknij->setObjectName("SpeedButtonZamknij");
     SpeedButtonZamknij->setGeometry(288, 130, 273, 31);
     SpeedButtonZamknij->setFocusPolicy(Qt::NoFocus);
+    oczekiwanie = new TOczekiwanieHasla(SpeedButtonZaloguj,
+                                        [this] { return TWlascicielHasla::Kasjer(this->ID_Kasjera); });
 
     connect(SpeedButtonZaloguj, &QPushButton::clicked, this, [this] { SpeedButtonZalogujClick(); });
     connect(SpeedButtonZamknij, &QPushButton::clicked, this, [this] { Zakoncz(0); });
@@ -122,7 +124,7 @@ bool TKPKWHasloForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 }
 
 void TKPKWHasloForm::SpeedButtonZalogujClick() {
-    if (!kontekst.Baza.CzyBazaDostepna() || ID_Kasjera <= 0 || !SpeedButtonZaloguj->isEnabled()) {
+    if (!kontekst.Baza.CzyBazaDostepna() || ID_Kasjera <= 0 || oczekiwanie->CzyCzeka()) {
         return;
     }
     const std::string wpisane = EditHaslo->text().toStdString();
@@ -142,22 +144,14 @@ void TKPKWHasloForm::SpeedButtonZalogujClick() {
         return;
     }
     if (zgodnosc == TWynikHasla::Zgodne) {
+        oczekiwanie->Poprawne();
         HasloPoprawne = true;
         Zakoncz(1);
         return;
     }
     platforma::PokazOstrzezenie(this, kKomunikatZleHasloKPKW);
     EditHaslo->setFocus();
-    Odczekaj();
-}
-
-void TKPKWHasloForm::Odczekaj() {
-    const int ms = OpoznienieHasla(++iloscBledow);
-    if (ms <= 0) {
-        return;
-    }
-    SpeedButtonZaloguj->setEnabled(false);
-    QTimer::singleShot(ms, SpeedButtonZaloguj, [this] { SpeedButtonZaloguj->setEnabled(true); });
+    oczekiwanie->Bledne();
 }
 
 } // namespace kredana

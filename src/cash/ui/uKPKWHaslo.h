@@ -9,6 +9,7 @@ class QPushButton;
 
 namespace kredana {
 
+class TOczekiwanieHasla;
 struct TKontekstProgramu;
 
 // Asks the password of the cashier a slip is recorded for when he is not the
@@ -33,12 +34,11 @@ protected:
 
 private:
     void SpeedButtonZalogujClick();
-    void Odczekaj();
     void Zakonczenie(const std::string& komunikat);
 
     TKontekstProgramu& kontekst;
     std::int32_t ID_Kasjera;
-    int iloscBledow = 0;
+    TOczekiwanieHasla* oczekiwanie = nullptr;
 };
 
 inline constexpr const char* kKomunikatZleHasloKPKW = "Podane hasło jest nieprawidłowe.";

@@ -5,6 +5,7 @@
 #include "core/LogowanieKasjera.h"
 #include "core/Wersja.h"
 #include "core/ui/MyComboBox.h"
+#include "core/ui/OczekiwanieHasla.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
 
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -95,6 +95,8 @@ TLogowanieForm::TLogowanieForm(QWidget* rodzic) : TForma(rodzic) {
     SpeedButtonZamknij->setFocusPolicy(Qt::NoFocus);
     connect(SpeedButtonZaloguj, &QPushButton::clicked, this, [this] { SpeedButtonZalogujClick(); });
     connect(SpeedButtonZamknij, &QPushButton::clicked, this, [this] { Zakoncz(0); });
+    oczekiwanie = new TOczekiwanieHasla(SpeedButtonZaloguj, [this] { return WybranyKasjer(); });
+    connect(MyComboBoxKasjer, &QComboBox::currentIndexChanged, oczekiwanie, &TOczekiwanieHasla::Odswiez);
 
     // Insert drops the cashier list down, only while the list has the focus.
     ActionINSERT = new QAction(this);
@@ -151,7 +153,7 @@ void TLogowanieForm::Wczytaj() {
 }
 
 void TLogowanieForm::SpeedButtonZalogujClick() {
-    if (listaKasjerow.empty() || !SpeedButtonZaloguj->isEnabled()) {
+    if (listaKasjerow.empty() || oczekiwanie->CzyCzeka()) {
         return;
     }
     const int indeks = MyComboBoxKasjer->currentIndex();
@@ -175,26 +177,26 @@ void TLogowanieForm::SpeedButtonZalogujClick() {
     }
     switch (wynik) {
     case TWynikHasla::Zgodne:
+        oczekiwanie->Poprawne();
         Zalogowano = true;
         Zakoncz(1);
         return;
     case TWynikHasla::Niezgodne:
         platforma::PokazOstrzezenie(this, kKomunikatZleHasloKasjera);
         EditHaslo->setFocus();
-        Odczekaj();
+        oczekiwanie->Bledne();
         return;
     case TWynikHasla::BrakWiersza:
         return;
     }
 }
 
-void TLogowanieForm::Odczekaj() {
-    const int ms = OpoznienieHasla(++iloscBledow);
-    if (ms <= 0) {
-        return;
+TWlascicielHasla TLogowanieForm::WybranyKasjer() const {
+    const int indeks = MyComboBoxKasjer->currentIndex();
+    if (indeks < 0 || indeks >= static_cast<int>(listaKasjerow.size())) {
+        return TWlascicielHasla::Kasjer(0);
     }
-    SpeedButtonZaloguj->setEnabled(false);
-    QTimer::singleShot(ms, SpeedButtonZaloguj, [this] { SpeedButtonZaloguj->setEnabled(true); });
+    return TWlascicielHasla::Kasjer(listaKasjerow[static_cast<std::size_t>(indeks)].ID_Kasjera);
 }
 
 bool TLogowanieForm::MyComboBoxKasjerKeyDown(QKeyEvent* klawisz) {

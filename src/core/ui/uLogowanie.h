@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Baza.h"
+#include "core/BledneHasla.h"
 #include "core/ListaKasjerow.h"
 #include "core/UstawieniaLokalne.h"
 #include "platform/Forma.h"
@@ -14,6 +15,7 @@ class QPushButton;
 namespace kredana {
 
 class TMyComboBox;
+class TOczekiwanieHasla;
 
 // The cashier login shown before the main window when cashier login is on. It
 // works on a connection of its own, opened here and closed with the window.
@@ -44,7 +46,9 @@ private:
     void SpeedButtonZalogujClick();
     // True when the key is handled (swallowed) by the cashier list.
     bool MyComboBoxKasjerKeyDown(QKeyEvent* klawisz);
-    void Odczekaj();
+    // The cashier chosen in the list, whose wait after wrong passwords the
+    // button shows.
+    TWlascicielHasla WybranyKasjer() const;
     void Zakonczenie(const char* komunikat);
 
     TPolaczenie polaczenie;
@@ -52,7 +56,7 @@ private:
     TUstawieniaLokalne ustawienia;
     std::vector<TKasjer> listaKasjerow;
     bool przewijanieBezCTRL = false;
-    int iloscBledow = 0;
+    TOczekiwanieHasla* oczekiwanie = nullptr;
     QAction* ActionINSERT = nullptr;
 };
 

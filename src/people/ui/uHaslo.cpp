@@ -4,6 +4,7 @@
 #include "core/Hasla.h"
 #include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
+#include "core/ui/OczekiwanieHasla.h"
 #include "people/HasloGlowne.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace kredana {
 
@@ -62,6 +62,7 @@ THasloForm::THasloForm(TKontekstProgramu& kontekst, QWidget* rodzic) : TForma(ro
     SpeedButtonZamknij->setObjectName("SpeedButtonZamknij");
     SpeedButtonZamknij->setGeometry(232, 74, 217, 31);
     SpeedButtonZamknij->setFocusPolicy(Qt::NoFocus);
+    oczekiwanie = new TOczekiwanieHasla(SpeedButtonZaloguj, [] { return TWlascicielHasla::HasloGlowne(); });
 
     connect(SpeedButtonZaloguj, &QPushButton::clicked, this, [this] { SpeedButtonZalogujClick(); });
     connect(SpeedButtonZamknij, &QPushButton::clicked, this, [this] { Zakoncz(0); });
@@ -82,7 +83,7 @@ bool THasloForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 }
 
 void THasloForm::SpeedButtonZalogujClick() {
-    if (!baza.CzyBazaDostepna() || !SpeedButtonZaloguj->isEnabled()) {
+    if (!baza.CzyBazaDostepna() || oczekiwanie->CzyCzeka()) {
         return;
     }
     const std::string haslo = EditHaslo->text().toStdString();
@@ -104,6 +105,7 @@ void THasloForm::SpeedButtonZalogujClick() {
         return;
     }
     if (zgodne) {
+        oczekiwanie->Poprawne();
         HasloPoprawne = true;
         Zakoncz(1);
         return;
@@ -111,16 +113,7 @@ void THasloForm::SpeedButtonZalogujClick() {
     EditHaslo->clear();
     platforma::PokazOstrzezenie(this, kKomunikatZleHaslo);
     EditHaslo->setFocus();
-    Odczekaj();
-}
-
-void THasloForm::Odczekaj() {
-    const int ms = OpoznienieHasla(++iloscBledow);
-    if (ms <= 0) {
-        return;
-    }
-    SpeedButtonZaloguj->setEnabled(false);
-    QTimer::singleShot(ms, SpeedButtonZaloguj, [this] { SpeedButtonZaloguj->setEnabled(true); });
+    oczekiwanie->Bledne();
 }
 
 bool SprawdzHasloGlowne(QWidget* okno, TKontekstProgramu& kontekst) {

@@ -7,6 +7,7 @@ class QPushButton;
 namespace kredana {
 
 class TBaza;
+class TOczekiwanieHasla;
 struct TKontekstProgramu;
 
 // The main-password prompt, on the program's connection and query.
@@ -28,11 +29,10 @@ protected:
 
 private:
     void SpeedButtonZalogujClick();
-    // After a wrong password the button waits a little longer each time.
-    void Odczekaj();
 
     TBaza& baza;
-    int iloscBledow = 0;
+    // After a wrong password the button waits a little longer each time.
+    TOczekiwanieHasla* oczekiwanie = nullptr;
 };
 
 // Asks for the main password where a function is guarded by it (the caller

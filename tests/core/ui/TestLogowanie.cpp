@@ -1,4 +1,5 @@
 #include "core/Baza.h"
+#include "core/BledneHasla.h"
 #include "core/Hasla.h"
 #include "core/KodujTekst.h"
 #include "core/Teksty.h"
@@ -237,6 +238,52 @@ private slots:
         });
         platforma::PokazModalnie(&forma);
         QVERIFY(!forma.Zalogowano);
+        QCOMPARE(skrypt::IloscPozostalych(), 0);
+    }
+
+    // The wait belongs to the cashier, not to the window: a login window
+    // opened afresh still waits for the cashier who typed a wrong password,
+    // and not for another one.
+    void opoznienieZostajeZKasjerem() {
+        TBazaLogowania b;
+        const auto anna = b.Dodaj("Anna", ZapisHasla("a"));
+        b.Dodaj("Adam", ZapisHasla("b"));
+        TUstawieniaLokalne zapisane;
+        zapisane.ZalogowanyKasjer = anna;
+        QVERIFY(ZapiszUstawieniaLokalne(zapisane));
+        UstawOpoznienieHasla([](int n) { return 2000 * n; });
+        skrypt::DodajOdpowiedz(kKomunikatZleHasloKasjera);
+        {
+            TLogowanieForm forma;
+            platforma::OczekujOkna([&](QDialog* okno) {
+                Gotowe(Forma(okno), 2);
+                testy::Wpisz("b");
+                Klawisz(Qt::Key_Return);
+                Klawisz(Qt::Key_Escape);
+            });
+            platforma::PokazModalnie(&forma);
+            QVERIFY(!forma.Zalogowano);
+        }
+        TLogowanieForm forma;
+        platforma::OczekujOkna([&](QDialog* okno) {
+            auto* f = Forma(okno);
+            Gotowe(f, 2);
+            const int indeksAnny = f->MyComboBoxKasjer->findText("Anna");
+            QCOMPARE(f->MyComboBoxKasjer->currentIndex(), indeksAnny);
+            QVERIFY(!f->SpeedButtonZaloguj->isEnabled());
+            f->MyComboBoxKasjer->setCurrentIndex(f->MyComboBoxKasjer->findText("Adam"));
+            QVERIFY(f->SpeedButtonZaloguj->isEnabled());
+            f->MyComboBoxKasjer->setCurrentIndex(indeksAnny);
+            QVERIFY(!f->SpeedButtonZaloguj->isEnabled());
+            f->EditHaslo->setFocus();
+            testy::Wpisz("a");
+            Klawisz(Qt::Key_Return); // ignored while waiting
+            QVERIFY(!f->Zalogowano);
+            QTRY_VERIFY(f->SpeedButtonZaloguj->isEnabled());
+            Klawisz(Qt::Key_Return);
+        });
+        platforma::PokazModalnie(&forma);
+        QVERIFY(forma.Zalogowano);
         QCOMPARE(skrypt::IloscPozostalych(), 0);
     }
 };

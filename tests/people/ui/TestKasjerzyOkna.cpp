@@ -1,4 +1,5 @@
 #include "core/Baza.h"
+#include "core/BledneHasla.h"
 #include "core/Hasla.h"
 #include "core/KodujTekst.h"
 #include "core/KontekstProgramu.h"
@@ -121,6 +122,41 @@ private slots:
         });
         QVERIFY(!SprawdzHasloGlowne(nullptr, kontekst));
         QCOMPARE(skrypt::IloscPozostalych(), 0);
+    }
+
+    // The wait after a wrong main password stays with the main password: a
+    // prompt closed and opened again waits it out, a right password typed
+    // meanwhile is not taken until the wait is over, and then it clears it.
+    void hasloGlowneCzekaWNowymOknie() {
+        TBazaTestu t;
+        TKontekstProgramu kontekst(t.baza);
+        t.baza.Polaczenie.Wykonaj("UPDATE MAINSQLSETTINGS SET SET4='" + ZakodujDoBazy("Szef") + "'");
+        UstawOpoznienieHasla([](int n) { return 2000 * n; });
+        skrypt::DodajOdpowiedz(kKomunikatZleHaslo);
+        platforma::OczekujOkna([&](QDialog* okno) {
+            Aktywuj(okno);
+            QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+            testy::Wpisz("x");
+            Klawisz(Qt::Key_Return);
+            Klawisz(Qt::Key_Escape);
+        });
+        QVERIFY(!SprawdzHasloGlowne(nullptr, kontekst));
+        platforma::OczekujOkna([&](QDialog* okno) {
+            auto* f = qobject_cast<THasloForm*>(okno);
+            QVERIFY(!f->SpeedButtonZaloguj->isEnabled());
+            Aktywuj(f);
+            QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+            testy::Wpisz("Szef");
+            Klawisz(Qt::Key_Return); // ignored while waiting
+            QVERIFY(!f->HasloPoprawne);
+            QVERIFY(!f->SpeedButtonZaloguj->isEnabled());
+            QTRY_VERIFY(f->SpeedButtonZaloguj->isEnabled());
+            Klawisz(Qt::Key_Return);
+        });
+        QVERIFY(SprawdzHasloGlowne(nullptr, kontekst));
+        QCOMPARE(skrypt::IloscPozostalych(), 0);
+        QCOMPARE(PozostaleOczekiwanieHasla(TWlascicielHasla::HasloGlowne()), 0);
+        QCOMPARE(ZapiszBledneHaslo(TWlascicielHasla::HasloGlowne()), 2000);
     }
 
     // Add a cashier with a password, a role off and one right; edit it into
