@@ -11,19 +11,22 @@
 // - the extension window's load (the contract and its events, the interest
 //   table, the settings, without the widgets): the charging period, the
 //   carried underpayment, the fee F, the largest discount, the texts of
-//   the period's details grid and the preview of the preselected new term.
+//   the period's details grid and the preview of the preselected new term;
+// - the fee view's two halves, today and the term.
 // On an earlier day the window sees the events up to that day and the term
 // they had set; the contract's own stored terms are today's. The exit code
 // is 0 when everything agrees, 3 when something does not.
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/Kody.h"
+#include "core/KonfiguracjaPunktu.h"
 #include "core/KontekstProgramu.h"
 #include "core/Umowa.h"
 #include "core/ZdarzeniaUmowy.h"
 #include "core/Zegar.h"
 #include "events/ListaTerminow.h"
 #include "events/OkresOplat.h"
+#include "events/Oplaty.h"
 #include "events/Przedluzenie.h"
 #include "events/ZapisZdarzeniaOkna.h"
 
@@ -335,6 +338,13 @@ int main(int argc, char** argv) {
     TBaza baza;
     baza.Polaczenie.Otworz(plik);
     TKontekstProgramu kontekst{baza};
+    {
+        std::string komunikat;
+        if (!WczytajKonfiguracjePunktu(kontekst.Konfiguracja, &komunikat)) {
+            std::fprintf(stderr, "%s\n", komunikat.c_str());
+            return 1;
+        }
+    }
 
     Polecenie umowy(db,
                     "SELECT ID_Umowy, Numer, Rok, TypUmowy, DataUdzielenia, DataZwrotu, DataOdroczenia, "
@@ -523,6 +533,46 @@ int main(int argc, char** argv) {
                                std::to_string(std::max<i64>(0, N - D) + (u.dwa ? 1 : 0)));
                 wynik.Porownaj("okno: podgląd, opłaty", D, u, pod.Oplaty, Zl(nastepne));
                 wynik.Porownaj("okno: podgląd, kwota zwrotu", D, u, pod.KwotaZwrotu, Zl(u.K + nastepne));
+            }
+
+            // -- The fee view: the picked day (today) and the term.
+            TDaneOplat widok;
+            if (WczytajOplaty(baza, kontekst.Dane, kontekst.Konfiguracja, kontekst.Dyrektywy,
+                              static_cast<std::int32_t>(u.id), D, widok, komunikat) != 0) {
+                std::fprintf(stderr, "Umowa %lld: %s\n", static_cast<long long>(u.id), komunikat.c_str());
+                return 1;
+            }
+            if (w != 0) {
+                widok.Umowa.DataOdroczenia = static_cast<int>(odroczenie);
+                widok.Okres = OkresOplat(widok.Umowa, dane.Zdarzenia, 0, D);
+            }
+            const TPolowaOplat naDzien = OplatyNaDzien(widok, D, lp);
+            const TPolowaOplat naTermin = OplatyNaTermin(widok, lp);
+            const bool pokazStawke = przelacznikTabeli && u.autoTabela;
+            const i64 dniNaDzien = std::max<i64>(0, D - poczatek) + (dodatkowy ? 1 : 0);
+            const i64 dniNaTermin = std::max<i64>(0, termin - poczatek) + (dodatkowy ? 1 : 0);
+            const i64 oplatyNaDzien = Koszty(u, poczatek, D, termin, pierwszy, true, tabela) + niedoplata;
+            const i64 oplatyNaTermin =
+                Koszty(u, poczatek, termin, termin, pierwszy, false, tabela) + niedoplata;
+            auto tekst = [](i64 x) { return x < 0 ? std::string() : Procent(x); };
+            wynik.Porownaj("opłaty: dzień, ilość dni", D, u, naDzien.IloscDniTekst,
+                           std::to_string(dniNaDzien));
+            wynik.Porownaj("opłaty: dzień, opłaty", D, u, naDzien.OplatyTekst, Zl(oplatyNaDzien));
+            wynik.Porownaj("opłaty: dzień, do zwrotu", D, u, naDzien.DoZwrotuTekst, Zl(u.K + oplatyNaDzien));
+            wynik.Porownaj("opłaty: dzień, stawka", D, u, naDzien.PokazStawke ? naDzien.Stawka : "(brak)",
+                           pokazStawke ? tekst(Stawka(tabela, dniNaDzien, u.K)) : "(brak)");
+            wynik.Porownaj("opłaty: termin, dzień", D, u, naTermin.DzienTekst,
+                           Data(static_cast<int>(termin)));
+            wynik.Porownaj("opłaty: termin, ilość dni", D, u, naTermin.IloscDniTekst,
+                           std::to_string(dniNaTermin));
+            wynik.Porownaj("opłaty: termin, opłaty", D, u, naTermin.OplatyTekst, Zl(oplatyNaTermin));
+            wynik.Porownaj("opłaty: termin, do zwrotu", D, u, naTermin.DoZwrotuTekst,
+                           Zl(u.K + oplatyNaTermin));
+            if (!bezStawki) {
+                // The contract record's rate: a manual total's derived one.
+                wynik.Porownaj("opłaty: termin, stawka", D, u,
+                               naTermin.PokazStawke ? naTermin.Stawka : "(brak)",
+                               pokazStawke ? tekst(stawka) : "(brak)");
             }
 
             // Not a fault: the two windows count different periods.
