@@ -80,10 +80,10 @@ TPolowaOplat Polowa(const TDaneOplat& d, int dzien, bool naTermin, const TListaO
     p.DoZwrotuTekst = FormatujKwoteZl(p.DoZwrotu);
     p.PokazStawke = d.TabelaOprocentowania && u.AutoZaawansowaneOprocentowanie;
     if (p.PokazStawke) {
-        // A contract with a hand-typed total has no rate of its own (the
-        // loaded one is only derived from that total).
-        const TKwota wlasna = u.KwotaZwrotuReczna >= 0 ? -1 : u.OprocentowanieZa1Dzien;
-        const TKwota stawka = naTermin ? wlasna : ZnajdzOprocentowanie(lista, p.IloscDni, u.Kwota);
+        // The term shows the contract record's rate: for a hand-typed total
+        // written without a rate, the one the record derives from that total.
+        const TKwota stawka =
+            naTermin ? u.OprocentowanieZa1Dzien : ZnajdzOprocentowanie(lista, p.IloscDni, u.Kwota);
         p.Stawka = stawka < 0 ? std::string() : FormatujProcent(stawka);
     }
     p.Wydruk = Wydruk(d, dzien, p.Oplaty);

@@ -221,7 +221,9 @@ TEST_F(Oplaty, BothHalvesChargeWhatAnEventWouldOnTheirDay) {
          nullptr,
          nullptr,
          -1},
-        {"a hand-typed total: the same fee in both halves, no term rate",
+        // The term's rate is the contract record's: 100,00 zł over 31 days of
+        // 1000,00 zł derives 0,32258 %; a total typed beside a rate keeps it.
+        {"a hand-typed total: the same fee in both halves, the derived term rate",
          "KwotaZwrotuReczna=" + S(zl(1100)) + ", OprocentowanieZa1Dzien=-1, AutoZaawansowaneOprocentowanie=1",
          {},
          true,
@@ -233,7 +235,21 @@ TEST_F(Oplaty, BothHalvesChargeWhatAnEventWouldOnTheirDay) {
          11,
          31,
          "1 %",
-         "",
+         "0,32258 %",
+         zl(100)},
+        {"a hand-typed total beside a rate: the term shows that rate",
+         "KwotaZwrotuReczna=" + S(zl(1100)) + ", AutoZaawansowaneOprocentowanie=1",
+         {},
+         true,
+         D + 10,
+         D,
+         D + 30,
+         true,
+         0,
+         11,
+         31,
+         "1 %",
+         "0,5 %",
          zl(100)},
     };
     for (const Przypadek& p : przypadki) {
