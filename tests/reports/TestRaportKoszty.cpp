@@ -151,7 +151,7 @@ TEST_F(RaportKoszty, KosztyWedlugTypuIDnia) {
     EXPECT_EQ(wielodniowy.Dni[3].Data, kDzien + 2);
 
     // A day whose only contract is of 0,00 zł: every total reads "0,00 (0)".
-    Umowa({12, Kod(TTypUmowy::Przechowanie), 0, kDzien + 5, kDzien - 4});
+    Umowa({12, Kod(TTypUmowy::Przechowanie), 0, kDzien - 4, kDzien - 9});
     ASSERT_EQ(Dzienny(kDzien - 4, kDzien - 4), 0) << komunikat;
     EXPECT_EQ(dzienny.ListaUmow.size(), 1u);
     EXPECT_EQ(Teksty(dzienny), (std::vector<std::string>{"0,00 (0)", "0,00 (0)", "0,00 (0)", "0,00"}));
