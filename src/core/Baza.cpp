@@ -112,6 +112,7 @@ void TPolaczenie::SprawdzZapis(bool tylkoOdczyt) const {
 void TPolaczenie::Otworz(const std::filesystem::path& plik, Tryb tryb) {
     Zamknij();
     uszkodzona_ = false;
+    plik_ = plik;
     int flagi = SQLITE_OPEN_NOMUTEX;
     switch (tryb) {
     case Tryb::ZapisOdczyt:
@@ -133,7 +134,6 @@ void TPolaczenie::Otworz(const std::filesystem::path& plik, Tryb tryb) {
         Rzuc(std::move(komunikat), rc);
     }
     db_ = db;
-    plik_ = plik;
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 5000);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);

@@ -54,10 +54,12 @@ int WykonajOperacjeCiala(const TOperacja& operacja, std::string& komunikat, cons
         porazka = true;
         wynik = -1;
     }
-    // A damaged file outweighs whatever the body made of it (a step that kept
-    // its own result or message, a check that answered with a code): the
-    // operation fails with the one message that names the damage.
-    if (uszkodzona || polaczenie.CzyUszkodzona()) {
+    // A damaged program database outweighs whatever the body made of it (a
+    // step that kept its own result or message, a check that answered with a
+    // code): the operation fails with the one message that names the damage.
+    // Another file (an old database whose clients are copied) keeps the
+    // operation's own message.
+    if ((uszkodzona || polaczenie.CzyUszkodzona()) && polaczenie.Plik() == SciezkaBazy()) {
         porazka = true;
         wynik = -1;
         bezKomunikatu = false;

@@ -18,8 +18,9 @@ class TZapytanie;
 //       rolled back, and komunikat holds the message to show under "Błąd"
 //       (the read or the write failure message unless the operation names
 //       another); the caller then ends the program. When SQLite has called
-//       the file damaged (the connection says so), the result is -1 and the
-//       message kKomunikatBazaUszkodzona whatever the body did or named,
+//       the program's database file damaged (the connection says so), the
+//       result is -1 and the message kKomunikatBazaUszkodzona whatever the
+//       body did or named,
 //   -2  no database connection: nothing was read or written.
 // A loader that answers true or false reports a failure by false, with the
 // same log entry, rollback and message.

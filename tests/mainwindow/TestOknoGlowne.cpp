@@ -4,17 +4,16 @@
 #include "platform/JedynaInstancja.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
-#include "tests/support/BazaTestowa.h"
 #include "tests/support/FolderTymczasowy.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
-#include "tests/support/VfsUsterek.h"
 #include "tests/support/Zrzut.h"
 
 #include <QFile>
 #include <QTest>
 
-#include <sqlite3.h>
+#include <fstream>
+#include <vector>
 
 using namespace kredana;
 
@@ -110,9 +109,9 @@ private slots:
         QCOMPARE(okno.TekstPanelu(0), QString("Umowy: 0"));
     }
 
-    // The counts read after the load find a page of the contracts damaged:
-    // the message names the damage, not a plain read failure, and nothing
-    // more is written to the file.
+    // The counts read after the load find the contracts' pages damaged on
+    // disk: the message names the damage, not a plain read failure, and
+    // nothing more is written to the file.
     void licznikiNaUszkodzonejBazieNazywajaUszkodzenie() {
         testy::TFolderTymczasowy folder;
         TBaza baza;
@@ -120,18 +119,29 @@ private slots:
         TKredanaMainForm okno(baza, instancja);
         okno.show();
         QTRY_VERIFY(okno.CzyWczytano());
-        const auto strona = static_cast<std::uint32_t>(
-            testy::Liczba(baza.Polaczenie, "SELECT rootpage FROM sqlite_schema WHERE name='Umowy'"));
-        testy::TVfsUsterek vfs;
+        std::vector<std::int64_t> strony;
+        baza.Zapytanie.Wyczysc();
+        baza.Zapytanie.Dodaj("SELECT rootpage FROM sqlite_schema WHERE tbl_name='Umowy' AND rootpage>0");
+        for (baza.Zapytanie.Otworz(); !baza.Zapytanie.Eof(); baza.Zapytanie.Nastepny()) {
+            strony.push_back(baza.Zapytanie.Pole("rootpage").JakoInt());
+        }
+        baza.Zapytanie.Wyczysc();
         {
-            // A write by another connection: the window's one reads the file
-            // again instead of its cached pages.
+            // A b-tree page type that no page has, then a write by another
+            // connection, so that the window's one reads the file again
+            // instead of its cached pages.
+            std::fstream plik(SciezkaBazy(), std::ios::in | std::ios::out | std::ios::binary);
+            for (const std::int64_t strona : strony) {
+                plik.seekp((strona - 1) * 4096);
+                plik.put('\xFF');
+            }
+        }
+        {
             TPolaczenie inna;
             inna.Otworz(SciezkaBazy());
             inna.Wykonaj("UPDATE Stale SET LogowanieKasjerow=LogowanieKasjerow");
         }
-        vfs.UstawBladOdczytu(strona, SQLITE_CORRUPT);
-        vfs.PobierzIloscZapisow();
+        const std::string przed = folder.CzytajPlik("Kredana.dpl");
         platforma::skrypt::DodajOdpowiedz(kKomunikatBazaUszkodzona);
         QVERIFY(!okno.OdswiezIloscUmow());
         QVERIFY(baza.Polaczenie.CzyUszkodzona());
@@ -142,7 +152,7 @@ private slots:
             odmowa = true;
         }
         QVERIFY(odmowa);
-        QCOMPARE(vfs.PobierzIloscZapisow(), 0);
+        QVERIFY(folder.CzytajPlik("Kredana.dpl") == przed);
     }
 
 private:
