@@ -129,13 +129,10 @@ const std::vector<std::pair<const char*, const char*>> kOtwarteBledy = {
     {"THistoriaUmowyForm", "events grid: \"Niedopł.\" fills its column"},
     {"TUmowaForm", "events grid: \"Niedopł.\" fills its column"},
     {"TBilansDzienForm", "day grid: \"Płatność kartą\" wider than its column"},
-    {"TEdycjaUpowaznionyForm", "label \"Upoważniony:\" 3 pixels too narrow"},
-    {"TFakturaVATMarzaPozycjaForm", "label \"Kwota sprzedaży:\" too narrow"},
     {"TListaFakturForm", "invoice grid: \"Data wystawienia\" wider than its column"},
     {"TKlientZnajdzForm", "client grid: \"Nr dowodu\" and \"Upoważniony\" wider than their columns"},
     {"TSzukanieUmowForm", "the contract kind and partial-sale check boxes overlap"},
     {"TUstawieniaForm", "the delete-password button lies over the cashier login check box"},
-    {"TSprzedazCzesciowaForm", "F3 caption 1 pixel too wide; two column titles wider than their columns"},
 };
 
 } // namespace

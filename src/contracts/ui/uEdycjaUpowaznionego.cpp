@@ -51,7 +51,7 @@ TEdycjaUpowaznionyForm::TEdycjaUpowaznionyForm(TKontekstProgramu& kontekst, QWid
     GroupBoxUpowazniony->setObjectName("GroupBoxUpowazniony");
     GroupBoxUpowazniony->setGeometry(8, 4, 401, 62);
     auto* etykieta = new QLabel(QString::fromUtf8("Upoważniony:"), GroupBoxUpowazniony);
-    etykieta->setGeometry(12, 26, 80, 18);
+    etykieta->setGeometry(10, 26, 84, 18);
     EditUpowazniony = new TEditTekstuCP1250(GroupBoxUpowazniony);
     EditUpowazniony->setObjectName("EditUpowazniony");
     QFont gruba("Tahoma", 8);

@@ -115,8 +115,8 @@ void TFakturaVATMarzaPozycjaForm::Zbuduj() {
     QFont duza = font();
     duza.setBold(true);
     duza.setPointSize(11);
-    Etykieta(g, QString::fromUtf8("Kwota sprzedaży:"), 10, 280, 126, 20)->setFont(duza);
-    LabelKwotaSprzedazy = Etykieta(g, QString(), 136, 280, 265, 20);
+    Etykieta(g, QString::fromUtf8("Kwota sprzedaży:"), 10, 280, 134, 20)->setFont(duza);
+    LabelKwotaSprzedazy = Etykieta(g, QString(), 146, 280, 255, 20);
     LabelKwotaSprzedazy->setObjectName("LabelKwotaSprzedazy");
     LabelKwotaSprzedazy->setFont(duza);
     LabelKwotaSprzedazy->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -73,9 +73,10 @@ private:
     const std::vector<TPozycjaRejestru>& lista;
 };
 
-// The sale date column is 10 pixels wider than designed, taken from the
-// status column, so that its two-line title fits in Tahoma bold.
-const std::vector<int> kSzerokosci{35, 133, 85, 61, 70, 72, 70, 70, 70, 70, 104, 124};
+// The sale amount and sale date columns are 2 and 14 pixels wider than
+// designed, taken from the status column, so that their two-line titles fit
+// in Tahoma bold.
+const std::vector<int> kSzerokosci{35, 133, 85, 61, 70, 72, 72, 70, 70, 70, 108, 118};
 
 } // namespace
 
@@ -131,7 +132,7 @@ TSprzedazCzesciowaForm::TSprzedazCzesciowaForm(TKontekstProgramu& kontekst, QWid
         {"Masa", 70, R, {}, tekst(&TPozycjaRejestru::MasaTekst), {}, {}},
         {"Kwota\nnabycia", 72, R, {}, tekst(&TPozycjaRejestru::KwotaNabyciaTekst), {}, {}},
         {QString::fromUtf8("Kwota\nsprzedaży"),
-         70,
+         kSzerokosci[6],
          R,
          {},
          tekst(&TPozycjaRejestru::KwotaSprzedazyTekst),
@@ -216,7 +217,7 @@ TSprzedazCzesciowaForm::TSprzedazCzesciowaForm(TKontekstProgramu& kontekst, QWid
         op, "SpeedButtonUsuniecieWszystkich",
         "[F9]  Usunięcie wszystkich możliwych przedmiotów (otw., ozn. jako sprz.)", 252, 20 + h, 484);
     SpeedButtonWydrukWszystkich = DodajPrzycisk(op, "SpeedButtonWydrukWszystkich",
-                                                "[F3]  Wydruk wszystkich przedm.", 8, 20 + 2 * h, 200);
+                                                "[F3]  Wydruk wszystkich przedm.", 8, 20 + 2 * h, 202);
     Przyciski[static_cast<std::size_t>(B::Faktura)] =
         DodajPrzycisk(op, "SpeedButtonFaktura", "Faktura", 212, 20 + 2 * h, 110);
     Przyciski[static_cast<std::size_t>(B::WydrukPotwierdzenia)] =
