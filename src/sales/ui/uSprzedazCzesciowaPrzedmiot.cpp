@@ -93,6 +93,12 @@ TSprzedazCzesciowaPrzedmiotForm::TSprzedazCzesciowaPrzedmiotForm(TKontekstProgra
     Zbuduj();
 }
 
+// The dialog hides itself when it is freed while shown, and the focus it gives
+// up then would reach the focus handler after this window's actions are gone.
+TSprzedazCzesciowaPrzedmiotForm::~TSprzedazCzesciowaPrzedmiotForm() {
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 void TSprzedazCzesciowaPrzedmiotForm::DodajAkcje(const QString& nazwa, const QString& podpis,
                                                  const QString& klawisz, std::function<void()> dzialanie) {
     auto* a = new QAction(podpis, this);

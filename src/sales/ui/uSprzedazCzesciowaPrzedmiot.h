@@ -38,6 +38,7 @@ class TSprzedazCzesciowaPrzedmiotForm : public platforma::TForma {
     Q_OBJECT
 public:
     explicit TSprzedazCzesciowaPrzedmiotForm(TKontekstProgramu& kontekst, QWidget* rodzic = nullptr);
+    ~TSprzedazCzesciowaPrzedmiotForm() override;
 
     // Inputs.
     std::int32_t ID_Umowy = 0;

@@ -17,6 +17,7 @@
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,8 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 using namespace kredana;
 namespace skrypt = platforma::skrypt;
@@ -201,6 +204,23 @@ private slots:
         QVERIFY(!zapisano);
         QCOMPARE(L("SELECT COUNT(*) FROM SprzedazCzesciowa WHERE ID_Umowy=" + std::to_string(id)),
                  std::int64_t{0});
+    }
+
+    // The window freed while it is shown and its description holds the keys
+    // (as when its opener goes first) gives the focus up without reaching
+    // into its own parts already released: the focus change it hears while
+    // it is being taken down must not run its handler.
+    void zwolnienieZFokusem() {
+        const std::int32_t id = Umowa();
+        QVERIFY(id > 0);
+        auto f = std::make_unique<TSprzedazCzesciowaPrzedmiotForm>(K(), okno);
+        f->ID_Umowy = id;
+        f->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        QTRY_VERIFY(f->CzyWczytano());
+        QTRY_VERIFY(f->EditPrzedmiot->hasFocus());
+        f.reset();
+        QVERIFY(QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() == okno);
     }
 
     // A refusal keeps the window open and writes nothing; ESC then leaves.
