@@ -14,6 +14,7 @@
 #include "contracts/ui/uZmianaRodzajuMasyOpisuPrzedmiotu.h"
 #include "contracts/ui/uZmianaWarunkowUmowy.h"
 #include "core/Baza.h"
+#include "core/Kody.h"
 #include "core/ui/uZatwierdzenieTransakcji.h"
 #include "events/ui/uObslugaUmowy.h"
 #include "events/ui/uOdbior.h"
@@ -47,6 +48,7 @@
 #include "reports/ui/uFirmaPCC.h"
 #include "reports/ui/uPrzedzial.h"
 #include "reports/ui/uRaportFakturyVATMarza.h"
+#include "reports/ui/uRaportKonfPrzewlStrata.h"
 #include "reports/ui/uRaportKoszty.h"
 #include "reports/ui/uRaportKosztyWielodniowy.h"
 #include "reports/ui/uRaportKsiegowosc.h"
@@ -63,6 +65,7 @@
 #include "reports/ui/uSzukanieUmow.h"
 #include "reports/ui/uTytulRaportu.h"
 #include "sales/ui/uSprzedazCzesciowa.h"
+#include "sales/ui/uSprzedazCzesciowaPrzedmiot.h"
 #include "settings/ui/uUstawienia.h"
 #include "settings/ui/uUstawieniaAdministracyjne.h"
 #include "tests/support/BazaTestowa.h"
@@ -133,6 +136,8 @@ const std::vector<std::pair<const char*, const char*>> kOtwarteBledy = {
     {"TKlientZnajdzForm", "client grid: \"Nr dowodu\" and \"Upoważniony\" wider than their columns"},
     {"TSzukanieUmowForm", "the contract kind and partial-sale check boxes overlap"},
     {"TUstawieniaForm", "the delete-password button lies over the cashier login check box"},
+    {"TSprzedazCzesciowaPrzedmiotForm", "\"Kwota sprzedaży:\" and \"Powód:\" wider than their labels; the "
+                                        "kind, mass and fineness labels overlap"},
 };
 
 } // namespace
@@ -255,6 +260,19 @@ private slots:
         QTest::newRow("TFirmaPCCForm") << Okno<TFirmaPCCForm>();
         QTest::newRow("TPrzedzialForm") << OknoBezKontekstu<TPrzedzialForm>();
         QTest::newRow("TRaportFakturyVATMarzaForm") << Okno<TRaportFakturyVATMarzaForm>();
+        // The report chooser gives the window its kind and days before it
+        // shows it: here the confiscations of the last day that has one.
+        QTest::newRow("TRaportKonfPrzewlStrataForm") << TFabrykaOkna(
+            [](TDoOkna& d) -> std::unique_ptr<QWidget> {
+                auto o = std::make_unique<TRaportKonfPrzewlStrataForm>(d.Kontekst, d.Uslugi, d.Rodzic);
+                const int dzien = static_cast<int>(testy::Liczba(
+                    d.Kontekst.Baza.Polaczenie,
+                    "SELECT IFNULL(MAX(Data), 0) FROM Zdarzenia WHERE RodzajZdarzenia IN (" +
+                        std::to_string(RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Konfiskata)) + ", " +
+                        std::to_string(RodzajZdarzeniaDoBazy(TRodzajZdarzenia::KonfiskataCzesciowa)) + ")"));
+                o->UstawRodzajRaportu(TRodzajRaportuZdarzen::Konfiskaty, dzien, dzien);
+                return o;
+            });
         QTest::newRow("TRaportKosztyForm") << OknoZUslugami<TRaportKosztyForm>();
         QTest::newRow("TRaportKosztyWielodniowyForm") << OknoZUslugami<TRaportKosztyWielodniowyForm>();
         QTest::newRow("TRaportKsiegowoscForm") << Okno<TRaportKsiegowoscForm>();
@@ -271,6 +289,7 @@ private slots:
         QTest::newRow("TSzukanieUmowForm") << OknoZUslugami<TSzukanieUmowForm>();
         QTest::newRow("TTytulRaportuForm") << OknoBezKontekstu<TTytulRaportuForm>();
         QTest::newRow("TSprzedazCzesciowaForm") << OknoUmowy<TSprzedazCzesciowaForm>();
+        QTest::newRow("TSprzedazCzesciowaPrzedmiotForm") << OknoUmowy<TSprzedazCzesciowaPrzedmiotForm>();
         QTest::newRow("TUstawieniaForm") << Okno<TUstawieniaForm>();
         QTest::newRow("TUstawieniaAdministracyjneForm")
             << TFabrykaOkna([](TDoOkna& d) -> std::unique_ptr<QWidget> {
