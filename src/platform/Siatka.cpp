@@ -124,7 +124,11 @@ TSiatka::TSiatka(QWidget* rodzic, int wysokoscWiersza, int wysokoscNaglowka)
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setFixedHeight(wysokoscNaglowka);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    QFont pogrubiona = horizontalHeader()->font();
+    // The titles are the grid's font made bold. The header does not take it
+    // over by itself: under the program's style sheet a font set on the grid
+    // does not reach its children, and the titles were drawn in the
+    // application's wider default face.
+    QFont pogrubiona = font();
     pogrubiona.setBold(true);
     horizontalHeader()->setFont(pogrubiona);
 }

@@ -42,6 +42,7 @@
 #include "people/ui/uKlienci.h"
 #include "people/ui/uKlientZnajdz.h"
 #include "platform/Modalne.h"
+#include "platform/Siatka.h"
 #include "printing/ui/uPodgladUmowy.h"
 #include "printing/ui/uStawkiFiskalne.h"
 #include "reports/ui/uFirmaPCC.h"
@@ -73,6 +74,7 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -120,20 +122,7 @@ const std::vector<testy::TZamierzoneNakrycie> kZamierzone = {};
 // Layout faults found by this test and not mended yet: each one is reported
 // here until its window is fixed (a fixed window then fails as an
 // unexpected pass, and its line goes).
-const std::vector<std::pair<const char*, const char*>> kOtwarteBledy = {
-    {"TKredanaMainForm", "events grid: the bold title \"Niedopł.\" is as wide as its 57-pixel column"},
-    {"TOdbiorForm", "events grid: \"Niedopł.\" fills its column"},
-    {"TOdbiorCzesciowyForm", "events grid: \"Niedopł.\" fills its column"},
-    {"TOdroczenieForm", "events grid: \"Niedopł.\" fills its column"},
-    {"TPrzedluzenieForm", "events grid: \"Niedopł.\" fills its column"},
-    {"THistoriaUmowyForm", "events grid: \"Niedopł.\" fills its column"},
-    {"TUmowaForm", "events grid: \"Niedopł.\" fills its column"},
-    {"TBilansDzienForm", "day grid: \"Płatność kartą\" wider than its column"},
-    {"TListaFakturForm", "invoice grid: \"Data wystawienia\" wider than its column"},
-    {"TKlientZnajdzForm", "client grid: \"Nr dowodu\" and \"Upoważniony\" wider than their columns"},
-    {"TSzukanieUmowForm", "the contract kind and partial-sale check boxes overlap"},
-    {"TUstawieniaForm", "the delete-password button lies over the cashier login check box"},
-};
+const std::vector<std::pair<const char*, const char*>> kOtwarteBledy = {};
 
 } // namespace
 
@@ -176,6 +165,14 @@ private slots:
         QFont gruba = glowne->font();
         gruba.setBold(true);
         QCOMPARE(QFontInfo(gruba).family(), QString("Tahoma"));
+        // The grids' column titles too: the style sheet keeps a grid's font
+        // from its header, which then fell back to the application's face.
+        const auto siatki = glowne->findChildren<platforma::TSiatka*>();
+        QVERIFY(!siatki.isEmpty());
+        for (const platforma::TSiatka* s : siatki) {
+            const QFont tytuly = s->horizontalHeader()->font();
+            QVERIFY2(QFontInfo(tytuly).family() == "Tahoma" && tytuly.bold(), qPrintable(s->objectName()));
+        }
     }
 
     // F12 opens the cash balance with its first row highlighted, before any
