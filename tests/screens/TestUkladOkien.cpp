@@ -8,12 +8,14 @@
 #include "contracts/ui/uData.h"
 #include "contracts/ui/uEdycjaUpowaznionego.h"
 #include "contracts/ui/uKalkulator.h"
+#include "contracts/ui/uNowaUmowa.h"
 #include "contracts/ui/uPowodUsunieciaUmowy.h"
 #include "contracts/ui/uZmianaKwotyUmowy.h"
 #include "contracts/ui/uZmianaOprocentowania.h"
 #include "contracts/ui/uZmianaRodzajuMasyOpisuPrzedmiotu.h"
 #include "contracts/ui/uZmianaWarunkowUmowy.h"
 #include "core/Baza.h"
+#include "core/ui/uLogowanie.h"
 #include "core/ui/uZatwierdzenieTransakcji.h"
 #include "events/ui/uObslugaUmowy.h"
 #include "events/ui/uOdbior.h"
@@ -165,12 +167,13 @@ private slots:
         QFont gruba = glowne->font();
         gruba.setBold(true);
         QCOMPARE(QFontInfo(gruba).family(), QString("Tahoma"));
-        // The grids' column titles too: the style sheet keeps a grid's font
-        // from its header, which then fell back to the application's face.
+        // The grids' column titles too, as the header paints them on its
+        // viewport: the style sheet keeps a font set on a widget from its
+        // children, so they fell back to the application's wider face.
         const auto siatki = glowne->findChildren<platforma::TSiatka*>();
         QVERIFY(!siatki.isEmpty());
         for (const platforma::TSiatka* s : siatki) {
-            const QFont tytuly = s->horizontalHeader()->font();
+            const QFont tytuly = s->horizontalHeader()->viewport()->font();
             QVERIFY2(QFontInfo(tytuly).family() == "Tahoma" && tytuly.bold(), qPrintable(s->objectName()));
         }
     }
@@ -210,12 +213,21 @@ private slots:
         QTest::newRow("TDataForm") << Okno<TDataForm>();
         QTest::newRow("TEdycjaUpowaznionyForm") << OknoUmowy<TEdycjaUpowaznionyForm>();
         QTest::newRow("TKalkulatorForm") << Okno<TKalkulatorForm>();
+        // A new contract for the client of the generated one.
+        QTest::newRow("TNowaUmowaForm") << TFabrykaOkna([](TDoOkna& d) -> std::unique_ptr<QWidget> {
+            auto o = std::make_unique<TNowaUmowaForm>(d.Kontekst, d.Rodzic);
+            o->ID_Klienta = static_cast<std::int32_t>(
+                testy::Liczba(d.Kontekst.Baza.Polaczenie,
+                              "SELECT ID_Klienta FROM Umowy WHERE ID_Umowy=" + std::to_string(d.ID_Umowy)));
+            return o;
+        });
         QTest::newRow("TPowodUsunieciaUmowyForm") << OknoBezKontekstu<TPowodUsunieciaUmowyForm>();
         QTest::newRow("TZmianaKwotyUmowyForm") << OknoUmowy<TZmianaKwotyUmowyForm>();
         QTest::newRow("TZmianaOprocentowaniaForm") << OknoBezKontekstu<TZmianaOprocentowaniaForm>();
         QTest::newRow("TZmianaRodzajuMasyOpisuPrzedmiotuForm")
             << OknoUmowy<TZmianaRodzajuMasyOpisuPrzedmiotuForm>();
         QTest::newRow("TZmianaWarunkowUmowyForm") << OknoUmowy<TZmianaWarunkowUmowyForm>();
+        QTest::newRow("TLogowanieForm") << OknoBezKontekstu<TLogowanieForm>();
         QTest::newRow("TZatwierdzenieTransakcjiForm") << OknoBezKontekstu<TZatwierdzenieTransakcjiForm>();
         QTest::newRow("TObslugaUmowyForm") << OknoUmowy<TObslugaUmowyForm>();
         QTest::newRow("TOdbiorForm") << OknoUmowy<TOdbiorForm>();
