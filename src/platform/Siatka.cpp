@@ -2,11 +2,31 @@
 
 #include "platform/Styl.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
 
 namespace platforma {
+
+namespace {
+
+// A header paints its titles on its viewport, whose font the style sheet
+// keeps from following the header's: this gives the viewport every font set
+// on the header.
+class TCzcionkaTytulow : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
+        if (zdarzenie->type() == QEvent::FontChange) {
+            auto* naglowek = static_cast<QHeaderView*>(obiekt);
+            naglowek->viewport()->setFont(naglowek->font());
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 void TModelSiatki::Odswiez() {
     beginResetModel();
@@ -124,7 +144,12 @@ TSiatka::TSiatka(QWidget* rodzic, int wysokoscWiersza, int wysokoscNaglowka)
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setFixedHeight(wysokoscNaglowka);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    QFont pogrubiona = horizontalHeader()->font();
+    // The titles are the grid's font made bold. The header does not take it
+    // over by itself: under the program's style sheet a font set on the grid
+    // does not reach its children, and the titles were drawn in the
+    // application's wider default face.
+    horizontalHeader()->installEventFilter(new TCzcionkaTytulow(horizontalHeader()));
+    QFont pogrubiona = font();
     pogrubiona.setBold(true);
     horizontalHeader()->setFont(pogrubiona);
 }

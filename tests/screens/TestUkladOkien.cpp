@@ -8,6 +8,7 @@
 #include "contracts/ui/uData.h"
 #include "contracts/ui/uEdycjaUpowaznionego.h"
 #include "contracts/ui/uKalkulator.h"
+#include "contracts/ui/uNowaUmowa.h"
 #include "contracts/ui/uPowodUsunieciaUmowy.h"
 #include "contracts/ui/uZmianaKwotyUmowy.h"
 #include "contracts/ui/uZmianaOprocentowania.h"
@@ -15,6 +16,7 @@
 #include "contracts/ui/uZmianaWarunkowUmowy.h"
 #include "core/Baza.h"
 #include "core/Kody.h"
+#include "core/ui/uLogowanie.h"
 #include "core/ui/uZatwierdzenieTransakcji.h"
 #include "events/ui/uObslugaUmowy.h"
 #include "events/ui/uOdbior.h"
@@ -43,6 +45,7 @@
 #include "people/ui/uKlienci.h"
 #include "people/ui/uKlientZnajdz.h"
 #include "platform/Modalne.h"
+#include "platform/Siatka.h"
 #include "printing/ui/uPodgladUmowy.h"
 #include "printing/ui/uStawkiFiskalne.h"
 #include "reports/ui/uFirmaPCC.h"
@@ -76,6 +79,7 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -124,18 +128,6 @@ const std::vector<testy::TZamierzoneNakrycie> kZamierzone = {};
 // here until its window is fixed (a fixed window then fails as an
 // unexpected pass, and its line goes).
 const std::vector<std::pair<const char*, const char*>> kOtwarteBledy = {
-    {"TKredanaMainForm", "events grid: the bold title \"Niedopł.\" is as wide as its 57-pixel column"},
-    {"TOdbiorForm", "events grid: \"Niedopł.\" fills its column"},
-    {"TOdbiorCzesciowyForm", "events grid: \"Niedopł.\" fills its column"},
-    {"TOdroczenieForm", "events grid: \"Niedopł.\" fills its column"},
-    {"TPrzedluzenieForm", "events grid: \"Niedopł.\" fills its column"},
-    {"THistoriaUmowyForm", "events grid: \"Niedopł.\" fills its column"},
-    {"TUmowaForm", "events grid: \"Niedopł.\" fills its column"},
-    {"TBilansDzienForm", "day grid: \"Płatność kartą\" wider than its column"},
-    {"TListaFakturForm", "invoice grid: \"Data wystawienia\" wider than its column"},
-    {"TKlientZnajdzForm", "client grid: \"Nr dowodu\" and \"Upoważniony\" wider than their columns"},
-    {"TSzukanieUmowForm", "the contract kind and partial-sale check boxes overlap"},
-    {"TUstawieniaForm", "the delete-password button lies over the cashier login check box"},
     {"TSprzedazCzesciowaPrzedmiotForm", "\"Kwota sprzedaży:\" and \"Powód:\" wider than their labels; the "
                                         "kind, mass and fineness labels overlap"},
 };
@@ -181,6 +173,15 @@ private slots:
         QFont gruba = glowne->font();
         gruba.setBold(true);
         QCOMPARE(QFontInfo(gruba).family(), QString("Tahoma"));
+        // The grids' column titles too, as the header paints them on its
+        // viewport: the style sheet keeps a font set on a widget from its
+        // children, so they fell back to the application's wider face.
+        const auto siatki = glowne->findChildren<platforma::TSiatka*>();
+        QVERIFY(!siatki.isEmpty());
+        for (const platforma::TSiatka* s : siatki) {
+            const QFont tytuly = s->horizontalHeader()->viewport()->font();
+            QVERIFY2(QFontInfo(tytuly).family() == "Tahoma" && tytuly.bold(), qPrintable(s->objectName()));
+        }
     }
 
     // F12 opens the cash balance with its first row highlighted, before any
@@ -218,12 +219,21 @@ private slots:
         QTest::newRow("TDataForm") << Okno<TDataForm>();
         QTest::newRow("TEdycjaUpowaznionyForm") << OknoUmowy<TEdycjaUpowaznionyForm>();
         QTest::newRow("TKalkulatorForm") << Okno<TKalkulatorForm>();
+        // A new contract for the client of the generated one.
+        QTest::newRow("TNowaUmowaForm") << TFabrykaOkna([](TDoOkna& d) -> std::unique_ptr<QWidget> {
+            auto o = std::make_unique<TNowaUmowaForm>(d.Kontekst, d.Rodzic);
+            o->ID_Klienta = static_cast<std::int32_t>(
+                testy::Liczba(d.Kontekst.Baza.Polaczenie,
+                              "SELECT ID_Klienta FROM Umowy WHERE ID_Umowy=" + std::to_string(d.ID_Umowy)));
+            return o;
+        });
         QTest::newRow("TPowodUsunieciaUmowyForm") << OknoBezKontekstu<TPowodUsunieciaUmowyForm>();
         QTest::newRow("TZmianaKwotyUmowyForm") << OknoUmowy<TZmianaKwotyUmowyForm>();
         QTest::newRow("TZmianaOprocentowaniaForm") << OknoBezKontekstu<TZmianaOprocentowaniaForm>();
         QTest::newRow("TZmianaRodzajuMasyOpisuPrzedmiotuForm")
             << OknoUmowy<TZmianaRodzajuMasyOpisuPrzedmiotuForm>();
         QTest::newRow("TZmianaWarunkowUmowyForm") << OknoUmowy<TZmianaWarunkowUmowyForm>();
+        QTest::newRow("TLogowanieForm") << OknoBezKontekstu<TLogowanieForm>();
         QTest::newRow("TZatwierdzenieTransakcjiForm") << OknoBezKontekstu<TZatwierdzenieTransakcjiForm>();
         QTest::newRow("TObslugaUmowyForm") << OknoUmowy<TObslugaUmowyForm>();
         QTest::newRow("TOdbiorForm") << OknoUmowy<TOdbiorForm>();

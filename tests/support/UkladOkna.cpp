@@ -192,10 +192,12 @@ void SprawdzSiatke(QStringList& bledy, const QTableView* v) {
     const QHeaderView* naglowek = v->horizontalHeader();
     // The plain header draws its titles inside the style's margin; the grids'
     // own headers draw them as their cells.
+    const bool zwykly = naglowek->metaObject() == &QHeaderView::staticMetaObject;
     const int marginesNaglowka =
-        naglowek->metaObject() == &QHeaderView::staticMetaObject
-            ? naglowek->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, naglowek)
-            : kMarginesKomorki;
+        zwykly ? naglowek->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, naglowek)
+               : kMarginesKomorki;
+    // The plain header paints on its viewport, in the viewport's font.
+    const QFont czcionkaTytulow = zwykly ? naglowek->viewport()->font() : naglowek->font();
     for (int k = 0; k < model->columnCount(); ++k) {
         const int szerokosc = v->columnWidth(k);
         if (v->isColumnHidden(k) || szerokosc <= 0) {
@@ -204,7 +206,7 @@ void SprawdzSiatke(QStringList& bledy, const QTableView* v) {
         if (naglowek->isVisible()) {
             const QString tytul = model->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
             const QFont czcionka =
-                CzcionkaZModelu(model->headerData(k, Qt::Horizontal, Qt::FontRole), naglowek->font());
+                CzcionkaZModelu(model->headerData(k, Qt::Horizontal, Qt::FontRole), czcionkaTytulow);
             const int potrzeba = SzerokoscTekstu(QFontMetrics(czcionka), tytul) + 2 * marginesNaglowka;
             if (!tytul.trimmed().isEmpty() && potrzeba > szerokosc) {
                 bledy << QString("%1: column %2 title \"%3\" needs %4 px, has %5")

@@ -158,7 +158,7 @@ void TLogowanieForm::SpeedButtonZalogujClick() {
     }
     const int indeks = MyComboBoxKasjer->currentIndex();
     if (indeks < 0 || indeks >= static_cast<int>(listaKasjerow.size())) {
-        platforma::PokazOstrzezenie(this, kKomunikatNieWybranoKasjera);
+        platforma::PokazOstrzezenie(this, kKomunikatLogowanieBezKasjera);
         MyComboBoxKasjer->setFocus();
         return;
     }

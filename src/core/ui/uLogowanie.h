@@ -60,7 +60,7 @@ private:
     QAction* ActionINSERT = nullptr;
 };
 
-inline constexpr const char* kKomunikatNieWybranoKasjera = "Nie wybrano kasjera";
+inline constexpr const char* kKomunikatLogowanieBezKasjera = "Nie wybrano kasjera";
 inline constexpr const char* kKomunikatZleHasloKasjera = "Podane hasło jest nieprawidłowe.";
 
 } // namespace kredana

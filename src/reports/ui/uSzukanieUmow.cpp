@@ -47,27 +47,29 @@ void SzaryGdyWylaczony(QWidget* w) {
 }
 
 // The boxes of the group "  Umowy  ": where each one stands, in the filter's
-// order (column left edge, row), the partial-sale states indented under their box.
+// order (column left edge, row, width), the partial-sale states indented under their box.
 struct TMiejsce {
     int x;
     int wiersz;
+    int szerokosc;
 };
 
 TMiejsce MiejscePola(int i) {
+    // The two short middle columns end before the next one starts.
     if (i < 10) {
-        return {12, i};
+        return {12, i, 134};
     }
     if (i < 12) {
-        return {160, i - 10};
+        return {160, i - 10, 108};
     }
     if (i < kFlagaSprzedazCzesciowa) {
-        return {272, i - 12};
+        return {272, i - 12, 108};
     }
     if (i == kFlagaSprzedazCzesciowa) {
-        return {384, 0};
+        return {384, 0, 220};
     }
     const int czesciowa = i - kFlagaSprzedazCzesciowa - 1;
-    return czesciowa < 8 ? TMiejsce{402, 1 + czesciowa} : TMiejsce{536, 1 + czesciowa - 8};
+    return czesciowa < 8 ? TMiejsce{402, 1 + czesciowa, 134} : TMiejsce{536, 1 + czesciowa - 8, 134};
 }
 
 } // namespace
@@ -194,7 +196,7 @@ TSzukanieUmowForm::TSzukanieUmowForm(TKontekstProgramu& kontekst, TUslugiObslugi
         b->setObjectName(flaga.Nazwa);
         b->setFont(czcionka);
         const TMiejsce m = MiejscePola(i);
-        b->setGeometry(m.x, 18 + m.wiersz * 20, i == kFlagaSprzedazCzesciowa ? 220 : 134, 18);
+        b->setGeometry(m.x, 18 + m.wiersz * 20, m.szerokosc, 18);
         b->setEnabled(!flaga.Czesciowa);
         connect(b, &QCheckBox::toggled, this, [b](bool z) { Pogrub(b, z); });
         CheckBoxyUmow[static_cast<std::size_t>(i)] = b;

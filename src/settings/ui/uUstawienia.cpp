@@ -283,7 +283,8 @@ void TUstawieniaForm::UtworzGrupeDodatkowa() {
     LabelHasloGlowneStan->setObjectName("LabelHasloGlowneStan");
     SpeedButtonUsunHaslo = new QPushButton("[F1] Usuń hasło główne", g);
     SpeedButtonUsunHaslo->setObjectName("SpeedButtonUsunHaslo");
-    SpeedButtonUsunHaslo->setGeometry(8 + e, y, p + 8, 22);
+    // Ends before the column of check boxes on the right.
+    SpeedButtonUsunHaslo->setGeometry(8 + e, y, p + 4, 22);
     SpeedButtonUsunHaslo->setFocusPolicy(Qt::NoFocus);
     SpeedButtonUsunHaslo->setAutoDefault(false);
     connect(SpeedButtonUsunHaslo, &QPushButton::clicked, this, [this] { UsunHaslo(); });

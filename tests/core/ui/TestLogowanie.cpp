@@ -137,7 +137,7 @@ private slots:
         zapisane.ZalogowanyKasjer = 999;
         zapisane.Wciagnac = 17;
         QVERIFY(ZapiszUstawieniaLokalne(zapisane));
-        skrypt::DodajOdpowiedz(kKomunikatNieWybranoKasjera);
+        skrypt::DodajOdpowiedz(kKomunikatLogowanieBezKasjera);
         skrypt::DodajOdpowiedz(kKomunikatZleHasloKasjera);
         TLogowanieForm forma;
         platforma::OczekujOkna([&](QDialog* okno) {
