@@ -2,6 +2,7 @@
 
 #include "core/Baza.h"
 #include "core/OperacjaBazy.h"
+#include "core/TabelaSprzedazyCzesciowej.h"
 #include "core/Teksty.h"
 #include "events/ZapisZdarzeniaOkna.h"
 
@@ -52,43 +53,32 @@ TPrzedmiotSprzedazy Przedmiot(const TZapytanie& q) {
     return p;
 }
 
-void UstawTekstLubNull(TZapytanie& q, std::string_view parametr, const std::string& tekst) {
+// Empty texts are stored NULL.
+std::variant<std::monostate, std::string> TekstLubNull(const std::string& tekst) {
     if (tekst.empty()) {
-        q.UstawNull(parametr);
-    } else {
-        q.Ustaw(parametr, tekst);
+        return std::monostate{};
     }
+    return tekst;
 }
 
-void UstawKolumny(TZapytanie& q, const TPrzedmiotSprzedazy& p) {
-    q.Ustaw("par_ID_Umowy", p.ID_Umowy);
-    q.Ustaw("par_ID_Zdarzenia", p.ID_Zdarzenia);
-    q.Ustaw("par_RodzajPrzedmiotu", RodzajPrzedmiotuDoBazy(p.RodzajPrzedmiotu));
-    q.Ustaw("par_Przedmiot", p.Przedmiot);
-    UstawTekstLubNull(q, "par_PrzedmiotParagonFiskalny", p.PrzedmiotParagonFiskalny);
-    q.Ustaw("par_Masa", p.Masa);
-    q.Ustaw("par_Proba", p.Proba);
-    q.Ustaw("par_KwotaNabycia", p.KwotaNabycia);
-    q.Ustaw("par_KwotaSprzedazy", p.KwotaSprzedazy);
-    q.Ustaw("par_Status", StatusPrzedmiotuDoBazy(p.Status));
-    UstawTekstLubNull(q, "par_StatusOpis", p.StatusOpis);
-    q.Ustaw("par_DataCzasSprzedazy", p.DataCzasSprzedazy);
-    q.Ustaw("par_DataSprzedazy", p.DataSprzedazy);
+// Every column but the key.
+TWierszSprzedazyCzesciowej Wiersz(const TPrzedmiotSprzedazy& p) {
+    TWierszSprzedazyCzesciowej w;
+    w.ID_Umowy = p.ID_Umowy;
+    w.ID_Zdarzenia = p.ID_Zdarzenia;
+    w.RodzajPrzedmiotu = p.RodzajPrzedmiotu;
+    w.Przedmiot = p.Przedmiot;
+    w.PrzedmiotParagonFiskalny = TekstLubNull(p.PrzedmiotParagonFiskalny);
+    w.Masa = p.Masa;
+    w.Proba = p.Proba;
+    w.KwotaNabycia = p.KwotaNabycia;
+    w.KwotaSprzedazy = p.KwotaSprzedazy;
+    w.Status = p.Status;
+    w.StatusOpis = TekstLubNull(p.StatusOpis);
+    w.DataCzasSprzedazy = p.DataCzasSprzedazy;
+    w.DataSprzedazy = p.DataSprzedazy;
+    return w;
 }
-
-constexpr const char* kKolumny[] = {"ID_Umowy",
-                                    "ID_Zdarzenia",
-                                    "RodzajPrzedmiotu",
-                                    "Przedmiot",
-                                    "PrzedmiotParagonFiskalny",
-                                    "Masa",
-                                    "Proba",
-                                    "KwotaNabycia",
-                                    "KwotaSprzedazy",
-                                    "Status",
-                                    "StatusOpis",
-                                    "DataCzasSprzedazy",
-                                    "DataSprzedazy"};
 
 } // namespace
 
@@ -121,41 +111,18 @@ std::optional<TPrzedmiotSprzedazy> WczytajPrzedmiotSprzedazy(TZapytanie& q,
 }
 
 std::int32_t DodajPrzedmiotSprzedazy(TZapytanie& q, const TPrzedmiotSprzedazy& p) {
-    std::string kolumny;
-    std::string wartosci;
-    for (const char* k : kKolumny) {
-        kolumny += std::string(kolumny.empty() ? "" : ", ") + k;
-        wartosci += std::string(wartosci.empty() ? ":par_" : ", :par_") + k;
-    }
-    q.Wyczysc();
-    q.Dodaj("INSERT INTO SprzedazCzesciowa (" + kolumny + ")").Dodaj("VALUES (" + wartosci + ")");
-    UstawKolumny(q, p);
-    q.Wykonaj();
-    q.Wyczysc();
-    q.Dodaj("SELECT last_insert_rowid() AS ID");
-    q.Otworz();
-    const std::int64_t id = q.Eof() ? 0 : q.Pole("ID").JakoInt();
-    q.Wyczysc();
+    const std::int32_t id = DodajWierszSprzedazyCzesciowej(q, Wiersz(p));
     if (id < 1) {
         throw TNiepowodzenie{};
     }
-    return static_cast<std::int32_t>(id);
+    return id;
 }
 
 void ZmienPrzedmiotSprzedazy(TZapytanie& q, const TPrzedmiotSprzedazy& p) {
-    q.Wyczysc();
-    q.Dodaj("UPDATE SprzedazCzesciowa SET");
-    const std::size_t n = std::size(kKolumny);
-    for (std::size_t i = 0; i < n; ++i) {
-        q.Dodaj(std::string(kKolumny[i]) + "=:par_" + kKolumny[i] + (i + 1 < n ? "," : ""));
-    }
-    q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa)").Dodaj(")");
-    UstawKolumny(q, p);
-    q.Ustaw("par_ID_SprzedazCzesciowa", p.ID_SprzedazCzesciowa);
-    if (q.Wykonaj() != 1) {
+    if (ZmienWierszeSprzedazyCzesciowej(q, Wiersz(p), {.ID_SprzedazCzesciowa = p.ID_SprzedazCzesciowa}) !=
+        1) {
         throw TNiepowodzenie{};
     }
-    q.Wyczysc();
 }
 
 } // namespace kredana
