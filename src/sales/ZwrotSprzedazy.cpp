@@ -6,6 +6,7 @@
 #include "core/Baza.h"
 #include "core/KomunikatyBazy.h"
 #include "core/OperacjaBazy.h"
+#include "core/TabelaSprzedazyCzesciowej.h"
 #include "core/Teksty.h"
 #include "core/Uprawnienia.h"
 
@@ -56,15 +57,14 @@ void PrzywrocPrzedmiot(TZapytanie& q, std::int32_t ID_SprzedazCzesciowa, std::in
         throw TNiepowodzenie{};
     }
     q.Wyczysc();
-    q.Dodaj("UPDATE SprzedazCzesciowa SET").Dodaj("ID_Zdarzenia=0,").Dodaj("Status=:par_Status,");
-    q.Dodaj("StatusOpis=NULL,").Dodaj("DataCzasSprzedazy=-1,").Dodaj("DataSprzedazy=-1");
-    q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa)").Dodaj(")");
-    q.Ustaw("par_Status", std::int64_t{KodDoBazy(TStatusPrzedmiotu::Sejf)});
-    q.Ustaw("par_ID_SprzedazCzesciowa", ID_SprzedazCzesciowa);
-    if (q.Wykonaj() != 1) {
+    const TWierszSprzedazyCzesciowej sejf{.ID_Zdarzenia = 0,
+                                          .Status = TStatusPrzedmiotu::Sejf,
+                                          .StatusOpis = std::monostate{},
+                                          .DataCzasSprzedazy = -1,
+                                          .DataSprzedazy = -1};
+    if (ZmienWierszeSprzedazyCzesciowej(q, sejf, {.ID_SprzedazCzesciowa = ID_SprzedazCzesciowa}) != 1) {
         throw TNiepowodzenie{};
     }
-    q.Wyczysc();
 }
 
 // The sale must still be out of stock: a sale already taken back has no
