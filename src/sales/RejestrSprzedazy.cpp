@@ -7,6 +7,8 @@
 #include "core/Daty.h"
 #include "core/KomunikatyBazy.h"
 #include "core/OperacjaBazy.h"
+#include "core/TabelaSprzedazyCzesciowej.h"
+#include "core/TabelaSprzedazyKonfiskaty.h"
 #include "core/Teksty.h"
 #include "core/UstawieniaLokalne.h"
 #include "sales/Marza.h"
@@ -187,17 +189,11 @@ int ZapiszStatusPrzedmiotu(TBaza& baza, std::int32_t ID_Umowy, std::int32_t ID_S
                            TStatusPrzedmiotu nowy, double teraz, std::string& komunikat) {
     return WykonajOperacje(baza, kTagZmienStatus, TRodzajOperacji::Zapis, komunikat, [&](TZapytanie& q) {
         const bool sprzedany = nowy == S::OznaczonyJakoSprzedany;
-        q.Dodaj("UPDATE SprzedazCzesciowa SET")
-            .Dodaj("Status=:par_Status,")
-            .Dodaj("StatusOpis=:par_StatusOpis,");
-        q.Dodaj("DataCzasSprzedazy=:par_DataCzasSprzedazy,").Dodaj("DataSprzedazy=:par_DataSprzedazy");
-        q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa)").Dodaj(")");
-        q.Ustaw("par_Status", StatusPrzedmiotuDoBazy(nowy));
-        q.Ustaw("par_StatusOpis", "");
-        q.Ustaw("par_DataCzasSprzedazy", sprzedany ? teraz : -1.0);
-        q.Ustaw("par_DataSprzedazy", sprzedany ? DataCzasZLiczby(teraz).Dzien : -1);
-        q.Ustaw("par_ID_SprzedazCzesciowa", ID_SprzedazCzesciowa);
-        q.Wykonaj();
+        const TWierszSprzedazyCzesciowej w{.Status = nowy,
+                                           .StatusOpis = std::string(),
+                                           .DataCzasSprzedazy = sprzedany ? teraz : -1.0,
+                                           .DataSprzedazy = sprzedany ? DataCzasZLiczby(teraz).Dzien : -1};
+        ZmienWierszeSprzedazyCzesciowej(q, w, {.ID_SprzedazCzesciowa = ID_SprzedazCzesciowa});
         TWynikAktualizacjiUmowy stan;
         Przelicz(q, ID_Umowy, stan);
     });
@@ -208,17 +204,9 @@ int UsunPrzedmiotSprzedazy(TBaza& baza, std::int32_t ID_Umowy, std::int32_t ID_S
     return WykonajOperacje(
         baza, "TSprzedazCzesciowaForm.SpeedButtonUsuniecieClick 1", TRodzajOperacji::Zapis, komunikat,
         [&](TZapytanie& q) {
-            q.Dodaj("DELETE FROM SprzedazCzesciowa").Dodaj("WHERE").Dodaj("(");
-            q.Dodaj("(ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa)").Dodaj(")");
-            q.Ustaw("par_ID_SprzedazCzesciowa", ID_SprzedazCzesciowa);
-            q.Wykonaj();
-            q.Wyczysc();
-            q.Dodaj("DELETE FROM SprzedazKonfiskata").Dodaj("WHERE").Dodaj("(");
-            q.Dodaj("(ID_Umowy=:par_ID_Umowy)");
-            q.Dodaj("AND (ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa)").Dodaj(")");
-            q.Ustaw("par_ID_Umowy", ID_Umowy);
-            q.Ustaw("par_ID_SprzedazCzesciowa", ID_SprzedazCzesciowa);
-            q.Wykonaj();
+            UsunWierszeSprzedazyCzesciowej(q, {.ID_SprzedazCzesciowa = ID_SprzedazCzesciowa});
+            UsunWierszeSprzedazyKonfiskaty(
+                q, {.ID_Umowy = ID_Umowy, .ID_SprzedazCzesciowa = ID_SprzedazCzesciowa});
             q.Wyczysc();
             q.Dodaj("UPDATE Zdarzenia SET").Dodaj("ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa1");
             q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)");
@@ -264,41 +252,14 @@ int UsunOtwartePrzedmioty(TBaza& baza, std::int32_t ID_Umowy, std::string& komun
     return WykonajOperacje(
         baza, "TSprzedazCzesciowaForm.SpeedButtonUsuniecieWszystkichClick 2", TRodzajOperacji::Zapis,
         komunikat, [&](TZapytanie& q) {
-            static const std::pair<const char*, S> kOtwarte[] = {
-                {"Sejf", S::Sejf},
-                {"Wystawa", S::Wystawa},
-                {"Aukcja", S::Aukcja},
-                {"AukcjaWystawa", S::AukcjaWystawa},
-                {"OznaczonyJakoSprzedany", S::OznaczonyJakoSprzedany},
-                {"Zlom", S::Zlom},
-                {"InnyOtwarty", S::InnyOtwarty}};
-            std::string lista;
-            for (const auto& [nazwa, status] : kOtwarte) {
-                lista += std::string(lista.empty() ? "" : ", ") + ":par_Status_" + nazwa;
-            }
-            q.Dodaj("DELETE FROM SprzedazCzesciowa")
-                .Dodaj("WHERE")
-                .Dodaj("(")
-                .Dodaj("(ID_Umowy=:par_ID_Umowy)");
-            q.Dodaj("AND (Status IN (" + lista + "))").Dodaj(")");
-            q.Ustaw("par_ID_Umowy", ID_Umowy);
-            for (const auto& [nazwa, status] : kOtwarte) {
-                q.Ustaw(std::string("par_Status_") + nazwa, StatusPrzedmiotuDoBazy(status));
-            }
-            q.Wykonaj();
+            UsunWierszeSprzedazyCzesciowej(q,
+                                           {.ID_Umowy = ID_Umowy,
+                                            .Statusy = {S::Sejf, S::Wystawa, S::Aukcja, S::AukcjaWystawa,
+                                                        S::OznaczonyJakoSprzedany, S::Zlom, S::InnyOtwarty}});
             const char* kNieIstnieje =
                 "AND (ID_SprzedazCzesciowa NOT IN (SELECT ID_SprzedazCzesciowa FROM "
                 "SprzedazCzesciowa WHERE (ID_Umowy=:par_ID_Umowy_ID_SprzedazCzesciowa)))";
-            q.Wyczysc();
-            q.Dodaj("DELETE FROM SprzedazKonfiskata")
-                .Dodaj("WHERE")
-                .Dodaj("(")
-                .Dodaj("(ID_Umowy=:par_ID_Umowy)");
-            q.Dodaj("AND (ID_SprzedazCzesciowa>:par_ID_SprzedazCzesciowa)").Dodaj(kNieIstnieje).Dodaj(")");
-            q.Ustaw("par_ID_Umowy", ID_Umowy);
-            q.Ustaw("par_ID_SprzedazCzesciowa", 0);
-            q.Ustaw("par_ID_Umowy_ID_SprzedazCzesciowa", ID_Umowy);
-            q.Wykonaj();
+            UsunWierszeSprzedazyKonfiskaty(q, {.ID_Umowy = ID_Umowy, .PrzedmiotUsuniety = true});
             q.Wyczysc();
             q.Dodaj("UPDATE Zdarzenia SET").Dodaj("ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa1");
             q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)");
