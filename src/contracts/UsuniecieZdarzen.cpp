@@ -8,6 +8,7 @@
 #include "core/KomunikatyBazy.h"
 #include "core/KontekstProgramu.h"
 #include "core/OperacjaBazy.h"
+#include "core/TabelaSprzedazyCzesciowej.h"
 #include "core/ZdarzeniaUmowy.h"
 
 #include <algorithm>
@@ -178,21 +179,12 @@ void ZapiszPrzedmioty(TZapytanie& q, const std::vector<TPrzedmiot>& przed,
         if (!zmiana) {
             continue;
         }
-        q.Wyczysc();
-        for (std::string_view linia :
-             {"UPDATE SprzedazCzesciowa SET", "ID_Zdarzenia=:par_ID_Zdarzenia,", "Status=:par_Status,",
-              "StatusOpis=:par_StatusOpis,", "DataCzasSprzedazy=:par_DataCzasSprzedazy,",
-              "DataSprzedazy=:par_DataSprzedazy", "WHERE", "(",
-              "(ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa)", ")"}) {
-            q.Dodaj(linia);
-        }
-        q.Ustaw("par_ID_Zdarzenia", a.ID_Zdarzenia);
-        q.Ustaw("par_Status", StatusPrzedmiotuDoBazy(a.Status));
-        q.UstawNull("par_StatusOpis");
-        q.Ustaw("par_DataCzasSprzedazy", a.DataCzasSprzedazy);
-        q.Ustaw("par_DataSprzedazy", a.DataSprzedazy);
-        q.Ustaw("par_ID_SprzedazCzesciowa", a.ID_SprzedazCzesciowa);
-        q.Wykonaj();
+        const TWierszSprzedazyCzesciowej w{.ID_Zdarzenia = a.ID_Zdarzenia,
+                                           .Status = a.Status,
+                                           .StatusOpis = std::monostate{},
+                                           .DataCzasSprzedazy = a.DataCzasSprzedazy,
+                                           .DataSprzedazy = a.DataSprzedazy};
+        ZmienWierszeSprzedazyCzesciowej(q, w, {.ID_SprzedazCzesciowa = a.ID_SprzedazCzesciowa});
     }
     q.Wyczysc();
 }
@@ -418,10 +410,7 @@ int UsunZdarzenia(TKontekstProgramu& kontekst, std::int32_t ID_Zdarzenia, int tr
                 }
             }
             if (o.MaPrzedmioty && wszystkiePrzedmioty) {
-                Wykonaj(q, {"DELETE FROM SprzedazCzesciowa", "WHERE", "(", "(ID_Umowy=:par_ID_Umowy)", ")"});
-                q.Ustaw("par_ID_Umowy", o.ID_Umowy);
-                q.Wykonaj();
-                q.Wyczysc();
+                UsunWierszeSprzedazyCzesciowej(q, {.ID_Umowy = o.ID_Umowy});
             } else if (o.MaPrzedmioty && !przed.empty()) {
                 ZapiszPrzedmioty(q, przed, po);
             }
