@@ -1,6 +1,7 @@
 #include "contracts/OkresySprzedazy.h"
 
 #include "core/Baza.h"
+#include "core/TabelaSprzedazyKonfiskaty.h"
 
 #include <optional>
 
@@ -26,17 +27,11 @@ std::optional<int> PoczatekOkresu(TZapytanie& q) {
 
 void DodajOkresSprzedazy(TZapytanie& q, std::int32_t ID_Umowy, std::int32_t ID_Zdarzenia,
                          std::int32_t ID_Przedmiotu, TTypSprzedazy typ, int dataOD) {
-    q.Wyczysc();
-    q.Dodaj("INSERT INTO SprzedazKonfiskata");
-    q.Dodaj("(ID_Umowy, ID_Zdarzenia, ID_SprzedazCzesciowa, Typ, DataOD)");
-    q.Dodaj("VALUES (:par_ID_Umowy, :par_ID_Zdarzenia, :par_ID_SprzedazCzesciowa, :par_Typ, :par_DataOD)");
-    q.Ustaw("par_ID_Umowy", ID_Umowy);
-    q.Ustaw("par_ID_Zdarzenia", ID_Zdarzenia);
-    q.Ustaw("par_ID_SprzedazCzesciowa", ID_Przedmiotu);
-    q.Ustaw("par_Typ", TypSprzedazyDoBazy(typ));
-    q.Ustaw("par_DataOD", dataOD);
-    q.Wykonaj();
-    q.Wyczysc();
+    DodajWierszSprzedazyKonfiskaty(q, {.ID_Umowy = ID_Umowy,
+                                       .ID_Zdarzenia = ID_Zdarzenia,
+                                       .ID_SprzedazCzesciowa = ID_Przedmiotu,
+                                       .Typ = typ,
+                                       .DataOD = dataOD});
 }
 
 void RegulaZamknieciaCzesciowego(TZapytanie& q, std::int32_t ID_Umowy, const TWynikAktualizacjiUmowy& stan,
@@ -60,20 +55,15 @@ void RegulaZamknieciaCzesciowego(TZapytanie& q, std::int32_t ID_Umowy, const TWy
     if (!od) {
         return;
     }
+    const TWarunekSprzedazyKonfiskaty otwarty{
+        .ID_Umowy = ID_Umowy, .Typ = TTypSprzedazy::ZamkniecieCzesciowe, .TylkoOtwarte = true};
     if (*od < dzien) {
-        q.Dodaj("UPDATE SprzedazKonfiskata SET DataDO=:par_DataDO");
-        q.Dodaj("WHERE ( (ID_Umowy=:par_ID_Umowy) AND (Typ=:par_Typ) AND (DataDO<0) )");
-        q.Ustaw("par_DataDO", dzien);
+        ZmienWierszeSprzedazyKonfiskaty(q, {.DataDO = dzien}, otwarty);
     } else {
-        q.Dodaj("DELETE FROM SprzedazKonfiskata");
-        q.Dodaj(
-            "WHERE ( (ID_Umowy=:par_ID_Umowy) AND (Typ=:par_Typ) AND (DataDO<0) AND (DataOD=:par_DataOD) )");
-        q.Ustaw("par_DataOD", *od);
+        TWarunekSprzedazyKonfiskaty odDnia = otwarty;
+        odDnia.DataOD = *od;
+        UsunWierszeSprzedazyKonfiskaty(q, odDnia);
     }
-    q.Ustaw("par_ID_Umowy", ID_Umowy);
-    q.Ustaw("par_Typ", kTypZamkniecie);
-    q.Wykonaj();
-    q.Wyczysc();
 }
 
 bool ZamknijOkresZdarzenia(TZapytanie& q, std::int32_t ID_Zdarzenia, TTypSprzedazy typ, int dzien) {
@@ -87,17 +77,12 @@ bool ZamknijOkresZdarzenia(TZapytanie& q, std::int32_t ID_Zdarzenia, TTypSprzeda
     if (!od) {
         return false;
     }
+    const TWarunekSprzedazyKonfiskaty otwarty{.ID_Zdarzenia = ID_Zdarzenia, .Typ = typ, .TylkoOtwarte = true};
     if (*od < dzien) {
-        q.Dodaj("UPDATE SprzedazKonfiskata SET DataDO=:par_DataDO");
-        q.Ustaw("par_DataDO", dzien);
+        ZmienWierszeSprzedazyKonfiskaty(q, {.DataDO = dzien}, otwarty);
     } else {
-        q.Dodaj("DELETE FROM SprzedazKonfiskata");
+        UsunWierszeSprzedazyKonfiskaty(q, otwarty);
     }
-    q.Dodaj("WHERE ( (ID_Zdarzenia=:par_ID_Zdarzenia) AND (Typ=:par_Typ) AND (DataDO<0) )");
-    q.Ustaw("par_ID_Zdarzenia", ID_Zdarzenia);
-    q.Ustaw("par_Typ", TypSprzedazyDoBazy(typ));
-    q.Wykonaj();
-    q.Wyczysc();
     return true;
 }
 
