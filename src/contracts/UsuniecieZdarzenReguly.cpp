@@ -1,9 +1,6 @@
 #include "contracts/UsuniecieZdarzenReguly.h"
 
-#include "core/Baza.h"
-
-#include <initializer_list>
-#include <string_view>
+#include "core/TabelaSprzedazyKonfiskaty.h"
 
 namespace kredana {
 
@@ -75,14 +72,14 @@ namespace {
 
 enum class TTyp { Sprzedaz, KonfPrzewlStrata, ZamkniecieCzesciowe };
 
-int KodTypu(TTyp t) {
+TTypSprzedazy TypOkresu(TTyp t) {
     switch (t) {
     case TTyp::Sprzedaz:
-        return TypSprzedazyDoBazy(TTypSprzedazy::SprzedazVATMarza);
+        return TTypSprzedazy::SprzedazVATMarza;
     case TTyp::KonfPrzewlStrata:
-        return TypSprzedazyDoBazy(TTypSprzedazy::KonfPrzewlStrata);
+        return TTypSprzedazy::KonfPrzewlStrata;
     default:
-        return TypSprzedazyDoBazy(TTypSprzedazy::ZamkniecieCzesciowe);
+        return TTypSprzedazy::ZamkniecieCzesciowe;
     }
 }
 
@@ -91,77 +88,41 @@ public:
     TOkresy(TZapytanie& q, std::int32_t ID_Umowy) : q_(q), ID_Umowy_(ID_Umowy) {}
 
     void Otworz(std::int32_t ID_Zdarzenia, std::int32_t ID_SprzedazCzesciowa, TTyp typ, int dzien) {
-        Linie({"INSERT INTO SprzedazKonfiskata", "("});
-        q_.Dodaj("ID_Umowy,");
+        TWierszSprzedazyKonfiskaty w{.ID_Umowy = ID_Umowy_, .Typ = TypOkresu(typ), .DataOD = dzien};
         if (ID_Zdarzenia > 0) {
-            q_.Dodaj("ID_Zdarzenia,");
-            q_.Ustaw("par_ID_Zdarzenia", ID_Zdarzenia);
+            w.ID_Zdarzenia = ID_Zdarzenia;
         }
         if (ID_SprzedazCzesciowa > 0) {
-            q_.Dodaj("ID_SprzedazCzesciowa,");
-            q_.Ustaw("par_ID_SprzedazCzesciowa", ID_SprzedazCzesciowa);
+            w.ID_SprzedazCzesciowa = ID_SprzedazCzesciowa;
         }
-        q_.Dodaj("Typ,").Dodaj("DataOD").Dodaj(")").Dodaj("VALUES").Dodaj("(").Dodaj(":par_ID_Umowy,");
-        if (ID_Zdarzenia > 0) {
-            q_.Dodaj(":par_ID_Zdarzenia,");
-        }
-        if (ID_SprzedazCzesciowa > 0) {
-            q_.Dodaj(":par_ID_SprzedazCzesciowa,");
-        }
-        q_.Dodaj(":par_Typ,").Dodaj(":par_DataOD").Dodaj(")");
-        q_.Ustaw("par_ID_Umowy", ID_Umowy_);
-        q_.Ustaw("par_Typ", KodTypu(typ));
-        q_.Ustaw("par_DataOD", dzien);
-        Wykonaj();
+        DodajWierszSprzedazyKonfiskaty(q_, w);
     }
 
     // The period of the closing event ends on dzien when that is later than
     // its start; a closing undone on its own day leaves no period.
     void Zakoncz(std::int32_t ID_Zdarzenia, int dzienZamkniecia, int dzien) {
+        const TWarunekSprzedazyKonfiskaty zdarzenia{.ID_Zdarzenia = ID_Zdarzenia};
         if (dzien > dzienZamkniecia) {
-            Linie({"UPDATE SprzedazKonfiskata SET", "DataDO=:par_DataDO", "WHERE", "(",
-                   "(ID_Zdarzenia=:par_ID_Zdarzenia)", ")"});
-            q_.Ustaw("par_DataDO", dzien);
+            ZmienWierszeSprzedazyKonfiskaty(q_, {.DataDO = dzien}, zdarzenia);
         } else {
-            Linie({"DELETE FROM SprzedazKonfiskata", "WHERE", "(", "(ID_Zdarzenia=:par_ID_Zdarzenia)", ")"});
+            UsunWierszeSprzedazyKonfiskaty(q_, zdarzenia);
         }
-        q_.Ustaw("par_ID_Zdarzenia", ID_Zdarzenia);
-        Wykonaj();
     }
 
     void ZakonczCzesciowe(int dzienZamkniecia, int dzien) {
+        TWarunekSprzedazyKonfiskaty czesciowe{.ID_Umowy = ID_Umowy_,
+                                              .Typ = TypOkresu(TTyp::ZamkniecieCzesciowe)};
         if (dzien > dzienZamkniecia) {
-            Linie({"UPDATE SprzedazKonfiskata SET", "DataDO=:par_DataDO", "WHERE", "(",
-                   "(ID_Umowy=:par_ID_Umowy)", "AND (Typ=:par_Typ)", ")"});
-            q_.Ustaw("par_DataDO", dzien);
+            ZmienWierszeSprzedazyKonfiskaty(q_, {.DataDO = dzien}, czesciowe);
         } else {
-            Linie({"DELETE FROM SprzedazKonfiskata", "WHERE", "(", "(ID_Umowy=:par_ID_Umowy)",
-                   "AND (Typ=:par_Typ)", "AND (DataOD=:par_DataOD)", ")"});
-            q_.Ustaw("par_DataOD", dzienZamkniecia);
+            czesciowe.DataOD = dzienZamkniecia;
+            UsunWierszeSprzedazyKonfiskaty(q_, czesciowe);
         }
-        q_.Ustaw("par_ID_Umowy", ID_Umowy_);
-        q_.Ustaw("par_Typ", KodTypu(TTyp::ZamkniecieCzesciowe));
-        Wykonaj();
     }
 
-    void UsunWszystkie() {
-        Linie({"DELETE FROM SprzedazKonfiskata", "WHERE", "(", "(ID_Umowy=:par_ID_Umowy)", ")"});
-        q_.Ustaw("par_ID_Umowy", ID_Umowy_);
-        Wykonaj();
-    }
+    void UsunWszystkie() { UsunWierszeSprzedazyKonfiskaty(q_, {.ID_Umowy = ID_Umowy_}); }
 
 private:
-    void Linie(std::initializer_list<std::string_view> linie) {
-        q_.Wyczysc();
-        for (std::string_view linia : linie) {
-            q_.Dodaj(linia);
-        }
-    }
-    void Wykonaj() {
-        q_.Wykonaj();
-        q_.Wyczysc();
-    }
-
     TZapytanie& q_;
     std::int32_t ID_Umowy_;
 };
