@@ -80,7 +80,7 @@ function(kredana_gtest name folder)
   kredana_bez_okien(${name})
   # Label bez_okien: the tests without windows (the sanitized run of CI).
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8" TIMEOUT 60 LABELS bez_okien
+    PROPERTIES LABELS bez_okien TIMEOUT 60 ENVIRONMENT "QT_QPA_PLATFORM=offscreen\\;LANG=C.UTF-8"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
