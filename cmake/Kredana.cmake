@@ -34,7 +34,39 @@ function(kredana_library name folder)
   kredana_warnings(${name})
 endfunction()
 
+# Fails the configuration when the target reaches a window library (a ui/
+# library, the main window, the window-test support or Qt's widgets) through
+# any of the libraries it links, however deep.
+function(kredana_bez_okien target)
+  set(kolejka ${target})
+  set(widziane "")
+  while(kolejka)
+    list(POP_FRONT kolejka cel)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" cel "${cel}")
+    if(cel IN_LIST widziane OR NOT TARGET "${cel}")
+      continue()
+    endif()
+    list(APPEND widziane ${cel})
+    if(cel MATCHES "_ui$|^kredana_mainwindow$|^kredana_test_support$|^Qt6::(Gui|Widgets|PrintSupport)$")
+      message(FATAL_ERROR "${target} links the window library ${cel}; tests without windows may not")
+    endif()
+    get_target_property(typ ${cel} TYPE)
+    get_target_property(zalezne ${cel} INTERFACE_LINK_LIBRARIES)
+    if(zalezne)
+      list(APPEND kolejka ${zalezne})
+    endif()
+    if(NOT typ STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(zalezne ${cel} LINK_LIBRARIES)
+      if(zalezne)
+        list(APPEND kolejka ${zalezne})
+      endif()
+    endif()
+  endwhile()
+endfunction()
+
 # GoogleTest executable of one test folder; every case registered with ctest.
+# These are the tests without windows: they link the support library without
+# windows and the libraries named, never a library of ui/.
 function(kredana_gtest name folder)
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   if(NOT sources)
@@ -42,11 +74,13 @@ function(kredana_gtest name folder)
   endif()
   add_executable(${name} ${sources})
   kredana_autogen_depends(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} kredana_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARGN} kredana_test_support_bez_okien GTest::gtest GTest::gmock
+    GTest::gtest_main)
   kredana_warnings(${name})
+  kredana_bez_okien(${name})
   # Label bez_okien: the tests without windows (the sanitized run of CI).
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8" TIMEOUT 60 LABELS bez_okien
+    PROPERTIES LABELS bez_okien TIMEOUT 60 ENVIRONMENT "QT_QPA_PLATFORM=offscreen\\;LANG=C.UTF-8"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

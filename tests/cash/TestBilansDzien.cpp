@@ -5,12 +5,10 @@
 #include "core/Daty.h"
 #include "core/KodujTekst.h"
 #include "tests/support/TestNowejBazy.h"
+#include "tests/support/Wzorzec.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -245,21 +243,10 @@ TEST_F(BilansDzienBaza, WielodniowyDniBezWierszaIKolumnyPonizejZera) {
 }
 
 // The reports compared whole with their stored documents.
-const std::filesystem::path kDane = std::filesystem::path(KREDANA_DANE_TESTOW) / "cash" / "dane";
-
 void PorownajDokument(const std::vector<std::string>& linie, const std::string& nazwa) {
-    std::string tekst;
-    for (const std::string& l : linie) {
-        tekst += l + "\n";
-    }
-    std::ifstream plik(kDane / nazwa, std::ios::binary);
-    std::stringstream oczekiwany;
-    oczekiwany << plik.rdbuf();
-    if (tekst != oczekiwany.str()) {
-        const auto folder = std::filesystem::temp_directory_path() / "kredana_wzorce";
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / nazwa, std::ios::binary) << tekst;
-        ADD_FAILURE() << nazwa << " differs; the document as composed is in " << (folder / nazwa).string();
+    const std::string roznica = ::testy::RoznicaWzorca("cash/dane/" + nazwa, ::testy::TekstLinii(linie));
+    if (!roznica.empty()) {
+        ADD_FAILURE() << roznica;
     }
 }
 

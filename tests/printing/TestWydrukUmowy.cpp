@@ -4,47 +4,14 @@
 #include "core/Teksty.h"
 #include "printing/WydrukUmowyTresc.h"
 #include "printing/ZnacznikiWydruku.h"
+#include "tests/printing/DokumentWzorcowy.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 using namespace kredana;
+using kredana::testy::PorownajZWzorcem;
 
 namespace {
-
-// The expected documents live beside this file.
-const std::filesystem::path kDane = std::filesystem::path(KREDANA_DANE_TESTOW) / "printing" / "dane";
-
-std::string Plik(const std::string& nazwa) {
-    std::ifstream plik(kDane / nazwa, std::ios::binary);
-    std::stringstream tresc;
-    tresc << plik.rdbuf();
-    return tresc.str();
-}
-
-std::string Tekst(const std::vector<std::string>& linie) {
-    std::string tekst;
-    for (const std::string& l : linie) {
-        tekst += l + "\n";
-    }
-    return tekst;
-}
-
-// A whole document against its expected file. On a difference the document
-// as composed is written to the temporary folder, to compare and review.
-void PorownajDokument(const std::vector<std::string>& linie, const std::string& nazwa) {
-    const std::string oczekiwany = Plik(nazwa);
-    const std::string tekst = Tekst(linie);
-    if (tekst != oczekiwany) {
-        const auto folder = std::filesystem::temp_directory_path() / "kredana_wzorce";
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / nazwa, std::ios::binary) << tekst;
-        ADD_FAILURE() << nazwa << " differs; the document as composed is in " << (folder / nazwa).string();
-    }
-}
 
 TKwota Zl(long long grosze) {
     return grosze * kGrosz;
@@ -184,7 +151,7 @@ std::vector<std::string> Dokument(const TPrzypadek& p) {
 TEST(WydrukUmowy, KazdyWariantCalyDokument) {
     for (const TPrzypadek& p : Przypadki()) {
         SCOPED_TRACE(p.Plik);
-        PorownajDokument(Dokument(p), p.Plik);
+        PorownajZWzorcem(Dokument(p), p.Plik);
     }
 }
 
@@ -342,7 +309,7 @@ TEST(WydrukUmowy, IloscDniWUmowieTekstowej) {
         u.Bez1Dnia = bez1;
         TDyrektywyPunktu d;
         d.WariantUmowaPrzechowaniaA = true;
-        const std::string tekst = Tekst(TrescUmowy(u, Punkt(), 0, d));
+        const std::string tekst = ::testy::TekstLinii(TrescUmowy(u, Punkt(), 0, d));
         EXPECT_NE(tekst.find(bez1 ? "    [[B]]02/03/2024[[B0]] to jest [[B]]1[[B0]] dzień.\n"
                                   : "    [[B]]02/03/2024[[B0]] to jest [[B]]2[[B0]] dni.\n"),
                   std::string::npos)

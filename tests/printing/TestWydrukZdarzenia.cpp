@@ -3,41 +3,16 @@
 #include "core/Teksty.h"
 #include "printing/WydrukZdarzenia.h"
 #include "printing/ZnacznikiWydruku.h"
+#include "tests/printing/DokumentWzorcowy.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <tuple>
 
 using namespace kredana;
+using kredana::testy::PorownajZWzorcem;
 
 namespace {
-
-const std::filesystem::path kDane = std::filesystem::path(KREDANA_DANE_TESTOW) / "printing" / "dane";
-
-std::string Plik(const std::string& nazwa) {
-    std::ifstream plik(kDane / nazwa, std::ios::binary);
-    std::stringstream tresc;
-    tresc << plik.rdbuf();
-    return tresc.str();
-}
-
-// A whole document against its expected file; on a difference the composed
-// one is written to the temporary folder to compare and review.
-void PorownajDokument(const std::vector<std::string>& linie, const std::string& nazwa) {
-    std::string tekst;
-    for (const std::string& l : linie) {
-        tekst += l + "\n";
-    }
-    if (tekst != Plik(nazwa)) {
-        const auto folder = std::filesystem::temp_directory_path() / "kredana_wzorce";
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / nazwa, std::ios::binary) << tekst;
-        ADD_FAILURE() << nazwa << " differs; the document as composed is in " << (folder / nazwa).string();
-    }
-}
 
 TKwota Zl(long long grosze) {
     return grosze * kGrosz;
@@ -159,7 +134,7 @@ TEST(WydrukZdarzenia, EveryWordingComposesItsWholeDocument) {
     for (const TWording& w : kWordings) {
         SCOPED_TRACE(w.Plik);
         const TDokumentZdarzenia d = Sklad(w, UmowaDla(w));
-        PorownajDokument(d.Linie, w.Plik);
+        PorownajZWzorcem(d.Linie, w.Plik);
         EXPECT_EQ(d.Pytanie, w.Pytanie);
         EXPECT_EQ(d.Tytul, w.Tytul);
         EXPECT_EQ(d.FontA4, 8);
@@ -405,7 +380,7 @@ TEST(WydrukZdarzenia, CashVouchersComposeWhole) {
         TDanePunktuWydruku punkt;
         punkt.LinieNaglowka = p.Naglowek;
         const TDokumentZdarzenia d = DokumentKPKW(p.Slip, punkt);
-        PorownajDokument(d.Linie, p.Plik);
+        PorownajZWzorcem(d.Linie, p.Plik);
         for (const std::string& l : d.Linie) {
             // Every framed row fills the frame; the open border is one shorter.
             EXPECT_EQ(IloscZnakow(UsunZnacznikiWydruku(l)), l.starts_with('|') ? 80u : 79u)

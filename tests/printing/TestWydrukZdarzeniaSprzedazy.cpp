@@ -11,7 +11,7 @@
 #include <tuple>
 
 using namespace kredana;
-using testy::PorownajZWzorcem;
+using kredana::testy::PorownajZWzorcem;
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/Pisanie.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -39,16 +39,11 @@ const int kDzis = NumerDnia(2024, 6, 10);
 // A fresh database with today's cash book and three cashiers: Anna (KP,
 // logged in), Bogdan (KP and KW, with the password "tajne") and Celina (KP,
 // no password); Damian holds no role.
-struct TStanowisko {
-    testy::TNowaBaza nowa;
-    std::unique_ptr<TKontekstProgramu> kontekst;
-
-    TStanowisko() {
-        if (!nowa.Utworz()) {
+struct TStanowisko : testy::TStanowiskoOkna {
+    TStanowisko() : TStanowiskoOkna(kDzis + 0.5) {
+        if (!kontekst) {
             return;
         }
-        kontekst = std::make_unique<TKontekstProgramu>(nowa.baza);
-        kontekst->Zegar = ZegarStaly(kDzis + 0.5);
         kontekst->UstawieniaLokalne.ZalogowanyKasjer = 1;
         kontekst->Konfiguracja.Punkty[1] = {"[[B]]Lombard Pod Zegarem[[B0]]", "ul. Długa 1",
                                             "00-001 Warszawa", "", ""};

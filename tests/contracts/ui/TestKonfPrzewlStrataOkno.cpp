@@ -16,6 +16,7 @@
 #include "tests/support/Drukowanie.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -74,21 +75,7 @@ class TestKonfPrzewlStrataOkno : public QObject {
 
     // A cashier logged in with the given rights (login on, a main password).
     void Kasjer(std::int64_t prawa, bool logowanie = true) {
-        Wykonaj(std::string("UPDATE Stale SET LogowanieKasjerow=") + (logowanie ? "1" : "0"));
-        TZapytanie q(nowa->baza.Polaczenie);
-        q.Dodaj("UPDATE MAINSQLSETTINGS SET SET4=:par_SET4");
-        q.Ustaw(":par_SET4", ZakodujDoBazy("Szef"));
-        q.Wykonaj();
-        q.Wyczysc();
-        q.Dodaj("INSERT OR REPLACE INTO Kasjerzy (ID_Kasjera, Kasjer, Kasjer00, Haslo, Inne, Inne1, Inne2) "
-                "VALUES (1, :par_Kasjer, :par_Klucz, :par_Haslo, :par_Inne, :par_Inne1, :par_Inne2)");
-        q.Ustaw(":par_Kasjer", ZakodujDoBazy("Anna"));
-        q.Ustaw(":par_Klucz", KluczSortowania("Anna"));
-        q.Ustaw(":par_Haslo", ZapisHasla(""));
-        q.Ustaw(":par_Inne", ZakodujDoBazy(RoleNaTekst(kRolaKP)));
-        q.Ustaw(":par_Inne1", ZakodujDoBazy(PrawaNaTekst(prawa)));
-        q.Ustaw(":par_Inne2", ZakodujDoBazy(PrawaNaTekst(0)));
-        q.Wykonaj();
+        ::testy::PosadzKasjera(nowa->baza.Polaczenie, prawa, kRolaKP, logowanie);
         kontekst->UstawieniaLokalne.ZalogowanyKasjer = logowanie ? 1 : 0;
     }
 

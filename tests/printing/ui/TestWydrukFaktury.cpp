@@ -12,15 +12,13 @@
 #include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
+#include "tests/support/Wzorzec.h"
 
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 using namespace kredana;
@@ -28,20 +26,13 @@ namespace skrypt = platforma::skrypt;
 
 namespace {
 
-// What the printer received against its stored file under printing/dane; on a
-// difference the received one is written to the temporary folder to review.
+// What the printer received against its stored file under printing/dane.
 bool JakWzorzec(const std::string& otrzymany, const std::string& nazwa) {
-    const auto sciezka = std::filesystem::path(KREDANA_DANE_TESTOW) / "printing" / "dane" / nazwa;
-    std::ifstream plik(sciezka, std::ios::binary);
-    std::stringstream wzorzec;
-    wzorzec << plik.rdbuf();
-    if (otrzymany == wzorzec.str()) {
+    const std::string roznica = testy::RoznicaWzorca("printing/dane/" + nazwa, otrzymany);
+    if (roznica.empty()) {
         return true;
     }
-    const auto folder = std::filesystem::temp_directory_path() / "kredana_wzorce";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / nazwa, std::ios::binary) << otrzymany;
-    qWarning("%s differs; the received one is in %s", nazwa.c_str(), (folder / nazwa).string().c_str());
+    qWarning("%s", roznica.c_str());
     return false;
 }
 

@@ -9,13 +9,11 @@
 #include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
+#include "tests/support/Wzorzec.h"
 
 #include <QTest>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 using namespace kredana;
@@ -54,14 +52,6 @@ std::string TekstStron(const platforma::TWydrukZapisany& w) {
         }
     }
     return t;
-}
-
-std::string Plik(const std::string& nazwa) {
-    std::ifstream plik(std::filesystem::path(KREDANA_DANE_TESTOW) / "printing" / "dane" / nazwa,
-                       std::ios::binary);
-    std::stringstream tresc;
-    tresc << plik.rdbuf();
-    return tresc.str();
 }
 
 } // namespace
@@ -211,13 +201,8 @@ private slots:
         QCOMPARE(S().Wydruki.size(), std::size_t{1});
         QCOMPARE(S().Wydruki.front().Tytul, std::string("Kredana - Kredana - Historia umowy"));
         const std::string tekst = JedenWydruk();
-        const std::string nazwa = "historia_umowy.txt";
-        if (tekst != Plik(nazwa)) {
-            const auto folder = std::filesystem::temp_directory_path() / "kredana_wzorce";
-            std::filesystem::create_directories(folder);
-            std::ofstream(folder / nazwa, std::ios::binary) << tekst;
-            QFAIL(qPrintable(QString::fromStdString(nazwa + " differs; see " + (folder / nazwa).string())));
-        }
+        const std::string roznica = testy::RoznicaWzorca("printing/dane/historia_umowy.txt", tekst);
+        QVERIFY2(roznica.empty(), roznica.c_str());
         testy::ZapiszStronyWydruku(S(), "historia-umowy");
         QCOMPARE(zakonczono, 0);
     }

@@ -12,8 +12,8 @@
 #include "reports/ui/SiatkaRaportu.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -188,15 +188,11 @@ public:
     bool ZZapasowym = false;
 };
 
-struct TStanowisko {
-    testy::TNowaBaza nowa;
-    std::unique_ptr<TKontekstProgramu> kontekst;
-
+struct TStanowisko : testy::TStanowiskoOkna {
     explicit TStanowisko(int wierszy) {
-        if (!nowa.Utworz()) {
+        if (!kontekst) {
             return;
         }
-        kontekst = std::make_unique<TKontekstProgramu>(nowa.baza);
         kontekst->UstawieniaLokalne.ZalogowanyKasjer = 3;
         kontekst->Konfiguracja.Punkty[1] = {"[[B]]Lombard Pod Zegarem[[B0]]", "ul. Długa 1", "", "", ""};
         Wykonaj("CREATE TABLE ProbaRaportu (ID INTEGER PRIMARY KEY, Nazwa TEXT, Kwota INTEGER)");

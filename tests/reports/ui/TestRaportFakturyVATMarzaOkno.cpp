@@ -15,8 +15,8 @@
 #include "tests/reports/TestRaportOdkupDane.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -34,16 +34,11 @@ namespace {
 const int kDzien = NumerDnia(2024, 6, 10);
 
 // Three invoices: numbers 1 and 2 on the day, number 3 (the last) the day after.
-struct TStanowisko {
-    testy::TNowaBaza nowa;
-    std::unique_ptr<TKontekstProgramu> kontekst;
-
-    TStanowisko() {
-        if (!nowa.Utworz()) {
+struct TStanowisko : testy::TStanowiskoOkna {
+    TStanowisko() : TStanowiskoOkna(kDzien + 1.5) {
+        if (!kontekst) {
             return;
         }
-        kontekst = std::make_unique<TKontekstProgramu>(nowa.baza);
-        kontekst->Zegar = ZegarStaly(kDzien + 1.5);
         kontekst->Konfiguracja.Punkty[1] = {"[[B]]Lombard Pod Zegarem[[B0]]", "ul. Długa 1", "", "", ""};
         TPolaczenie& p = nowa.baza.Polaczenie;
         testy::DodajKasjeraProby(p, 3, "Anna Kowalska");
@@ -70,23 +65,7 @@ struct TStanowisko {
     // Cashier login as given, a main password, and cashier 1 alone with the
     // given role and rights; the main window's rights read as at a login.
     void Logowanie(bool wlaczone, std::int64_t prawa, int role, int kasjer, bool tryb) {
-        auto& db = nowa.baza.Polaczenie;
-        db.Wykonaj("DELETE FROM Kasjerzy");
-        db.Wykonaj(std::string("UPDATE Stale SET LogowanieKasjerow=") + (wlaczone ? "1" : "0"));
-        TZapytanie q(db);
-        q.Dodaj("UPDATE MAINSQLSETTINGS SET SET4=:par_SET4");
-        q.Ustaw(":par_SET4", ZakodujDoBazy("Szef"));
-        q.Wykonaj();
-        q.Wyczysc();
-        q.Dodaj("INSERT INTO Kasjerzy (ID_Kasjera, Kasjer, Kasjer00, Haslo, Inne, Inne1, Inne2) VALUES "
-                "(1, :par_Kasjer, :par_Klucz, :par_Haslo, :par_Inne, :par_Inne1, :par_Inne2)");
-        q.Ustaw(":par_Kasjer", ZakodujDoBazy("Anna"));
-        q.Ustaw(":par_Klucz", KluczSortowania("Anna"));
-        q.Ustaw(":par_Haslo", ZapisHasla(""));
-        q.Ustaw(":par_Inne", ZakodujDoBazy(RoleNaTekst(role)));
-        q.Ustaw(":par_Inne1", ZakodujDoBazy(PrawaNaTekst(prawa)));
-        q.Ustaw(":par_Inne2", ZakodujDoBazy(PrawaNaTekst(0)));
-        q.Wykonaj();
+        testy::PosadzKasjera(nowa.baza.Polaczenie, prawa, role, wlaczone);
         kontekst->UstawieniaLokalne.ZalogowanyKasjer = kasjer;
         kontekst->TrybAdministratora = tryb;
         std::string komunikat;

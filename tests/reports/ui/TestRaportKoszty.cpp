@@ -14,8 +14,8 @@
 #include "platform/Zakonczenie.h"
 #include "reports/ui/uRaportKoszty.h"
 #include "tests/support/Drukowanie.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -60,17 +60,13 @@ private:
 // amount and a comment, a Przechowanie of the next day and one without a
 // costs day. Listed by number: Przechowanie (1), Kupno-Odkup (2, a name
 // longer than its column).
-struct TDzienKosztow {
-    testy::TNowaBaza nowa;
-    std::unique_ptr<TKontekstProgramu> kontekst;
+struct TDzienKosztow : testy::TStanowiskoOkna {
     TUslugiObslugiUmowy uslugi;
 
-    explicit TDzienKosztow(bool zUmowami = true) {
-        if (!nowa.Utworz()) {
+    explicit TDzienKosztow(bool zUmowami = true) : TStanowiskoOkna(kDzien + 0.5) {
+        if (!kontekst) {
             return;
         }
-        kontekst = std::make_unique<TKontekstProgramu>(nowa.baza);
-        kontekst->Zegar = ZegarStaly(kDzien + 0.5);
         kontekst->Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "", "", ""};
         Wykonaj("INSERT INTO Klienci (ID_Klienta, Nazwisko, Imie, Ulica) VALUES (1, 'Kowalski', 'Jan', "
                 "'Polna 1')");

@@ -9,8 +9,8 @@
 #include "reports/ui/uRaportKosztyWielodniowy.h"
 #include "tests/reports/TestRaportOdkupDane.h"
 #include "tests/support/Drukowanie.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -31,17 +31,13 @@ constexpr std::int64_t kTypNieznany = 9;
 // Costs on the first two days of kDzien .. kDzien + 2 (both types, one of
 // 0,00 zł, one of an unknown type), one without a costs day, one on the day
 // after the range and one a month later.
-struct TStanowisko {
-    testy::TNowaBaza nowa;
-    std::unique_ptr<TKontekstProgramu> kontekst;
+struct TStanowisko : testy::TStanowiskoOkna {
     TUslugiObslugiUmowy uslugi;
 
-    TStanowisko() {
-        if (!nowa.Utworz()) {
+    TStanowisko() : TStanowiskoOkna(kDzien + 0.5) {
+        if (!kontekst) {
             return;
         }
-        kontekst = std::make_unique<TKontekstProgramu>(nowa.baza);
-        kontekst->Zegar = ZegarStaly(kDzien + 0.5);
         kontekst->UstawieniaLokalne.ZalogowanyKasjer = 3;
         kontekst->Konfiguracja.Punkty[1] = {"[[B]]Lombard Pod Zegarem[[B0]]", "ul. Długa 1", "", "", ""};
         testy::DodajKasjeraProby(nowa.baza.Polaczenie, 3, "Anna Kowalska");

@@ -9,8 +9,8 @@
 #include "tests/reports/TestDochodDane.h"
 #include "tests/reports/TestRaportOdkupDane.h"
 #include "tests/support/Drukowanie.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -34,15 +34,11 @@ const int kDzien = NumerDnia(2024, 6, 10);
 // One day: a buy-back with fees at 23 %, an extension at the unrecorded rate,
 // a sale at a loss, and two contracts gone to costs (one of each type) beside
 // one whose costs day is another day.
-struct TStanowisko {
-    testy::TNowaBaza nowa;
-    std::unique_ptr<TKontekstProgramu> kontekst;
-
+struct TStanowisko : testy::TStanowiskoOkna {
     TStanowisko() {
-        if (!nowa.Utworz()) {
+        if (!kontekst) {
             return;
         }
-        kontekst = std::make_unique<TKontekstProgramu>(nowa.baza);
         kontekst->UstawieniaLokalne.ZalogowanyKasjer = 3;
         kontekst->Konfiguracja.Punkty[1] = {"[[B]]Lombard Pod Zegarem[[B0]]", "ul. Długa 1", "", "", ""};
         TPolaczenie& p = nowa.baza.Polaczenie;

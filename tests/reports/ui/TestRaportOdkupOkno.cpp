@@ -10,8 +10,8 @@
 #include "reports/ui/uRaportPodsumowanie.h"
 #include "tests/reports/TestRaportOdkupDane.h"
 #include "tests/support/Drukowanie.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -30,18 +30,14 @@ namespace {
 
 const int kDzien = NumerDnia(2024, 6, 10);
 
-struct TStanowisko {
-    testy::TNowaBaza nowa;
-    std::unique_ptr<TKontekstProgramu> kontekst;
+struct TStanowisko : testy::TStanowiskoOkna {
     std::int32_t umowa = 0;
     std::int32_t zdarzenie = 0;
 
-    TStanowisko() {
-        if (!nowa.Utworz()) {
+    TStanowisko() : TStanowiskoOkna(kDzien + 0.5) {
+        if (!kontekst) {
             return;
         }
-        kontekst = std::make_unique<TKontekstProgramu>(nowa.baza);
-        kontekst->Zegar = ZegarStaly(kDzien + 0.5);
         kontekst->UstawieniaLokalne.ZalogowanyKasjer = 3;
         kontekst->Konfiguracja.Punkty[1] = {"[[B]]Lombard Pod Zegarem[[B0]]", "ul. Długa 1", "", "", ""};
         TPolaczenie& p = nowa.baza.Polaczenie;

@@ -14,8 +14,8 @@
 #include "reports/DeklaracjaPCC3.h"
 #include "reports/ui/uRaportPCC.h"
 #include "tests/support/BazaTestowa.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -43,17 +43,13 @@ const int kDzien = NumerDnia(2024, 6, 10);
 // with a comment; a Przechowanie and a contract under the threshold that
 // are not listed; the taxpayer row when asked for, its tax office stored
 // with a line break.
-struct TOddzialPCC {
-    testy::TNowaBaza nowa;
-    std::unique_ptr<TKontekstProgramu> kontekst;
+struct TOddzialPCC : testy::TStanowiskoOkna {
     TUslugiObslugiUmowy uslugi;
 
-    explicit TOddzialPCC(bool zFirma = true) {
-        if (!nowa.Utworz()) {
+    explicit TOddzialPCC(bool zFirma = true) : TStanowiskoOkna(kDzien + 0.5) {
+        if (!kontekst) {
             return;
         }
-        kontekst = std::make_unique<TKontekstProgramu>(nowa.baza);
-        kontekst->Zegar = ZegarStaly(kDzien + 0.5);
         kontekst->Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "", "", ""};
         kontekst->Konfiguracja.FirmaNIP = "796-100-20-30";
         const int ko = TypUmowyDoBazy(TTypUmowy::KupnoOdkup);

@@ -17,8 +17,8 @@
 #include "tests/events/ui/DrukarkaStanowiska.h"
 #include "tests/reports/TestDochodDane.h"
 #include "tests/support/Drukowanie.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -65,18 +65,14 @@ private:
 // recorded and a discounted storage redemption (both of contract 1), and a
 // margin sale 50 zł below its purchase amount (contract 2). By contract the
 // order is extension, redemption, sale, buy-back.
-struct TDzienPrzychodu {
-    testy::TNowaBaza nowa;
-    std::unique_ptr<TKontekstProgramu> kontekst;
+struct TDzienPrzychodu : testy::TStanowiskoOkna {
     TUslugiObslugiUmowy uslugi;
     std::int32_t odkup = 0, przedluzenie = 0, odbior = 0, sprzedaz = 0;
 
-    explicit TDzienPrzychodu(bool zeZdarzeniami = true) {
-        if (!nowa.Utworz()) {
+    explicit TDzienPrzychodu(bool zeZdarzeniami = true) : TStanowiskoOkna(kDzien + 0.5) {
+        if (!kontekst) {
             return;
         }
-        kontekst = std::make_unique<TKontekstProgramu>(nowa.baza);
-        kontekst->Zegar = ZegarStaly(kDzien + 0.5);
         kontekst->Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "", "", ""};
         if (!zeZdarzeniami) {
             return;

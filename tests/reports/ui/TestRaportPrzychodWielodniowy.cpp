@@ -11,8 +11,8 @@
 #include "tests/reports/TestDochodDane.h"
 #include "tests/reports/TestRaportOdkupDane.h"
 #include "tests/support/Drukowanie.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -34,18 +34,14 @@ const int kDzien = NumerDnia(2024, 6, 10);
 // redemption with a fee at 23 %, a storage fee without VAT, a sale at a loss,
 // a redemption of a contract of neither type (counted nowhere) and one
 // redemption the day after the range.
-struct TStanowisko {
-    testy::TNowaBaza nowa;
-    std::unique_ptr<TKontekstProgramu> kontekst;
+struct TStanowisko : testy::TStanowiskoOkna {
     TUslugiObslugiUmowy uslugi;
     std::int32_t odkup = 0;
 
-    TStanowisko() {
-        if (!nowa.Utworz()) {
+    TStanowisko() : TStanowiskoOkna(kDzien + 0.5) {
+        if (!kontekst) {
             return;
         }
-        kontekst = std::make_unique<TKontekstProgramu>(nowa.baza);
-        kontekst->Zegar = ZegarStaly(kDzien + 0.5);
         kontekst->UstawieniaLokalne.ZalogowanyKasjer = 3;
         kontekst->Konfiguracja.Punkty[1] = {"[[B]]Lombard Pod Zegarem[[B0]]", "ul. Długa 1", "", "", ""};
         auto& p = nowa.baza.Polaczenie;

@@ -11,8 +11,8 @@
 #include "reports/ui/uRaportRemanent.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -37,17 +37,14 @@ constexpr TKwota kZl = kJednostkaKwoty;
 
 // A point with a logged-in cashier and a stock of n gold contracts (the
 // second split into an item and its rest), each granted before the day.
-struct TStanowisko {
-    testy::TNowaBaza nowa;
-    std::unique_ptr<TKontekstProgramu> kontekst;
+struct TStanowisko : testy::TStanowiskoOkna {
     TUslugiObslugiUmowy uslugi;
     TPolaczenie inne;
 
     explicit TStanowisko(int umow) {
-        if (!nowa.Utworz()) {
+        if (!kontekst) {
             return;
         }
-        kontekst = std::make_unique<TKontekstProgramu>(nowa.baza);
         kontekst->UstawieniaLokalne.ZalogowanyKasjer = 3;
         kontekst->Konfiguracja.Punkty[1] = {"[[B]]Lombard Pod Zegarem[[B0]]", "ul. Długa 1", "", "", ""};
         for (int i = 1; i <= umow; ++i) {

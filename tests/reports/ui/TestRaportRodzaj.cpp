@@ -17,8 +17,8 @@
 #include "reports/ui/uRaportRodzaj.h"
 #include "reports/ui/uRaportUmowy.h"
 #include "reports/ui/uRaportZwroty.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -37,38 +37,18 @@ namespace {
 
 const int kDzis = NumerDnia(2024, 6, 10);
 
-struct TStanowisko {
-    testy::TNowaBaza nowa;
-    std::unique_ptr<TKontekstProgramu> kontekst;
+struct TStanowisko : testy::TStanowiskoOkna {
     TUslugiObslugiUmowy uslugi;
 
-    explicit TStanowisko(int dzis = kDzis) {
-        if (nowa.Utworz()) {
-            kontekst = std::make_unique<TKontekstProgramu>(nowa.baza);
-            kontekst->Zegar = ZegarStaly(dzis);
+    explicit TStanowisko(int dzis = kDzis) : TStanowiskoOkna(dzis) {
+        if (kontekst) {
             kontekst->Konfiguracja.Punkty[1] = {"Lombard", "", "", "", ""};
         }
     }
 
     // Cashier login on, a main password, and cashier 1 with the given rights.
     void Logowanie(std::int64_t prawa, int role = kRolaKP) {
-        auto& db = nowa.baza.Polaczenie;
-        db.Wykonaj("DELETE FROM Kasjerzy");
-        db.Wykonaj("UPDATE Stale SET LogowanieKasjerow=1");
-        TZapytanie q(db);
-        q.Dodaj("UPDATE MAINSQLSETTINGS SET SET4=:par_SET4");
-        q.Ustaw(":par_SET4", ZakodujDoBazy("Szef"));
-        q.Wykonaj();
-        q.Wyczysc();
-        q.Dodaj("INSERT INTO Kasjerzy (ID_Kasjera, Kasjer, Kasjer00, Haslo, Inne, Inne1, Inne2) VALUES "
-                "(1, :par_Kasjer, :par_Klucz, :par_Haslo, :par_Inne, :par_Inne1, :par_Inne2)");
-        q.Ustaw(":par_Kasjer", ZakodujDoBazy("Anna"));
-        q.Ustaw(":par_Klucz", KluczSortowania("Anna"));
-        q.Ustaw(":par_Haslo", ZapisHasla(""));
-        q.Ustaw(":par_Inne", ZakodujDoBazy(RoleNaTekst(role)));
-        q.Ustaw(":par_Inne1", ZakodujDoBazy(PrawaNaTekst(prawa)));
-        q.Ustaw(":par_Inne2", ZakodujDoBazy(PrawaNaTekst(0)));
-        q.Wykonaj();
+        testy::PosadzKasjera(nowa.baza.Polaczenie, prawa, role);
     }
 };
 

@@ -11,8 +11,8 @@
 #include "reports/ui/uRaportSprzedazVATMarza.h"
 #include "tests/reports/TestRaportOdkupDane.h"
 #include "tests/support/Drukowanie.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -33,19 +33,15 @@ const int kDzien = NumerDnia(2024, 6, 10);
 
 // Three sales over two days (the second on a monthly invoice) and a
 // redemption that is not a sale.
-struct TStanowisko {
-    testy::TNowaBaza nowa;
-    std::unique_ptr<TKontekstProgramu> kontekst;
+struct TStanowisko : testy::TStanowiskoOkna {
     TUslugiObslugiUmowy uslugi;
     std::int32_t umowa = 0;
     std::vector<std::int32_t> sprzedaze;
 
-    TStanowisko() {
-        if (!nowa.Utworz()) {
+    TStanowisko() : TStanowiskoOkna(kDzien + 0.5) {
+        if (!kontekst) {
             return;
         }
-        kontekst = std::make_unique<TKontekstProgramu>(nowa.baza);
-        kontekst->Zegar = ZegarStaly(kDzien + 0.5);
         kontekst->UstawieniaLokalne.ZalogowanyKasjer = 3;
         kontekst->Konfiguracja.Punkty[1] = {"[[B]]Lombard Pod Zegarem[[B0]]", "ul. Długa 1", "", "", ""};
         TPolaczenie& p = nowa.baza.Polaczenie;

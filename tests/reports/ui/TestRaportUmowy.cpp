@@ -13,8 +13,8 @@
 #include "reports/ui/uRaportUmowy.h"
 #include "reports/ui/uTytulRaportu.h"
 #include "tests/support/Drukowanie.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -39,16 +39,13 @@ const int kDzis = NumerDnia(2024, 6, 10);
 
 // Client 1 with the contracts 1 to n (open, the odd ones with a comment),
 // client 2 with one contract of its own.
-struct TStanowisko {
-    testy::TNowaBaza nowa;
-    std::unique_ptr<TKontekstProgramu> kontekst;
+struct TStanowisko : testy::TStanowiskoOkna {
     TUslugiObslugiUmowy uslugi;
 
     explicit TStanowisko(int umow) {
-        if (!nowa.Utworz()) {
+        if (!kontekst) {
             return;
         }
-        kontekst = std::make_unique<TKontekstProgramu>(nowa.baza);
         kontekst->Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "", "", ""};
         Wykonaj("INSERT INTO Klienci (ID_Klienta, Nazwisko, Imie, Ulica) VALUES (1, 'Kowalski', 'Jan', "
                 "'Polna 1')");

@@ -8,9 +8,9 @@
 #include "platform/WyborDaty.h"
 #include "reports/ui/uRaportUmowy.h"
 #include "reports/ui/uSzukanieUmow.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/Pisanie.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -30,15 +30,11 @@ namespace {
 
 const int kDzis = NumerDnia(2024, 6, 10);
 
-struct TStanowisko {
-    testy::TNowaBaza nowa;
-    std::unique_ptr<TKontekstProgramu> kontekst;
+struct TStanowisko : testy::TStanowiskoOkna {
     TUslugiObslugiUmowy uslugi;
 
-    TStanowisko() {
-        if (nowa.Utworz()) {
-            kontekst = std::make_unique<TKontekstProgramu>(nowa.baza);
-            kontekst->Zegar = ZegarStaly(kDzis);
+    TStanowisko() : TStanowiskoOkna(kDzis) {
+        if (kontekst) {
             // The list opened over the search loads the point's header lines.
             kontekst->Konfiguracja.Punkty[1] = {"Lombard", "", "", "", ""};
         }

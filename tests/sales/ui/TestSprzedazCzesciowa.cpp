@@ -17,6 +17,7 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -47,27 +48,6 @@ public:
     std::vector<std::string> Linie;
     TKwota Suma = 0;
 };
-
-// Cashier login on, a main password set and one cashier (id 1) of the
-// ordinary role with the given rights.
-void Kasjer(TPolaczenie& db, std::int64_t prawa) {
-    db.Wykonaj("DELETE FROM Kasjerzy");
-    db.Wykonaj("UPDATE Stale SET LogowanieKasjerow=1");
-    TZapytanie q(db);
-    q.Dodaj("UPDATE MAINSQLSETTINGS SET SET4=:par_SET4");
-    q.Ustaw(":par_SET4", ZakodujDoBazy("Szef"));
-    q.Wykonaj();
-    q.Wyczysc();
-    q.Dodaj("INSERT INTO Kasjerzy (ID_Kasjera, Kasjer, Kasjer00, Haslo, Inne, Inne1, Inne2) VALUES "
-            "(1, :par_Kasjer, :par_Klucz, :par_Haslo, :par_Inne, :par_Inne1, :par_Inne2)");
-    q.Ustaw(":par_Kasjer", ZakodujDoBazy("Anna"));
-    q.Ustaw(":par_Klucz", KluczSortowania("Anna"));
-    q.Ustaw(":par_Haslo", ZapisHasla(""));
-    q.Ustaw(":par_Inne", ZakodujDoBazy(RoleNaTekst(kRolaKP)));
-    q.Ustaw(":par_Inne1", ZakodujDoBazy(PrawaNaTekst(prawa)));
-    q.Ustaw(":par_Inne2", ZakodujDoBazy(PrawaNaTekst(0)));
-    q.Wykonaj();
-}
 
 // The grid row of an item, -1 when it is not listed.
 int Wiersz(const TSprzedazCzesciowaForm& f, std::int32_t ID_SprzedazCzesciowa) {
@@ -201,9 +181,9 @@ private slots:
         wykonaj("INSERT INTO SprzedazCzesciowa (ID_Umowy, Przedmiot, PrzedmiotParagonFiskalny, KwotaNabycia, "
                 "KwotaSprzedazy, Status) VALUES (1, 'Zegarek', 'Zegarek', " +
                 std::to_string(Zl(30000)) + ", " + std::to_string(Zl(40000)) + ", 2)");
-        Kasjer(nowa.baza.Polaczenie,
-               BitPrawa(TPrawoKasjera::UsuwanieNiesprzedanychPrzedmiotowWSprzedazyCzesc) |
-                   BitPrawa(TPrawoKasjera::Wystawa));
+        testy::PosadzKasjera(nowa.baza.Polaczenie,
+                             BitPrawa(TPrawoKasjera::UsuwanieNiesprzedanychPrzedmiotowWSprzedazyCzesc) |
+                                 BitPrawa(TPrawoKasjera::Wystawa));
         TKontekstProgramu kontekst(nowa.baza);
         kontekst.Zegar = ZegarStaly(kDzis + 0.5);
         kontekst.UstawieniaLokalne.ZalogowanyKasjer = 1;
@@ -257,7 +237,7 @@ private slots:
         db.Wykonaj("DELETE FROM Bilans");
         db.Wykonaj("INSERT INTO Bilans (Data, KwotaOtwarcia, KwotaZamkniecia) VALUES (" +
                    std::to_string(kDzis) + ", 0, 0)");
-        Kasjer(db, 0);
+        testy::PosadzKasjera(db, 0);
         TKontekstProgramu kontekst(nowa.baza);
         kontekst.Zegar = ZegarStaly(kDzis + 0.5);
         kontekst.UstawieniaLokalne.ZalogowanyKasjer = 1;

@@ -13,6 +13,7 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 
 #include <QScopeGuard>
@@ -63,24 +64,7 @@ private slots:
             "KwotaNabycia, KwotaSprzedazy, Status, DataSprzedazy, DataCzasSprzedazy) VALUES (1, 1, "
             "'Zegarek', 'Zegarek', 300000000, 400000000, 8, " +
             std::to_string(kDzis) + ", " + std::to_string(kDzis) + ".4)");
-        db.Wykonaj("DELETE FROM Kasjerzy");
-        db.Wykonaj("UPDATE Stale SET LogowanieKasjerow=1");
-        {
-            TZapytanie q(db);
-            q.Dodaj("UPDATE MAINSQLSETTINGS SET SET4=:par_SET4");
-            q.Ustaw(":par_SET4", ZakodujDoBazy("Szef"));
-            q.Wykonaj();
-            q.Wyczysc();
-            q.Dodaj("INSERT INTO Kasjerzy (ID_Kasjera, Kasjer, Kasjer00, Haslo, Inne, Inne1, Inne2) VALUES "
-                    "(1, :par_Kasjer, :par_Klucz, :par_Haslo, :par_Inne, :par_Inne1, :par_Inne2)");
-            q.Ustaw(":par_Kasjer", ZakodujDoBazy("Anna"));
-            q.Ustaw(":par_Klucz", KluczSortowania("Anna"));
-            q.Ustaw(":par_Haslo", ZapisHasla(""));
-            q.Ustaw(":par_Inne", ZakodujDoBazy(RoleNaTekst(kRolaKP)));
-            q.Ustaw(":par_Inne1", ZakodujDoBazy(PrawaNaTekst(prawa)));
-            q.Ustaw(":par_Inne2", ZakodujDoBazy(PrawaNaTekst(0)));
-            q.Wykonaj();
-        }
+        testy::PosadzKasjera(db, prawa);
         TKontekstProgramu kontekst(nowa.baza);
         kontekst.Zegar = ZegarStaly(kDzis + 0.5);
         kontekst.UstawieniaLokalne.ZalogowanyKasjer = 1;
