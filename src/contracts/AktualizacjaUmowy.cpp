@@ -1,4 +1,5 @@
 #include "contracts/AktualizacjaUmowy.h"
+#include "contracts/TabelaUmow.h"
 
 #include "core/Baza.h"
 #include "core/KonfiguracjaPunktu.h"
@@ -90,46 +91,28 @@ std::vector<TPrzedmiotStanu> CzytajPrzedmioty(TZapytanie& q, std::int32_t ID_Umo
 
 void ZapiszStan(TZapytanie& q, std::int32_t ID_Umowy, const TUmowa& umowa, const TStanUmowy& s,
                 const TAktualizacjaUmowy& a) {
-    q.Wyczysc();
-    const bool przechowanie = umowa.TypUmowy == TTypUmowy::Przechowanie;
-    q.Dodaj("UPDATE Umowy SET");
-    if (przechowanie) {
-        q.Dodaj("DataKoszty=:par_DataKoszty,");
-        q.Ustaw(":par_DataKoszty", s.DataKoszty);
+    TWierszUmowy r;
+    if (umowa.TypUmowy == TTypUmowy::Przechowanie) {
+        r.DataKoszty = s.DataKoszty;
     }
-    q.Dodaj("DataOdroczenia=:par_DataOdroczenia,");
-    q.Dodaj("DataZamkniecia=:par_DataZamkniecia,");
-    q.Dodaj("Status=:par_Status,");
-    q.Ustaw(":par_DataOdroczenia", s.DataOdroczenia);
-    q.Ustaw(":par_DataZamkniecia", s.DataZamkniecia);
-    q.Ustaw(":par_Status", StatusUmowyDoBazy(s.Status));
+    r.DataOdroczenia = s.DataOdroczenia;
+    r.DataZamkniecia = s.DataZamkniecia;
+    r.Status = StatusUmowyDoBazy(s.Status);
     if (a.ZapiszKomentarz) {
-        q.Dodaj("Komentarz=:par_Komentarz,");
-        q.Dodaj("KomentarzOpis=:par_KomentarzOpis,");
-        q.Dodaj("KomentarzOpis00=:par_KomentarzOpis00,");
         const std::string_view opis = Przytnij(a.KomentarzOpis);
         const bool jestOpis = a.Komentarz && !opis.empty();
-        q.Ustaw(":par_Komentarz", a.Komentarz ? 1 : 0);
-        q.Ustaw(":par_KomentarzOpis", jestOpis ? opis : std::string_view());
-        q.Ustaw(":par_KomentarzOpis00", jestOpis ? KluczSortowania(opis) : std::string());
+        r.Komentarz = a.Komentarz;
+        r.KomentarzOpis = std::string(jestOpis ? opis : std::string_view());
+        r.KomentarzOpis00 = jestOpis ? KluczSortowania(opis) : std::string();
     }
     if (a.ZapiszPrzedmiotParagonFiskalny) {
-        q.Dodaj("PrzedmiotParagonFiskalny=:par_PrzedmiotParagonFiskalny,");
-        q.Ustaw(":par_PrzedmiotParagonFiskalny", Przytnij(a.PrzedmiotParagonFiskalny).empty()
-                                                     ? std::string_view()
-                                                     : std::string_view(a.PrzedmiotParagonFiskalny));
+        r.PrzedmiotParagonFiskalny =
+            Przytnij(a.PrzedmiotParagonFiskalny).empty() ? std::string() : a.PrzedmiotParagonFiskalny;
     }
-    q.Dodaj("Uwaga=:par_Uwaga,");
-    q.Ustaw(":par_Uwaga", s.Uwaga ? 1 : 0);
-    const auto& flagi = KolumnyFlagUmowy();
-    for (std::size_t i = 0; i < flagi.size(); ++i) {
-        const std::string nazwa(flagi[i].Nazwa);
-        q.Dodaj(nazwa + "=:par_" + nazwa + (i + 1 < flagi.size() ? "," : ""));
-        q.Ustaw(":par_" + nazwa, s.Flagi.*flagi[i].Pole ? 1 : 0);
-    }
-    WarunekUmowy(q, ID_Umowy);
+    r.Uwaga = s.Uwaga;
+    UstawFlagiUmowy(r, s.Flagi);
     TTransakcjaWywolujacego transakcja(q.Polaczenie());
-    q.Wykonaj();
+    ZmienUmowe(q, ID_Umowy, r);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "contracts/EdycjaUpowaznionego.h"
+#include "contracts/TabelaUmow.h"
 
 #include "core/Baza.h"
 #include "core/KomunikatyBazy.h"
@@ -25,17 +26,14 @@ int WczytajUpowaznionego(TBaza& baza, std::int32_t ID_Umowy, std::string& upowaz
 
 int ZapiszUpowaznionego(TBaza& baza, std::int32_t ID_Umowy, const std::string& upowazniony,
                         std::string& komunikat) {
-    return WykonajOperacje(
-        baza, "TEdycjaUpowaznionyForm.Zapisz 1", TRodzajOperacji::Zapis, komunikat, [&](TZapytanie& q) {
-            const std::string tekst(Przytnij(upowazniony));
-            q.Dodaj("UPDATE Umowy SET").Dodaj("Upowazniony=:par_Upowazniony,");
-            q.Dodaj("Upowazniony00=:par_Upowazniony00").Dodaj("WHERE").Dodaj("(");
-            q.Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj(")");
-            q.Ustaw("par_Upowazniony", tekst);
-            q.Ustaw("par_Upowazniony00", tekst.empty() ? std::string() : KluczSortowania(tekst));
-            q.Ustaw("par_ID_Umowy", static_cast<std::int64_t>(ID_Umowy));
-            q.Wykonaj();
-        });
+    return WykonajOperacje(baza, "TEdycjaUpowaznionyForm.Zapisz 1", TRodzajOperacji::Zapis, komunikat,
+                           [&](TZapytanie& q) {
+                               const std::string tekst(Przytnij(upowazniony));
+                               TWierszUmowy r;
+                               r.Upowazniony = tekst;
+                               r.Upowazniony00 = tekst.empty() ? std::string() : KluczSortowania(tekst);
+                               ZmienUmowe(q, ID_Umowy, r);
+                           });
 }
 
 } // namespace kredana

@@ -1,4 +1,5 @@
 #include "contracts/KomentarzUmowy.h"
+#include "contracts/TabelaUmow.h"
 
 #include "core/Baza.h"
 #include "core/KodujTekst.h"
@@ -34,25 +35,16 @@ int SprawdzZapiszKomentarz(TBaza& baza, std::int32_t ID_Umowy, bool komentarz, c
                 return 0;
             }
             const std::string przyciety(Przytnij(tekst));
-            q.Wyczysc();
-            q.Dodaj("UPDATE Umowy SET")
-                .Dodaj("Komentarz=:par_Komentarz,")
-                .Dodaj("KomentarzOpis=:par_KomentarzOpis,");
-            q.Dodaj("KomentarzOpis00=:par_KomentarzOpis00")
-                .Dodaj("WHERE")
-                .Dodaj("(")
-                .Dodaj("(ID_Umowy=:par_ID_Umowy)");
-            q.Dodaj(")");
-            q.Ustaw("par_ID_Umowy", static_cast<std::int64_t>(ID_Umowy));
-            q.Ustaw("par_Komentarz", static_cast<std::int64_t>(komentarz ? 1 : 0));
+            TWierszUmowy r;
+            r.Komentarz = komentarz;
             if (komentarz && !przyciety.empty()) {
-                q.Ustaw("par_KomentarzOpis", przyciety);
-                q.Ustaw("par_KomentarzOpis00", KluczSortowania(przyciety));
+                r.KomentarzOpis = przyciety;
+                r.KomentarzOpis00 = KluczSortowania(przyciety);
             } else {
-                q.UstawNull("par_KomentarzOpis");
-                q.UstawNull("par_KomentarzOpis00");
+                r.KomentarzOpis = kNull;
+                r.KomentarzOpis00 = kNull;
             }
-            q.Wykonaj();
+            ZmienUmowe(q, ID_Umowy, r);
             return 1;
         });
 }

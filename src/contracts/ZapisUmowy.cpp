@@ -1,4 +1,5 @@
 #include "contracts/ZapisUmowy.h"
+#include "contracts/TabelaUmow.h"
 #include "core/KomunikatyBazy.h"
 
 #include "cash/KsiegowanieBilansu.h"
@@ -20,74 +21,24 @@ namespace {
 
 constexpr const char* kTagZapisu = "TNowaUmowaForm.Zapisz 1";
 
-constexpr const char* kKolumnyUmowy[] = {"ID_Klienta",
-                                         "TypUmowy",
-                                         "RodzajPrzedmiotu",
-                                         "Numer",
-                                         "Rok",
-                                         "Nazwisko",
-                                         "Imie",
-                                         "Ulica",
-                                         "Miasto",
-                                         "NrDowodu",
-                                         "NrDowodu2",
-                                         "PESEL",
-                                         "PESEL2",
-                                         "NIP",
-                                         "NIP2",
-                                         "InnyDokument",
-                                         "DataCzasUdzielenia",
-                                         "DataUdzielenia",
-                                         "DataZwrotu",
-                                         "DataKoszty",
-                                         "Kwota",
-                                         "KwotaZwrotuReczna",
-                                         "MinimalnaOplata",
-                                         "MinimalnaIloscDni",
-                                         "OprocentowanieZa1Dzien",
-                                         "OprocentowanieZa1DzienPoTerminie",
-                                         "AutoZaawansowaneOprocentowanie",
-                                         "StalaOplataProcent",
-                                         "StalaOplataKwota",
-                                         "ZawszeDoliczajStaleOplaty",
-                                         "VATProcent",
-                                         "DodatkoweDniDoPrzeterminowania",
-                                         "Zaokraglanie",
-                                         "Bez1Dnia",
-                                         "Przedluzenie2x",
-                                         "Upowazniony",
-                                         "Opis",
-                                         "Status",
-                                         "Komentarz",
-                                         "KomentarzOpis",
-                                         "RabatPoczatkowyOpis",
-                                         "PrzedmiotParagonFiskalny",
-                                         "ID_Kasjera",
-                                         "Kasjer",
-                                         "Masa",
-                                         "DoliczPCC",
-                                         "Nazwisko00",
-                                         "Imie00",
-                                         "Ulica00",
-                                         "Miasto00",
-                                         "NrDowodu00",
-                                         "NIP00",
-                                         "InnyDokument00",
-                                         "Upowazniony00",
-                                         "Opis00",
-                                         "KomentarzOpis00"};
-
-// A text column: NULL when blank.
-void UstawTekst(TZapytanie& q, const std::string& kolumna, std::string_view tekst) {
-    if (tekst.empty()) {
-        q.UstawNull("par_" + kolumna);
-    } else {
-        q.Ustaw("par_" + kolumna, tekst);
-    }
+// A sort key column: NULL when the text is blank.
+TTekstLubNull Klucz(std::string_view tekst) {
+    return TekstLubNull(tekst.empty() ? std::string() : KluczSortowania(tekst));
 }
 
-void UstawKlucz(TZapytanie& q, const std::string& kolumna, std::string_view tekst) {
-    UstawTekst(q, kolumna + "00", tekst.empty() ? std::string() : KluczSortowania(tekst));
+// The cashier's name as the cashier's row holds it, NULL when that has none
+// or there is no such row.
+TTekstLubNull KasjerUmowy(TZapytanie& q, std::int32_t ID_Kasjera) {
+    q.Wyczysc();
+    q.Dodaj("SELECT Kasjer FROM Kasjerzy WHERE (ID_Kasjera=:par_ID_Kasjera_Kasjer)");
+    q.Ustaw("par_ID_Kasjera_Kasjer", ID_Kasjera);
+    q.Otworz();
+    TTekstLubNull kasjer = kNull;
+    if (!q.Eof() && !q.Pole("Kasjer").CzyNull()) {
+        kasjer = q.Pole("Kasjer").JakoTekst();
+    }
+    q.Wyczysc();
+    return kasjer;
 }
 
 // A document is copied only with its numeric key.
@@ -112,107 +63,81 @@ void PrzenumerujUmowy(TZapytanie& q, int Rok, int Numer) {
     if (najwyzszy <= 0 || najwyzszy < Numer) {
         return;
     }
-    q.Dodaj("UPDATE Umowy SET").Dodaj("Numer=Numer+1").Dodaj("WHERE").Dodaj("(");
-    q.Dodaj("(Rok=:par_Rok)").Dodaj("AND (Numer=:par_Numer)").Dodaj(")");
-    q.Ustaw("par_Rok", Rok);
-    for (int numer = najwyzszy; numer >= Numer; --numer) {
-        q.Ustaw("par_Numer", numer);
-        q.Wykonaj();
-    }
+    PodniesNumeryUmow(q, Rok, Numer, najwyzszy);
     q.Wyczysc();
 }
 
 // The contract row with the client's data copied; its new ID_Umowy (below 1
 // when none can be found).
-std::int32_t WstawUmowe(TZapytanie& q, const TNowaUmowa& u, const TKlientUmowy& k, int Numer, int Rok,
-                        double DataCzas) {
-    q.Wyczysc();
-    const int iloscKolumn = static_cast<int>(std::size(kKolumnyUmowy));
-    q.Dodaj("INSERT INTO Umowy").Dodaj("(");
-    for (int i = 0; i < iloscKolumn; ++i) {
-        q.Dodaj(std::string(kKolumnyUmowy[i]) + (i + 1 < iloscKolumn ? "," : ""));
-    }
-    q.Dodaj(")").Dodaj("VALUES").Dodaj("(");
-    for (int i = 0; i < iloscKolumn; ++i) {
-        const std::string kolumna = kKolumnyUmowy[i];
-        if (kolumna == "Kasjer" && u.ID_Kasjera >= 1) {
-            q.Dodaj("(SELECT Kasjer FROM Kasjerzy WHERE (ID_Kasjera=:par_ID_Kasjera_Kasjer)),");
-        } else {
-            q.Dodaj(":par_" + kolumna + (i + 1 < iloscKolumn ? "," : ""));
-        }
-    }
-    q.Dodaj(")");
+std::int32_t WstawNowaUmowe(TZapytanie& q, const TNowaUmowa& u, const TKlientUmowy& k, int Numer, int Rok,
+                            double DataCzas) {
     const TUstawienia& w = u.Warunki;
-    q.Ustaw("par_ID_Klienta", u.ID_Klienta);
-    q.Ustaw("par_TypUmowy", TypUmowyDoBazy(u.TypUmowy));
-    q.Ustaw("par_RodzajPrzedmiotu", RodzajPrzedmiotuDoBazy(u.RodzajPrzedmiotu));
-    q.Ustaw("par_Numer", Numer);
-    q.Ustaw("par_Rok", Rok);
-    UstawTekst(q, "Nazwisko", k.Nazwisko);
-    UstawTekst(q, "Imie", k.Imie);
-    UstawTekst(q, "Ulica", k.Ulica);
-    UstawTekst(q, "Miasto", k.Miasto);
-    UstawTekst(q, "NrDowodu", k.NrDowodu);
-    q.Ustaw("par_NrDowodu2", k.NrDowodu2);
-    UstawTekst(q, "PESEL", k.PESEL);
-    q.Ustaw("par_PESEL2", k.PESEL2);
-    UstawTekst(q, "NIP", k.NIP);
-    q.Ustaw("par_NIP2", k.NIP2);
-    UstawTekst(q, "InnyDokument", k.InnyDokument);
-    q.Ustaw("par_DataCzasUdzielenia", DataCzas);
-    q.Ustaw("par_DataUdzielenia", u.DataUdzielenia);
-    q.Ustaw("par_DataZwrotu", u.DataZwrotu);
-    if (u.TypUmowy == TTypUmowy::KupnoOdkup) {
-        q.Ustaw("par_DataKoszty", u.DataUdzielenia);
-    } else if (u.TypUmowy == TTypUmowy::Przechowanie) {
-        q.Ustaw("par_DataKoszty", u.DataZwrotu + 1);
-    } else {
-        q.UstawNull("par_DataKoszty");
-    }
-    q.Ustaw("par_Kwota", u.Kwota);
-    q.Ustaw("par_KwotaZwrotuReczna", u.KwotaZwrotuReczna);
-    q.Ustaw("par_MinimalnaOplata", w.MinimalnaOplata);
-    q.Ustaw("par_MinimalnaIloscDni", w.MinimalnaIloscDni);
-    q.Ustaw("par_OprocentowanieZa1Dzien", u.KwotaZwrotuReczna >= 0 ? TKwota{-1} : u.OprocentowanieZa1Dzien);
-    q.Ustaw("par_OprocentowanieZa1DzienPoTerminie", w.OprocentowanieZa1DzienPoTerminie);
-    q.Ustaw("par_AutoZaawansowaneOprocentowanie", u.AutoZaawansowaneOprocentowanie ? 1 : 0);
-    q.Ustaw("par_StalaOplataProcent", w.StalaOplataProcent);
-    q.Ustaw("par_StalaOplataKwota", w.StalaOplataKwota);
-    q.Ustaw("par_ZawszeDoliczajStaleOplaty", w.ZawszeDoliczajStaleOplaty ? 1 : 0);
-    q.Ustaw("par_VATProcent", kVATProcentUmowy);
-    q.Ustaw("par_DodatkoweDniDoPrzeterminowania", w.DodatkoweDniDoPrzeterminowania);
-    q.Ustaw("par_Zaokraglanie", w.Zaokraglanie ? 1 : 0);
-    q.Ustaw("par_Bez1Dnia", w.Bez1Dnia ? 1 : 0);
-    q.Ustaw("par_Przedluzenie2x", w.Przedluzenie2x ? 1 : 0);
     const std::string upowazniony(Przytnij(u.Upowazniony));
     const std::string komentarz = u.Komentarz ? std::string(Przytnij(u.KomentarzOpis)) : std::string();
-    UstawTekst(q, "Upowazniony", upowazniony);
-    UstawTekst(q, "Opis", u.Opis);
-    q.Ustaw("par_Status", StatusUmowyDoBazy(TStatusUmowy::Otwarta));
-    q.Ustaw("par_Komentarz", u.Komentarz ? 1 : 0);
-    UstawTekst(q, "KomentarzOpis", komentarz);
-    UstawTekst(q, "RabatPoczatkowyOpis", Przytnij(u.RabatPoczatkowyOpis));
-    q.UstawNull("par_PrzedmiotParagonFiskalny");
-    if (u.ID_Kasjera >= 1) {
-        q.Ustaw("par_ID_Kasjera", u.ID_Kasjera);
-        q.Ustaw("par_ID_Kasjera_Kasjer", u.ID_Kasjera);
+    TWierszUmowy r;
+    r.ID_Klienta = u.ID_Klienta;
+    r.TypUmowy = TypUmowyDoBazy(u.TypUmowy);
+    r.RodzajPrzedmiotu = RodzajPrzedmiotuDoBazy(u.RodzajPrzedmiotu);
+    r.Numer = Numer;
+    r.Rok = Rok;
+    r.Nazwisko = TekstLubNull(k.Nazwisko);
+    r.Imie = TekstLubNull(k.Imie);
+    r.Ulica = TekstLubNull(k.Ulica);
+    r.Miasto = TekstLubNull(k.Miasto);
+    r.NrDowodu = TekstLubNull(k.NrDowodu);
+    r.NrDowodu2 = k.NrDowodu2;
+    r.PESEL = TekstLubNull(k.PESEL);
+    r.PESEL2 = k.PESEL2;
+    r.NIP = TekstLubNull(k.NIP);
+    r.NIP2 = k.NIP2;
+    r.InnyDokument = TekstLubNull(k.InnyDokument);
+    r.DataCzasUdzielenia = DataCzas;
+    r.DataUdzielenia = u.DataUdzielenia;
+    r.DataZwrotu = u.DataZwrotu;
+    if (u.TypUmowy == TTypUmowy::KupnoOdkup) {
+        r.DataKoszty = u.DataUdzielenia;
+    } else if (u.TypUmowy == TTypUmowy::Przechowanie) {
+        r.DataKoszty = u.DataZwrotu + 1;
     } else {
-        q.Ustaw("par_ID_Kasjera", 0);
-        q.UstawNull("par_Kasjer");
+        r.DataKoszty = kNull;
     }
-    q.Ustaw("par_Masa", u.Masa >= 0 ? u.Masa : TKwota{-1});
-    q.Ustaw("par_DoliczPCC", w.DoliczPCC ? 1 : 0);
-    UstawKlucz(q, "Nazwisko", k.Nazwisko);
-    UstawKlucz(q, "Imie", k.Imie);
-    UstawKlucz(q, "Ulica", k.Ulica);
-    UstawKlucz(q, "Miasto", k.Miasto);
-    UstawKlucz(q, "NrDowodu", NrDowoduDoKlucza(k.NrDowodu));
-    UstawKlucz(q, "NIP", NIPDoKlucza(k.NIP));
-    UstawKlucz(q, "InnyDokument", k.InnyDokument);
-    UstawKlucz(q, "Upowazniony", upowazniony);
-    UstawKlucz(q, "Opis", u.Opis);
-    UstawKlucz(q, "KomentarzOpis", komentarz);
-    q.Wykonaj();
+    r.Kwota = u.Kwota;
+    r.KwotaZwrotuReczna = u.KwotaZwrotuReczna;
+    r.MinimalnaOplata = w.MinimalnaOplata;
+    r.MinimalnaIloscDni = w.MinimalnaIloscDni;
+    r.OprocentowanieZa1Dzien = u.KwotaZwrotuReczna >= 0 ? TKwota{-1} : u.OprocentowanieZa1Dzien;
+    r.OprocentowanieZa1DzienPoTerminie = w.OprocentowanieZa1DzienPoTerminie;
+    r.AutoZaawansowaneOprocentowanie = u.AutoZaawansowaneOprocentowanie;
+    r.StalaOplataProcent = w.StalaOplataProcent;
+    r.StalaOplataKwota = w.StalaOplataKwota;
+    r.ZawszeDoliczajStaleOplaty = w.ZawszeDoliczajStaleOplaty;
+    r.VATProcent = kVATProcentUmowy;
+    r.DodatkoweDniDoPrzeterminowania = w.DodatkoweDniDoPrzeterminowania;
+    r.Zaokraglanie = w.Zaokraglanie;
+    r.Bez1Dnia = w.Bez1Dnia;
+    r.Przedluzenie2x = w.Przedluzenie2x;
+    r.Upowazniony = TekstLubNull(upowazniony);
+    r.Opis = TekstLubNull(u.Opis);
+    r.Status = StatusUmowyDoBazy(TStatusUmowy::Otwarta);
+    r.Komentarz = u.Komentarz;
+    r.KomentarzOpis = TekstLubNull(komentarz);
+    r.RabatPoczatkowyOpis = TekstLubNull(Przytnij(u.RabatPoczatkowyOpis));
+    r.PrzedmiotParagonFiskalny = kNull;
+    r.ID_Kasjera = u.ID_Kasjera >= 1 ? u.ID_Kasjera : 0;
+    r.Kasjer = u.ID_Kasjera >= 1 ? KasjerUmowy(q, u.ID_Kasjera) : TTekstLubNull(kNull);
+    r.Masa = u.Masa >= 0 ? u.Masa : TKwota{-1};
+    r.DoliczPCC = w.DoliczPCC;
+    r.Nazwisko00 = Klucz(k.Nazwisko);
+    r.Imie00 = Klucz(k.Imie);
+    r.Ulica00 = Klucz(k.Ulica);
+    r.Miasto00 = Klucz(k.Miasto);
+    r.NrDowodu00 = Klucz(NrDowoduDoKlucza(k.NrDowodu));
+    r.NIP00 = Klucz(NIPDoKlucza(k.NIP));
+    r.InnyDokument00 = Klucz(k.InnyDokument);
+    r.Upowazniony00 = Klucz(upowazniony);
+    r.Opis00 = Klucz(u.Opis);
+    r.KomentarzOpis00 = Klucz(komentarz);
+    WstawUmowe(q, r);
     q.Wyczysc();
 
     q.Dodaj("SELECT").Dodaj("IFNULL(MAX(ID_Umowy), 0) AS MAX_ID_Umowy").Dodaj("FROM Umowy");
@@ -308,7 +233,7 @@ TWynikZapisuUmowy ZapiszNowaUmowe(TBaza& baza, const TNowaUmowa& u, int dzis, do
         if (wstecz) {
             PrzenumerujUmowy(q, zapis.Rok, zapis.Numer);
         }
-        zapis.ID_Umowy = WstawUmowe(q, u, klient, zapis.Numer, zapis.Rok, zapis.DataCzas);
+        zapis.ID_Umowy = WstawNowaUmowe(q, u, klient, zapis.Numer, zapis.Rok, zapis.DataCzas);
         if (zapis.ID_Umowy < 1) {
             ZapiszBlad("Brak nowej umowy po zapisie.", "", kTagZapisu);
             throw TNiepowodzenie{-1, kKomunikatNieMoznaZmienic};

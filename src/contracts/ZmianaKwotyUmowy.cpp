@@ -1,4 +1,5 @@
 #include "contracts/ZmianaKwotyUmowy.h"
+#include "contracts/TabelaUmow.h"
 
 #include "cash/KsiegowanieBilansu.h"
 #include "core/Baza.h"
@@ -115,15 +116,11 @@ int ZapiszZmianeKwoty(TBaza& baza, const TUmowa& umowa, TKwota D, std::optional<
     const TOperacja operacja{baza.Polaczenie, baza.Zapytanie, kTagZapiszZmianeKwoty, TRodzajOperacji::Zapis,
                              kKomunikatBladOdczytu};
     return WykonajOperacje(operacja, komunikat, [&](TZapytanie& q) {
-        q.Dodaj("UPDATE Umowy SET").Dodaj("Kwota=Kwota+:par_Kwota");
-        if (oprocentowanie) {
-            q.Dodaj(",").Dodaj("OprocentowanieZa1Dzien=:par_OprocentowanieZa1Dzien");
-            q.Ustaw("par_OprocentowanieZa1Dzien", *oprocentowanie);
+        if (DodajDoKwotyUmowy(q, umowa.ID_Umowy, D, oprocentowanie) != 1) {
+            ZapiszBlad("Brak umowy do zmiany kwoty.", q.Tekst(), kTagZapiszZmianeKwoty);
+            throw TNiepowodzenie{};
         }
-        q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj(")");
-        q.Ustaw("par_Kwota", D);
-        q.Ustaw("par_ID_Umowy", umowa.ID_Umowy);
-        JedenWiersz(q, "Brak umowy do zmiany kwoty.");
+        q.Wyczysc();
 
         q.Dodaj("UPDATE Zdarzenia SET").Dodaj("Wartosc=Wartosc+:par_Wartosc").Dodaj("WHERE").Dodaj("(");
         q.Dodaj("(ID_Umowy=:par_ID_Umowy)")

@@ -1,4 +1,5 @@
 #include "contracts/ZmianaRodzajuMasyOpisuPrzedmiotu.h"
+#include "contracts/TabelaUmow.h"
 
 #include "core/Baza.h"
 #include "core/KomunikatyBazy.h"
@@ -75,19 +76,12 @@ int ZapiszZmianePrzedmiotu(TBaza& baza, const TKonfiguracjaPunktu& konfiguracja,
     }
     const std::string opis = ZlaczOpis(przedmiot.Linie);
     return WykonajOperacje(baza, kTagZapisz, TRodzajOperacji::Zapis, komunikat, [&](TZapytanie& q) {
-        q.Dodaj("UPDATE Umowy SET")
-            .Dodaj("RodzajPrzedmiotu=:par_RodzajPrzedmiotu,")
-            .Dodaj("Opis=:par_Opis,")
-            .Dodaj("Masa=:par_Masa,")
-            .Dodaj("Opis00=:par_Opis00");
-        q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj(")");
-        q.Ustaw("par_RodzajPrzedmiotu", RodzajPrzedmiotuDoBazy(przedmiot.Rodzaj));
-        q.Ustaw("par_Opis", opis);
-        q.Ustaw("par_Opis00", opis.empty() ? std::string() : KluczSortowania(opis));
-        q.Ustaw("par_Masa", static_cast<std::int64_t>(przedmiot.Masa >= 0 ? przedmiot.Masa : -1));
-        q.Ustaw("par_ID_Umowy", static_cast<std::int64_t>(ID_Umowy));
-        q.Wykonaj();
-        if (q.Zmienione() != 1) {
+        TWierszUmowy r;
+        r.RodzajPrzedmiotu = RodzajPrzedmiotuDoBazy(przedmiot.Rodzaj);
+        r.Opis = opis;
+        r.Masa = przedmiot.Masa >= 0 ? przedmiot.Masa : -1;
+        r.Opis00 = opis.empty() ? std::string() : KluczSortowania(opis);
+        if (ZmienUmowe(q, ID_Umowy, r) != 1) {
             throw TNiepowodzenie{-1, kKomunikatNieMoznaZmienic};
         }
         q.Wyczysc();

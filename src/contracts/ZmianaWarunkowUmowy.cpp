@@ -1,4 +1,5 @@
 #include "contracts/ZmianaWarunkowUmowy.h"
+#include "contracts/TabelaUmow.h"
 
 #include "core/Baza.h"
 #include "core/KonfiguracjaPunktu.h"
@@ -214,44 +215,28 @@ int WczytajUmoweWarunkow(TBaza& baza, std::int32_t ID_Umowy, TUmowa& umowa, std:
 
 int ZapiszWarunkiUmowy(TBaza& baza, std::int32_t ID_Umowy, const TWarunkiUmowy& w, TUmowa& umowa,
                        std::string& komunikat) {
-    return WykonajOperacje(
-        baza, "TZmianaWarunkowUmowyForm.Zapisz 1", TRodzajOperacji::Zapis, komunikat, [&](TZapytanie& q) {
-            q.Wyczysc();
-            q.Dodaj("UPDATE Umowy SET")
-                .Dodaj("KwotaZwrotuReczna=:par_KwotaZwrotuReczna,")
-                .Dodaj("MinimalnaOplata=:par_MinimalnaOplata,")
-                .Dodaj("MinimalnaIloscDni=:par_MinimalnaIloscDni,")
-                .Dodaj("OprocentowanieZa1Dzien=:par_OprocentowanieZa1Dzien,")
-                .Dodaj("OprocentowanieZa1DzienPoTerminie=:par_OprocentowanieZa1DzienPoTerminie,")
-                .Dodaj("AutoZaawansowaneOprocentowanie=:par_AutoZaawansowaneOprocentowanie,")
-                .Dodaj("StalaOplataProcent=:par_StalaOplataProcent,")
-                .Dodaj("StalaOplataKwota=:par_StalaOplataKwota,")
-                .Dodaj("ZawszeDoliczajStaleOplaty=:par_ZawszeDoliczajStaleOplaty,")
-                .Dodaj("DodatkoweDniDoPrzeterminowania=:par_DodatkoweDniDoPrzeterminowania,")
-                .Dodaj("Zaokraglanie=:par_Zaokraglanie,")
-                .Dodaj("Bez1Dnia=:par_Bez1Dnia,")
-                .Dodaj("Przedluzenie2x=:par_Przedluzenie2x,")
-                .Dodaj("DoliczPCC=:par_DoliczPCC");
-            WarunekUmowy(q, ID_Umowy);
-            q.Ustaw(":par_KwotaZwrotuReczna", w.KwotaZwrotuReczna);
-            q.Ustaw(":par_MinimalnaOplata", w.MinimalnaOplata);
-            q.Ustaw(":par_MinimalnaIloscDni", w.MinimalnaIloscDni);
-            q.Ustaw(":par_OprocentowanieZa1Dzien", w.OprocentowanieZa1Dzien);
-            q.Ustaw(":par_OprocentowanieZa1DzienPoTerminie", w.OprocentowanieZa1DzienPoTerminie);
-            q.Ustaw(":par_AutoZaawansowaneOprocentowanie", w.AutoZaawansowaneOprocentowanie ? 1 : 0);
-            q.Ustaw(":par_StalaOplataProcent", w.StalaOplataProcent);
-            q.Ustaw(":par_StalaOplataKwota", w.StalaOplataKwota);
-            q.Ustaw(":par_ZawszeDoliczajStaleOplaty", w.ZawszeDoliczajStaleOplaty ? 1 : 0);
-            q.Ustaw(":par_DodatkoweDniDoPrzeterminowania", w.DodatkoweDniDoPrzeterminowania);
-            q.Ustaw(":par_Zaokraglanie", w.Zaokraglanie ? 1 : 0);
-            q.Ustaw(":par_Bez1Dnia", w.Bez1Dnia ? 1 : 0);
-            q.Ustaw(":par_Przedluzenie2x", w.Przedluzenie2x ? 1 : 0);
-            q.Ustaw(":par_DoliczPCC", w.DoliczPCC ? 1 : 0);
-            q.Wykonaj();
-            // The row read back is the record the window
-            // goes on from, and proves the row is there.
-            CzytajUmowe(q, ID_Umowy, umowa);
-        });
+    return WykonajOperacje(baza, "TZmianaWarunkowUmowyForm.Zapisz 1", TRodzajOperacji::Zapis, komunikat,
+                           [&](TZapytanie& q) {
+                               TWierszUmowy r;
+                               r.KwotaZwrotuReczna = w.KwotaZwrotuReczna;
+                               r.MinimalnaOplata = w.MinimalnaOplata;
+                               r.MinimalnaIloscDni = w.MinimalnaIloscDni;
+                               r.OprocentowanieZa1Dzien = w.OprocentowanieZa1Dzien;
+                               r.OprocentowanieZa1DzienPoTerminie = w.OprocentowanieZa1DzienPoTerminie;
+                               r.AutoZaawansowaneOprocentowanie = w.AutoZaawansowaneOprocentowanie;
+                               r.StalaOplataProcent = w.StalaOplataProcent;
+                               r.StalaOplataKwota = w.StalaOplataKwota;
+                               r.ZawszeDoliczajStaleOplaty = w.ZawszeDoliczajStaleOplaty;
+                               r.DodatkoweDniDoPrzeterminowania = w.DodatkoweDniDoPrzeterminowania;
+                               r.Zaokraglanie = w.Zaokraglanie;
+                               r.Bez1Dnia = w.Bez1Dnia;
+                               r.Przedluzenie2x = w.Przedluzenie2x;
+                               r.DoliczPCC = w.DoliczPCC;
+                               ZmienUmowe(q, ID_Umowy, r);
+                               // The row read back is the record the window
+                               // goes on from, and proves the row is there.
+                               CzytajUmowe(q, ID_Umowy, umowa);
+                           });
 }
 
 } // namespace kredana

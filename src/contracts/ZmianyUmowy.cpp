@@ -1,4 +1,5 @@
 #include "contracts/ZmianyUmowy.h"
+#include "contracts/TabelaUmow.h"
 
 #include "contracts/AktualizacjaUmowy.h"
 #include "contracts/ZapisUmowy.h"
@@ -13,11 +14,9 @@ namespace kredana {
 namespace {
 
 // A copied text with its sort key; an empty text has an empty key.
-void UstawTekstZKluczem(TZapytanie& q, std::string_view kolumna, const std::string& tekst,
-                        const std::string& doKlucza) {
-    const std::string nazwa(kolumna);
-    q.Ustaw("par_" + nazwa, tekst);
-    q.Ustaw("par_" + nazwa + "00", tekst.empty() ? std::string() : KluczSortowania(doKlucza));
+// The sort key of a text copied from the client: empty when the text is.
+std::string Klucz(const std::string& tekst, const std::string& doKlucza) {
+    return tekst.empty() ? std::string() : KluczSortowania(doKlucza);
 }
 
 } // namespace
@@ -71,21 +70,14 @@ int ZapiszAukcjeWystawe(TBaza& baza, std::int32_t ID_Umowy, bool aukcja, bool wy
                 throw TNiepowodzenie{-2, "", true};
             }
             const TZnakiUmowy nowe = PrzelaczZnaki(zapisane, aukcja, wystawa);
-            q.Wyczysc();
-            q.Dodaj("UPDATE Umowy SET");
+            TWierszUmowy r;
             if (wystawa) {
-                q.Dodaj("Wystawa=:par_Wystawa");
-                q.Ustaw("par_Wystawa", nowe.Wystawa ? 1 : 0);
-            }
-            if (wystawa && aukcja) {
-                q.Dodaj(",");
+                r.Wystawa = nowe.Wystawa;
             }
             if (aukcja) {
-                q.Dodaj("Aukcja=:par_Aukcja");
-                q.Ustaw("par_Aukcja", nowe.Aukcja ? 1 : 0);
+                r.Aukcja = nowe.Aukcja;
             }
-            WarunekUmowy(q, ID_Umowy);
-            q.Wykonaj();
+            ZmienUmowe(q, ID_Umowy, r);
             return 0;
         });
 }
@@ -122,12 +114,10 @@ int ZapiszZmianeTypuUmowy(TBaza& baza, std::int32_t ID_Umowy, std::string& komun
             } else {
                 throw TNiepowodzenie{-2, "", true};
             }
-            q.Wyczysc();
-            q.Dodaj("UPDATE Umowy SET").Dodaj("TypUmowy=:par_TypUmowy,").Dodaj("DataKoszty=:par_DataKoszty");
-            WarunekUmowy(q, ID_Umowy);
-            q.Ustaw("par_TypUmowy", TypUmowyDoBazy(umowa.TypUmowy));
-            q.Ustaw("par_DataKoszty", DataKoszty);
-            q.Wykonaj();
+            TWierszUmowy r;
+            r.TypUmowy = TypUmowyDoBazy(umowa.TypUmowy);
+            r.DataKoszty = DataKoszty;
+            ZmienUmowe(q, ID_Umowy, r);
             return 0;
         });
 }
@@ -197,17 +187,13 @@ int ZapiszDateZwrotu(TBaza& baza, const TUmowa& umowa, int DataZwrotu, TKwota op
     }
     return WykonajOperacje(baza, "TKredanaMainForm.ZmienDateZwrotuUmowy 2", TRodzajOperacji::Zapis, komunikat,
                            [&](TZapytanie& q) {
-                               q.Dodaj("UPDATE Umowy SET").Dodaj("DataZwrotu=:par_Data_Zwrotu,");
+                               TWierszUmowy r;
+                               r.DataZwrotu = DataZwrotu;
                                if (umowa.TypUmowy == TTypUmowy::Przechowanie) {
-                                   q.Dodaj("DataKoszty=:par_Data_Koszty,");
-                                   q.Ustaw("par_Data_Koszty", DataZwrotu + 1);
+                                   r.DataKoszty = DataZwrotu + 1;
                                }
-                               q.Dodaj("OprocentowanieZa1Dzien=:par_OprocentowanieZa1Dzien");
-                               WarunekUmowy(q, umowa.ID_Umowy);
-                               q.Ustaw("par_Data_Zwrotu", DataZwrotu);
-                               q.Ustaw("par_OprocentowanieZa1Dzien",
-                                       static_cast<std::int64_t>(oprocentowanie));
-                               q.Wykonaj();
+                               r.OprocentowanieZa1Dzien = oprocentowanie;
+                               ZmienUmowe(q, umowa.ID_Umowy, r);
                                return 0;
                            });
 }
@@ -217,41 +203,35 @@ int ZapiszKlientaUmowy(TBaza& baza, std::int32_t ID_Umowy, std::int32_t ID_Klien
         komunikat.clear();
         return -2;
     }
-    return WykonajOperacje(
-        baza, "TKredanaMainForm.ZmienKlientaUmowy 1", TRodzajOperacji::Zapis, komunikat, [&](TZapytanie& q) {
-            TKlientUmowy k;
-            if (!WczytajKlientaUmowy(q, ID_Klienta, k)) {
-                throw TNiepowodzenie{-1, kKomunikatNieMoznaZmienic};
-            }
-            q.Wyczysc();
-            q.Dodaj("UPDATE Umowy SET").Dodaj("ID_Klienta=:par_ID_Klienta,");
-            for (const char* kolumna : {"Nazwisko", "Imie", "Ulica", "Miasto", "NrDowodu", "NrDowodu2",
-                                        "PESEL", "PESEL2", "NIP", "NIP2", "InnyDokument"}) {
-                q.Dodaj(std::string(kolumna) + "=:par_" + kolumna + ",");
-            }
-            q.Dodaj("Nazwisko00=:par_Nazwisko00,")
-                .Dodaj("Imie00=:par_Imie00,")
-                .Dodaj("Ulica00=:par_Ulica00,");
-            q.Dodaj("Miasto00=:par_Miasto00,")
-                .Dodaj("NrDowodu00=:par_NrDowodu00,")
-                .Dodaj("NIP00=:par_NIP00,");
-            q.Dodaj("InnyDokument00=:par_InnyDokument00");
-            WarunekUmowy(q, ID_Umowy);
-            q.Ustaw("par_ID_Klienta", static_cast<std::int64_t>(ID_Klienta));
-            UstawTekstZKluczem(q, "Nazwisko", k.Nazwisko, k.Nazwisko);
-            UstawTekstZKluczem(q, "Imie", k.Imie, k.Imie);
-            UstawTekstZKluczem(q, "Ulica", k.Ulica, k.Ulica);
-            UstawTekstZKluczem(q, "Miasto", k.Miasto, k.Miasto);
-            UstawTekstZKluczem(q, "NrDowodu", k.NrDowodu, NrDowoduDoKlucza(k.NrDowodu));
-            UstawTekstZKluczem(q, "NIP", k.NIP, NIPDoKlucza(k.NIP));
-            UstawTekstZKluczem(q, "InnyDokument", k.InnyDokument, k.InnyDokument);
-            q.Ustaw("par_PESEL", k.PESEL);
-            q.Ustaw("par_NrDowodu2", k.NrDowodu2);
-            q.Ustaw("par_PESEL2", k.PESEL2);
-            q.Ustaw("par_NIP2", k.NIP2);
-            q.Wykonaj();
-            return 0;
-        });
+    return WykonajOperacje(baza, "TKredanaMainForm.ZmienKlientaUmowy 1", TRodzajOperacji::Zapis, komunikat,
+                           [&](TZapytanie& q) {
+                               TKlientUmowy k;
+                               if (!WczytajKlientaUmowy(q, ID_Klienta, k)) {
+                                   throw TNiepowodzenie{-1, kKomunikatNieMoznaZmienic};
+                               }
+                               TWierszUmowy r;
+                               r.ID_Klienta = ID_Klienta;
+                               r.Nazwisko = k.Nazwisko;
+                               r.Imie = k.Imie;
+                               r.Ulica = k.Ulica;
+                               r.Miasto = k.Miasto;
+                               r.NrDowodu = k.NrDowodu;
+                               r.NrDowodu2 = k.NrDowodu2;
+                               r.PESEL = k.PESEL;
+                               r.PESEL2 = k.PESEL2;
+                               r.NIP = k.NIP;
+                               r.NIP2 = k.NIP2;
+                               r.InnyDokument = k.InnyDokument;
+                               r.Nazwisko00 = Klucz(k.Nazwisko, k.Nazwisko);
+                               r.Imie00 = Klucz(k.Imie, k.Imie);
+                               r.Ulica00 = Klucz(k.Ulica, k.Ulica);
+                               r.Miasto00 = Klucz(k.Miasto, k.Miasto);
+                               r.NrDowodu00 = Klucz(k.NrDowodu, NrDowoduDoKlucza(k.NrDowodu));
+                               r.NIP00 = Klucz(k.NIP, NIPDoKlucza(k.NIP));
+                               r.InnyDokument00 = Klucz(k.InnyDokument, k.InnyDokument);
+                               ZmienUmowe(q, ID_Umowy, r);
+                               return 0;
+                           });
 }
 
 } // namespace kredana

@@ -1,4 +1,5 @@
 #include "events/TabelaOprocentowaniaBaza.h"
+#include "core/TabelaStalych.h"
 
 #include "core/Baza.h"
 #include "core/KomunikatyBazy.h"
@@ -94,11 +95,10 @@ int ZapiszTabeleOprocentowania(TBaza& baza, TEdycjaOprocentowania& edycja, TDane
             q.Ustaw("par_Oprocentowanie", k.Oprocentowanie);
             q.Wykonaj();
         }
-        Sql(q, {"UPDATE Stale", "SET", "ZaawansowaneOprocentowanie=:par_ZaawansowaneOprocentowanie,",
-                "AutoZaawansowaneOprocentowanie=:par_AutoZaawansowaneOprocentowanie"});
-        q.Ustaw("par_ZaawansowaneOprocentowanie", t.ZaawansowaneOprocentowanie ? 1 : 0);
-        q.Ustaw("par_AutoZaawansowaneOprocentowanie", t.AutoZaawansowaneOprocentowanie ? 1 : 0);
-        q.Wykonaj();
+        TWierszStalych stale;
+        stale.ZaawansowaneOprocentowanie = t.ZaawansowaneOprocentowanie;
+        stale.AutoZaawansowaneOprocentowanie = t.AutoZaawansowaneOprocentowanie;
+        ZmienStale(q, stale);
         // Still inside the transaction, as the table now stands in the file.
         edycja.PrzyjmijZapisane(dane.ListaOprocentowania);
     });

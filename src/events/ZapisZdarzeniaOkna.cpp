@@ -1,4 +1,5 @@
 #include "events/ZapisZdarzeniaOkna.h"
+#include "contracts/TabelaUmow.h"
 
 #include "core/Baza.h"
 #include "core/KomunikatyBazy.h"
@@ -72,16 +73,12 @@ std::int32_t DodajZdarzenie(TZapytanie& q, const TZapisZdarzenia& z, double data
 void ZapiszKomentarzIUwage(TZapytanie& q, const TZapisZdarzenia& z) {
     const TAktualizacjaUmowy& a = z.Aktualizacja;
     const std::string opis = a.Komentarz ? std::string(Przytnij(a.KomentarzOpis)) : std::string();
-    q.Wyczysc();
-    q.Dodaj("UPDATE Umowy SET").Dodaj("Komentarz=:par_Komentarz,").Dodaj("KomentarzOpis=:par_KomentarzOpis,");
-    q.Dodaj("KomentarzOpis00=:par_KomentarzOpis00,").Dodaj("Uwaga=:par_Uwaga");
-    q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj(")");
-    q.Ustaw("par_Komentarz", a.Komentarz ? 1 : 0);
-    q.Ustaw("par_KomentarzOpis", opis);
-    q.Ustaw("par_KomentarzOpis00", opis.empty() ? std::string() : KluczSortowania(opis));
-    q.Ustaw("par_Uwaga", z.Uwaga.value_or(false) ? 1 : 0);
-    q.Ustaw("par_ID_Umowy", z.ID_Umowy);
-    if (q.Wykonaj() != 1) {
+    TWierszUmowy r;
+    r.Komentarz = a.Komentarz;
+    r.KomentarzOpis = opis;
+    r.KomentarzOpis00 = opis.empty() ? std::string() : KluczSortowania(opis);
+    r.Uwaga = z.Uwaga.value_or(false);
+    if (ZmienUmowe(q, z.ID_Umowy, r) != 1) {
         throw TNiepowodzenie{};
     }
     q.Wyczysc();

@@ -1,4 +1,5 @@
 #include "invoices/Firmy.h"
+#include "invoices/TabeleFaktur.h"
 
 #include "core/Baza.h"
 #include "core/KomunikatyBazy.h"
@@ -140,40 +141,23 @@ int ZapiszFirme(TBaza& baza, std::int32_t& ID_Firmy, const TZapisFirmy& z, std::
     std::int32_t zapisany = ID_Firmy;
     const int wynik = WykonajOperacje(
         baza, "TFirmaForm.SpeedButtonZapiszClick 2", TRodzajOperacji::Zapis, komunikat, [&](TZapytanie& q) {
-            static constexpr const char* kKolumny[] = {"Nazwa1", "Nazwa2",   "Nazwa00",   "Ulica",
-                                                       "Miasto", "NrDowodu", "NrDowodu2", "PESEL",
-                                                       "PESEL2", "NIP",      "NIP2"};
-            constexpr std::size_t ile = std::size(kKolumny);
+            TWierszFirmy w;
+            w.Nazwa1 = z.Nazwa1;
+            w.Nazwa2 = z.Nazwa2;
+            w.Nazwa00 = z.Nazwa00;
+            w.Ulica = z.Ulica;
+            w.Miasto = z.Miasto;
+            w.NrDowodu = z.NrDowodu2 > 0 ? z.NrDowodu : std::string();
+            w.NrDowodu2 = z.NrDowodu2 > 0 ? z.NrDowodu2 : 0;
+            w.PESEL = z.PESEL2 > 0 ? z.PESEL : std::string();
+            w.PESEL2 = z.PESEL2 > 0 ? z.PESEL2 : 0;
+            w.NIP = z.NIP2 > 0 ? z.NIP : std::string();
+            w.NIP2 = z.NIP2 > 0 ? z.NIP2 : 0;
             if (ID_Firmy <= 0) {
-                q.Dodaj("INSERT INTO Firmy").Dodaj("(");
-                for (std::size_t i = 0; i < ile; ++i) {
-                    q.Dodaj(std::string(kKolumny[i]) + (i + 1 < ile ? "," : ""));
-                }
-                q.Dodaj(")").Dodaj("VALUES").Dodaj("(");
-                for (std::size_t i = 0; i < ile; ++i) {
-                    q.Dodaj(std::string(":par_") + kKolumny[i] + (i + 1 < ile ? "," : ""));
-                }
-                q.Dodaj(")");
+                WstawFirme(q, w);
             } else {
-                q.Dodaj("UPDATE Firmy SET");
-                for (std::size_t i = 0; i < ile; ++i) {
-                    q.Dodaj(std::string(kKolumny[i]) + "=:par_" + kKolumny[i] + (i + 1 < ile ? "," : ""));
-                }
-                q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Firmy=:par_ID_Firmy)").Dodaj(")");
-                q.Ustaw(":par_ID_Firmy", static_cast<std::int64_t>(ID_Firmy));
+                ZmienFirme(q, ID_Firmy, w);
             }
-            q.Ustaw(":par_Nazwa1", z.Nazwa1);
-            q.Ustaw(":par_Nazwa2", z.Nazwa2);
-            q.Ustaw(":par_Nazwa00", z.Nazwa00);
-            q.Ustaw(":par_Ulica", z.Ulica);
-            q.Ustaw(":par_Miasto", z.Miasto);
-            q.Ustaw(":par_NrDowodu", z.NrDowodu2 > 0 ? z.NrDowodu : std::string());
-            q.Ustaw(":par_NrDowodu2", z.NrDowodu2 > 0 ? z.NrDowodu2 : 0);
-            q.Ustaw(":par_PESEL", z.PESEL2 > 0 ? z.PESEL : std::string());
-            q.Ustaw(":par_PESEL2", z.PESEL2 > 0 ? z.PESEL2 : 0);
-            q.Ustaw(":par_NIP", z.NIP2 > 0 ? z.NIP : std::string());
-            q.Ustaw(":par_NIP2", z.NIP2 > 0 ? z.NIP2 : 0);
-            q.Wykonaj();
             if (ID_Firmy <= 0) {
                 q.Wyczysc();
                 q.Dodaj("SELECT").Dodaj("IFNULL(MAX(ID_Firmy), 0) AS MAX_ID_Firmy").Dodaj("FROM Firmy");
@@ -193,12 +177,7 @@ int ZapiszFirme(TBaza& baza, std::int32_t& ID_Firmy, const TZapisFirmy& z, std::
 
 int UsunFirme(TBaza& baza, std::int32_t ID_Firmy, std::string& komunikat) {
     return WykonajOperacje(baza, "TFirmyForm.SpeedButtonUsunClick 1", TRodzajOperacji::Zapis, komunikat,
-                           [&](TZapytanie& q) {
-                               q.Dodaj("DELETE FROM Firmy").Dodaj("WHERE").Dodaj("(");
-                               q.Dodaj("(ID_Firmy=:par_ID_Firmy)").Dodaj(")");
-                               q.Ustaw(":par_ID_Firmy", static_cast<std::int64_t>(ID_Firmy));
-                               q.Wykonaj();
-                           });
+                           [&](TZapytanie& q) { UsunWierszFirmy(q, ID_Firmy); });
 }
 
 } // namespace kredana

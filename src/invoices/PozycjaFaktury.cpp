@@ -1,4 +1,5 @@
 #include "invoices/PozycjaFaktury.h"
+#include "invoices/TabeleFaktur.h"
 
 #include "core/Baza.h"
 #include "core/OperacjaBazy.h"
@@ -109,19 +110,13 @@ int WczytajPozycjeFaktury(TBaza& baza, std::int32_t ID_Pozycji_Faktury, TPozycja
 
 int ZapiszPozycjeFaktury(TBaza& baza, const TPozycjaFaktury& pozycja, std::string& komunikat) {
     return WykonajOperacje(baza, kTagZapiszPozycje, TRodzajOperacji::Zapis, komunikat, [&](TZapytanie& q) {
-        q.Dodaj("UPDATE PozycjeFaktury SET")
-            .Dodaj("Opis=:par_Opis,")
-            .Dodaj("RodzajPrzedmiotu=:par_RodzajPrzedmiotu,");
-        q.Dodaj("IloscMasa=:par_IloscMasa,").Dodaj("Jednostka=:par_Jednostka").Dodaj("WHERE").Dodaj("(");
-        q.Dodaj("(ID_Pozycji_Faktury=:par_ID_Pozycji_Faktury)").Dodaj(")");
-        q.Ustaw("par_Opis", OpisPozycji(pozycja));
-        q.Ustaw("par_RodzajPrzedmiotu", RodzajPrzedmiotuDoBazy(pozycja.RodzajPrzedmiotu));
-        q.Ustaw("par_IloscMasa", pozycja.IloscMasa);
-        q.Ustaw("par_Jednostka", JednostkaDoBazy(pozycja.Jednostka));
-        q.Ustaw("par_ID_Pozycji_Faktury", pozycja.ID_Pozycji_Faktury);
-        q.Wykonaj();
+        TWierszPozycjiFaktury w;
+        w.Opis = OpisPozycji(pozycja);
+        w.RodzajPrzedmiotu = RodzajPrzedmiotuDoBazy(pozycja.RodzajPrzedmiotu);
+        w.IloscMasa = pozycja.IloscMasa;
+        w.Jednostka = JednostkaDoBazy(pozycja.Jednostka);
         // A line deleted meanwhile must not pass for saved.
-        if (q.Zmienione() != 1) {
+        if (ZmienPozycjeFaktury(q, pozycja.ID_Pozycji_Faktury, w) != 1) {
             throw TNiepowodzenie{};
         }
     });

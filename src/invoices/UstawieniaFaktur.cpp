@@ -1,4 +1,5 @@
 #include "invoices/UstawieniaFaktur.h"
+#include "core/TabelaStalych.h"
 
 #include "core/Baza.h"
 #include "core/OperacjaBazy.h"
@@ -72,28 +73,21 @@ int ZapiszUstawieniaFaktur(TBaza& baza, const TUstawieniaFakturOkna& o, const TI
     return WykonajOperacje(
         baza, "TUstawieniaFakturForm.Zapisz 1", TRodzajOperacji::Zapis, komunikat, [&](TZapytanie& q) {
             const bool numeracja = ilosci.CzyNumeracjaOdblokowana();
-            q.Dodaj("UPDATE Stale SET");
+            TWierszStalych w;
             if (numeracja) {
-                q.Dodaj("FakturaNumeracjaRodzaj=:par_FakturaNumeracjaRodzaj,");
-                q.Ustaw("par_FakturaNumeracjaRodzaj", NumeracjaRodzajDoBazy(o.NumeracjaRodzaj));
+                w.FakturaNumeracjaRodzaj = NumeracjaRodzajDoBazy(o.NumeracjaRodzaj);
             }
-            q.Dodaj("FakturaSymbolRodzaj=:par_FakturaSymbolRodzaj,")
-                .Dodaj("FakturaSymbol=:par_FakturaSymbol,");
-            q.Ustaw("par_FakturaSymbolRodzaj", SymbolRodzajDoBazy(o.SymbolRodzaj));
-            q.Ustaw("par_FakturaSymbol", o.SymbolRodzaj == TSymbolRodzaj::Brak ? "" : Przytnij(o.Symbol));
+            w.FakturaSymbolRodzaj = SymbolRodzajDoBazy(o.SymbolRodzaj);
+            w.FakturaSymbol = std::string(o.SymbolRodzaj == TSymbolRodzaj::Brak ? "" : Przytnij(o.Symbol));
             if (ilosci.VAT == 0) {
-                q.Dodaj("FakturaNumerVAT=:par_FakturaNumerVAT,");
-                q.Ustaw("par_FakturaNumerVAT", NumerZTekstu(o.NumerVAT).value_or(1));
+                w.FakturaNumerVAT = NumerZTekstu(o.NumerVAT).value_or(1);
             }
             if (ilosci.VATMarza == 0) {
-                q.Dodaj("FakturaNumerVATMarza=:par_FakturaNumerVATMarza,");
-                q.Ustaw("par_FakturaNumerVATMarza", NumerZTekstu(o.NumerVATMarza).value_or(1));
+                w.FakturaNumerVATMarza = NumerZTekstu(o.NumerVATMarza).value_or(1);
             }
-            q.Dodaj("FakturaNumerKontaBankowego=:par_FakturaNumerKontaBankowego,")
-                .Dodaj("FakturaWystawil=:par_FakturaWystawil");
-            q.Ustaw("par_FakturaNumerKontaBankowego", Przytnij(o.NumerKontaBankowego));
-            q.Ustaw("par_FakturaWystawil", Przytnij(o.Wystawil));
-            q.Wykonaj();
+            w.FakturaNumerKontaBankowego = std::string(Przytnij(o.NumerKontaBankowego));
+            w.FakturaWystawil = std::string(Przytnij(o.Wystawil));
+            ZmienStale(q, w);
         });
 }
 

@@ -1,4 +1,5 @@
 #include "invoices/UsuniecieFaktury.h"
+#include "invoices/TabeleFaktur.h"
 
 #include "core/Baza.h"
 #include "core/Kody.h"
@@ -64,21 +65,6 @@ bool CzyOstatnia(TZapytanie& q, std::int32_t ID_Faktury) {
     return wiersze == 1 && ta;
 }
 
-void Usun(TZapytanie& q, std::string_view tabela, std::int32_t ID_Faktury, bool jedenWiersz) {
-    q.Wyczysc();
-    q.Dodaj("DELETE FROM " + std::string(tabela))
-        .Dodaj("WHERE")
-        .Dodaj("(")
-        .Dodaj("ID_Faktury=:par_ID_Faktury");
-    q.Dodaj(")");
-    q.Ustaw("par_ID_Faktury", ID_Faktury);
-    const int usuniete = q.Wykonaj();
-    q.Wyczysc();
-    if (jedenWiersz && usuniete != 1) {
-        throw TNiepowodzenie{};
-    }
-}
-
 } // namespace
 
 int SprawdzOstatniaFakture(TBaza& baza, std::int32_t ID_Faktury, std::string& komunikat) {
@@ -104,8 +90,12 @@ int UsunOstatniaFakture(TBaza& baza, std::int32_t ID_Faktury, std::string& komun
                                komunikat.clear();
                                funkcja = kTagUsunOstatniaFakture;
                                const std::set<std::int32_t> umowy = OdlaczSprzedaze(q, ID_Faktury, 0);
-                               Usun(q, "PozycjeFaktury", ID_Faktury, false);
-                               Usun(q, "Faktury", ID_Faktury, true);
+                               UsunPozycjeZFaktury(q, ID_Faktury);
+                               q.Wyczysc();
+                               if (UsunFakture(q, ID_Faktury) != 1) {
+                                   throw TNiepowodzenie{};
+                               }
+                               q.Wyczysc();
                                PrzeliczUmowy(q, umowy, funkcja);
                                return 0;
                            });

@@ -1,4 +1,5 @@
 #include "invoices/ZapisFaktury.h"
+#include "invoices/TabeleFaktur.h"
 
 #include "contracts/AktualizacjaUmowy.h"
 #include "core/Baza.h"
@@ -16,25 +17,25 @@ namespace kredana {
 
 namespace {
 
-void UstawNabywce(TZapytanie& q, const TNabywca& n) {
-    q.Ustaw("par_Nabywca_ID_Firmy", n.ID_Firmy);
-    q.Ustaw("par_Nabywca_Nazwa1", n.Nazwa1);
-    q.Ustaw("par_Nabywca_Nazwa2", n.Nazwa2);
-    q.Ustaw("par_Nabywca_Ulica", n.Ulica);
-    q.Ustaw("par_Nabywca_Miasto", n.Miasto);
-    q.Ustaw("par_Nabywca_NrDowodu", n.NrDowodu);
-    q.Ustaw("par_Nabywca_NrDowodu2", n.NrDowodu2);
-    q.Ustaw("par_Nabywca_PESEL", n.PESEL);
-    q.Ustaw("par_Nabywca_PESEL2", n.PESEL2);
-    q.Ustaw("par_Nabywca_NIP", n.NIP);
-    q.Ustaw("par_Nabywca_NIP2", n.NIP2);
+void UstawNabywce(TWierszFaktury& w, const TNabywca& n) {
+    w.Nabywca_ID_Firmy = n.ID_Firmy;
+    w.Nabywca_Nazwa1 = n.Nazwa1;
+    w.Nabywca_Nazwa2 = n.Nazwa2;
+    w.Nabywca_Ulica = n.Ulica;
+    w.Nabywca_Miasto = n.Miasto;
+    w.Nabywca_NrDowodu = n.NrDowodu;
+    w.Nabywca_NrDowodu2 = n.NrDowodu2;
+    w.Nabywca_PESEL = n.PESEL;
+    w.Nabywca_PESEL2 = n.PESEL2;
+    w.Nabywca_NIP = n.NIP;
+    w.Nabywca_NIP2 = n.NIP2;
 }
 
-void UstawDane(TZapytanie& q, const TDaneFaktury& d) {
-    q.Ustaw("par_TerminPlatnosci", d.TerminPlatnosci);
-    q.Ustaw("par_SposobPlatnosci", SposobPlatnosciDoBazy(d.SposobPlatnosci));
-    q.Ustaw("par_KontoBankowe", Przytnij(d.KontoBankowe));
-    q.Ustaw("par_Wystawil", Przytnij(d.Wystawil));
+void UstawDane(TWierszFaktury& w, const TDaneFaktury& d) {
+    w.TerminPlatnosci = d.TerminPlatnosci;
+    w.SposobPlatnosci = SposobPlatnosciDoBazy(d.SposobPlatnosci);
+    w.KontoBankowe = std::string(Przytnij(d.KontoBankowe));
+    w.Wystawil = std::string(Przytnij(d.Wystawil));
 }
 
 // The sale read again inside the transaction: it must still be on no invoice.
@@ -52,21 +53,15 @@ std::int32_t DodajPozycje(TZapytanie& q, std::int32_t ID_Faktury, const TPozycja
     if (p.Zapisana()) {
         throw TNiepowodzenie{};
     }
-    q.Wyczysc();
-    q.Dodaj("INSERT INTO PozycjeFaktury")
-        .Dodaj("(ID_Faktury, Data, Opis, RodzajPrzedmiotu, IloscMasa, Jednostka,");
-    q.Dodaj("Wartosc)")
-        .Dodaj("VALUES")
-        .Dodaj("(:par_ID_Faktury, :par_Data, :par_Opis, :par_RodzajPrzedmiotu,");
-    q.Dodaj(":par_IloscMasa, :par_Jednostka, :par_Wartosc)");
-    q.Ustaw("par_ID_Faktury", ID_Faktury);
-    q.Ustaw("par_Data", s.Data);
-    q.Ustaw("par_Opis", Przytnij(p.Opis).empty() ? std::string() : p.Opis);
-    q.Ustaw("par_RodzajPrzedmiotu", RodzajPrzedmiotuDoBazy(p.RodzajPrzedmiotu));
-    q.Ustaw("par_IloscMasa", p.IloscMasa);
-    q.Ustaw("par_Jednostka", JednostkaDoBazy(p.Jednostka));
-    q.Ustaw("par_Wartosc", s.KwotaPobrana);
-    if (q.Wykonaj() != 1) {
+    TWierszPozycjiFaktury w;
+    w.ID_Faktury = ID_Faktury;
+    w.Data = s.Data;
+    w.Opis = Przytnij(p.Opis).empty() ? std::string() : p.Opis;
+    w.RodzajPrzedmiotu = RodzajPrzedmiotuDoBazy(p.RodzajPrzedmiotu);
+    w.IloscMasa = p.IloscMasa;
+    w.Jednostka = JednostkaDoBazy(p.Jednostka);
+    w.Wartosc = s.KwotaPobrana;
+    if (WstawPozycjeFaktury(q, w) != 1) {
         throw TNiepowodzenie{};
     }
     const auto ID_Pozycji = static_cast<std::int32_t>(q.Polaczenie().OstatniId());
@@ -96,67 +91,52 @@ std::string NIPSprzedawcy(const TSprzedawca& s) {
 
 TWynikZapisuFaktury ZapiszNowaFakture(TBaza& baza, const TNowaFaktura& f, int dzis) {
     TWynikZapisuFaktury w;
-    w.wynik = WykonajOperacje(
-        baza, kTagZapisNowejFaktury, TRodzajOperacji::Zapis, w.komunikat,
-        [&](TZapytanie& q, std::string_view& funkcja) {
-            const std::string nazwaSprzedawcy = NazwaSprzedawcy(f.Sprzedawca);
-            if (nazwaSprzedawcy.empty()) {
-                throw TNiepowodzenie{kOdmowaBrakSprzedawcy, kKomunikatBrakSprzedawcy};
-            }
-            TUstawieniaFaktur u;
-            if (!WczytajUstawieniaFaktur(q, u)) {
-                throw TNiepowodzenie{-1, kKomunikatBladOdczytu};
-            }
-            TNabywca n;
-            if (!WczytajNabywce(q, f.Dane.Nabywca_ID_Firmy, n)) {
-                throw TNiepowodzenie{kOdmowaBrakNabywcy, kKomunikatBrakNabywcy};
-            }
-            if (!CzyDataWystawieniaDozwolona(q, f.DataWystawienia, dzis, u.NumeracjaRodzaj)) {
-                throw TNiepowodzenie{kOdmowaDatyWystawienia, kKomunikatPozniejszeFaktury};
-            }
-            const TSprzedazDoFaktury s = SprzedazDoDodania(q, f.ID_Zdarzenia);
-            w.Numer = NumerFaktury(q, f.DataWystawienia, u.NumeracjaRodzaj, u.FakturaNumerVATMarza);
+    w.wynik =
+        WykonajOperacje(baza, kTagZapisNowejFaktury, TRodzajOperacji::Zapis, w.komunikat,
+                        [&](TZapytanie& q, std::string_view& funkcja) {
+                            const std::string nazwaSprzedawcy = NazwaSprzedawcy(f.Sprzedawca);
+                            if (nazwaSprzedawcy.empty()) {
+                                throw TNiepowodzenie{kOdmowaBrakSprzedawcy, kKomunikatBrakSprzedawcy};
+                            }
+                            TUstawieniaFaktur u;
+                            if (!WczytajUstawieniaFaktur(q, u)) {
+                                throw TNiepowodzenie{-1, kKomunikatBladOdczytu};
+                            }
+                            TNabywca n;
+                            if (!WczytajNabywce(q, f.Dane.Nabywca_ID_Firmy, n)) {
+                                throw TNiepowodzenie{kOdmowaBrakNabywcy, kKomunikatBrakNabywcy};
+                            }
+                            if (!CzyDataWystawieniaDozwolona(q, f.DataWystawienia, dzis, u.NumeracjaRodzaj)) {
+                                throw TNiepowodzenie{kOdmowaDatyWystawienia, kKomunikatPozniejszeFaktury};
+                            }
+                            const TSprzedazDoFaktury s = SprzedazDoDodania(q, f.ID_Zdarzenia);
+                            w.Numer =
+                                NumerFaktury(q, f.DataWystawienia, u.NumeracjaRodzaj, u.FakturaNumerVATMarza);
 
-            q.Wyczysc();
-            q.Dodaj("INSERT INTO Faktury")
-                .Dodaj("(TypFaktury, DataWystawienia, Numer, NumeracjaRodzaj, Symbol,");
-            q.Dodaj(
-                "SymbolRodzaj, TerminPlatnosci, SposobPlatnosci, KontoBankowe, Wystawil, KwotaSprzedazy,");
-            q.Dodaj("Nabywca_ID_Firmy, Nabywca_Nazwa1, Nabywca_Nazwa2, Nabywca_Ulica, Nabywca_Miasto,");
-            q.Dodaj("Nabywca_NrDowodu, Nabywca_NrDowodu2, Nabywca_PESEL, Nabywca_PESEL2, Nabywca_NIP,");
-            q.Dodaj("Nabywca_NIP2, Sprzedawca_Nazwa, Sprzedawca_Ulica, Sprzedawca_Miasto, Sprzedawca_NIP)");
-            q.Dodaj("VALUES").Dodaj(
-                "(:par_TypFaktury, :par_DataWystawienia, :par_Numer, :par_NumeracjaRodzaj,");
-            q.Dodaj(":par_Symbol, :par_SymbolRodzaj, :par_TerminPlatnosci, :par_SposobPlatnosci,");
-            q.Dodaj(":par_KontoBankowe, :par_Wystawil, :par_KwotaSprzedazy, :par_Nabywca_ID_Firmy,");
-            q.Dodaj(":par_Nabywca_Nazwa1, :par_Nabywca_Nazwa2, :par_Nabywca_Ulica, :par_Nabywca_Miasto,");
-            q.Dodaj(
-                ":par_Nabywca_NrDowodu, :par_Nabywca_NrDowodu2, :par_Nabywca_PESEL, :par_Nabywca_PESEL2,");
-            q.Dodaj(":par_Nabywca_NIP, :par_Nabywca_NIP2, :par_Sprzedawca_Nazwa, :par_Sprzedawca_Ulica,");
-            q.Dodaj(":par_Sprzedawca_Miasto, :par_Sprzedawca_NIP)");
-            q.Ustaw("par_TypFaktury", TypFakturyDoBazy(TTypFaktury::VATMarza));
-            q.Ustaw("par_DataWystawienia", f.DataWystawienia);
-            q.Ustaw("par_Numer", w.Numer);
-            q.Ustaw("par_NumeracjaRodzaj", NumeracjaRodzajDoBazy(u.NumeracjaRodzaj));
-            q.Ustaw("par_Symbol", Przytnij(u.Symbol));
-            q.Ustaw("par_SymbolRodzaj", SymbolRodzajDoBazy(u.SymbolRodzaj));
-            UstawDane(q, f.Dane);
-            q.Ustaw("par_KwotaSprzedazy", s.KwotaPobrana);
-            UstawNabywce(q, n);
-            q.Ustaw("par_Sprzedawca_Nazwa", nazwaSprzedawcy);
-            q.Ustaw("par_Sprzedawca_Ulica", Przytnij(f.Sprzedawca.Ulica));
-            q.Ustaw("par_Sprzedawca_Miasto", Przytnij(f.Sprzedawca.Miasto));
-            q.Ustaw("par_Sprzedawca_NIP", NIPSprzedawcy(f.Sprzedawca));
-            if (q.Wykonaj() != 1) {
-                throw TNiepowodzenie{};
-            }
-            w.ID_Faktury = static_cast<std::int32_t>(q.Polaczenie().OstatniId());
-            if (w.ID_Faktury < 1) {
-                throw TNiepowodzenie{};
-            }
-            w.ID_Pozycji_Faktury = DodajPozycje(q, w.ID_Faktury, f.Pozycja, s);
-            PrzeliczUmowy(q, std::set<std::int32_t>{s.ID_Umowy}, funkcja);
-        });
+                            TWierszFaktury r;
+                            r.TypFaktury = TypFakturyDoBazy(TTypFaktury::VATMarza);
+                            r.DataWystawienia = f.DataWystawienia;
+                            r.Numer = w.Numer;
+                            r.NumeracjaRodzaj = NumeracjaRodzajDoBazy(u.NumeracjaRodzaj);
+                            r.Symbol = std::string(Przytnij(u.Symbol));
+                            r.SymbolRodzaj = SymbolRodzajDoBazy(u.SymbolRodzaj);
+                            UstawDane(r, f.Dane);
+                            r.KwotaSprzedazy = s.KwotaPobrana;
+                            UstawNabywce(r, n);
+                            r.Sprzedawca_Nazwa = nazwaSprzedawcy;
+                            r.Sprzedawca_Ulica = std::string(Przytnij(f.Sprzedawca.Ulica));
+                            r.Sprzedawca_Miasto = std::string(Przytnij(f.Sprzedawca.Miasto));
+                            r.Sprzedawca_NIP = NIPSprzedawcy(f.Sprzedawca);
+                            if (WstawFakture(q, r) != 1) {
+                                throw TNiepowodzenie{};
+                            }
+                            w.ID_Faktury = static_cast<std::int32_t>(q.Polaczenie().OstatniId());
+                            if (w.ID_Faktury < 1) {
+                                throw TNiepowodzenie{};
+                            }
+                            w.ID_Pozycji_Faktury = DodajPozycje(q, w.ID_Faktury, f.Pozycja, s);
+                            PrzeliczUmowy(q, std::set<std::int32_t>{s.ID_Umowy}, funkcja);
+                        });
     if (w.wynik != 0) {
         w.ID_Faktury = 0;
         w.ID_Pozycji_Faktury = 0;
@@ -168,48 +148,33 @@ TWynikZapisuFaktury ZapiszNowaFakture(TBaza& baza, const TNowaFaktura& f, int dz
 TWynikZapisuFaktury ZapiszZmianyFaktury(TBaza& baza, const TZmianyFaktury& f) {
     TWynikZapisuFaktury w;
     w.ID_Faktury = f.ID_Faktury;
-    w.wynik = WykonajOperacje(
-        baza, kTagZapisZmianFaktury, TRodzajOperacji::Zapis, w.komunikat,
-        [&](TZapytanie& q, std::string_view& funkcja) {
-            TNabywca n;
-            if (f.Dane.ZmianaNabywcy && !WczytajNabywce(q, f.Dane.Nabywca_ID_Firmy, n)) {
-                throw TNiepowodzenie{kOdmowaBrakNabywcy, kKomunikatBrakNabywcy};
-            }
-            std::set<std::int32_t> umowy;
-            if (f.ID_Zdarzenia > 0) {
-                const TSprzedazDoFaktury s = SprzedazDoDodania(q, f.ID_Zdarzenia);
-                w.ID_Pozycji_Faktury = DodajPozycje(q, f.ID_Faktury, f.Pozycja, s);
-                umowy.insert(s.ID_Umowy);
-            }
-            const TKwota suma = f.ID_Zdarzenia > 0 ? SumaPozycjiFaktury(q, f.ID_Faktury) : 0;
-            q.Wyczysc();
-            q.Dodaj("UPDATE Faktury SET");
-            if (f.ID_Zdarzenia > 0) {
-                q.Dodaj("KwotaSprzedazy=:par_KwotaSprzedazy,");
-                q.Ustaw("par_KwotaSprzedazy", suma);
-            }
-            if (f.Dane.ZmianaNabywcy) {
-                q.Dodaj("Nabywca_ID_Firmy=:par_Nabywca_ID_Firmy,")
-                    .Dodaj("Nabywca_Nazwa1=:par_Nabywca_Nazwa1,");
-                q.Dodaj("Nabywca_Nazwa2=:par_Nabywca_Nazwa2,").Dodaj("Nabywca_Ulica=:par_Nabywca_Ulica,");
-                q.Dodaj("Nabywca_Miasto=:par_Nabywca_Miasto,")
-                    .Dodaj("Nabywca_NrDowodu=:par_Nabywca_NrDowodu,");
-                q.Dodaj("Nabywca_NrDowodu2=:par_Nabywca_NrDowodu2,")
-                    .Dodaj("Nabywca_PESEL=:par_Nabywca_PESEL,");
-                q.Dodaj("Nabywca_PESEL2=:par_Nabywca_PESEL2,").Dodaj("Nabywca_NIP=:par_Nabywca_NIP,");
-                q.Dodaj("Nabywca_NIP2=:par_Nabywca_NIP2,");
-                UstawNabywce(q, n);
-            }
-            q.Dodaj("TerminPlatnosci=:par_TerminPlatnosci,").Dodaj("SposobPlatnosci=:par_SposobPlatnosci,");
-            q.Dodaj("KontoBankowe=:par_KontoBankowe,").Dodaj("Wystawil=:par_Wystawil");
-            q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Faktury=:par_ID_Faktury)").Dodaj(")");
-            UstawDane(q, f.Dane);
-            q.Ustaw("par_ID_Faktury", f.ID_Faktury);
-            if (q.Wykonaj() != 1) {
-                throw TNiepowodzenie{};
-            }
-            PrzeliczUmowy(q, umowy, funkcja);
-        });
+    w.wynik =
+        WykonajOperacje(baza, kTagZapisZmianFaktury, TRodzajOperacji::Zapis, w.komunikat,
+                        [&](TZapytanie& q, std::string_view& funkcja) {
+                            TNabywca n;
+                            if (f.Dane.ZmianaNabywcy && !WczytajNabywce(q, f.Dane.Nabywca_ID_Firmy, n)) {
+                                throw TNiepowodzenie{kOdmowaBrakNabywcy, kKomunikatBrakNabywcy};
+                            }
+                            std::set<std::int32_t> umowy;
+                            if (f.ID_Zdarzenia > 0) {
+                                const TSprzedazDoFaktury s = SprzedazDoDodania(q, f.ID_Zdarzenia);
+                                w.ID_Pozycji_Faktury = DodajPozycje(q, f.ID_Faktury, f.Pozycja, s);
+                                umowy.insert(s.ID_Umowy);
+                            }
+                            const TKwota suma = f.ID_Zdarzenia > 0 ? SumaPozycjiFaktury(q, f.ID_Faktury) : 0;
+                            TWierszFaktury r;
+                            if (f.ID_Zdarzenia > 0) {
+                                r.KwotaSprzedazy = suma;
+                            }
+                            if (f.Dane.ZmianaNabywcy) {
+                                UstawNabywce(r, n);
+                            }
+                            UstawDane(r, f.Dane);
+                            if (ZmienFakture(q, f.ID_Faktury, r) != 1) {
+                                throw TNiepowodzenie{};
+                            }
+                            PrzeliczUmowy(q, umowy, funkcja);
+                        });
     if (w.wynik != 0) {
         w.ID_Pozycji_Faktury = 0;
     }
@@ -237,23 +202,13 @@ int UsunPozycjeFaktury(TBaza& baza, std::int32_t ID_Faktury, std::int32_t ID_Poz
                 return 1;
             }
             const std::set<std::int32_t> umowy = OdlaczSprzedaze(q, ID_Faktury, ID_Pozycji_Faktury);
-            q.Wyczysc();
-            q.Dodaj("DELETE FROM PozycjeFaktury").Dodaj("WHERE").Dodaj("(");
-            q.Dodaj("(ID_Pozycji_Faktury=:par_ID_Pozycji_Faktury)").Dodaj(")");
-            q.Ustaw("par_ID_Pozycji_Faktury", ID_Pozycji_Faktury);
-            if (q.Wykonaj() != 1) {
+            if (UsunWierszPozycjiFaktury(q, ID_Pozycji_Faktury) != 1) {
                 throw TNiepowodzenie{};
             }
             const TKwota suma = SumaPozycjiFaktury(q, ID_Faktury);
-            q.Wyczysc();
-            q.Dodaj("UPDATE Faktury SET")
-                .Dodaj("KwotaSprzedazy=:par_KwotaSprzedazy")
-                .Dodaj("WHERE")
-                .Dodaj("(");
-            q.Dodaj("(ID_Faktury=:par_ID_Faktury)").Dodaj(")");
-            q.Ustaw("par_KwotaSprzedazy", suma);
-            q.Ustaw("par_ID_Faktury", ID_Faktury);
-            if (q.Wykonaj() != 1) {
+            TWierszFaktury r;
+            r.KwotaSprzedazy = suma;
+            if (ZmienFakture(q, ID_Faktury, r) != 1) {
                 throw TNiepowodzenie{};
             }
             PrzeliczUmowy(q, umowy, funkcja);

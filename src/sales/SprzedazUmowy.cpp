@@ -1,4 +1,5 @@
 #include "sales/SprzedazUmowy.h"
+#include "contracts/TabelaUmow.h"
 
 #include "contracts/OkresySprzedazy.h"
 #include "core/Baza.h"
@@ -85,12 +86,9 @@ const TZdarzenieUmowa* Edytowane(const TSprzedazUmowy& s) {
 }
 
 void ZapiszNazweParagonu(TZapytanie& q, std::int32_t ID_Umowy, const std::string& nazwa) {
-    q.Wyczysc();
-    q.Dodaj("UPDATE Umowy SET PrzedmiotParagonFiskalny=:par_PrzedmiotParagonFiskalny");
-    q.Dodaj("WHERE").Dodaj("(ID_Umowy=:par_ID_Umowy)");
-    q.Ustaw("par_PrzedmiotParagonFiskalny", Przytnij(nazwa).empty() ? std::string() : nazwa);
-    q.Ustaw("par_ID_Umowy", ID_Umowy);
-    if (q.Wykonaj() != 1) {
+    TWierszUmowy r;
+    r.PrzedmiotParagonFiskalny = Przytnij(nazwa).empty() ? std::string() : nazwa;
+    if (ZmienUmowe(q, ID_Umowy, r) != 1) {
         throw TNiepowodzenie{};
     }
     q.Wyczysc();
@@ -152,17 +150,10 @@ int ZapiszKwoteNazwePrzedmiotu(TBaza& baza, std::int32_t ID_Umowy, std::optional
     }
     return WykonajOperacje(baza, "TSprzedazVATMarzaForm.SpeedButtonZapiszKwoteNazwePrzedmiotuClick 1",
                            TRodzajOperacji::Zapis, komunikat, [&](TZapytanie& q) {
-                               q.Dodaj("UPDATE Umowy SET");
-                               if (cena) {
-                                   q.Dodaj("KwotaSprzedazyReczna=:par_KwotaSprzedazyReczna,");
-                                   q.Ustaw("par_KwotaSprzedazyReczna", std::int64_t{*cena});
-                               }
-                               q.Dodaj("PrzedmiotParagonFiskalny=:par_PrzedmiotParagonFiskalny");
-                               q.Dodaj("WHERE").Dodaj("(ID_Umowy=:par_ID_Umowy)");
-                               q.Ustaw("par_PrzedmiotParagonFiskalny",
-                                       Przytnij(nazwa).empty() ? std::string() : nazwa);
-                               q.Ustaw("par_ID_Umowy", ID_Umowy);
-                               if (q.Wykonaj() != 1) {
+                               TWierszUmowy r;
+                               r.KwotaSprzedazyReczna = cena;
+                               r.PrzedmiotParagonFiskalny = Przytnij(nazwa).empty() ? std::string() : nazwa;
+                               if (ZmienUmowe(q, ID_Umowy, r) != 1) {
                                    throw TNiepowodzenie{};
                                }
                                q.Wyczysc();

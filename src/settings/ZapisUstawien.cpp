@@ -1,4 +1,5 @@
 #include "settings/ZapisUstawien.h"
+#include "core/TabelaStalych.h"
 
 #include "core/Baza.h"
 #include "core/Hasla.h"
@@ -26,61 +27,49 @@ std::int64_t PoliczUmowy(TZapytanie& q) {
     return *ilosc;
 }
 
-// One line per column, "Kolumna=:par_Kolumna,", the last without a comma.
-void UstawKolumne(TZapytanie& q, std::string_view kolumna, std::int64_t wartosc, bool ostatnia = false) {
-    std::string linia(kolumna);
-    linia.append("=:par_").append(kolumna);
-    if (!ostatnia) {
-        linia.push_back(',');
-    }
-    q.Dodaj(linia);
-    q.Ustaw(std::string(":par_").append(kolumna), wartosc);
-}
-
 void ZapiszStale(TZapytanie& q, const TUstawienia& s, bool zNumerem) {
-    const auto b = [](bool wartosc) -> std::int64_t { return wartosc ? 1 : 0; };
-    q.Dodaj("UPDATE Stale SET");
-    UstawKolumne(q, "MinimalnaOplata", s.MinimalnaOplata);
-    UstawKolumne(q, "MinimalnaIloscDni", s.MinimalnaIloscDni);
-    UstawKolumne(q, "OprocentowanieZa1Dzien", s.OprocentowanieZa1Dzien);
-    UstawKolumne(q, "OprocentowanieZa1DzienPoTerminie", s.OprocentowanieZa1DzienPoTerminie);
-    UstawKolumne(q, "StalaOplataProcent", s.StalaOplataProcent);
-    UstawKolumne(q, "StalaOplataKwota", s.StalaOplataKwota);
-    UstawKolumne(q, "ZawszeDoliczajStaleOplaty", b(s.ZawszeDoliczajStaleOplaty));
-    UstawKolumne(q, "DodatkoweDniDoPrzeterminowania", s.DodatkoweDniDoPrzeterminowania);
-    UstawKolumne(q, "Zaokraglanie", b(s.Zaokraglanie));
-    UstawKolumne(q, "Bez1Dnia", b(s.Bez1Dnia));
-    UstawKolumne(q, "Przedluzenie2x", b(s.Przedluzenie2x));
-    UstawKolumne(q, "PokazujNiedzieleWDatach", b(s.PokazujNiedzieleWDatach));
-    UstawKolumne(q, "PokazujGodzine", b(s.PokazujGodzine));
-    UstawKolumne(q, "WydrukPotwierdzeniaOdbioru", s.WydrukPotwierdzeniaOdbioru);
-    UstawKolumne(q, "WydrukPotwierdzeniaPrzedluzenia", s.WydrukPotwierdzeniaPrzedluzenia);
-    UstawKolumne(q, "WydrukPotwierdzeniaOdroczenia", s.WydrukPotwierdzeniaOdroczenia);
-    UstawKolumne(q, "WydrukPotwierdzeniaSprzedazy", s.WydrukPotwierdzeniaSprzedazy);
-    UstawKolumne(q, "WydrukNIPu", b(s.WydrukNIPu));
-    UstawKolumne(q, "BlokowanieUmow", b(s.BlokowanieUmow));
-    UstawKolumne(q, "BlokowanieUmowPrzechowaniaPoTerminie", b(s.BlokowanieUmowPrzechowaniaPoTerminie));
-    UstawKolumne(q, "CofniecieWystawyAukcji", b(s.CofniecieWystawyAukcji));
-    UstawKolumne(q, "PlatnoscKarta", b(s.PlatnoscKarta));
-    UstawKolumne(q, "NowaUmowaPrzedmiotUzywany", b(s.NowaUmowaPrzedmiotUzywany));
-    UstawKolumne(q, "PrzewijanieBezCTRL", b(s.PrzewijanieBezCTRL));
-    UstawKolumne(q, "LogowanieKasjerow", b(s.LogowanieKasjerow));
+    TWierszStalych w;
+    w.MinimalnaOplata = s.MinimalnaOplata;
+    w.MinimalnaIloscDni = s.MinimalnaIloscDni;
+    w.OprocentowanieZa1Dzien = s.OprocentowanieZa1Dzien;
+    w.OprocentowanieZa1DzienPoTerminie = s.OprocentowanieZa1DzienPoTerminie;
+    w.StalaOplataProcent = s.StalaOplataProcent;
+    w.StalaOplataKwota = s.StalaOplataKwota;
+    w.ZawszeDoliczajStaleOplaty = s.ZawszeDoliczajStaleOplaty;
+    w.DodatkoweDniDoPrzeterminowania = s.DodatkoweDniDoPrzeterminowania;
+    w.Zaokraglanie = s.Zaokraglanie;
+    w.Bez1Dnia = s.Bez1Dnia;
+    w.Przedluzenie2x = s.Przedluzenie2x;
+    w.PokazujNiedzieleWDatach = s.PokazujNiedzieleWDatach;
+    w.PokazujGodzine = s.PokazujGodzine;
+    w.WydrukPotwierdzeniaOdbioru = s.WydrukPotwierdzeniaOdbioru;
+    w.WydrukPotwierdzeniaPrzedluzenia = s.WydrukPotwierdzeniaPrzedluzenia;
+    w.WydrukPotwierdzeniaOdroczenia = s.WydrukPotwierdzeniaOdroczenia;
+    w.WydrukPotwierdzeniaSprzedazy = s.WydrukPotwierdzeniaSprzedazy;
+    w.WydrukNIPu = s.WydrukNIPu;
+    w.BlokowanieUmow = s.BlokowanieUmow;
+    w.BlokowanieUmowPrzechowaniaPoTerminie = s.BlokowanieUmowPrzechowaniaPoTerminie;
+    w.CofniecieWystawyAukcji = s.CofniecieWystawyAukcji;
+    w.PlatnoscKarta = s.PlatnoscKarta;
+    w.NowaUmowaPrzedmiotUzywany = s.NowaUmowaPrzedmiotUzywany;
+    w.PrzewijanieBezCTRL = s.PrzewijanieBezCTRL;
+    w.LogowanieKasjerow = s.LogowanieKasjerow;
     if (zNumerem) {
-        UstawKolumne(q, "NumerPierwszejUmowy", s.NumerPierwszejUmowy);
+        w.NumerPierwszejUmowy = s.NumerPierwszejUmowy;
     }
-    UstawKolumne(q, "DoliczPCC", b(s.DoliczPCC));
-    UstawKolumne(q, "IloscDniWDatach", s.IloscDniWDatach);
-    UstawKolumne(q, "RabatKoncowyProcent", s.RabatKoncowyProcent);
-    UstawKolumne(q, "RabatKoncowyKwota", s.RabatKoncowyKwota);
-    UstawKolumne(q, "MinimalneOprocentowanie", s.MinimalneOprocentowanie);
-    UstawKolumne(q, "MaksymalneOprocentowanie", s.MaksymalneOprocentowanie);
-    UstawKolumne(q, "RodzajPrzedmiotu", RodzajPrzedmiotuDoBazy(s.RodzajPrzedmiotu));
-    UstawKolumne(q, "DataOdbioru", KodDoBazy(s.DataOdbioru));
-    UstawKolumne(q, "DataPrzedluzenia", KodDoBazy(s.DataPrzedluzenia));
-    UstawKolumne(q, "TypUmowy", TypUmowyDoBazy(s.TypUmowy));
-    UstawKolumne(q, "OprocentowaniePodobnaUmowa", KodDoBazy(s.OprocentowaniePodobnaUmowa));
-    UstawKolumne(q, "WydrukDanychKlienta", s.WydrukDanychKlienta ? 2 : 1, true);
-    if (q.Wykonaj() != 1) {
+    w.DoliczPCC = s.DoliczPCC;
+    w.IloscDniWDatach = s.IloscDniWDatach;
+    w.RabatKoncowyProcent = s.RabatKoncowyProcent;
+    w.RabatKoncowyKwota = s.RabatKoncowyKwota;
+    w.MinimalneOprocentowanie = s.MinimalneOprocentowanie;
+    w.MaksymalneOprocentowanie = s.MaksymalneOprocentowanie;
+    w.RodzajPrzedmiotu = RodzajPrzedmiotuDoBazy(s.RodzajPrzedmiotu);
+    w.DataOdbioru = KodDoBazy(s.DataOdbioru);
+    w.DataPrzedluzenia = KodDoBazy(s.DataPrzedluzenia);
+    w.TypUmowy = TypUmowyDoBazy(s.TypUmowy);
+    w.OprocentowaniePodobnaUmowa = KodDoBazy(s.OprocentowaniePodobnaUmowa);
+    w.WydrukDanychKlienta = s.WydrukDanychKlienta ? 2 : 1;
+    if (ZmienStale(q, w) != 1) {
         throw std::runtime_error("Stale: nie zmieniono dokładnie jednego wiersza");
     }
     q.Wyczysc();

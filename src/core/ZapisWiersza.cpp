@@ -1,0 +1,108 @@
+#include "core/ZapisWiersza.h"
+
+#include <stdexcept>
+
+namespace kredana {
+
+namespace {
+
+void Ustaw(TZapytanie& q, const std::string& nazwa, const TWartosc& wartosc) {
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::monostate>) {
+                q.UstawNull(nazwa);
+            } else {
+                q.Ustaw(nazwa, v);
+            }
+        },
+        wartosc);
+}
+
+// "WHERE", "(", one "(Kolumna=:par_Kolumna)" line per column, the later ones
+// after "AND", ")"; a column the SET part also names gets its own parameter.
+void DodajWarunek(TZapytanie& q, const TPolaWiersza& warunek, const TPolaWiersza* pola) {
+    if (warunek.Puste()) {
+        throw std::logic_error("zapis wiersza bez warunku");
+    }
+    q.Dodaj("WHERE").Dodaj("(");
+    bool pierwszy = true;
+    for (const auto& [kolumna, wartosc] : warunek.Pola()) {
+        bool wSet = false;
+        if (pola != nullptr) {
+            for (const auto& pole : pola->Pola()) {
+                wSet = wSet || pole.first == kolumna;
+            }
+        }
+        const std::string parametr = "par_" + std::string(kolumna) + (wSet ? "_WHERE" : "");
+        q.Dodaj(std::string(pierwszy ? "" : "AND ") + "(" + std::string(kolumna) + "=:" + parametr + ")");
+        Ustaw(q, parametr, wartosc);
+        pierwszy = false;
+    }
+    q.Dodaj(")");
+}
+
+} // namespace
+
+TTekstLubNull TekstLubNull(std::string_view tekst) {
+    if (tekst.empty()) {
+        return kNull;
+    }
+    return std::string(tekst);
+}
+
+int WstawWiersz(TZapytanie& q, std::string_view tabela, const TPolaWiersza& pola) {
+    q.Wyczysc();
+    const auto& p = pola.Pola();
+    q.Dodaj("INSERT INTO " + std::string(tabela)).Dodaj("(");
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        q.Dodaj(std::string(p[i].first) + (i + 1 < p.size() ? "," : ""));
+    }
+    q.Dodaj(")").Dodaj("VALUES").Dodaj("(");
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const std::string parametr = "par_" + std::string(p[i].first);
+        q.Dodaj(":" + parametr + (i + 1 < p.size() ? "," : ""));
+        Ustaw(q, parametr, p[i].second);
+    }
+    q.Dodaj(")");
+    return q.Wykonaj();
+}
+
+namespace {
+
+void DodajZmiane(TZapytanie& q, std::string_view tabela, const TPolaWiersza& pola) {
+    q.Wyczysc();
+    const auto& p = pola.Pola();
+    if (p.empty()) {
+        throw std::logic_error("zmiana wiersza bez kolumn");
+    }
+    q.Dodaj("UPDATE " + std::string(tabela) + " SET");
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const std::string kolumna(p[i].first);
+        q.Dodaj(kolumna + "=:par_" + kolumna + (i + 1 < p.size() ? "," : ""));
+        Ustaw(q, "par_" + kolumna, p[i].second);
+    }
+}
+
+} // namespace
+
+int ZmienWiersze(TZapytanie& q, std::string_view tabela, const TPolaWiersza& pola,
+                 const TPolaWiersza& warunek) {
+    DodajZmiane(q, tabela, pola);
+    DodajWarunek(q, warunek, &pola);
+    return q.Wykonaj();
+}
+
+int ZmienJedynyWiersz(TZapytanie& q, std::string_view tabela, const TPolaWiersza& pola) {
+    DodajZmiane(q, tabela, pola);
+    return q.Wykonaj();
+}
+
+int UsunWiersze(TZapytanie& q, std::string_view tabela, const TPolaWiersza& warunek) {
+    q.Wyczysc();
+    q.Dodaj("DELETE FROM " + std::string(tabela));
+    DodajWarunek(q, warunek, nullptr);
+    return q.Wykonaj();
+}
+
+} // namespace kredana
