@@ -162,14 +162,14 @@ std::int32_t DodajZdarzenieUtraty(TZapytanie& q, const TZapisKonfPrzewlStraty& z
     n.RodzajZdarzenia = z.Rodzaj;
     n.Wartosc = u.Wartosc;
     if (z.ID_SprzedazCzesciowa > 0) {
-        n.Dodatkowe.push_back({"ID_SprzedazCzesciowa", std::int64_t{z.ID_SprzedazCzesciowa}});
+        n.ID_SprzedazCzesciowa = z.ID_SprzedazCzesciowa;
     }
-    n.Dodatkowe.push_back({"RodzajPrzedmiotu", u.RodzajPrzedmiotu});
-    n.Dodatkowe.push_back({"Masa", u.Masa});
-    n.Dodatkowe.push_back({"ID_Kasjera", std::int64_t{z.ID_Kasjera > 0 ? z.ID_Kasjera : 0}});
-    n.Dodatkowe.push_back({"Kasjer", kasjer});
-    n.Dodatkowe.push_back({"Opis", OpisZLinii(z.Opis)});
-    n.Dodatkowe.push_back({"Powod", std::string(Przytnij(z.Powod))});
+    n.RodzajPrzedmiotu = u.RodzajPrzedmiotu;
+    n.Masa = u.Masa;
+    n.ID_Kasjera = z.ID_Kasjera > 0 ? z.ID_Kasjera : 0;
+    n.Kasjer = kasjer;
+    n.Opis = OpisZLinii(z.Opis);
+    n.Powod = std::string(Przytnij(z.Powod));
     ZapiszZdarzenie(q, n);
     // The new event is the contract's newest of its kind.
     return OstatnieZdarzenie(q, z.ID_Umowy, z.Rodzaj);

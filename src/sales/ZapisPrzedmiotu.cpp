@@ -64,20 +64,19 @@ std::optional<TZapisZdarzenia> ZdarzeniePrzedmiotu(const TZapisPrzedmiotu& z) {
         e.KolumnaKarty = false;
         e.KolumnaVAT = false;
         e.ID_Kasjera = z.ID_Kasjera;
-        e.Kolumny.push_back({"RodzajPrzedmiotu", std::int64_t{RodzajPrzedmiotuDoBazy(z.Rodzaj)}});
-        e.Kolumny.push_back({"Masa", std::int64_t{z.Masa}});
-        e.Kolumny.push_back({"Opis", OpisPrzedmiotuZdarzenia(z.Przedmiot)});
-        TKolumnaZdarzenia powod{"Powod", {}};
+        e.Pola.RodzajPrzedmiotu = RodzajPrzedmiotuDoBazy(z.Rodzaj);
+        e.Pola.Masa = z.Masa;
+        e.Pola.Opis = OpisPrzedmiotuZdarzenia(z.Przedmiot);
+        e.Pola.Powod = TTekstLubNull{};
         if (!Przytnij(z.Powod).empty()) {
-            powod.Wartosc = z.Powod;
+            e.Pola.Powod = z.Powod;
         }
-        e.Kolumny.push_back(powod);
     } else {
         // A forfeit's event follows the item's purchase amount; nothing else.
         e.ID_Umowy = z.ID_Umowy;
         e.ID_Zdarzenia = z.ID_Zdarzenia;
         e.KolumnaKarty = false;
-        e.Kolumny.push_back({"Wartosc", std::int64_t{z.KwotaNabycia}});
+        e.NowaWartosc = z.KwotaNabycia;
     }
     e.PrzeliczUmowe = false; // after the item row
     e.KolumnaKopii = "WydrukPotwierdzeniaSprzedazy";

@@ -36,11 +36,11 @@ std::string Tekst(const TPole& p) {
     return std::string(Przytnij(p.JakoTekst()));
 }
 
-TKolumnaZdarzenia TekstLubNull(const char* nazwa, const std::string& tekst) {
+TTekstLubNull TekstLubNull(const std::string& tekst) {
     if (tekst.empty()) {
-        return {nazwa, std::monostate{}};
+        return {};
     }
-    return {nazwa, tekst};
+    return tekst;
 }
 
 // A returned item goes back into the safe, its sale event pointing at the return.
@@ -217,15 +217,15 @@ TWynikZapisuZdarzenia ZapiszNowyZwrot(TBaza& baza, const TZwrotSprzedazy& z, con
         zapis.KolumnaVAT = false;
         zapis.ID_Kasjera = ID_Kasjera;
         if (czesciowa) {
-            zapis.Kolumny.push_back({"ID_SprzedazCzesciowa", std::int64_t{z.ID_SprzedazCzesciowa}});
+            zapis.Pola.ID_SprzedazCzesciowa = z.ID_SprzedazCzesciowa;
         }
-        zapis.Kolumny.push_back({"DataSprzedazy", std::int64_t{z.DataSprzedazy}});
-        zapis.Kolumny.push_back({"KwotaPobrana", std::int64_t{z.KwotaPobrana}});
-        zapis.Kolumny.push_back({"RodzajPrzedmiotu", rodzajPrzedmiotu});
-        zapis.Kolumny.push_back({"Masa", masa});
-        zapis.Kolumny.push_back({"NrParagonuZwrot", std::int64_t{d.NrParagonuZwrot}});
-        zapis.Kolumny.push_back(TekstLubNull("Opis", d.Opis));
-        zapis.Kolumny.push_back(TekstLubNull("Powod", d.Powod));
+        zapis.Pola.DataSprzedazy = z.DataSprzedazy;
+        zapis.Pola.KwotaPobrana = z.KwotaPobrana;
+        zapis.Pola.RodzajPrzedmiotu = rodzajPrzedmiotu;
+        zapis.Pola.Masa = masa;
+        zapis.Pola.NrParagonuZwrot = d.NrParagonuZwrot;
+        zapis.Pola.Opis = TekstLubNull(d.Opis);
+        zapis.Pola.Powod = TekstLubNull(d.Powod);
         zapis.Ksiegowanie = KsiegowanieZwrotu(dzien, z.KwotaPobrana);
         // The item goes back before the contract's state is recomputed from it.
         zapis.PrzeliczUmowe = false;
