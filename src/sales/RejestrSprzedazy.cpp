@@ -9,6 +9,7 @@
 #include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
 #include "core/UstawieniaLokalne.h"
+#include "core/ZapisZdarzenia.h"
 #include "sales/Marza.h"
 #include "sales/StatusPrzedmiotu.h"
 #include "sales/ZdarzenieSprzedazy.h"
@@ -205,31 +206,23 @@ int ZapiszStatusPrzedmiotu(TBaza& baza, std::int32_t ID_Umowy, std::int32_t ID_S
 
 int UsunPrzedmiotSprzedazy(TBaza& baza, std::int32_t ID_Umowy, std::int32_t ID_SprzedazCzesciowa,
                            std::string& komunikat) {
-    return WykonajOperacje(
-        baza, "TSprzedazCzesciowaForm.SpeedButtonUsuniecieClick 1", TRodzajOperacji::Zapis, komunikat,
-        [&](TZapytanie& q) {
-            q.Dodaj("DELETE FROM SprzedazCzesciowa").Dodaj("WHERE").Dodaj("(");
-            q.Dodaj("(ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa)").Dodaj(")");
-            q.Ustaw("par_ID_SprzedazCzesciowa", ID_SprzedazCzesciowa);
-            q.Wykonaj();
-            q.Wyczysc();
-            q.Dodaj("DELETE FROM SprzedazKonfiskata").Dodaj("WHERE").Dodaj("(");
-            q.Dodaj("(ID_Umowy=:par_ID_Umowy)");
-            q.Dodaj("AND (ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa)").Dodaj(")");
-            q.Ustaw("par_ID_Umowy", ID_Umowy);
-            q.Ustaw("par_ID_SprzedazCzesciowa", ID_SprzedazCzesciowa);
-            q.Wykonaj();
-            q.Wyczysc();
-            q.Dodaj("UPDATE Zdarzenia SET").Dodaj("ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa1");
-            q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)");
-            q.Dodaj("AND (ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa2)").Dodaj(")");
-            q.Ustaw("par_ID_SprzedazCzesciowa1", 0);
-            q.Ustaw("par_ID_Umowy", ID_Umowy);
-            q.Ustaw("par_ID_SprzedazCzesciowa2", ID_SprzedazCzesciowa);
-            q.Wykonaj();
-            TWynikAktualizacjiUmowy stan;
-            Przelicz(q, ID_Umowy, stan);
-        });
+    return WykonajOperacje(baza, "TSprzedazCzesciowaForm.SpeedButtonUsuniecieClick 1", TRodzajOperacji::Zapis,
+                           komunikat, [&](TZapytanie& q) {
+                               q.Dodaj("DELETE FROM SprzedazCzesciowa").Dodaj("WHERE").Dodaj("(");
+                               q.Dodaj("(ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa)").Dodaj(")");
+                               q.Ustaw("par_ID_SprzedazCzesciowa", ID_SprzedazCzesciowa);
+                               q.Wykonaj();
+                               q.Wyczysc();
+                               q.Dodaj("DELETE FROM SprzedazKonfiskata").Dodaj("WHERE").Dodaj("(");
+                               q.Dodaj("(ID_Umowy=:par_ID_Umowy)");
+                               q.Dodaj("AND (ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa)").Dodaj(")");
+                               q.Ustaw("par_ID_Umowy", ID_Umowy);
+                               q.Ustaw("par_ID_SprzedazCzesciowa", ID_SprzedazCzesciowa);
+                               q.Wykonaj();
+                               OdlaczZdarzeniaOdPrzedmiotu(q, ID_Umowy, ID_SprzedazCzesciowa);
+                               TWynikAktualizacjiUmowy stan;
+                               Przelicz(q, ID_Umowy, stan);
+                           });
 }
 
 int PoliczWystaweIAukcje(TBaza& baza, std::int32_t ID_Umowy, std::int64_t& naWystawie, std::int64_t& naAukcji,
@@ -299,15 +292,7 @@ int UsunOtwartePrzedmioty(TBaza& baza, std::int32_t ID_Umowy, std::string& komun
             q.Ustaw("par_ID_SprzedazCzesciowa", 0);
             q.Ustaw("par_ID_Umowy_ID_SprzedazCzesciowa", ID_Umowy);
             q.Wykonaj();
-            q.Wyczysc();
-            q.Dodaj("UPDATE Zdarzenia SET").Dodaj("ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa1");
-            q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)");
-            q.Dodaj("AND (ID_SprzedazCzesciowa>:par_ID_SprzedazCzesciowa2)").Dodaj(kNieIstnieje).Dodaj(")");
-            q.Ustaw("par_ID_SprzedazCzesciowa1", 0);
-            q.Ustaw("par_ID_Umowy", ID_Umowy);
-            q.Ustaw("par_ID_SprzedazCzesciowa2", 0);
-            q.Ustaw("par_ID_Umowy_ID_SprzedazCzesciowa", ID_Umowy);
-            q.Wykonaj();
+            OdlaczZdarzeniaOdUsunietychPrzedmiotow(q, ID_Umowy);
             TWynikAktualizacjiUmowy stan;
             Przelicz(q, ID_Umowy, stan);
         });

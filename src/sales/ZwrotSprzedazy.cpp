@@ -8,6 +8,7 @@
 #include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
 #include "core/Uprawnienia.h"
+#include "core/ZapisZdarzenia.h"
 
 #include <algorithm>
 #include <charconv>
@@ -45,17 +46,11 @@ TTekstLubNull TekstLubNull(const std::string& tekst) {
 
 // A returned item goes back into the safe, its sale event pointing at the return.
 void PrzywrocPrzedmiot(TZapytanie& q, std::int32_t ID_SprzedazCzesciowa, std::int32_t ID_Zwrotu) {
-    q.Wyczysc();
-    q.Dodaj("UPDATE Zdarzenia SET").Dodaj("ID_Zdarzenia2=:par_ID_Zdarzenia2").Dodaj("WHERE").Dodaj("(");
-    q.Dodaj("(ID_Zdarzenia=(SELECT ID_Zdarzenia FROM SprzedazCzesciowa WHERE "
-            "(ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa)))");
-    q.Dodaj(")");
-    q.Ustaw("par_ID_Zdarzenia2", ID_Zwrotu);
-    q.Ustaw("par_ID_SprzedazCzesciowa", ID_SprzedazCzesciowa);
-    if (q.Wykonaj() != 1) {
+    TZmianaZdarzenia zmiana;
+    zmiana.ID_Zdarzenia2 = ID_Zwrotu;
+    if (ZmienZdarzenieSprzedazyPrzedmiotu(q, ID_SprzedazCzesciowa, zmiana) != 1) {
         throw TNiepowodzenie{};
     }
-    q.Wyczysc();
     q.Dodaj("UPDATE SprzedazCzesciowa SET").Dodaj("ID_Zdarzenia=0,").Dodaj("Status=:par_Status,");
     q.Dodaj("StatusOpis=NULL,").Dodaj("DataCzasSprzedazy=-1,").Dodaj("DataSprzedazy=-1");
     q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa)").Dodaj(")");
@@ -254,22 +249,11 @@ TWynikZapisuZdarzenia ZapiszNowyZwrot(TBaza& baza, const TZwrotSprzedazy& z, con
 
 int ZapiszEdycjeZwrotu(TBaza& baza, std::int32_t ID_Zdarzenia, const TDaneZwrotu& d, std::string& komunikat) {
     return WykonajOperacje(baza, kTagEdycjaZwrotu, TRodzajOperacji::Zapis, komunikat, [&](TZapytanie& q) {
-        q.Dodaj("UPDATE Zdarzenia SET").Dodaj("NrParagonuZwrot=:par_NrParagonuZwrot,");
-        q.Dodaj("Opis=:par_Opis,").Dodaj("Powod=:par_Powod");
-        q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Zdarzenia=:par_ID_Zdarzenia)").Dodaj(")");
-        q.Ustaw("par_NrParagonuZwrot", std::int64_t{d.NrParagonuZwrot});
-        if (d.Opis.empty()) {
-            q.UstawNull("par_Opis");
-        } else {
-            q.Ustaw("par_Opis", d.Opis);
-        }
-        if (d.Powod.empty()) {
-            q.UstawNull("par_Powod");
-        } else {
-            q.Ustaw("par_Powod", d.Powod);
-        }
-        q.Ustaw("par_ID_Zdarzenia", ID_Zdarzenia);
-        if (q.Wykonaj() != 1) {
+        TZmianaZdarzenia zmiana;
+        zmiana.NrParagonuZwrot = d.NrParagonuZwrot;
+        zmiana.Opis = TekstLubNull(d.Opis);
+        zmiana.Powod = TekstLubNull(d.Powod);
+        if (ZmienZdarzenie(q, ID_Zdarzenia, zmiana) != 1) {
             throw TNiepowodzenie{};
         }
     });
