@@ -84,23 +84,23 @@ TZapisZdarzenia ZapisOkna(const TWczytaneOkno& w, std::int32_t id, bool przedluz
     z.ID_Umowy = id;
     z.Data = E;
     z.ID_Kasjera = kKasjer;
-    z.Kolumny.push_back({"DataOdroczenia", std::int64_t{N}});
-    z.Kolumny.push_back({"DataPoprzedniegoTerminu", std::int64_t{TerminBiezacy(u)}});
+    z.Pola.DataOdroczenia = N;
+    z.Pola.DataPoprzedniegoTerminu = TerminBiezacy(u);
     if (przedluzenie) {
         z.Rodzaj = TRodzajZdarzenia::Przedluzenie;
         z.KPKW = TKPKW::KP;
-        z.Kolumny.push_back({"KwotaPobrana", w.F});
-        z.Kolumny.push_back({"Oplaty", w.F});
-        z.Kolumny.push_back({"OplatyKolejnyTermin", OplatyKolejnegoOkresu(u, E, N, oprocentowanie)});
-        z.Kolumny.push_back({"Rabat", TKwota{0}});
-        z.Kolumny.push_back({"RabatOpis", std::string()});
-        z.Kolumny.push_back({"Niedoplata", TKwota{0}});
+        z.Pola.KwotaPobrana = w.F;
+        z.Pola.Oplaty = w.F;
+        z.Pola.OplatyKolejnyTermin = OplatyKolejnegoOkresu(u, E, N, oprocentowanie);
+        z.Pola.Rabat = TKwota{0};
+        z.Pola.RabatOpis = std::string();
+        z.Pola.Niedoplata = TKwota{0};
         z.Ksiegowanie = KsiegowaniePrzedluzenia(E, w.F, false);
         z.KolumnaKopii = "WydrukPotwierdzeniaPrzedluzenia";
     } else {
         z.Rodzaj = TRodzajZdarzenia::Odroczenie;
         z.KolumnaKarty = false;
-        z.Kolumny.push_back({"OplatyKolejnyTermin", OplatyDoNowegoTerminu(u, w.okres, N, oprocentowanie)});
+        z.Pola.OplatyKolejnyTermin = OplatyDoNowegoTerminu(u, w.okres, N, oprocentowanie);
         z.KolumnaKopii = "WydrukPotwierdzeniaOdroczenia";
     }
     z.Aktualizacja.ZapiszKomentarz = true;

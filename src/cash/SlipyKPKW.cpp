@@ -7,6 +7,7 @@
 #include "core/KodujTekst.h"
 #include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
+#include "core/ZapisZdarzenia.h"
 
 #include <cmath>
 
@@ -177,58 +178,27 @@ int SprawdzHasloKasjera(TBaza& baza, std::int32_t ID_Kasjera, std::string_view h
 int ZapiszNowySlip(TBaza& baza, const TNowySlip& slip, std::int32_t& ID_Zdarzenia, std::string& komunikat) {
     ID_Zdarzenia = 0;
     const int dzis = static_cast<int>(std::floor(slip.DataCzas));
-    const TDataKalendarzowa d = DataZNumeruDnia(dzis);
     const TRodzajZdarzenia rodzaj = KPKWRodzajZdarzenia(slip.Rodzaj);
     return WykonajOperacje(baza, "TKPKWForm.Zapisz 2", TRodzajOperacji::Zapis, komunikat, [&](TZapytanie& q) {
-        q.Dodaj("INSERT INTO Zdarzenia")
-            .Dodaj("(DataCzas, Data, Kolejny, KPKW, NumerKPKW, RodzajZdarzenia, Wartosc, ID_Kasjera, Kasjer, "
-                   "Komentarz)")
-            .Dodaj("VALUES")
-            .Dodaj("(")
-            .Dodaj(":par_DataCzas,")
-            .Dodaj(":par_Data,")
-            .Dodaj("(SELECT IFNULL(MAX(Kolejny), 0)+1 FROM Zdarzenia WHERE ((Data=:par_Data_Kolejny))),")
-            .Dodaj(":par_KPKW,")
-            .Dodaj(
-                "(SELECT IFNULL(MAX(NumerKPKW), 0)+1 FROM Zdarzenia WHERE ((Data>=:par_DataOD_NumerKPKW) AND "
-                "(Data<=:par_DataDO_NumerKPKW) AND (RodzajZdarzenia=:par_RodzajZdarzenia_NumerKPKW) AND "
-                "(NumerKPKW>:par_NumerKPKW))),")
-            .Dodaj(":par_RodzajZdarzenia,")
-            .Dodaj(":par_Wartosc,")
-            .Dodaj(":par_ID_Kasjera,")
-            .Dodaj("(SELECT Kasjer FROM Kasjerzy WHERE (ID_Kasjera=:par_ID_Kasjera_Kasjer)),")
-            .Dodaj(":par_Komentarz")
-            .Dodaj(")");
-        q.Ustaw(":par_DataCzas", slip.DataCzas);
-        q.Ustaw(":par_Data", dzis);
-        q.Ustaw(":par_Data_Kolejny", dzis);
-        q.Ustaw(":par_KPKW", KPKWDoBazy(slip.Rodzaj));
-        q.Ustaw(":par_DataOD_NumerKPKW", NumerDnia(d.Rok, d.Miesiac, 1));
-        q.Ustaw(":par_DataDO_NumerKPKW", dzis);
-        q.Ustaw(":par_RodzajZdarzenia_NumerKPKW", RodzajZdarzeniaDoBazy(rodzaj));
-        q.Ustaw(":par_NumerKPKW", 0);
-        q.Ustaw(":par_RodzajZdarzenia", RodzajZdarzeniaDoBazy(rodzaj));
-        q.Ustaw(":par_Wartosc", slip.Kwota);
-        q.Ustaw(":par_ID_Kasjera", slip.ID_Kasjera);
-        q.Ustaw(":par_ID_Kasjera_Kasjer", slip.ID_Kasjera);
+        TNowySlipZdarzenia n;
+        n.DataCzas = slip.DataCzas;
+        n.Data = dzis;
+        n.KPKW = slip.Rodzaj;
+        n.RodzajZdarzenia = rodzaj;
+        n.Wartosc = slip.Kwota;
+        n.ID_Kasjera = slip.ID_Kasjera;
         const std::string_view komentarz = Przytnij(slip.Komentarz);
-        if (komentarz.empty()) {
-            q.UstawNull(":par_Komentarz");
-        } else {
-            q.Ustaw(":par_Komentarz", komentarz);
+        if (!komentarz.empty()) {
+            n.Komentarz = std::string(komentarz);
         }
-        q.Wykonaj();
-        q.Wyczysc();
+        const std::int32_t ID_Nowego = ZapiszSlipZdarzenia(q, n);
         const TKsiegowanieBilansu k =
             slip.Rodzaj == TKPKW::KW ? KsiegowanieKW(dzis, slip.Kwota) : KsiegowanieKP(dzis, slip.Kwota);
         if (!ZaksiegujWBilansie(q, k)) {
             throw TNiepowodzenie{-1, KomunikatBrakuDniaBilansu(dzis)};
         }
         q.Wyczysc();
-        q.Dodaj("SELECT").Dodaj("IFNULL(MAX(ID_Zdarzenia), 0) AS MAX_ID_Zdarzenia").Dodaj("FROM Zdarzenia");
-        q.Otworz();
-        ID_Zdarzenia = static_cast<std::int32_t>(q.Pole("MAX_ID_Zdarzenia").JakoInt());
-        q.Wyczysc();
+        ID_Zdarzenia = ID_Nowego;
     });
 }
 

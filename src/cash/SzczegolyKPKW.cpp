@@ -9,6 +9,7 @@
 #include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
 #include "core/WierszZdarzeniaBazy.h"
+#include "core/ZapisZdarzenia.h"
 #include "core/ZapiszBlad.h"
 
 namespace kredana {
@@ -307,44 +308,13 @@ int ZapiszZmianeSlipu(TBaza& baza, const TSlipDoEdycji& slip, const TZmianaSlipu
             if (zmiana.Wartosc || zmiana.ID_Kasjera) {
                 WymagajDniaBilansu(q, slip.Data, "TEdycjaKPKWForm.Zapis 2", kSlipNieZapisany);
             }
-            std::vector<std::string> czesci;
-            if (zmiana.ID_Kasjera) {
-                czesci.push_back("ID_Kasjera=:par_ID_Kasjera, Kasjer=(SELECT Kasjer FROM Kasjerzy WHERE "
-                                 "(ID_Kasjera=:par_ID_Kasjera_Kasjer))");
-            }
-            if (zmiana.Wartosc) {
-                czesci.push_back("Wartosc=:par_Wartosc");
-            }
+            TZmianaZdarzenia z;
+            z.ID_Kasjera = zmiana.ID_Kasjera;
+            z.Wartosc = zmiana.Wartosc;
             if (zmiana.Komentarz) {
-                czesci.push_back("Komentarz=:par_Komentarz");
+                z.Komentarz = zmiana.Komentarz->empty() ? TTekstLubNull{} : TTekstLubNull{*zmiana.Komentarz};
             }
-            std::string set;
-            for (const std::string& c : czesci) {
-                set += (set.empty() ? "" : ",") + c;
-            }
-            q.Dodaj("UPDATE Zdarzenia SET")
-                .Dodaj(set)
-                .Dodaj("WHERE")
-                .Dodaj("(")
-                .Dodaj("(ID_Zdarzenia=:par_ID_Zdarzenia)")
-                .Dodaj(")");
-            if (zmiana.ID_Kasjera) {
-                q.Ustaw(":par_ID_Kasjera", *zmiana.ID_Kasjera);
-                q.Ustaw(":par_ID_Kasjera_Kasjer", *zmiana.ID_Kasjera);
-            }
-            if (zmiana.Wartosc) {
-                q.Ustaw(":par_Wartosc", *zmiana.Wartosc);
-            }
-            if (zmiana.Komentarz) {
-                if (zmiana.Komentarz->empty()) {
-                    q.UstawNull(":par_Komentarz");
-                } else {
-                    q.Ustaw(":par_Komentarz", *zmiana.Komentarz);
-                }
-            }
-            q.Ustaw(":par_ID_Zdarzenia", slip.ID_Zdarzenia);
-            q.Wykonaj();
-            q.Wyczysc();
+            ZmienZdarzenie(q, slip.ID_Zdarzenia, z);
             if (zmiana.Wartosc &&
                 !ZmienKsiegowanie(q, KsiegowanieSlipu(slip.Rodzaj, slip.Data, slip.Wartosc),
                                   KsiegowanieSlipu(slip.Rodzaj, slip.Data, *zmiana.Wartosc))) {
@@ -379,14 +349,7 @@ int UsunSlip(TBaza& baza, std::int32_t ID_Zdarzenia, std::string& komunikat) {
                     : TKPKW::KP;
             const TKwota wartosc = q.Pole("Wartosc").JakoInt();
             WymagajDniaBilansu(q, data, "TKPKWSzczegolyForm.SpeedButtonUsuniecieClick 1", kSlipNieUsuniety);
-            q.Dodaj("DELETE FROM Zdarzenia")
-                .Dodaj("WHERE")
-                .Dodaj("(")
-                .Dodaj("(ID_Zdarzenia=:par_ID_Zdarzenia)")
-                .Dodaj(")");
-            q.Ustaw(":par_ID_Zdarzenia", ID_Zdarzenia);
-            q.Wykonaj();
-            q.Wyczysc();
+            UsunZdarzenie(q, ID_Zdarzenia);
             if (!ZaksiegujWBilansie(q, Odwrotne(KsiegowanieSlipu(rodzaj, data, wartosc)))) {
                 throw TNiepowodzenie{-1, KomunikatBrakuDniaBilansu(data)};
             }

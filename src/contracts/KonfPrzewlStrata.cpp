@@ -75,11 +75,11 @@ TWejscieKonfPrzewlStraty Komunikat(std::string tekst, bool ostrzezenie) {
     return w;
 }
 
-void Wykonaj1(TZapytanie& q) {
-    if (q.Wykonaj() != 1) {
+// A write that must change exactly one row.
+void Jeden(int wiersze) {
+    if (wiersze != 1) {
         throw TNiepowodzenie{};
     }
-    q.Wyczysc();
 }
 
 // A read that must give exactly one row (the query stands on it).
@@ -162,14 +162,14 @@ std::int32_t DodajZdarzenieUtraty(TZapytanie& q, const TZapisKonfPrzewlStraty& z
     n.RodzajZdarzenia = z.Rodzaj;
     n.Wartosc = u.Wartosc;
     if (z.ID_SprzedazCzesciowa > 0) {
-        n.Dodatkowe.push_back({"ID_SprzedazCzesciowa", std::int64_t{z.ID_SprzedazCzesciowa}});
+        n.ID_SprzedazCzesciowa = z.ID_SprzedazCzesciowa;
     }
-    n.Dodatkowe.push_back({"RodzajPrzedmiotu", u.RodzajPrzedmiotu});
-    n.Dodatkowe.push_back({"Masa", u.Masa});
-    n.Dodatkowe.push_back({"ID_Kasjera", std::int64_t{z.ID_Kasjera > 0 ? z.ID_Kasjera : 0}});
-    n.Dodatkowe.push_back({"Kasjer", kasjer});
-    n.Dodatkowe.push_back({"Opis", OpisZLinii(z.Opis)});
-    n.Dodatkowe.push_back({"Powod", std::string(Przytnij(z.Powod))});
+    n.RodzajPrzedmiotu = u.RodzajPrzedmiotu;
+    n.Masa = u.Masa;
+    n.ID_Kasjera = z.ID_Kasjera > 0 ? z.ID_Kasjera : 0;
+    n.Kasjer = kasjer;
+    n.Opis = OpisZLinii(z.Opis);
+    n.Powod = std::string(Przytnij(z.Powod));
     ZapiszZdarzenie(q, n);
     // The new event is the contract's newest of its kind.
     return OstatnieZdarzenie(q, z.ID_Umowy, z.Rodzaj);
@@ -232,11 +232,9 @@ void ZapiszUtratePrzedmiotu(TZapytanie& q, const TZapisKonfPrzewlStraty& z, doub
         DodajOkresSprzedazy(q, z.ID_Umowy, ID, z.ID_SprzedazCzesciowa, TTypSprzedazy::KonfPrzewlStrata,
                             z.Data);
     } else {
-        q.Dodaj("UPDATE Zdarzenia SET").Dodaj("ID_Zdarzenia2=:par_ID_Zdarzenia2").Dodaj("WHERE").Dodaj("(");
-        q.Dodaj("(ID_Zdarzenia=:par_ID_Zdarzenia)").Dodaj(")");
-        q.Ustaw("par_ID_Zdarzenia2", ID);
-        q.Ustaw("par_ID_Zdarzenia", cofniete);
-        Wykonaj1(q);
+        TZmianaZdarzenia zmiana;
+        zmiana.ID_Zdarzenia2 = ID;
+        Jeden(ZmienZdarzenie(q, cofniete, zmiana));
         if (!ZamknijOkresZdarzenia(q, cofniete, TTypSprzedazy::KonfPrzewlStrata, z.Data)) {
             throw TNiepowodzenie{};
         }
@@ -472,12 +470,10 @@ int ZapiszKonfPrzewlStrate(TBaza& baza, const TZapisKonfPrzewlStraty& z, int dzi
     std::int32_t ID = 0;
     const int wynik = WykonajOperacje(baza, tag, TRodzajOperacji::Zapis, komunikat, [&](TZapytanie& q) {
         if (edycja) {
-            q.Dodaj("UPDATE Zdarzenia SET").Dodaj("Opis=:par_Opis,").Dodaj("Powod=:par_Powod").Dodaj("WHERE");
-            q.Dodaj("(").Dodaj("(ID_Zdarzenia=:par_ID_Zdarzenia)").Dodaj(")");
-            q.Ustaw("par_Opis", OpisZLinii(z.Opis));
-            q.Ustaw("par_Powod", std::string(Przytnij(z.Powod)));
-            q.Ustaw("par_ID_Zdarzenia", z.ID_Zdarzenia);
-            Wykonaj1(q);
+            TZmianaZdarzenia zmiana;
+            zmiana.Opis = OpisZLinii(z.Opis);
+            zmiana.Powod = std::string(Przytnij(z.Powod));
+            Jeden(ZmienZdarzenie(q, z.ID_Zdarzenia, zmiana));
             ID = z.ID_Zdarzenia;
             return;
         }

@@ -11,6 +11,7 @@
 #include "core/Teksty.h"
 #include "core/Umowa.h"
 #include "core/Uprawnienia.h"
+#include "core/ZapisZdarzenia.h"
 
 #include <initializer_list>
 #include <optional>
@@ -174,6 +175,10 @@ void ZapiszWierszSladu(TZapytanie& q, const TUmowa& u, double chwila, const std:
 
 void UsunWiersze(TZapytanie& q, std::int32_t ID_Umowy) {
     for (std::string_view tabela : {"SprzedazCzesciowa", "SprzedazKonfiskata", "Zdarzenia", "Umowy"}) {
+        if (tabela == "Zdarzenia") {
+            UsunZdarzeniaUmowy(q, ID_Umowy);
+            continue;
+        }
         q.Wyczysc();
         q.Dodaj("DELETE FROM " + std::string(tabela))
             .Dodaj("WHERE")

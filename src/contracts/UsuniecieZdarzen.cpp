@@ -9,6 +9,7 @@
 #include "core/KontekstProgramu.h"
 #include "core/OperacjaBazy.h"
 #include "core/TabelaSprzedazyCzesciowej.h"
+#include "core/ZapisZdarzenia.h"
 #include "core/ZdarzeniaUmowy.h"
 
 #include <algorithm>
@@ -305,10 +306,7 @@ TDecyzja Decyzja(const TOdczyt& o, std::int32_t ID_Zdarzenia, int tryb, bool pel
 }
 
 void UsunZdarzenie(TZapytanie& q, const TZdarzenieUmowa& z) {
-    Wykonaj(q, {"DELETE FROM Zdarzenia", "WHERE", "(", "(ID_Zdarzenia=:par_ID_Zdarzenia)", ")"});
-    q.Ustaw("par_ID_Zdarzenia", z.ID_Zdarzenia);
-    q.Wykonaj();
-    q.Wyczysc();
+    UsunZdarzenie(q, z.ID_Zdarzenia);
     if (const std::optional<TKsiegowanieBilansu> k = KsiegowanieZdarzenia(z)) {
         if (!ZaksiegujWBilansie(q, Odwrotne(*k))) {
             throw TNiepowodzenie{1, KomunikatBrakuDniaBilansu(k->Data) + kZdarzeniaNieUsuniete};
@@ -317,12 +315,9 @@ void UsunZdarzenie(TZapytanie& q, const TZdarzenieUmowa& z) {
 }
 
 void ZerujPowiazanie(TZapytanie& q, TZdarzenieUmowa& zamkniecie) {
-    Wykonaj(q, {"UPDATE Zdarzenia SET", "ID_Zdarzenia2=:par_ID_Zdarzenia2_0", "WHERE", "(",
-                "(ID_Zdarzenia=:par_ID_Zdarzenia)", ")"});
-    q.Ustaw("par_ID_Zdarzenia2_0", 0);
-    q.Ustaw("par_ID_Zdarzenia", zamkniecie.ID_Zdarzenia);
-    q.Wykonaj();
-    q.Wyczysc();
+    TZmianaZdarzenia zmiana;
+    zmiana.ID_Zdarzenia2 = 0;
+    ZmienZdarzenie(q, zamkniecie.ID_Zdarzenia, zmiana);
     zamkniecie.ID_Zdarzenia2 = 0;
 }
 

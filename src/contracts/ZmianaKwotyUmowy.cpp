@@ -8,6 +8,7 @@
 #include "core/ObliczKoszty.h"
 #include "core/OperacjaBazy.h"
 #include "core/Umowa.h"
+#include "core/ZapisZdarzenia.h"
 #include "core/ZapiszBlad.h"
 
 namespace kredana {
@@ -32,6 +33,15 @@ TKwota OplatyDlaKwoty(const TUmowa& u, TKwota kwota, const TListaOprocentowania&
 // count is a failure, logged with the statement.
 void JedenWiersz(TZapytanie& q, std::string_view blad) {
     if (q.Wykonaj() != 1) {
+        ZapiszBlad(blad, q.Tekst(), kTagZapiszZmianeKwoty);
+        throw TNiepowodzenie{};
+    }
+    q.Wyczysc();
+}
+
+// The same for a store write that ran already, its statement still in q.
+void JedenWiersz(int wiersze, TZapytanie& q, std::string_view blad) {
+    if (wiersze != 1) {
         ZapiszBlad(blad, q.Tekst(), kTagZapiszZmianeKwoty);
         throw TNiepowodzenie{};
     }
@@ -122,14 +132,7 @@ int ZapiszZmianeKwoty(TBaza& baza, const TUmowa& umowa, TKwota D, std::optional<
         }
         q.Wyczysc();
 
-        q.Dodaj("UPDATE Zdarzenia SET").Dodaj("Wartosc=Wartosc+:par_Wartosc").Dodaj("WHERE").Dodaj("(");
-        q.Dodaj("(ID_Umowy=:par_ID_Umowy)")
-            .Dodaj("AND (RodzajZdarzenia=:par_RodzajZdarzenia_NowaUmowa)")
-            .Dodaj(")");
-        q.Ustaw("par_Wartosc", D);
-        q.Ustaw("par_ID_Umowy", umowa.ID_Umowy);
-        q.Ustaw("par_RodzajZdarzenia_NowaUmowa", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::NowaUmowa));
-        JedenWiersz(q, "Brak zdarzenia nowej umowy.");
+        JedenWiersz(ZmienWartoscNowejUmowy(q, umowa.ID_Umowy, D), q, "Brak zdarzenia nowej umowy.");
 
         const TKsiegowanieBilansu k =
             KsiegowanieZmianyKwotyUmowy(umowa.DataUdzielenia, umowa.Kwota, umowa.Kwota + D);

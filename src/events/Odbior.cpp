@@ -171,21 +171,23 @@ TPrzygotowaneZdarzenie ZdarzenieOdbioru(const TUmowa& u, const TSprawdzenieWplat
     z.KPKW = TKPKW::KP;
     z.Wartosc = K;
     if (edytowane != nullptr) {
-        z.Kolumny = {{"KwotaPobrana", pobrana}, {"Oplaty", O}, {"Rabat", s.R}, {"RabatOpis", powod}};
+        z.Pola.KwotaPobrana = pobrana;
+        z.Pola.Oplaty = O;
+        z.Pola.Rabat = s.R;
+        z.Pola.RabatOpis = powod;
         z.PrzeliczUmowe = false;
         z.Uwaga = UwagaPoEdycjiOdbioru(zdarzenia, edytowane->ID_Zdarzenia, s.R);
         z.KsiegowanieStare = KsiegowanieOdbioru(edytowane->Data, edytowane->Wartosc, edytowane->Oplaty,
                                                 edytowane->KwotaPobrana, edytowane->PlatnoscKarta);
         dzien = edytowane->Data;
     } else {
-        z.Kolumny = {
-            {"KwotaPobrana", pobrana},
-            {"RodzajPrzedmiotu", static_cast<std::int64_t>(RodzajPrzedmiotuDoBazy(u.RodzajPrzedmiotu))},
-            {"Masa", u.Masa},
-            {"Oplaty", O},
-            {"Rabat", s.R},
-            {"RabatOpis", powod},
-            {"Opis", u.Opis}};
+        z.Pola.KwotaPobrana = pobrana;
+        z.Pola.RodzajPrzedmiotu = RodzajPrzedmiotuDoBazy(u.RodzajPrzedmiotu);
+        z.Pola.Masa = u.Masa;
+        z.Pola.Oplaty = O;
+        z.Pola.Rabat = s.R;
+        z.Pola.RabatOpis = powod;
+        z.Pola.Opis = u.Opis;
     }
     const TKwota wartosc = edytowane != nullptr ? edytowane->Wartosc : K;
     p.Ksiegowanie = [dzien, wartosc, O, pobrana](bool karta) -> std::optional<TKsiegowanieBilansu> {

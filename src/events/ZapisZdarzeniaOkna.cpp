@@ -13,42 +13,21 @@ namespace kredana {
 
 namespace {
 
-void UstawKolumne(TZapytanie& q, const TKolumnaZdarzenia& k) {
-    const std::string parametr = "par_" + k.Nazwa;
-    if (const auto* liczba = std::get_if<std::int64_t>(&k.Wartosc)) {
-        q.Ustaw(parametr, *liczba);
-    } else if (const auto* ulamek = std::get_if<double>(&k.Wartosc)) {
-        q.Ustaw(parametr, *ulamek);
-    } else if (const auto* tekst = std::get_if<std::string>(&k.Wartosc)) {
-        q.Ustaw(parametr, *tekst);
-    } else {
-        q.UstawNull(parametr);
-    }
-}
-
-void ZmienZdarzenie(TZapytanie& q, const TZapisZdarzenia& z) {
-    std::vector<TKolumnaZdarzenia> kolumny = z.Kolumny;
+void ZapiszEdycje(TZapytanie& q, const TZapisZdarzenia& z) {
+    TZmianaZdarzenia zmiana;
+    static_cast<TPolaZdarzenia&>(zmiana) = z.Pola;
+    zmiana.Wartosc = z.NowaWartosc;
     if (z.KolumnaKarty) {
-        kolumny.push_back({"PlatnoscKarta", std::int64_t{z.Karta ? 1 : 0}});
+        zmiana.PlatnoscKarta = z.Karta;
     }
-    q.Wyczysc();
-    q.Dodaj("UPDATE Zdarzenia SET");
-    for (std::size_t i = 0; i < kolumny.size(); ++i) {
-        q.Dodaj(kolumny[i].Nazwa + "=:par_" + kolumny[i].Nazwa + (i + 1 < kolumny.size() ? "," : ""));
-    }
-    q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Zdarzenia=:par_ID_Zdarzenia)").Dodaj(")");
-    for (const TKolumnaZdarzenia& k : kolumny) {
-        UstawKolumne(q, k);
-    }
-    q.Ustaw("par_ID_Zdarzenia", z.ID_Zdarzenia);
-    if (q.Wykonaj() != 1) {
+    if (ZmienZdarzenie(q, z.ID_Zdarzenia, zmiana) != 1) {
         throw TNiepowodzenie{};
     }
-    q.Wyczysc();
 }
 
 std::int32_t DodajZdarzenie(TZapytanie& q, const TZapisZdarzenia& z, double dataCzas) {
     TNoweZdarzenie n;
+    static_cast<TPolaZdarzenia&>(n) = z.Pola;
     n.ID_Umowy = z.ID_Umowy;
     n.DataCzas = dataCzas;
     n.Data = z.Data;
@@ -56,15 +35,12 @@ std::int32_t DodajZdarzenie(TZapytanie& q, const TZapisZdarzenia& z, double data
     n.RodzajZdarzenia = z.Rodzaj;
     n.Wartosc = z.Wartosc;
     if (z.Karta && z.KolumnaKarty) {
-        n.Dodatkowe.push_back({"PlatnoscKarta", std::int64_t{1}});
+        n.PlatnoscKarta = true;
     }
-    n.Dodatkowe.push_back({"ID_Kasjera", std::int64_t{z.ID_Kasjera >= 1 ? z.ID_Kasjera : 0}});
-    n.Dodatkowe.push_back({"Kasjer", NazwaKasjeraZdarzenia(q, z.ID_Kasjera)});
+    n.ID_Kasjera = z.ID_Kasjera >= 1 ? z.ID_Kasjera : 0;
+    n.Kasjer = NazwaKasjeraZdarzenia(q, z.ID_Kasjera);
     if (z.KolumnaVAT) {
-        n.Dodatkowe.push_back({"VATProcent", std::int64_t{kVATProcentZdarzenia}});
-    }
-    for (const TKolumnaZdarzenia& k : z.Kolumny) {
-        n.Dodatkowe.push_back(k);
+        n.VATProcent = kVATProcentZdarzenia;
     }
     return ZapiszZdarzenie(q, n);
 }
@@ -159,7 +135,7 @@ std::vector<std::string> LinieParagonu(const std::vector<TPozycjaParagonu>& pozy
 void ZapiszZdarzenieWTransakcji(TZapytanie& q, const TZapisZdarzenia& z, int dzis, double chwila,
                                 const TLosuj& losuj, TWynikZapisuZdarzenia& w) {
     if (z.ID_Zdarzenia > 0) {
-        ZmienZdarzenie(q, z);
+        ZapiszEdycje(q, z);
         w.ID_Zdarzenia = z.ID_Zdarzenia;
     } else {
         const double dataCzas = CzasNowegoZdarzenia(q, z.Data, dzis, chwila, losuj);

@@ -50,7 +50,8 @@ int WczytajOknoZdarzenia(TKontekstProgramu& kontekst, std::int32_t ID_Umowy, boo
 
 // One event as a window commits it, with everything that goes into the same
 // transaction. A new event (ID_Zdarzenia 0) is inserted with the columns
-// every event carries and Kolumny; an edited one has Kolumny updated.
+// every event carries and the set fields of Pola; an edited one has the set
+// fields of Pola (and NowaWartosc) updated.
 struct TZapisZdarzenia {
     std::int32_t ID_Umowy = 0;
     std::int32_t ID_Zdarzenia = 0; // above 0: edit mode
@@ -64,7 +65,8 @@ struct TZapisZdarzenia {
     // return or a deferral leaves the column at its default.
     bool KolumnaVAT = true;
     std::int32_t ID_Kasjera = 0;
-    std::vector<TKolumnaZdarzenia> Kolumny;
+    TPolaZdarzenia Pola;
+    std::optional<TKwota> NowaWartosc; // edit mode: the edited event's new Wartosc
     // The booking of the event (none: the cash book stays); in edit mode the
     // edited event's booking is undone first.
     std::optional<TKsiegowanieBilansu> Ksiegowanie;

@@ -4,23 +4,15 @@
 #include "core/Baza.h"
 #include "core/KomunikatyBazy.h"
 #include "core/OperacjaBazy.h"
+#include "core/ZapisZdarzenia.h"
 
 namespace kredana {
 
 void PolaczSprzedaz(TZapytanie& q, std::int32_t ID_Zdarzenia, std::int32_t ID_Faktury,
                     std::int32_t ID_Pozycji_Faktury) {
-    q.Wyczysc();
-    q.Dodaj("UPDATE Zdarzenia SET").Dodaj("ID_Faktury=:par_ID_Faktury,");
-    q.Dodaj("ID_Pozycji_Faktury=:par_ID_Pozycji_Faktury").Dodaj("WHERE").Dodaj("(");
-    q.Dodaj("(ID_Zdarzenia=:par_ID_Zdarzenia)").Dodaj("AND (ID_Faktury=:par_ID_Faktury_0)").Dodaj(")");
-    q.Ustaw("par_ID_Faktury", ID_Faktury);
-    q.Ustaw("par_ID_Pozycji_Faktury", ID_Pozycji_Faktury);
-    q.Ustaw("par_ID_Zdarzenia", ID_Zdarzenia);
-    q.Ustaw("par_ID_Faktury_0", 0);
-    if (q.Wykonaj() != 1) {
+    if (PolaczZdarzenieZFaktura(q, ID_Zdarzenia, ID_Faktury, ID_Pozycji_Faktury) != 1) {
         throw TNiepowodzenie{};
     }
-    q.Wyczysc();
 }
 
 std::set<std::int32_t> OdlaczSprzedaze(TZapytanie& q, std::int32_t ID_Faktury,
@@ -41,14 +33,7 @@ std::set<std::int32_t> OdlaczSprzedaze(TZapytanie& q, std::int32_t ID_Faktury,
     for (q.Otworz(); !q.Eof(); q.Nastepny()) {
         umowy.insert(static_cast<std::int32_t>(q.Pole("ID_Umowy").JakoInt()));
     }
-    q.Wyczysc();
-    q.Dodaj("UPDATE Zdarzenia SET").Dodaj("ID_Faktury=:par_ID_Faktury_0,");
-    q.Dodaj("ID_Pozycji_Faktury=:par_ID_Pozycji_Faktury_0");
-    warunek();
-    q.Ustaw("par_ID_Faktury_0", 0);
-    q.Ustaw("par_ID_Pozycji_Faktury_0", 0);
-    q.Wykonaj();
-    q.Wyczysc();
+    OdlaczZdarzeniaOdFaktury(q, ID_Faktury, ID_Pozycji_Faktury);
     return umowy;
 }
 

@@ -11,6 +11,7 @@
 #include "core/TabelaSprzedazyKonfiskaty.h"
 #include "core/Teksty.h"
 #include "core/UstawieniaLokalne.h"
+#include "core/ZapisZdarzenia.h"
 #include "sales/Marza.h"
 #include "sales/StatusPrzedmiotu.h"
 #include "sales/ZdarzenieSprzedazy.h"
@@ -207,14 +208,7 @@ int UsunPrzedmiotSprzedazy(TBaza& baza, std::int32_t ID_Umowy, std::int32_t ID_S
             UsunWierszeSprzedazyCzesciowej(q, {.ID_SprzedazCzesciowa = ID_SprzedazCzesciowa});
             UsunWierszeSprzedazyKonfiskaty(
                 q, {.ID_Umowy = ID_Umowy, .ID_SprzedazCzesciowa = ID_SprzedazCzesciowa});
-            q.Wyczysc();
-            q.Dodaj("UPDATE Zdarzenia SET").Dodaj("ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa1");
-            q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)");
-            q.Dodaj("AND (ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa2)").Dodaj(")");
-            q.Ustaw("par_ID_SprzedazCzesciowa1", 0);
-            q.Ustaw("par_ID_Umowy", ID_Umowy);
-            q.Ustaw("par_ID_SprzedazCzesciowa2", ID_SprzedazCzesciowa);
-            q.Wykonaj();
+            OdlaczZdarzeniaOdPrzedmiotu(q, ID_Umowy, ID_SprzedazCzesciowa);
             TWynikAktualizacjiUmowy stan;
             Przelicz(q, ID_Umowy, stan);
         });
@@ -256,19 +250,8 @@ int UsunOtwartePrzedmioty(TBaza& baza, std::int32_t ID_Umowy, std::string& komun
                                            {.ID_Umowy = ID_Umowy,
                                             .Statusy = {S::Sejf, S::Wystawa, S::Aukcja, S::AukcjaWystawa,
                                                         S::OznaczonyJakoSprzedany, S::Zlom, S::InnyOtwarty}});
-            const char* kNieIstnieje =
-                "AND (ID_SprzedazCzesciowa NOT IN (SELECT ID_SprzedazCzesciowa FROM "
-                "SprzedazCzesciowa WHERE (ID_Umowy=:par_ID_Umowy_ID_SprzedazCzesciowa)))";
             UsunWierszeSprzedazyKonfiskaty(q, {.ID_Umowy = ID_Umowy, .PrzedmiotUsuniety = true});
-            q.Wyczysc();
-            q.Dodaj("UPDATE Zdarzenia SET").Dodaj("ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa1");
-            q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)");
-            q.Dodaj("AND (ID_SprzedazCzesciowa>:par_ID_SprzedazCzesciowa2)").Dodaj(kNieIstnieje).Dodaj(")");
-            q.Ustaw("par_ID_SprzedazCzesciowa1", 0);
-            q.Ustaw("par_ID_Umowy", ID_Umowy);
-            q.Ustaw("par_ID_SprzedazCzesciowa2", 0);
-            q.Ustaw("par_ID_Umowy_ID_SprzedazCzesciowa", ID_Umowy);
-            q.Wykonaj();
+            OdlaczZdarzeniaOdUsunietychPrzedmiotow(q, ID_Umowy);
             TWynikAktualizacjiUmowy stan;
             Przelicz(q, ID_Umowy, stan);
         });

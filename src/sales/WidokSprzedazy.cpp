@@ -4,6 +4,7 @@
 #include "core/Daty.h"
 #include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
+#include "core/ZapisZdarzenia.h"
 
 namespace kredana {
 
@@ -78,14 +79,12 @@ int ZapiszOpisSprzedazy(TBaza& baza, std::int32_t ID_Zdarzenia, const std::strin
     if (!baza.CzyBazaDostepna()) {
         return -2;
     }
-    return WykonajOperacje(
-        baza, "TEdycjaSprzedazVATMarzaForm.Zapisz 1", TRodzajOperacji::Zapis, komunikat, [&](TZapytanie& q) {
-            q.Dodaj("UPDATE Zdarzenia SET Opis=:par_Opis WHERE ( (ID_Zdarzenia=:par_ID_Zdarzenia) )");
-            q.Ustaw("par_Opis", opis);
-            q.Ustaw("par_ID_Zdarzenia", ID_Zdarzenia);
-            q.Wykonaj();
-            q.Wyczysc();
-        });
+    return WykonajOperacje(baza, "TEdycjaSprzedazVATMarzaForm.Zapisz 1", TRodzajOperacji::Zapis, komunikat,
+                           [&](TZapytanie& q) {
+                               TZmianaZdarzenia zmiana;
+                               zmiana.Opis = opis;
+                               ZmienZdarzenie(q, ID_Zdarzenia, zmiana);
+                           });
 }
 
 } // namespace kredana

@@ -9,6 +9,7 @@
 #include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
 #include "core/UstawieniaLokalne.h"
+#include "core/ZapisZdarzenia.h"
 #include "sales/PrzedmiotReguly.h"
 #include "sales/PrzedmiotSprzedazy.h"
 #include "sales/ZdarzenieSprzedazy.h"
@@ -20,13 +21,6 @@ namespace kredana {
 namespace {
 
 using S = TStatusPrzedmiotu;
-
-void Wykonaj1(TZapytanie& q) {
-    if (q.Wykonaj() != 1) {
-        throw TNiepowodzenie{};
-    }
-    q.Wyczysc();
-}
 
 // The event of a new final status, or the stored event of an edited sale or
 // forfeit brought in line with the item.
@@ -64,20 +58,19 @@ std::optional<TZapisZdarzenia> ZdarzeniePrzedmiotu(const TZapisPrzedmiotu& z) {
         e.KolumnaKarty = false;
         e.KolumnaVAT = false;
         e.ID_Kasjera = z.ID_Kasjera;
-        e.Kolumny.push_back({"RodzajPrzedmiotu", std::int64_t{RodzajPrzedmiotuDoBazy(z.Rodzaj)}});
-        e.Kolumny.push_back({"Masa", std::int64_t{z.Masa}});
-        e.Kolumny.push_back({"Opis", OpisPrzedmiotuZdarzenia(z.Przedmiot)});
-        TKolumnaZdarzenia powod{"Powod", {}};
+        e.Pola.RodzajPrzedmiotu = RodzajPrzedmiotuDoBazy(z.Rodzaj);
+        e.Pola.Masa = z.Masa;
+        e.Pola.Opis = OpisPrzedmiotuZdarzenia(z.Przedmiot);
+        e.Pola.Powod = TTekstLubNull{};
         if (!Przytnij(z.Powod).empty()) {
-            powod.Wartosc = z.Powod;
+            e.Pola.Powod = z.Powod;
         }
-        e.Kolumny.push_back(powod);
     } else {
         // A forfeit's event follows the item's purchase amount; nothing else.
         e.ID_Umowy = z.ID_Umowy;
         e.ID_Zdarzenia = z.ID_Zdarzenia;
         e.KolumnaKarty = false;
-        e.Kolumny.push_back({"Wartosc", std::int64_t{z.KwotaNabycia}});
+        e.NowaWartosc = z.KwotaNabycia;
     }
     e.PrzeliczUmowe = false; // after the item row
     e.KolumnaKopii = "WydrukPotwierdzeniaSprzedazy";
@@ -270,11 +263,11 @@ TWynikZapisuZdarzenia ZapiszPrzedmiot(TBaza& baza, const TZapisPrzedmiotu& z, in
             const TDatyPrzedmiotu daty = DatyPrzedmiotu(q, z, ID_Nowego, chwila);
             const std::int32_t id = ZapiszWiersz(q, z, ID_Nowego, daty);
             if (ID_Nowego > 0) {
-                q.Dodaj("UPDATE Zdarzenia SET ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa WHERE "
-                        "(ID_Zdarzenia=:par_ID_Zdarzenia)");
-                q.Ustaw("par_ID_SprzedazCzesciowa", id);
-                q.Ustaw("par_ID_Zdarzenia", ID_Nowego);
-                Wykonaj1(q);
+                TZmianaZdarzenia zmiana;
+                zmiana.ID_SprzedazCzesciowa = id;
+                if (ZmienZdarzenie(q, ID_Nowego, zmiana) != 1) {
+                    throw TNiepowodzenie{};
+                }
                 DodajOkresSprzedazy(q, z.ID_Umowy, ID_Nowego, id,
                                     z.Status == S::SprzedazVATMarza ? TTypSprzedazy::SprzedazVATMarza
                                                                     : TTypSprzedazy::KonfPrzewlStrata,

@@ -56,18 +56,18 @@ TZapisZdarzenia ZapisSprzedazy(const TDaneSprzedazy& d, bool karta) {
     if (d.ID_Zdarzenia > 0) {
         // An edit changes the amounts (and an item's description); its day,
         // kind, mass and time stay.
-        z.Kolumny.push_back({"Wartosc", std::int64_t{d.P}});
-        z.Kolumny.push_back({"KwotaPobrana", std::int64_t{d.S}});
+        z.NowaWartosc = d.P;
+        z.Pola.KwotaPobrana = d.S;
         if (czesciowa) {
-            z.Kolumny.push_back({"Opis", opis});
+            z.Pola.Opis = opis;
         }
     } else {
-        z.Kolumny.push_back({"KwotaPobrana", std::int64_t{d.S}});
-        z.Kolumny.push_back({"RodzajPrzedmiotu", std::int64_t{RodzajPrzedmiotuDoBazy(d.RodzajPrzedmiotu)}});
-        z.Kolumny.push_back({"Masa", std::int64_t{d.Masa}});
-        z.Kolumny.push_back({"Opis", opis});
+        z.Pola.KwotaPobrana = d.S;
+        z.Pola.RodzajPrzedmiotu = RodzajPrzedmiotuDoBazy(d.RodzajPrzedmiotu);
+        z.Pola.Masa = d.Masa;
+        z.Pola.Opis = opis;
         if (czesciowa) {
-            z.Kolumny.push_back({"ID_SprzedazCzesciowa", std::int64_t{d.ID_SprzedazCzesciowa}});
+            z.Pola.ID_SprzedazCzesciowa = d.ID_SprzedazCzesciowa;
         }
     }
     z.Ksiegowanie = KsiegowanieSprzedazy(d.Data, d.S, karta);

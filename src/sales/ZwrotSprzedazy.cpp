@@ -9,6 +9,7 @@
 #include "core/TabelaSprzedazyCzesciowej.h"
 #include "core/Teksty.h"
 #include "core/Uprawnienia.h"
+#include "core/ZapisZdarzenia.h"
 
 #include <algorithm>
 #include <charconv>
@@ -37,23 +38,11 @@ std::string Tekst(const TPole& p) {
     return std::string(Przytnij(p.JakoTekst()));
 }
 
-TKolumnaZdarzenia TekstLubNull(const char* nazwa, const std::string& tekst) {
-    if (tekst.empty()) {
-        return {nazwa, std::monostate{}};
-    }
-    return {nazwa, tekst};
-}
-
 // A returned item goes back into the safe, its sale event pointing at the return.
 void PrzywrocPrzedmiot(TZapytanie& q, std::int32_t ID_SprzedazCzesciowa, std::int32_t ID_Zwrotu) {
-    q.Wyczysc();
-    q.Dodaj("UPDATE Zdarzenia SET").Dodaj("ID_Zdarzenia2=:par_ID_Zdarzenia2").Dodaj("WHERE").Dodaj("(");
-    q.Dodaj("(ID_Zdarzenia=(SELECT ID_Zdarzenia FROM SprzedazCzesciowa WHERE "
-            "(ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa)))");
-    q.Dodaj(")");
-    q.Ustaw("par_ID_Zdarzenia2", ID_Zwrotu);
-    q.Ustaw("par_ID_SprzedazCzesciowa", ID_SprzedazCzesciowa);
-    if (q.Wykonaj() != 1) {
+    TZmianaZdarzenia zmiana;
+    zmiana.ID_Zdarzenia2 = ID_Zwrotu;
+    if (ZmienZdarzenieSprzedazyPrzedmiotu(q, ID_SprzedazCzesciowa, zmiana) != 1) {
         throw TNiepowodzenie{};
     }
     q.Wyczysc();
@@ -217,15 +206,15 @@ TWynikZapisuZdarzenia ZapiszNowyZwrot(TBaza& baza, const TZwrotSprzedazy& z, con
         zapis.KolumnaVAT = false;
         zapis.ID_Kasjera = ID_Kasjera;
         if (czesciowa) {
-            zapis.Kolumny.push_back({"ID_SprzedazCzesciowa", std::int64_t{z.ID_SprzedazCzesciowa}});
+            zapis.Pola.ID_SprzedazCzesciowa = z.ID_SprzedazCzesciowa;
         }
-        zapis.Kolumny.push_back({"DataSprzedazy", std::int64_t{z.DataSprzedazy}});
-        zapis.Kolumny.push_back({"KwotaPobrana", std::int64_t{z.KwotaPobrana}});
-        zapis.Kolumny.push_back({"RodzajPrzedmiotu", rodzajPrzedmiotu});
-        zapis.Kolumny.push_back({"Masa", masa});
-        zapis.Kolumny.push_back({"NrParagonuZwrot", std::int64_t{d.NrParagonuZwrot}});
-        zapis.Kolumny.push_back(TekstLubNull("Opis", d.Opis));
-        zapis.Kolumny.push_back(TekstLubNull("Powod", d.Powod));
+        zapis.Pola.DataSprzedazy = z.DataSprzedazy;
+        zapis.Pola.KwotaPobrana = z.KwotaPobrana;
+        zapis.Pola.RodzajPrzedmiotu = rodzajPrzedmiotu;
+        zapis.Pola.Masa = masa;
+        zapis.Pola.NrParagonuZwrot = d.NrParagonuZwrot;
+        zapis.Pola.Opis = TekstLubNull(d.Opis);
+        zapis.Pola.Powod = TekstLubNull(d.Powod);
         zapis.Ksiegowanie = KsiegowanieZwrotu(dzien, z.KwotaPobrana);
         // The item goes back before the contract's state is recomputed from it.
         zapis.PrzeliczUmowe = false;
@@ -254,22 +243,11 @@ TWynikZapisuZdarzenia ZapiszNowyZwrot(TBaza& baza, const TZwrotSprzedazy& z, con
 
 int ZapiszEdycjeZwrotu(TBaza& baza, std::int32_t ID_Zdarzenia, const TDaneZwrotu& d, std::string& komunikat) {
     return WykonajOperacje(baza, kTagEdycjaZwrotu, TRodzajOperacji::Zapis, komunikat, [&](TZapytanie& q) {
-        q.Dodaj("UPDATE Zdarzenia SET").Dodaj("NrParagonuZwrot=:par_NrParagonuZwrot,");
-        q.Dodaj("Opis=:par_Opis,").Dodaj("Powod=:par_Powod");
-        q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Zdarzenia=:par_ID_Zdarzenia)").Dodaj(")");
-        q.Ustaw("par_NrParagonuZwrot", std::int64_t{d.NrParagonuZwrot});
-        if (d.Opis.empty()) {
-            q.UstawNull("par_Opis");
-        } else {
-            q.Ustaw("par_Opis", d.Opis);
-        }
-        if (d.Powod.empty()) {
-            q.UstawNull("par_Powod");
-        } else {
-            q.Ustaw("par_Powod", d.Powod);
-        }
-        q.Ustaw("par_ID_Zdarzenia", ID_Zdarzenia);
-        if (q.Wykonaj() != 1) {
+        TZmianaZdarzenia zmiana;
+        zmiana.NrParagonuZwrot = d.NrParagonuZwrot;
+        zmiana.Opis = TekstLubNull(d.Opis);
+        zmiana.Powod = TekstLubNull(d.Powod);
+        if (ZmienZdarzenie(q, ID_Zdarzenia, zmiana) != 1) {
             throw TNiepowodzenie{};
         }
     });

@@ -227,7 +227,8 @@ TEST_F(KsiegowanieBilansu, ZdarzenieZKolejnymNumeremDnia) {
     z.KPKW = TKPKW::KP;
     z.RodzajZdarzenia = TRodzajZdarzenia::Przedluzenie;
     z.Wartosc = zl(1000);
-    z.Dodatkowe = {{"KwotaPobrana", std::int64_t{zl(60)}}, {"RabatOpis", std::string("stały klient")}};
+    z.KwotaPobrana = zl(60);
+    z.RabatOpis = "stały klient";
     std::int32_t pierwsze = 0;
     std::int32_t drugie = 0;
     std::int32_t innyDzien = 0;
@@ -236,7 +237,8 @@ TEST_F(KsiegowanieBilansu, ZdarzenieZKolejnymNumeremDnia) {
         pierwsze = ZapiszZdarzenie(baza.Zapytanie, z);
         drugie = ZapiszZdarzenie(baza.Zapytanie, z);
         z.Data = kDzis;
-        z.Dodatkowe.clear();
+        z.KwotaPobrana.reset();
+        z.RabatOpis.reset();
         innyDzien = ZapiszZdarzenie(baza.Zapytanie, z);
         t.Zatwierdz();
     }

@@ -89,12 +89,13 @@ public:
         z.Rodzaj = e.rodzaj;
         z.Karta = e.karta;
         z.KolumnaKopii = "WydrukPotwierdzeniaOdroczenia";
-        z.Kolumny = {{"KwotaPobrana", e.pobrana}, {"Wartosc", e.wartosc}};
+        z.Wartosc = e.wartosc;
+        z.Pola.KwotaPobrana = e.pobrana;
         if (e.rodzaj == R::Odbior || e.rodzaj == R::Przedluzenie) {
-            z.Kolumny.push_back({"Oplaty", e.pobrana - (e.rodzaj == R::Odbior ? e.wartosc : 0)});
+            z.Pola.Oplaty = e.pobrana - (e.rodzaj == R::Odbior ? e.wartosc : 0);
         }
         if (e.przedmiot > 0) {
-            z.Kolumny.push_back({"ID_SprzedazCzesciowa", std::int64_t{e.przedmiot}});
+            z.Pola.ID_SprzedazCzesciowa = e.przedmiot;
         }
         switch (e.rodzaj) {
         case R::Odbior:

@@ -37,12 +37,11 @@ bool TOdroczenieForm::Przygotuj(TPrzygotowaneZdarzenie& p) {
     // A deferral takes no money: neither the card nor the VAT column.
     z.KolumnaKarty = false;
     z.KolumnaVAT = false;
-    z.Kolumny.push_back({"DataOdroczenia", std::int64_t{N}});
+    z.Pola.DataOdroczenia = N;
     if (!TrybEdycji()) {
-        z.Kolumny.push_back({"DataPoprzedniegoTerminu", std::int64_t{TerminBiezacy(u)}});
+        z.Pola.DataPoprzedniegoTerminu = TerminBiezacy(u);
     }
-    z.Kolumny.push_back(
-        {"OplatyKolejnyTermin", OplatyDoNowegoTerminu(u, okres, N, kontekst.Dane.ListaOprocentowania)});
+    z.Pola.OplatyKolejnyTermin = OplatyDoNowegoTerminu(u, okres, N, kontekst.Dane.ListaOprocentowania);
     return true;
 }
 

@@ -59,16 +59,16 @@ bool TPrzedluzenieForm::Przygotuj(TPrzygotowaneZdarzenie& p) {
     TZapisZdarzenia& z = p.Zapis;
     z.Rodzaj = TRodzajZdarzenia::Przedluzenie;
     z.KPKW = TKPKW::KP;
-    z.Kolumny.push_back({"DataOdroczenia", std::int64_t{N}});
+    z.Pola.DataOdroczenia = N;
     if (!TrybEdycji()) {
-        z.Kolumny.push_back({"DataPoprzedniegoTerminu", std::int64_t{TerminBiezacy(u)}});
+        z.Pola.DataPoprzedniegoTerminu = TerminBiezacy(u);
     }
-    z.Kolumny.push_back({"KwotaPobrana", P});
-    z.Kolumny.push_back({"Oplaty", P});
-    z.Kolumny.push_back({"OplatyKolejnyTermin", kolejne});
-    z.Kolumny.push_back({"Rabat", R});
-    z.Kolumny.push_back({"RabatOpis", EditPowodUdzieleniaRabatu->text().trimmed().toStdString()});
-    z.Kolumny.push_back({"Niedoplata", d.Niedoplata});
+    z.Pola.KwotaPobrana = P;
+    z.Pola.Oplaty = P;
+    z.Pola.OplatyKolejnyTermin = kolejne;
+    z.Pola.Rabat = R;
+    z.Pola.RabatOpis = EditPowodUdzieleniaRabatu->text().trimmed().toStdString();
+    z.Pola.Niedoplata = d.Niedoplata;
     if (TrybEdycji() && okres.OplatyEdytowanego > 0) {
         z.KsiegowanieStare = KsiegowaniePrzedluzenia(E, okres.OplatyEdytowanego, okres.KartaEdytowanego);
     }

@@ -59,14 +59,9 @@ public:
     int Ilosc = 0;
 };
 
-// A column's number as the prepared event will write it.
-std::int64_t Kolumna(const TZapisZdarzenia& z, const std::string& nazwa) {
-    for (const TKolumnaZdarzenia& k : z.Kolumny) {
-        if (k.Nazwa == nazwa) {
-            return std::get<std::int64_t>(k.Wartosc);
-        }
-    }
-    return -1;
+// An amount as the prepared event will write it (-1: not written).
+std::int64_t Kolumna(const std::optional<TKwota>& pole) {
+    return pole.value_or(-1);
 }
 
 constexpr TKwota Zl(std::int64_t grosze) {
@@ -451,8 +446,8 @@ private slots:
         QCOMPARE(f.NowaKwotaUmowy, K - Zl(100));
         QVERIFY(f.Splata.has_value());
         QCOMPARE(f.Splata->Reszta, K - Zl(100));
-        QCOMPARE(Kolumna(f.Splata->Zdarzenie.Zapis, "KwotaPobrana"), K + F);
-        QCOMPARE(Kolumna(f.Splata->Zdarzenie.Zapis, "Oplaty"), F);
+        QCOMPARE(Kolumna(f.Splata->Zdarzenie.Zapis.Pola.KwotaPobrana), K + F);
+        QCOMPARE(Kolumna(f.Splata->Zdarzenie.Zapis.Pola.Oplaty), F);
         QVERIFY(!f.Splata->WydrukParagonu); // a buy-back paid below its amount
         QCOMPARE(Liczba("SELECT COUNT(*) FROM Zdarzenia"), zdarzeniaPrzed);
         QCOMPARE(Bilans("KwotaZamkniecia"), kasaPrzed);
@@ -510,9 +505,9 @@ private slots:
         QCOMPARE(skrypt::IloscPozostalych(), 0);
         QVERIFY(f.Splata.has_value());
         QCOMPARE(f.NowaKwotaUmowy, F - f1);
-        QCOMPARE(Kolumna(f.Splata->Zdarzenie.Zapis, "Oplaty"), F);
-        QCOMPARE(Kolumna(f.Splata->Zdarzenie.Zapis, "Rabat"), TKwota{0});
-        QCOMPARE(Kolumna(f.Splata->Zdarzenie.Zapis, "KwotaPobrana"), K + F);
+        QCOMPARE(Kolumna(f.Splata->Zdarzenie.Zapis.Pola.Oplaty), F);
+        QCOMPARE(Kolumna(f.Splata->Zdarzenie.Zapis.Pola.Rabat), TKwota{0});
+        QCOMPARE(Kolumna(f.Splata->Zdarzenie.Zapis.Pola.KwotaPobrana), K + F);
     }
 };
 
