@@ -682,7 +682,7 @@ void TOknoZdarzeniaForm::SpeedButtonZatwierdzClick() {
     if (!Przygotuj(p)) {
         return;
     }
-    const bool drukarka = kontekst.UstawieniaLokalne.DrukarkaFiskalna < 3;
+    const bool drukarka = DrukarkaFiskalnaWlaczona(kontekst.UstawieniaLokalne);
     const bool oferujParagon = p.Paragon && okres.DzienZdarzenia == T && drukarka;
     const bool oferujKarte = p.Paragon && dane.Ustawienia.PlatnoscKarta;
     TOdpowiedzZatwierdzenia odp{true, false, false};
