@@ -1,4 +1,5 @@
 #include "core/Daty.h"
+#include "events/ModelOknaTerminu.h"
 #include "events/ModelOknaZdarzenia.h"
 
 #include <gtest/gtest.h>
@@ -279,4 +280,125 @@ TEST(ModelOknaZdarzenia, DisplayAndAuctionAreUndoneOnlyByANewEvent) {
             EXPECT_EQ(m.UsunWystaweAukcje(), ustawienie && !edycja) << edycja << ustawienie;
         }
     }
+}
+
+TEST(ModelOknaTerminu, ExtraDayOfTheTermListPerKind) {
+    struct Przypadek {
+        const char* opis;
+        TRodzajTerminu rodzaj;
+        bool przedluzenie2x, poPrzedluzeniu;
+        bool dzienDodatkowy;
+    };
+    const Przypadek przypadki[] = {
+        {"extension, single", TRodzajTerminu::Przedluzenie, false, false, false},
+        {"extension, doubled", TRodzajTerminu::Przedluzenie, true, false, true},
+        {"extension, doubled, after an extension", TRodzajTerminu::Przedluzenie, true, true, true},
+        {"deferral in the first period", TRodzajTerminu::Odroczenie, false, false, true},
+        {"deferral after an extension", TRodzajTerminu::Odroczenie, false, true, false},
+        {"deferral after an extension, doubled", TRodzajTerminu::Odroczenie, true, true, true},
+    };
+    for (const Przypadek& p : przypadki) {
+        TModelOknaZdarzenia m = Model();
+        m.Dane.Umowa.Przedluzenie2x = p.przedluzenie2x;
+        if (p.poPrzedluzeniu) {
+            m.Dane.Zdarzenia.push_back(
+                Zdarzenie(2, TRodzajZdarzenia::Przedluzenie, kUdzielenie + 10, kUdzielenie + 40));
+            m.Dane.Umowa.DataOdroczenia = kUdzielenie + 40;
+        }
+        ASSERT_TRUE(m.Zaladuj(kUdzielenie + 12, true, kBezTabeli)) << p.opis;
+        EXPECT_EQ(DzienDodatkowyListy(m, p.rodzaj), p.dzienDodatkowy) << p.opis;
+    }
+}
+
+TEST(ModelOknaTerminu, TermListFollowsTheSettingsAndTheEditedTerm) {
+    TModelOknaZdarzenia m = Model();
+    m.Dane.Ustawienia.IloscDniWDatach = 10;
+    m.Dane.Ustawienia.PokazujNiedzieleWDatach = true;
+    ASSERT_TRUE(m.Zaladuj(kUdzielenie + 5, true, kBezTabeli));
+    // From the term (day +30), 11 days, the first selected.
+    TListaDatZwrotu l = ListaTerminowOkna(m, false);
+    ASSERT_EQ(l.Pozycje.size(), 11u);
+    EXPECT_EQ(l.Pozycje.front().Dzien, kUdzielenie + 30);
+    EXPECT_EQ(l.Wybrana, 0);
+
+    // Edit mode selects the edited extension's term.
+    TModelOknaZdarzenia e = ModelEdycji();
+    e.Dane.Ustawienia.IloscDniWDatach = 61;
+    e.Dane.Ustawienia.PokazujNiedzieleWDatach = true;
+    e.Dane.Umowa.DataOdroczenia = -1;
+    ASSERT_TRUE(e.Zaladuj(kUdzielenie + 20, true, kBezTabeli));
+    l = ListaTerminowOkna(e, false);
+    ASSERT_GE(l.Wybrana, 0);
+    EXPECT_EQ(l.Pozycje[static_cast<std::size_t>(l.Wybrana)].Dzien, kUdzielenie + 40);
+}
+
+TEST(ModelOknaTerminu, NewTermIsReadFromTheEntry) {
+    TModelOknaZdarzenia m = Model();
+    ASSERT_TRUE(m.Zaladuj(NumerDnia(2024, 5, 20), true, kBezTabeli));
+    struct Przypadek {
+        const char* tekst;
+        TOcenaTerminu ocena;
+        int N;
+    };
+    const Przypadek przypadki[] = {
+        {"2024-05-27   (7) (Pn)", TOcenaTerminu::Przyjety, NumerDnia(2024, 5, 27)},
+        {"2024-05-20   (0) (Pn)", TOcenaTerminu::WDniuZdarzenia, NumerDnia(2024, 5, 20)},
+        {"2024-05-19", TOcenaTerminu::Nieprawidlowy, NumerDnia(2024, 5, 19)},
+    };
+    for (const Przypadek& p : przypadki) {
+        int N = 0;
+        EXPECT_EQ(OcenaTerminu(m, p.tekst, N), p.ocena) << p.tekst;
+        EXPECT_EQ(N, p.N) << p.tekst;
+    }
+    int N = 0;
+    EXPECT_EQ(OcenaTerminu(m, "", N), TOcenaTerminu::Nieprawidlowy);
+    EXPECT_EQ(OcenaTerminu(m, "nie data", N), TOcenaTerminu::Nieprawidlowy);
+}
+
+TEST(ModelOknaTerminu, ExtensionPaymentAndBookings) {
+    TModelOknaZdarzenia m = Model();
+    const int E = kUdzielenie + 5;
+    ASSERT_TRUE(m.Zaladuj(E, true, kBezTabeli));
+    // The decision uses F (60,00 zł) and the limit (6,00 zł).
+    EXPECT_EQ(DecyzjaPrzedluzenia(m, zl(60), 0).Wynik, TDecyzjaPlatnosci::Rodzaj::Przyjeta);
+    EXPECT_EQ(DecyzjaPrzedluzenia(m, zl(54), zl(7)).Wynik, TDecyzjaPlatnosci::Rodzaj::Odmowa);
+    EXPECT_EQ(DecyzjaPrzedluzenia(m, zl(54), zl(6)).Wynik, TDecyzjaPlatnosci::Rodzaj::Przyjeta);
+    const TDecyzjaPlatnosci krotko = DecyzjaPrzedluzenia(m, zl(50), 0);
+    EXPECT_EQ(krotko.Wynik, TDecyzjaPlatnosci::Rodzaj::Pytanie);
+    EXPECT_EQ(krotko.Niedoplata, zl(10));
+    // The next term owes the next period's fee plus only a shortfall, never an overpayment.
+    const TKwota kolejny = OplatyKolejnegoOkresu(m.Dane.Umowa, E, E + 10, kBezTabeli);
+    EXPECT_GT(kolejny, 0);
+    EXPECT_EQ(OplatyKolejnyTerminPrzedluzenia(m, E + 10, zl(5), kBezTabeli), kolejny + zl(5));
+    EXPECT_EQ(OplatyKolejnyTerminPrzedluzenia(m, E + 10, 0, kBezTabeli), kolejny);
+    EXPECT_EQ(OplatyKolejnyTerminPrzedluzenia(m, E + 10, -zl(5), kBezTabeli), kolejny);
+
+    // A payment is booked on its day; nothing paid books nothing.
+    const auto wplata = KsiegowanieWplatyPrzedluzenia(E, zl(60), true);
+    ASSERT_TRUE(wplata.has_value());
+    EXPECT_EQ(*wplata, KsiegowaniePrzedluzenia(E, zl(60), true));
+    EXPECT_FALSE(KsiegowanieWplatyPrzedluzenia(E, 0, false).has_value());
+
+    // Only an edited extension that took money has its old booking undone.
+    EXPECT_FALSE(KsiegowanieStarePrzedluzenia(m).has_value());
+    TModelOknaZdarzenia e = ModelEdycji();
+    ASSERT_TRUE(e.Zaladuj(kUdzielenie + 20, true, kBezTabeli));
+    const auto stare = KsiegowanieStarePrzedluzenia(e);
+    ASSERT_TRUE(stare.has_value());
+    EXPECT_EQ(*stare, KsiegowaniePrzedluzenia(kUdzielenie + 10, zl(20), true));
+    e.Okres.OplatyEdytowanego = 0;
+    EXPECT_FALSE(KsiegowanieStarePrzedluzenia(e).has_value());
+}
+
+TEST(ModelOknaTerminu, OnlyTheExtensionPreviewCountsThePayment) {
+    TModelOknaZdarzenia m = Model();
+    const int E = kUdzielenie + 5;
+    ASSERT_TRUE(m.Zaladuj(E, true, kBezTabeli));
+    const auto podglad = [&](TRodzajTerminu r, TKwota P) {
+        return PodgladTerminuOkna(m, r, E + 10, P, 0, kBezTabeli).Oplaty;
+    };
+    // 50,00 zł of F = 60,00 zł leaves 10,00 zł that the next term owes too.
+    EXPECT_NE(podglad(TRodzajTerminu::Przedluzenie, zl(50)), podglad(TRodzajTerminu::Przedluzenie, zl(60)));
+    EXPECT_EQ(podglad(TRodzajTerminu::Odroczenie, zl(50)), podglad(TRodzajTerminu::Odroczenie, zl(60)));
+    EXPECT_NE(podglad(TRodzajTerminu::Odroczenie, zl(60)), podglad(TRodzajTerminu::Przedluzenie, zl(60)));
 }
