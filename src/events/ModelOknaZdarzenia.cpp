@@ -76,9 +76,7 @@ bool TModelOknaZdarzenia::ZablokowanaPoTerminie() const {
 TOfertaZatwierdzenia TModelOknaZdarzenia::Oferta(bool paragon, int dzis, bool drukarkaFiskalna) const {
     TOfertaZatwierdzenia o;
     o.Paragon = paragon && Okres.DzienZdarzenia == dzis && drukarkaFiskalna;
-    o.ParagonZaznaczony = o.Paragon && !TrybEdycji();
     o.Karta = paragon && Dane.Ustawienia.PlatnoscKarta;
-    o.KartaZaznaczona = TrybEdycji() && Okres.KartaEdytowanego;
     return o;
 }
 

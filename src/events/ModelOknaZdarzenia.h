@@ -10,12 +10,10 @@
 namespace kredana {
 
 // What the confirmation dialog of an event offers: the receipt box and the
-// card box, and whether each starts ticked.
+// card box.
 struct TOfertaZatwierdzenia {
     bool Paragon = false;
-    bool ParagonZaznaczony = false;
     bool Karta = false;
-    bool KartaZaznaczona = false;
 };
 
 // The event window of one contract without its widgets: what was loaded,
@@ -79,8 +77,7 @@ struct TModelOknaZdarzenia {
     // blocks it.
     bool ZablokowanaPoTerminie() const;
     // The dialog for an event that takes money (paragon): the receipt only on
-    // the day itself with a fiscal printer, ticked for a new event; the card
-    // when the setting allows it, ticked as the edited event was paid.
+    // the day itself with a fiscal printer, the card when the setting allows it.
     TOfertaZatwierdzenia Oferta(bool paragon, int dzis, bool drukarkaFiskalna) const;
     // A new event takes the contract off the display and the auction when the
     // setting says so.

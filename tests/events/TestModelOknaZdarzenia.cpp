@@ -226,35 +226,16 @@ TEST(ModelOknaZdarzenia, ConfirmationOffersReceiptAndCard) {
     struct Przypadek {
         const char* opis;
         bool platnosc, edycja, wczoraj, drukarka, kartaUstawienie;
-        TOfertaZatwierdzenia oferta; // Paragon, ParagonZaznaczony, Karta, KartaZaznaczona
+        bool paragon, karta;
     };
     const Przypadek przypadki[] = {
-        {"a payment today with a printer and cards",
-         true,
-         false,
-         false,
-         true,
-         true,
-         {true, true, true, false}},
-        {"no fiscal printer", true, false, false, false, true, {false, false, true, false}},
-        {"a back-dated payment", true, false, true, true, true, {false, false, true, false}},
-        {"cards off", true, false, false, true, false, {true, true, false, false}},
-        {"no money taken", false, false, false, true, true, {false, false, false, false}},
-        // The edited extension (dated day +10, paid by card) is opened on its own day.
-        {"edit mode: receipt offered unticked, card as paid",
-         true,
-         true,
-         false,
-         true,
-         true,
-         {true, false, true, true}},
-        {"edit mode without money: the card mark still follows the event",
-         false,
-         true,
-         false,
-         true,
-         true,
-         {false, false, false, true}},
+        {"a payment today with a printer and cards", true, false, false, true, true, true, true},
+        {"no fiscal printer", true, false, false, false, true, false, true},
+        {"a back-dated payment", true, false, true, true, true, false, true},
+        {"cards off", true, false, false, true, false, true, false},
+        {"no money taken", false, false, false, true, true, false, false},
+        // The edited extension (dated day +10) is opened on its own day.
+        {"edit mode on the event's day", true, true, false, true, true, true, true},
     };
     for (const Przypadek& p : przypadki) {
         TModelOknaZdarzenia m = p.edycja ? ModelEdycji() : Model();
@@ -265,10 +246,8 @@ TEST(ModelOknaZdarzenia, ConfirmationOffersReceiptAndCard) {
             ASSERT_TRUE(m.ZmienDzien(dzien - 1, dzien, kBezTabeli));
         }
         const TOfertaZatwierdzenia o = m.Oferta(p.platnosc, dzien, p.drukarka);
-        EXPECT_EQ(o.Paragon, p.oferta.Paragon) << p.opis;
-        EXPECT_EQ(o.ParagonZaznaczony, p.oferta.ParagonZaznaczony) << p.opis;
-        EXPECT_EQ(o.Karta, p.oferta.Karta) << p.opis;
-        EXPECT_EQ(o.KartaZaznaczona, p.oferta.KartaZaznaczona) << p.opis;
+        EXPECT_EQ(o.Paragon, p.paragon) << p.opis;
+        EXPECT_EQ(o.Karta, p.karta) << p.opis;
     }
 }
 

@@ -655,10 +655,12 @@ void TOknoZdarzeniaForm::SpeedButtonZatwierdzClick() {
     }
     const TOfertaZatwierdzenia oferta =
         model.Oferta(p.Paragon, T, DrukarkaFiskalnaWlaczona(kontekst.UstawieniaLokalne));
+    const bool oferujParagon = oferta.Paragon;
+    const bool oferujKarte = oferta.Karta;
     TOdpowiedzZatwierdzenia odp{true, false, false};
     if (ZatwierdzTransakcje) {
-        odp = ZatwierdzTransakcje(this, oferta.Paragon, oferta.ParagonZaznaczony, oferta.Karta,
-                                  oferta.KartaZaznaczona);
+        odp = ZatwierdzTransakcje(this, oferujParagon, oferujParagon && !TrybEdycji(), oferujKarte,
+                                  TrybEdycji() && okres.KartaEdytowanego);
     }
     if (!odp.Zatwierdzono) {
         return;
@@ -686,7 +688,7 @@ void TOknoZdarzeniaForm::SpeedButtonZatwierdzClick() {
         return;
     }
     TOperacjaKasowa op;
-    op.Paragon = oferta.Paragon && odp.WydrukParagonu;
+    op.Paragon = oferujParagon && odp.WydrukParagonu;
     op.KwotaParagonu = p.KwotaParagonu;
     op.Pozycje = p.Pozycje;
     ZapiszOperacje(std::move(op), p.Zapis, T, klasa + ".SpeedButtonZatwierdzClick 1");
