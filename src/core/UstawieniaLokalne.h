@@ -35,6 +35,12 @@ struct TUstawieniaLokalne {
     bool operator==(const TUstawieniaLokalne&) const = default;
 };
 
+// The workstation has a fiscal printer (any of the three kinds): a payment
+// may print its receipt. Any other value, "Wyłączona" included, prints none.
+inline bool DrukarkaFiskalnaWlaczona(const TUstawieniaLokalne& u) {
+    return u.DrukarkaFiskalna < 3;
+}
+
 inline constexpr std::size_t kRozmiarUstawien = 310;
 inline constexpr std::size_t kRozmiarUstawienStary = 309;
 using TRekordUstawien = std::array<std::uint8_t, kRozmiarUstawien>;

@@ -109,3 +109,16 @@ TEST(UstawieniaLokalne, KatalogPonad255Znakow) {
     }
     EXPECT_TRUE(CzyKatalogMiesciSie(polskie));
 }
+
+TEST(UstawieniaLokalne, DrukarkaFiskalnaWlaczonaDlaTrzechRodzajow) {
+    // 0 Posnet Thermal, 1 Posnet, 2 ELZAB print; 3 is "Wyłączona", and a
+    // value past the list (a damaged record) prints nothing either.
+    const std::pair<std::uint8_t, bool> przypadki[] = {{0, true},  {1, true},  {2, true},
+                                                       {3, false}, {4, false}, {255, false}};
+    for (const auto& [wartosc, wlaczona] : przypadki) {
+        TUstawieniaLokalne u;
+        u.DrukarkaFiskalna = wartosc;
+        EXPECT_EQ(DrukarkaFiskalnaWlaczona(u), wlaczona) << int{wartosc};
+    }
+    EXPECT_FALSE(DrukarkaFiskalnaWlaczona(TUstawieniaLokalne{}));
+}

@@ -33,8 +33,9 @@ bool TOdbiorCzesciowyForm::Przekaz(TPrzygotowaneZdarzenie& p, const TOdpowiedzZa
     TPrzygotowanaSplata s;
     s.Aktualizacja = p.Zapis.Aktualizacja;
     s.Zdarzenie = std::move(p);
-    s.WydrukParagonu = okres.DzienZdarzenia == Dzis() && kontekst.UstawieniaLokalne.DrukarkaFiskalna < 3 &&
-                       odp.WydrukParagonu && !s.Zdarzenie.Pozycje.empty();
+    s.WydrukParagonu = okres.DzienZdarzenia == Dzis() &&
+                       DrukarkaFiskalnaWlaczona(kontekst.UstawieniaLokalne) && odp.WydrukParagonu &&
+                       !s.Zdarzenie.Pozycje.empty();
     s.DzienPrzygotowania = okres.DzienZdarzenia;
     s.ID_Klienta = dane.Umowa.ID_Klienta;
     s.Reszta = sprawdzenie.Reszta;

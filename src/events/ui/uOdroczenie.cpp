@@ -1,6 +1,7 @@
 #include "events/ui/uOdroczenie.h"
 
 #include "core/KontekstProgramu.h"
+#include "events/ModelOknaTerminu.h"
 
 namespace kredana {
 
@@ -11,11 +12,11 @@ TOdroczenieForm::TOdroczenieForm(TKontekstProgramu& kontekst, QWidget* rodzic)
 }
 
 bool TOdroczenieForm::DzienDodatkowyListy() const {
-    return DzienDodatkowy(dane.Umowa, okres.PierwszyOkres);
+    return kredana::DzienDodatkowyListy(model, TRodzajTerminu::Odroczenie);
 }
 
 TPodgladTerminu TOdroczenieForm::PodgladTerminu(int N) const {
-    return PodgladOdroczenia(dane.Umowa, okres, N, kontekst.Dane.ListaOprocentowania);
+    return PodgladTerminuOkna(model, TRodzajTerminu::Odroczenie, N, 0, 0, kontekst.Dane.ListaOprocentowania);
 }
 
 std::string TOdroczenieForm::KomunikatPoTerminie() const {

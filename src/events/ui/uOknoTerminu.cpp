@@ -4,7 +4,7 @@
 #include "core/KontekstProgramu.h"
 #include "core/ui/MyComboBox.h"
 #include "core/ui/WygladPol.h"
-#include "events/ListaTerminow.h"
+#include "events/ModelOknaTerminu.h"
 #include "events/ui/SiatkaDwuKolumn.h"
 #include "platform/Komunikaty.h"
 #include "platform/Siatka.h"
@@ -71,12 +71,7 @@ QWidget* TOknoTerminuForm::KontrolkaWejscia() const {
 
 void TOknoTerminuForm::WczytajWlasne() {
     gotowa = false;
-    TUstawieniaTerminow u;
-    u.IloscDniWDatach = dane.Ustawienia.IloscDniWDatach;
-    u.PokazujNiedzieleWDatach = dane.Ustawienia.PokazujNiedzieleWDatach;
-    u.DataPrzedluzenia = dane.Ustawienia.DataPrzedluzenia;
-    lista = ListaTerminow(okres.DzienZdarzenia, okres.Termin, u, DzienDodatkowyListy(),
-                          TrybEdycji() ? okres.TerminEdytowanego : -1);
+    lista = ListaTerminowOkna(model, DzienDodatkowyListy());
     MyComboBoxTermin->clear();
     for (const TPozycjaDatyZwrotu& p : lista.Pozycje) {
         MyComboBoxTermin->addItem(QString::fromStdString(p.Tekst));
@@ -104,13 +99,14 @@ void TOknoTerminuForm::Podglad() {
 
 bool TOknoTerminuForm::NowyTermin(int& N, const char* rodzaj, const char* czynnosc) {
     const int E = okres.DzienZdarzenia;
-    if (!DataZTekstu(MyComboBoxTermin->currentText().toStdString(), N) || N < E) {
+    const TOcenaTerminu ocena = OcenaTerminu(model, MyComboBoxTermin->currentText().toStdString(), N);
+    if (ocena == TOcenaTerminu::Nieprawidlowy) {
         platforma::PokazOstrzezenie(this, QString::fromUtf8("Data ") + QString::fromUtf8(rodzaj) +
                                               QString::fromUtf8(" jest nieprawidłowa."));
         Fokus(MyComboBoxTermin);
         return false;
     }
-    if (N == E) {
+    if (ocena == TOcenaTerminu::WDniuZdarzenia) {
         const std::string pytanie = PytanieTerminWDniuZdarzenia(E == Dzis(), rodzaj, czynnosc);
         return platforma::ZadajPytanie(this, QString::fromStdString(pytanie)) == platforma::Odpowiedz::Tak;
     }

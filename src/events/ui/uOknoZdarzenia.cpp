@@ -132,6 +132,7 @@ TOknoZdarzeniaForm::TOknoZdarzeniaForm(TKontekstProgramu& kontekst, const QStrin
     QFont czcionka("Tahoma");
     czcionka.setPixelSize(11);
     setFont(czcionka);
+    model.Platnosc = platnosc;
     Utworz(platnosc);
 }
 
@@ -152,7 +153,7 @@ void TOknoZdarzeniaForm::Utworz(bool platnosc) {
     DrawGridSzczegoly =
         SiatkaDwuKolumn(PanelSzczegoly, "DrawGridSzczegoly", 7, 20, 13, 220, 138, [this](int w, int k) {
             const auto i = static_cast<std::size_t>(w);
-            return Q(k == 0 ? szczegoly.Etykiety[i] : szczegoly.Wartosci[i]);
+            return Q(k == 0 ? model.Szczegoly.Etykiety[i] : model.Szczegoly.Wartosci[i]);
         });
     DrawGridSzczegoly->setGeometry(0, 0, 361, 149);
     const int gora = platnosc ? 220 : 124;
@@ -313,35 +314,26 @@ void TOknoZdarzeniaForm::Wczytaj() {
     if (dane.Umowa.ID_Umowy <= 0) {
         return;
     }
-    okres = OkresOplat(dane.Umowa, dane.Zdarzenia, ID_Zdarzenia, Dzis());
-    if (TrybEdycji() && okres.IndeksEdytowanego < 0) {
+    model.ID_Zdarzenia = ID_Zdarzenia;
+    if (!model.Zaladuj(Dzis(), kontekst.TrybAdministratora, kontekst.Dane.ListaOprocentowania)) {
         // The edited event is gone: nothing may be booked against it.
         Zakonczenie(kKomunikatBladOdczytu);
         return;
     }
-    wczytana = true;
     PokazUmowe();
     const bool sa = !dane.Zdarzenia.empty();
     DrawGridZdarzenia->setEnabled(sa);
     SpeedButtonWydrukPotwierdzenia->setEnabled(sa);
     SpeedButtonWydrukHistoriiUmowy->setEnabled(sa);
-    const TUprawnienia& u = dane.Prawa;
-    ctrlD = !TrybEdycji() && !bezCtrlD &&
-            CzyDozwoloneBezLogowania(u, kontekst.TrybAdministratora, TPrawoKasjera::EdycjaUsuwanieZdarzen);
-    prawoRabatu = CzyDozwolone(u, kontekst.TrybAdministratora, TPrawoKasjera::UdzielanieRabatow);
-    Przelicz();
+    PokazStatus();
     if (EditKwota != nullptr) {
         PanelKwotaRabat->setEnabled(prawoRabatu);
         SpeedButtonOprocentowanie->setEnabled(prawoRabatu);
         SpeedButtonWyczyscRabat->setEnabled(prawoRabatu);
-        if (TrybEdycji() && okres.RabatEdytowanego > maksymalnyRabat) {
-            maksymalnyRabat = okres.RabatEdytowanego;
-        }
     }
     WczytajWlasne();
     if (EditKwota != nullptr) {
-        EditKwota->UstawWartosc(KwotaUmowyWPlatnosci() +
-                                (TrybEdycji() ? okres.OplatyEdytowanego : oplatyOkresu));
+        EditKwota->UstawWartosc(model.KwotaWczytana(KwotaUmowyWPlatnosci()));
         if (TrybEdycji()) {
             EditRabat->UstawWartosc(okres.RabatEdytowanego);
             if (!QString::fromStdString(okres.RabatOpisEdytowanego).trimmed().isEmpty()) {
@@ -387,25 +379,15 @@ void TOknoZdarzeniaForm::PokazUmowe() {
 
 // The period's fee, the status line and the discount limit for the event day.
 void TOknoZdarzeniaForm::Przelicz() {
-    oplatyOkresu = OplatyOkresu(dane.Umowa, okres, kontekst.Dane.ListaOprocentowania);
-    if (prawoRabatu) {
-        maksymalnyRabat = MaksymalnyRabat(oplatyOkresu, dane.Ustawienia.RabatKoncowyProcent,
-                                          dane.Ustawienia.RabatKoncowyKwota);
-    }
-    const TUmowa& u = dane.Umowa;
-    const int termin = TerminBiezacy(u);
-    LabelStatus->setText(Q(
-        StatusUmowyOpis(u.Status, u.TypUmowy, termin, okres.DzienZdarzenia, u.DodatkoweDniDoPrzeterminowania,
-                        u.Odbior, u.SprzedazVATMarza, u.SprzedazCzesciowa, u.Wystawa, u.WystawaCzesciowa,
-                        u.Aukcja, u.AukcjaCzesciowa, u.Konfiskata, u.KonfiskataCzesciowa, u.Strata,
-                        u.StrataCzesciowa, u.PrzewlaszczenieZamkniete, u.PrzewlaszczenieZamknieteCzesciowa)));
+    model.Przelicz(kontekst.Dane.ListaOprocentowania);
+    PokazStatus();
+}
+
+void TOknoZdarzeniaForm::PokazStatus() {
+    LabelStatus->setText(Q(model.Status));
     QPalette p = LabelStatus->palette();
-    p.setColor(QPalette::WindowText, QColor::fromRgb(KolorUmowy(u.Status, termin, okres.DzienZdarzenia,
-                                                                u.DodatkoweDniDoPrzeterminowania,
-                                                                u.SprzedazCzesciowa, u.Wystawa, u.Aukcja)));
+    p.setColor(QPalette::WindowText, QColor::fromRgb(model.KolorStatusu));
     LabelStatus->setPalette(p);
-    szczegoly = SzczegolyOkresu(u, okres, oplatyOkresu, ctrlD, dane.TabelaOprocentowania,
-                                kontekst.Dane.ListaOprocentowania);
 }
 
 void TOknoZdarzeniaForm::PokazSzczegoly() {
@@ -427,7 +409,7 @@ void TOknoZdarzeniaForm::PokazEtykiete() {
     if (EditKwota == nullptr) {
         return;
     }
-    const TEtykietaPlatnosci e = EtykietaPlatnosci(Kwota(), Rabat(), oplatyOkresu, maksymalnyRabat);
+    const TEtykietaPlatnosci e = model.Etykieta(Kwota(), Rabat());
     LabelOplaty->setText(Q(e.Oplaty));
     LabelNiedoplataNadplata->setVisible(e.Widoczna);
     LabelNiedoplataNadplata->setText(Q(e.Tekst));
@@ -554,7 +536,7 @@ void TOknoZdarzeniaForm::WydrukPotwierdzenia() {
 }
 
 void TOknoZdarzeniaForm::ZmienDateZdarzenia() {
-    if (!ctrlD || !wczytana || !KontrolkaWejscia()->isEnabled() || !kontekst.Baza.CzyBazaDostepna()) {
+    if (!model.CtrlD || !wczytana || !KontrolkaWejscia()->isEnabled() || !kontekst.Baza.CzyBazaDostepna()) {
         return;
     }
     std::string komunikat;
@@ -565,19 +547,16 @@ void TOknoZdarzeniaForm::ZmienDateZdarzenia() {
     }
     const TZakresDaty zakres = ZakresDatyZdarzenia(okres.DolnaGranicaDaty, pierwszy, Dzis());
     const int dzien = PobierzDateZdarzenia(this, kontekst, okres.DzienZdarzenia, zakres.Od, zakres.Do);
-    if (dzien == 0 || dzien == okres.DzienZdarzenia) {
+    if (!model.ZmienDzien(dzien, Dzis(), kontekst.Dane.ListaOprocentowania)) {
         return;
     }
-    okres.DzienZdarzenia = dzien;
-    okres.Termin = TerminBiezacy(dane.Umowa);
-    dataZCtrlD = dzien != Dzis();
-    Przelicz();
+    PokazStatus();
     if (EditKwota != nullptr && PanelKwotaRabat->isEnabled()) {
         Fokus(EditKwota);
     }
     WczytajWlasne();
     if (EditKwota != nullptr) {
-        UstawKwote(EditKwota, KwotaUmowyWPlatnosci() + oplatyOkresu);
+        UstawKwote(EditKwota, model.KwotaNalezna(KwotaUmowyWPlatnosci()));
     }
     PokazEtykiete();
     Podglad();
@@ -597,17 +576,13 @@ void TOknoZdarzeniaForm::SpeedButtonOprocentowanieClick() {
     if (!wczytana || !prawoRabatu || !ZmianaOprocentowania) {
         return;
     }
-    TKwota s = stawka;
-    TKwota sp = stawkaPoTerminie;
+    TKwota s = model.Stawka;
+    TKwota sp = model.StawkaPoTerminie;
     if (!ZmianaOprocentowania(this, dane.Umowa, s, sp)) {
         return;
     }
-    stawka = s;
-    stawkaPoTerminie = sp;
-    const TKwota f = OplatyZOprocentowaniem(dane.Umowa, okres, stawka, stawkaPoTerminie,
-                                            kontekst.Dane.ListaOprocentowania);
-    const TNadpisanieOplaty n =
-        NadpisanieOplaty(KwotaUmowyWPlatnosci(), oplatyOkresu, f, NadpisanieJakoRabat());
+    const TNadpisanieOplaty n = model.NadpisanieStawek(s, sp, KwotaUmowyWPlatnosci(), NadpisanieJakoRabat(),
+                                                       kontekst.Dane.ListaOprocentowania);
     Fokus(EditKwota);
     UstawKwote(EditKwota, n.Kwota);
     if (n.Rabat) {
@@ -620,7 +595,7 @@ void TOknoZdarzeniaForm::SpeedButtonWyczyscRabatClick() {
     if (!wczytana || !prawoRabatu) {
         return;
     }
-    const TKwota nalezne = KwotaUmowyWPlatnosci() + oplatyOkresu;
+    const TKwota nalezne = model.KwotaNalezna(KwotaUmowyWPlatnosci());
     if (Kwota() != nalezne) {
         UstawKwote(EditKwota, nalezne);
     }
@@ -656,13 +631,11 @@ void TOknoZdarzeniaForm::SpeedButtonZatwierdzClick() {
     const int T = Dzis();
     // A window left open past midnight: the event is dated today, and the
     // cashier sees the new fee before anything is written.
-    if (!TrybEdycji() && DzienPoPolnocy(okres.DzienZdarzenia, dataZCtrlD, T) != okres.DzienZdarzenia) {
-        okres.DzienZdarzenia = T;
-        okres.Termin = TerminBiezacy(dane.Umowa);
-        Przelicz();
+    if (model.PrzeniesNaDzis(T, kontekst.Dane.ListaOprocentowania)) {
+        PokazStatus();
         WczytajWlasne();
         if (EditKwota != nullptr) {
-            UstawKwote(EditKwota, KwotaUmowyWPlatnosci() + oplatyOkresu);
+            UstawKwote(EditKwota, model.KwotaNalezna(KwotaUmowyWPlatnosci()));
         }
         PokazEtykiete();
         Podglad();
@@ -672,9 +645,7 @@ void TOknoZdarzeniaForm::SpeedButtonZatwierdzClick() {
                     ".\r\nProszę sprawdzić opłaty, a następnie ponownie zatwierdzić."));
         return;
     }
-    const TUmowa& u = dane.Umowa;
-    if (!TrybEdycji() && u.TypUmowy == TTypUmowy::Przechowanie && TerminBiezacy(u) < okres.DzienZdarzenia &&
-        dane.Ustawienia.BlokowanieUmowPrzechowaniaPoTerminie) {
+    if (model.ZablokowanaPoTerminie()) {
         platforma::PokazOstrzezenie(this, Q(KomunikatPoTerminie()));
         return;
     }
@@ -682,9 +653,10 @@ void TOknoZdarzeniaForm::SpeedButtonZatwierdzClick() {
     if (!Przygotuj(p)) {
         return;
     }
-    const bool drukarka = kontekst.UstawieniaLokalne.DrukarkaFiskalna < 3;
-    const bool oferujParagon = p.Paragon && okres.DzienZdarzenia == T && drukarka;
-    const bool oferujKarte = p.Paragon && dane.Ustawienia.PlatnoscKarta;
+    const TOfertaZatwierdzenia oferta =
+        model.Oferta(p.Paragon, T, DrukarkaFiskalnaWlaczona(kontekst.UstawieniaLokalne));
+    const bool oferujParagon = oferta.Paragon;
+    const bool oferujKarte = oferta.Karta;
     TOdpowiedzZatwierdzenia odp{true, false, false};
     if (ZatwierdzTransakcje) {
         odp = ZatwierdzTransakcje(this, oferujParagon, oferujParagon && !TrybEdycji(), oferujKarte,
@@ -707,7 +679,7 @@ void TOknoZdarzeniaForm::SpeedButtonZatwierdzClick() {
         z.Aktualizacja.ZapiszKomentarz = true;
         z.Aktualizacja.Komentarz = CheckBoxKomentarz->isChecked();
         z.Aktualizacja.KomentarzOpis = EditKomentarzOpis->text().toStdString();
-        z.Aktualizacja.UsunWystaweAukcje = !TrybEdycji() && dane.Ustawienia.CofniecieWystawyAukcji;
+        z.Aktualizacja.UsunWystaweAukcje = model.UsunWystaweAukcje();
         if (OdswiezIloscUmow) {
             z.PrzedZatwierdzeniem = [this](TZapytanie&, std::string&) { return OdswiezIloscUmow(); };
         }

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Umowa.h"
 #include "core/ZdarzeniaUmowy.h"
+#include "events/ModelOknaZdarzenia.h"
 #include "events/OkresOplat.h"
 #include "events/ZapisZdarzeniaOkna.h"
 #include "platform/Forma.h"
@@ -88,9 +89,9 @@ public:
     const TOkresOplat& Okres() const { return okres; }
     TKwota F() const { return oplatyOkresu; }
     TKwota MaksRabat() const { return maksymalnyRabat; }
-    bool CtrlDDozwolone() const { return ctrlD; }
+    bool CtrlDDozwolone() const { return model.CtrlD; }
     QString Szczegol(int wiersz) const {
-        return QString::fromStdString(szczegoly.Wartosci[static_cast<std::size_t>(wiersz)]);
+        return QString::fromStdString(model.Szczegoly.Wartosci[static_cast<std::size_t>(wiersz)]);
     }
 
     // Controls.
@@ -146,14 +147,15 @@ protected:
 
     // What the frame knows, for the windows.
     TKontekstProgramu& kontekst;
-    TDaneOknaZdarzenia dane;
-    TOkresOplat okres;
-    TKwota oplatyOkresu = 0;
-    TKwota maksymalnyRabat = 0;
-    TKwota stawka = -1;
-    TKwota stawkaPoTerminie = -1;
-    bool prawoRabatu = false;
-    bool wczytana = false; // a contract is loaded
+    // The window's state and its rules, without widgets; the references are
+    // its fields under the names the windows read them by.
+    TModelOknaZdarzenia model;
+    TDaneOknaZdarzenia& dane = model.Dane;
+    TOkresOplat& okres = model.Okres;
+    TKwota& oplatyOkresu = model.F;
+    TKwota& maksymalnyRabat = model.MaksRabat;
+    bool& prawoRabatu = model.PrawoRabatu;
+    bool& wczytana = model.Wczytana; // a contract is loaded
     int Dzis() const;
     bool TrybEdycji() const { return ID_Zdarzenia > 0; }
     // The amount and the discount as typed (-1: does not read).
@@ -166,13 +168,14 @@ protected:
     // Puts the amount into the amount edit as its focus state shows it.
     void UstawKwote(TEditKwoty* pole, TKwota wartosc);
     // Set by a window before its load: CTRL+D is off and row 0 reads "Data".
-    bool bezCtrlD = false;
+    bool& bezCtrlD = model.BezCtrlD;
     QWidget* PierwszyPrzycisk(int gora);
     // The event written in its cash operation (op brings the receipt) and
     // printed after the commit; once written the window closes with 1.
     void ZapiszOperacje(TOperacjaKasowa op, const TZapisZdarzenia& z, int T, const std::string& miejsce);
     // The status line and the details grid for the event day, and their repaint.
     void Przelicz();
+    void PokazStatus();
     void PokazSzczegoly();
 
 private:
@@ -185,11 +188,8 @@ private:
     void WydrukPotwierdzenia();
 
     std::string klasa;
-    bool dataZCtrlD = false;
-    bool ctrlD = false;
     bool etykietaAktywna = false;
     std::array<QString, 18> wierszeUmowy;
-    TSzczegolyOkresu szczegoly;
 };
 
 } // namespace kredana

@@ -1,6 +1,7 @@
 #include "events/ui/uPrzedluzenie.h"
 
 #include "core/KontekstProgramu.h"
+#include "events/ModelOknaTerminu.h"
 #include "platform/Komunikaty.h"
 
 #include <QLabel>
@@ -16,12 +17,12 @@ TPrzedluzenieForm::TPrzedluzenieForm(TKontekstProgramu& kontekst, QWidget* rodzi
 }
 
 bool TPrzedluzenieForm::DzienDodatkowyListy() const {
-    return dane.Umowa.Przedluzenie2x;
+    return kredana::DzienDodatkowyListy(model, TRodzajTerminu::Przedluzenie);
 }
 
 TPodgladTerminu TPrzedluzenieForm::PodgladTerminu(int N) const {
-    return PodgladPrzedluzenia(dane.Umowa, okres.DzienZdarzenia, N, Kwota(), Rabat(), oplatyOkresu,
-                               kontekst.Dane.ListaOprocentowania);
+    return PodgladTerminuOkna(model, TRodzajTerminu::Przedluzenie, N, Kwota(), Rabat(),
+                              kontekst.Dane.ListaOprocentowania);
 }
 
 std::string TPrzedluzenieForm::KomunikatPoTerminie() const {
@@ -42,7 +43,7 @@ bool TPrzedluzenieForm::Przygotuj(TPrzygotowaneZdarzenie& p) {
         return false;
     }
     const TKwota R = Rabat();
-    const TDecyzjaPlatnosci d = DecyzjaPlatnosciPrzedluzenia(P, R, oplatyOkresu, maksymalnyRabat);
+    const TDecyzjaPlatnosci d = DecyzjaPrzedluzenia(model, P, R);
     if (d.Wynik == TDecyzjaPlatnosci::Rodzaj::Odmowa) {
         platforma::PokazOstrzezenie(this, QString::fromStdString(d.Tekst));
         return false;
@@ -54,8 +55,8 @@ bool TPrzedluzenieForm::Przygotuj(TPrzygotowaneZdarzenie& p) {
     }
     const TUmowa& u = dane.Umowa;
     const int E = okres.DzienZdarzenia;
-    const TKwota kolejne = OplatyKolejnegoOkresu(u, E, N, kontekst.Dane.ListaOprocentowania) +
-                           (d.Niedoplata > 0 ? d.Niedoplata : 0);
+    const TKwota kolejne =
+        OplatyKolejnyTerminPrzedluzenia(model, N, d.Niedoplata, kontekst.Dane.ListaOprocentowania);
     TZapisZdarzenia& z = p.Zapis;
     z.Rodzaj = TRodzajZdarzenia::Przedluzenie;
     z.KPKW = TKPKW::KP;
@@ -69,18 +70,11 @@ bool TPrzedluzenieForm::Przygotuj(TPrzygotowaneZdarzenie& p) {
     z.Pola.Rabat = R;
     z.Pola.RabatOpis = EditPowodUdzieleniaRabatu->text().trimmed().toStdString();
     z.Pola.Niedoplata = d.Niedoplata;
-    if (TrybEdycji() && okres.OplatyEdytowanego > 0) {
-        z.KsiegowanieStare = KsiegowaniePrzedluzenia(E, okres.OplatyEdytowanego, okres.KartaEdytowanego);
-    }
+    z.KsiegowanieStare = KsiegowanieStarePrzedluzenia(model);
     p.Paragon = true;
     p.KwotaParagonu = P;
     p.Pozycje.push_back({"Przechowanie", kontekst.UstawieniaLokalne.LiteraVAT23, P});
-    p.Ksiegowanie = [E, P](bool karta) -> std::optional<TKsiegowanieBilansu> {
-        if (P <= 0) {
-            return std::nullopt;
-        }
-        return KsiegowaniePrzedluzenia(E, P, karta);
-    };
+    p.Ksiegowanie = [E, P](bool karta) { return KsiegowanieWplatyPrzedluzenia(E, P, karta); };
     return true;
 }
 

@@ -730,7 +730,7 @@ void TSprzedazCzesciowaForm::ZmienStatusOtwarty(const TPozycjaRejestru& p, TStat
 }
 
 void TSprzedazCzesciowaForm::Sprzedaj(const TPozycjaRejestru& p) {
-    const bool drukarka = kontekst.UstawieniaLokalne.DrukarkaFiskalna < 3;
+    const bool drukarka = DrukarkaFiskalnaWlaczona(kontekst.UstawieniaLokalne);
     if (const auto blad = SprawdzSprzedazPrzedmiotu(p.KwotaSprzedazy, p.PrzedmiotParagonFiskalny, drukarka)) {
         if (!blad->empty()) {
             platforma::PokazOstrzezenie(this, Q(*blad));

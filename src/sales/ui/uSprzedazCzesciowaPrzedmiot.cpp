@@ -654,7 +654,7 @@ void TSprzedazCzesciowaPrzedmiotForm::Zapisz() {
     w.KwotaNabycia = Wartosc(EditKwotaNabycia);
     w.KwotaSprzedazy = Wartosc(EditKwotaSprzedazy);
     w.StatusOpis = std::string(Przytnij(T(EditStatusInny->text())));
-    const bool drukarka = kontekst.UstawieniaLokalne.DrukarkaFiskalna < 3;
+    const bool drukarka = DrukarkaFiskalnaWlaczona(kontekst.UstawieniaLokalne);
     const bool dzisiaj = dataSprzedazy == dzis;
     TWarunkiPrzedmiotu u{drukarka, dane.ID_Zdarzenia > 0, dzisiaj, dane.MaksymalnaKwotaNabycia};
     if (const auto odmowa = SprawdzPrzedmiot(w, u)) {

@@ -267,7 +267,7 @@ void TSprzedazVATMarzaForm::SpeedButtonZatwierdzSprzedazClick() {
         return;
     }
     const bool dzis = okres.DzienZdarzenia == T;
-    const bool drukarka = kontekst.UstawieniaLokalne.DrukarkaFiskalna < 3;
+    const bool drukarka = DrukarkaFiskalnaWlaczona(kontekst.UstawieniaLokalne);
     const std::string nazwa = EditPrzedmiot->text().toStdString();
     const bool nazwaPusta = Przytnij(nazwa).empty();
     if (dzis && drukarka && nazwaPusta && !TrybEdycji()) {
