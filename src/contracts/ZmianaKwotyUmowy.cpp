@@ -29,17 +29,8 @@ TKwota OplatyDlaKwoty(const TUmowa& u, TKwota kwota, const TListaOprocentowania&
                         u.AutoZaawansowaneOprocentowanie, true, u.TypUmowy, tabela);
 }
 
-// An UPDATE that must change exactly the one row it is meant for: any other
-// count is a failure, logged with the statement.
-void JedenWiersz(TZapytanie& q, std::string_view blad) {
-    if (q.Wykonaj() != 1) {
-        ZapiszBlad(blad, q.Tekst(), kTagZapiszZmianeKwoty);
-        throw TNiepowodzenie{};
-    }
-    q.Wyczysc();
-}
-
-// The same for a store write that ran already, its statement still in q.
+// A store write that must have changed exactly the one row it is meant for:
+// any other count is a failure, logged with the statement still in q.
 void JedenWiersz(int wiersze, TZapytanie& q, std::string_view blad) {
     if (wiersze != 1) {
         ZapiszBlad(blad, q.Tekst(), kTagZapiszZmianeKwoty);
@@ -126,12 +117,8 @@ int ZapiszZmianeKwoty(TBaza& baza, const TUmowa& umowa, TKwota D, std::optional<
     const TOperacja operacja{baza.Polaczenie, baza.Zapytanie, kTagZapiszZmianeKwoty, TRodzajOperacji::Zapis,
                              kKomunikatBladOdczytu};
     return WykonajOperacje(operacja, komunikat, [&](TZapytanie& q) {
-        if (DodajDoKwotyUmowy(q, umowa.ID_Umowy, D, oprocentowanie) != 1) {
-            ZapiszBlad("Brak umowy do zmiany kwoty.", q.Tekst(), kTagZapiszZmianeKwoty);
-            throw TNiepowodzenie{};
-        }
-        q.Wyczysc();
-
+        JedenWiersz(DodajDoKwotyUmowy(q, umowa.ID_Umowy, D, oprocentowanie), q,
+                    "Brak umowy do zmiany kwoty.");
         JedenWiersz(ZmienWartoscNowejUmowy(q, umowa.ID_Umowy, D), q, "Brak zdarzenia nowej umowy.");
 
         const TKsiegowanieBilansu k =
