@@ -117,6 +117,28 @@ bool ZachowajGornyWierszPoZmianie(TStatusPrzedmiotu C, TStatusPrzedmiotu N) {
     return !(C == S::OznaczonyJakoSprzedany || N == S::OznaczonyJakoSprzedany);
 }
 
+TAkcjaStatusu AkcjaStatusu(TStatusPrzedmiotu C, TStatusPrzedmiotu R) {
+    if (C == S::Nieznany) {
+        return TAkcjaStatusu::Brak;
+    }
+    switch (R) {
+    case S::Sejf:
+    case S::Wystawa:
+    case S::Aukcja:
+    case S::OznaczonyJakoSprzedany:
+    case S::Zlom:
+        return CzyStatusOtwarty(C) ? TAkcjaStatusu::ZmianaOtwarta : TAkcjaStatusu::Brak;
+    case S::SprzedazVATMarza:
+        return CzyStatusOtwarty(C) ? TAkcjaStatusu::Sprzedaz : TAkcjaStatusu::Brak;
+    case S::Konfiskata:
+    case S::PrzewlaszczenieZamkniete:
+    case S::Strata:
+        return TAkcjaStatusu::Utrata;
+    default:
+        return TAkcjaStatusu::Brak;
+    }
+}
+
 std::string KomunikatOdmowyRejestru(const std::string& naglowek, int ZalogowanyKasjer) {
     const bool zPowodem = naglowek.find("Powód:") != std::string::npos;
     return zPowodem ? naglowek : KomunikatOdmowy(naglowek, ZalogowanyKasjer);

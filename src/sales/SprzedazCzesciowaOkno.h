@@ -71,6 +71,12 @@ std::optional<std::string> OdmowaUsuniecia(const TUprawnienia& prawa, bool TrybA
 // in the sale-time order (marked as sold, or no longer).
 bool ZachowajGornyWierszPoZmianie(TStatusPrzedmiotu C, TStatusPrzedmiotu N);
 
+// What a status button does to the item selected (of status C): a change
+// among the open statuses or the sale, both only for an open item, or a
+// forfeit (or its undo) through the forfeit window.
+enum class TAkcjaStatusu { Brak, ZmianaOtwarta, Sprzedaz, Utrata };
+TAkcjaStatusu AkcjaStatusu(TStatusPrzedmiotu C, TStatusPrzedmiotu R);
+
 // A refusal head of PierwszaOdmowa as shown: one that already names its
 // reason as it is, any other completed with the cashier.
 std::string KomunikatOdmowyRejestru(const std::string& naglowek, int ZalogowanyKasjer);

@@ -194,6 +194,29 @@ TEST(SprzedazCzesciowaOkno, ZmianaStatusuOznaczonegoPrzesuwaWiersz) {
     EXPECT_FALSE(ZachowajGornyWierszPoZmianie(S::OznaczonyJakoSprzedany, S::Sejf));
 }
 
+TEST(SprzedazCzesciowaOkno, PrzyciskStatusuWedlugStatusuPrzedmiotu) {
+    using A = TAkcjaStatusu;
+    struct {
+        S C, R;
+        A akcja;
+    } const przypadki[] = {
+        {S::Sejf, S::Wystawa, A::ZmianaOtwarta},
+        {S::AukcjaWystawa, S::Aukcja, A::ZmianaOtwarta},
+        {S::OznaczonyJakoSprzedany, S::OznaczonyJakoSprzedany, A::ZmianaOtwarta},
+        {S::SprzedazVATMarza, S::Zlom, A::Brak},
+        {S::Zlom, S::SprzedazVATMarza, A::Sprzedaz},
+        {S::Konfiskata, S::SprzedazVATMarza, A::Brak},
+        {S::Sejf, S::Konfiskata, A::Utrata},
+        {S::Strata, S::Strata, A::Utrata},
+        {S::SprzedazVATMarza, S::PrzewlaszczenieZamkniete, A::Utrata},
+        {S::Nieznany, S::Strata, A::Brak},
+        {S::Sejf, S::AukcjaWystawa, A::Brak},
+    };
+    for (const auto& c : przypadki) {
+        EXPECT_EQ(AkcjaStatusu(c.C, c.R), c.akcja) << static_cast<int>(c.C) << " " << static_cast<int>(c.R);
+    }
+}
+
 TEST(SprzedazCzesciowaOkno, OdmowaZPowodemBezDopisku) {
     const std::string zPowodem = "Nie można cofnąć wystawy.\r\nPowód: brak uprawnień";
     EXPECT_EQ(KomunikatOdmowyRejestru(zPowodem, kKasjer), zPowodem);

@@ -610,30 +610,17 @@ void TSprzedazCzesciowaForm::ZmienStatus(TStatusPrzedmiotu R) {
         return;
     }
     const TPozycjaRejestru p = *Wybrany();
-    if (p.Status == S::Nieznany) {
+    switch (AkcjaStatusu(p.Status, R)) {
+    case TAkcjaStatusu::ZmianaOtwarta:
+        ZmienStatusOtwarty(p, R);
         return;
-    }
-    switch (R) {
-    case S::Sejf:
-    case S::Wystawa:
-    case S::Aukcja:
-    case S::OznaczonyJakoSprzedany:
-    case S::Zlom:
-        if (CzyStatusOtwarty(p.Status)) {
-            ZmienStatusOtwarty(p, R);
-        }
+    case TAkcjaStatusu::Sprzedaz:
+        Sprzedaj(p);
         return;
-    case S::SprzedazVATMarza:
-        if (CzyStatusOtwarty(p.Status)) {
-            Sprzedaj(p);
-        }
-        return;
-    case S::Konfiskata:
-    case S::PrzewlaszczenieZamkniete:
-    case S::Strata:
+    case TAkcjaStatusu::Utrata:
         Utrata(p, R);
         return;
-    default:
+    case TAkcjaStatusu::Brak:
         return;
     }
 }
