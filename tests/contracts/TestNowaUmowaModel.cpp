@@ -19,6 +19,7 @@ TUstawienia Warunki(D dataOdbioru = D::JedenMiesiac) {
     w.TypUmowy = TTypUmowy::KupnoOdkup;
     w.RodzajPrzedmiotu = TRodzajPrzedmiotu::Zloto;
     w.DataOdbioru = dataOdbioru;
+    w.NowaUmowaPrzedmiotUzywany = false;
     return w;
 }
 
