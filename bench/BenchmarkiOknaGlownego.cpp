@@ -4,6 +4,7 @@
 // the branch's 50,000 clients, and the start of the program itself up to that
 // main window.
 #include "bench/Pomiary.h"
+#include "contracts/IloscUmow.h"
 #include "core/Baza.h"
 #include "core/KonfiguracjaPunktu.h"
 #include "core/Ladowanie.h"
@@ -12,7 +13,6 @@
 #include "core/Uprawnienia.h"
 #include "core/ZaladowanieBazy.h"
 #include "core/ZdarzeniaUmowy.h"
-#include "mainwindow/IloscUmow.h"
 #include "mainwindow/OknoGlowneDane.h"
 
 #include <sqlite3.h>

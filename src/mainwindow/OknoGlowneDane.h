@@ -1,4 +1,6 @@
 #pragma once
+#include "core/KasjerzyIPunkt.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,10 +16,6 @@ inline constexpr const char* kKomunikatNieznanyPunkt =
     "W pliku Kredana.ini nie ma danych punktu o numerze zapisanym w bazie danych.\r\nProgram zostanie "
     "wyłączony.";
 
-// The point number (MAINSQLSETTINGS.SET5, unscrambled). 0 done; -2 no
-// database; -1 failure with the message (logged under `tag`).
-int PobierzNumerPunktu(TBaza& baza, int& numer, std::string& komunikat, const char* tag);
-
 // The point's two address lines (name line left out) for the window caption,
 // print mark-up removed, unset lines empty.
 int PobierzDanePunktu(TBaza& baza, const TKonfiguracjaPunktu& konfiguracja, std::string& linia1,
@@ -31,19 +29,10 @@ std::string TytulZPunktem(const std::string& podstawa, const std::string& linia1
 int WczytajExtraDyrektywy(TBaza& baza, const TKonfiguracjaPunktu& konfiguracja, TDyrektywyPunktu& dyrektywy,
                           std::string& komunikat);
 
-// Whether the cashier change may be offered: at least one cashier and
-// cashier login on. 0 / -1 / -2.
-int SprawdzWylogujZaloguj(TBaza& baza, bool& wlaczone, std::string& komunikat);
-
 // The logged-in cashier of the workstation record: the name to show, or the
 // stored id cleared (and "Kredana.dat" rewritten) when the cashier no longer
 // exists or cashier login is off. 0 / -1 (message) / -2.
 int WczytajZalogowanegoKasjera(TBaza& baza, TUstawieniaLokalne& ustawienia, std::string& nazwa,
                                std::string& komunikat);
-
-// Whether switching the administrator mode on asks for the main password: not
-// when none is set or the logged-in cashier holds the administrator role.
-// 0 / -1 / -2.
-int CzyPytacOHasloGlowne(TBaza& baza, std::int32_t ZalogowanyKasjer, bool& pytac, std::string& komunikat);
 
 } // namespace kredana

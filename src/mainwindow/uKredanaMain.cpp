@@ -2,6 +2,7 @@
 
 #include "cash/ui/UslugiBilansu.h"
 #include "cash/ui/uBilansDzien.h"
+#include "contracts/IloscUmow.h"
 #include "contracts/KomentarzUmowy.h"
 #include "contracts/ui/OtwarcieNowejUmowy.h"
 #include "contracts/ui/SiatkaZdarzen.h"
@@ -20,7 +21,6 @@
 #include "events/ui/PodlaczenieKonfiskat.h"
 #include "events/ui/PodlaczenieZmianUmowy.h"
 #include "invoices/ui/WykonajFakture.h"
-#include "mainwindow/IloscUmow.h"
 #include "mainwindow/NumeracjaUmow.h"
 #include "mainwindow/OknoGlowneDane.h"
 #include "mainwindow/PanelUmowy.h"

@@ -1,6 +1,7 @@
 #include "contracts/ui/uNowaUmowa.h"
 #include "core/KomunikatyBazy.h"
 
+#include "contracts/NowaUmowaOkno.h"
 #include "contracts/OpisPrzedmiotu.h"
 #include "contracts/PodgladNowejUmowy.h"
 #include "contracts/WczytanieNowejUmowy.h"
@@ -433,77 +434,64 @@ void TNowaUmowaForm::Wczytaj() {
     }
     zaawansowane = terminy.ZaawansowaneOprocentowanie;
     autoZaawansowane = terminy.AutoZaawansowaneOprocentowanie;
-    const bool przekazanie = ID_PodobnejUmowy == 0 && dane.DaneKalkulatora.Aktywne;
     BudujDatyZwrotu(true);
 
-    TKwota kwota = zPodobnej ? terminy.Kwota : -1;
-    if (!zPodobnej && przekazanie && dane.DaneKalkulatora.Kwota >= 0) {
-        kwota = dane.DaneKalkulatora.Kwota;
+    TWejscieNowejUmowy wejscie;
+    wejscie.Terminy = terminy;
+    wejscie.ZPodobnej = zPodobnej;
+    wejscie.BezPodobnej = ID_PodobnejUmowy == 0;
+    wejscie.Podobna = podobna;
+    wejscie.UpowaznionyKlienta = upowazniony;
+    wejscie.Kalkulator = dane.DaneKalkulatora;
+    const TPoczatekNowejUmowy start = PoczatekNowejUmowy(wejscie, warunki);
+    if (start.Kwota >= 0) {
+        EditKwota->UstawWartosc(start.Kwota);
     }
-    if (kwota >= 0) {
-        EditKwota->UstawWartosc(kwota);
+    const TOpcjeNowejUmowy opcje = OpcjeNowejUmowy(prawa, kontekst.TrybAdministratora, Splata != nullptr,
+                                                   dyrektywy.WariantZmianaDatyUmowy);
+    PanelOprocentowanieZa1Dzien->setEnabled(opcje.Oprocentowanie);
+    PanelKwotaRazemDoZwrotu->setEnabled(opcje.Oprocentowanie);
+    f1Wlaczone = opcje.Oprocentowanie;
+    PanelTypUmowy->setEnabled(opcje.TypUmowy);
+    ctrlDWlaczone = opcje.ZmianaDaty;
+    if (start.Oprocentowanie >= 0) {
+        EditOprocentowanieZa1Dzien->UstawWartosc(start.Oprocentowanie);
     }
-    const bool prawoStawki = MozeZmienicOprocentowanie();
-    PanelOprocentowanieZa1Dzien->setEnabled(prawoStawki);
-    PanelKwotaRazemDoZwrotu->setEnabled(prawoStawki);
-    f1Wlaczone = prawoStawki;
-    PanelTypUmowy->setEnabled(
-        CzyDozwolone(prawa, kontekst.TrybAdministratora, TPrawoKasjera::ZmianaTypuUmowy));
-    ctrlDWlaczone = Splata == nullptr && dyrektywy.WariantZmianaDatyUmowy &&
-                    CzyDozwoloneBezLogowania(prawa, kontekst.TrybAdministratora, TPrawoKasjera::EdycjaUmow);
-    TKwota reczna = zPodobnej ? terminy.KwotaZwrotuReczna : -1;
-    if (!zPodobnej && przekazanie && dane.DaneKalkulatora.KwotaZwrotuReczna >= 0) {
-        reczna = dane.DaneKalkulatora.KwotaZwrotuReczna;
-    }
-    if (terminy.Oprocentowanie >= 0 && reczna < 0) {
-        EditOprocentowanieZa1Dzien->UstawWartosc(terminy.Oprocentowanie);
-    }
-    TTypUmowy typ = warunki.TypUmowy;
-    if (zPodobnej) {
-        typ = podobna.TypUmowy;
-    } else if (przekazanie) {
-        typ = dane.DaneKalkulatora.TypUmowy;
-    }
-    MyComboBoxTypUmowy->setCurrentIndex(TypUmowyNaListe(typ));
-    if (reczna >= 0) {
-        EditKwotaDoZwrotu->UstawWartosc(reczna);
+    MyComboBoxTypUmowy->setCurrentIndex(TypUmowyNaListe(start.TypUmowy));
+    if (start.KwotaZwrotuReczna >= 0) {
+        EditKwotaDoZwrotu->UstawWartosc(start.KwotaZwrotuReczna);
         CheckBoxRecznaKwotaZwrotu->setChecked(true);
         KliknietoReczna();
     }
-    const TRodzajPrzedmiotu rodzaj = zPodobnej ? podobna.RodzajPrzedmiotu : warunki.RodzajPrzedmiotu;
-    MyComboBoxRodzajPrzedmiotu->setCurrentIndex(RodzajPrzedmiotuNaListe(rodzaj));
-    if (zPodobnej && podobna.Masa >= 0) {
-        EditMasa->UstawWartosc(podobna.Masa);
+    MyComboBoxRodzajPrzedmiotu->setCurrentIndex(RodzajPrzedmiotuNaListe(start.RodzajPrzedmiotu));
+    if (start.Masa >= 0) {
+        EditMasa->UstawWartosc(start.Masa);
     }
-    EditUpowazniony->setText(
-        Q(zPodobnej && !podobna.Upowazniony.empty() ? podobna.Upowazniony : upowazniony));
-    CheckBoxKomentarz->setChecked(zPodobnej && podobna.Komentarz);
+    EditUpowazniony->setText(Q(start.Upowazniony));
+    CheckBoxKomentarz->setChecked(start.Komentarz);
     KliknietoKomentarz();
-    if (zPodobnej && podobna.Komentarz && EditKomentarzOpis->isEnabled()) {
-        EditKomentarzOpis->setText(Q(podobna.KomentarzOpis));
+    if (start.Komentarz && EditKomentarzOpis->isEnabled()) {
+        EditKomentarzOpis->setText(Q(start.KomentarzOpis));
     }
-    if (zPodobnej && !Przytnij(podobna.Opis).empty()) {
-        TLinieOpisu l;
-        PodzielOpisPrzedmiotu(podobna.Opis, l[0], l[1], l[2], l[3]);
-        Edytor->UstawLinie(l);
-    } else if (ID_PodobnejUmowy == 0 && warunki.NowaUmowaPrzedmiotUzywany) {
-        EditOpis[0]->setText(Q(PrefiksPrzedmiotuUzywanego(rodzaj)));
+    if (start.Opis) {
+        Edytor->UstawLinie(*start.Opis);
+    } else if (start.PrefiksOpisu) {
+        EditOpis[0]->setText(Q(*start.PrefiksOpisu));
     }
-    Edytor->UstawPodpisUzywanego(rodzaj);
+    Edytor->UstawPodpisUzywanego(start.RodzajPrzedmiotu);
 
-    const bool domyslna = warunki.DataOdbioru == TDataDomyslna::JedenTydzien ||
-                          warunki.DataOdbioru == TDataDomyslna::DwaTygodnie ||
-                          warunki.DataOdbioru == TDataDomyslna::JedenMiesiac;
-    if (warunki.DataOdbioru != TDataDomyslna::JedenDzien || przekazanie) {
-        if (kwota >= 0 || !domyslna || przekazanie) {
-            if (kwota >= 0) {
-                UstawFokus(MyComboBoxRodzajPrzedmiotu);
-            }
-        } else {
-            UstawFokus(EditKwota);
-        }
-    } else {
+    switch (start.Fokus) {
+    case TFokusNowejUmowy::DataZwrotu:
         UstawFokus(MyComboBoxDataZwrotu);
+        break;
+    case TFokusNowejUmowy::Kwota:
+        UstawFokus(EditKwota);
+        break;
+    case TFokusNowejUmowy::RodzajPrzedmiotu:
+        UstawFokus(MyComboBoxRodzajPrzedmiotu);
+        break;
+    case TFokusNowejUmowy::Brak:
+        break;
     }
     UstawKomorke(kMinimalna, Q(FormatujKwoteZl(warunki.MinimalnaOplata)));
     wczytano = true;
@@ -729,7 +717,7 @@ void TNowaUmowaForm::ZmienDateUdzielenia() {
         Zakonczenie(komunikat);
         return;
     }
-    const int od = std::max(kPierwszyDzienNumeracji, pierwszy);
+    const int od = PierwszyDzienUdzielenia(pierwszy);
     const int dzien =
         PobierzDateZdarzenia(this, kontekst, G, od, T, QString::fromUtf8("Podaj datę udzielenia umowy"));
     if (dzien == 0 || dzien == G) {
@@ -741,8 +729,7 @@ void TNowaUmowaForm::ZmienDateUdzielenia() {
     }
     G = dzien;
     dataZCtrlD = G != T;
-    GroupBoxNowaUmowa->setTitle(G < T ? Q("  Nowa umowa (" + DataNaTekst(G) + ")  ")
-                                      : QString("  Nowa umowa  "));
+    GroupBoxNowaUmowa->setTitle(Q(TytulNowejUmowy(G, T)));
     Numeruj();
     BudujDatyZwrotu(false);
     Przelicz();
@@ -834,10 +821,8 @@ bool TNowaUmowaForm::Zapisz(bool wydruk) {
         return false;
     }
     auto ostrzezenieKoperty = [this] {
-        if (NowaKwotaUmowy > 0) {
-            platforma::PokazOstrzezenie(
-                this,
-                QString::fromUtf8("NIE WYDAWAĆ PIENIĘDZY !!!\r\n\r\nZMIENIĆ NUMER UMOWY NA KOPERCIE !!!"));
+        if (OstrzezenieKoperty(NowaKwotaUmowy)) {
+            platforma::PokazOstrzezenie(this, QString::fromUtf8(kOstrzezenieKoperty));
         }
     };
     const int T = kontekst.Zegar.Dzisiaj();
@@ -850,7 +835,7 @@ bool TNowaUmowaForm::Zapisz(bool wydruk) {
     }
     // A window left open past midnight must not back-date its contract: the
     // day becomes today and the cashier sees the new dates and fees first.
-    if (!dataZCtrlD && G != T) {
+    if (DzienUdzieleniaDoZmiany(dataZCtrlD, G, T)) {
         G = T;
         std::string komunikat;
         if (PobierzNumerRok(baza, -1, T, numer, rok, komunikat) != 0) {
@@ -858,12 +843,10 @@ bool TNowaUmowaForm::Zapisz(bool wydruk) {
             return false;
         }
         Numeruj();
-        GroupBoxNowaUmowa->setTitle("  Nowa umowa  ");
+        GroupBoxNowaUmowa->setTitle(Q(TytulNowejUmowy(G, T)));
         BudujDatyZwrotu(false);
         Przelicz();
-        platforma::PokazInformacje(
-            this, Q("Zmieniła się data.\r\nUmowa zostanie udzielona z datą " + DataNaTekst(T) +
-                    ".\r\nProszę sprawdzić datę zwrotu i opłaty, a następnie ponownie zapisać umowę."));
+        platforma::PokazInformacje(this, Q(KomunikatZmianyDnia(T)));
         ostrzezenieKoperty();
         return false;
     }

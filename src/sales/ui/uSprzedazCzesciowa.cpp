@@ -14,6 +14,7 @@
 #include "sales/Marza.h"
 #include "sales/ParagonSprzedazy.h"
 #include "sales/PrzedmiotReguly.h"
+#include "sales/SprzedazCzesciowaOkno.h"
 #include "sales/WydrukPrzedmiotowSprzedazy.h"
 
 #include <QGroupBox>
@@ -319,10 +320,8 @@ bool TSprzedazCzesciowaForm::Odmowa(const std::vector<TSprawdzeniePraw>& sprawdz
     if (!glowa) {
         return false;
     }
-    // A head that already names its reason is shown as it is.
-    const bool zPowodem = glowa->find("Powód:") != std::string::npos;
     platforma::PokazInformacje(
-        this, Q(zPowodem ? *glowa : KomunikatOdmowy(*glowa, kontekst.UstawieniaLokalne.ZalogowanyKasjer)));
+        this, Q(KomunikatOdmowyRejestru(*glowa, kontekst.UstawieniaLokalne.ZalogowanyKasjer)));
     return true;
 }
 
@@ -364,27 +363,22 @@ void TSprzedazCzesciowaForm::Wczytaj() {
     LabelNumerUmowy->setText(Q(rejestr.NumerTekst));
     LabelKwota->setText(Q(FormatujLiczbe(rejestr.KwotaUmowy, 2, 2)));
     LabelPozostalo->setText(Q(rejestr.PozostaloTekst()));
-    SpeedButtonDodanie->setEnabled(rejestr.MoznaDodac());
+    const TStanRejestruOkna stan = StanRejestruOkna(rejestr, zaznaczPrzedmiot);
+    SpeedButtonDodanie->setEnabled(stan.Dodanie);
     MemoOpis->setPlainText(Q(rejestr.Opis));
-    const bool sa = !rejestr.Przedmioty.empty();
-    PanelPrzedmioty->setEnabled(sa);
-    SpeedButtonUsuniecieWszystkich->setEnabled(sa && rejestr.JestOtwarty);
-    SpeedButtonWydrukWszystkich->setEnabled(sa);
-    SpeedButtonWydrukZaznaczenie->setEnabled(sa);
-    if (!sa) {
+    PanelPrzedmioty->setEnabled(stan.Przedmioty);
+    SpeedButtonUsuniecieWszystkich->setEnabled(stan.UsuniecieWszystkich);
+    SpeedButtonWydrukWszystkich->setEnabled(stan.WydrukWszystkich);
+    SpeedButtonWydrukZaznaczenie->setEnabled(stan.WydrukZaznaczenie);
+    if (stan.Wiersz < 0) {
         for (QPushButton* p : Przyciski) {
             p->setEnabled(false);
         }
         UstawPrzyciski(-1);
     } else {
-        int wiersz = 0;
-        for (std::size_t i = 0; i < rejestr.Przedmioty.size(); ++i) {
-            if (zaznaczPrzedmiot > 0 && rejestr.Przedmioty[i].ID_SprzedazCzesciowa == zaznaczPrzedmiot) {
-                wiersz = static_cast<int>(i);
-            }
-        }
+        const int wiersz = stan.Wiersz;
         DrawGridPrzedmioty->WybierzWiersz(wiersz);
-        if (gornyWiersz >= 0 && wiersz - DrawGridPrzedmioty->IloscWidocznychWierszy() < gornyWiersz) {
+        if (ZachowajGornyWiersz(gornyWiersz, wiersz, DrawGridPrzedmioty->IloscWidocznychWierszy())) {
             DrawGridPrzedmioty->UstawGornyWiersz(gornyWiersz);
         }
         DrawGridPrzedmioty->setFocus();
@@ -408,24 +402,14 @@ void TSprzedazCzesciowaForm::Zapisano(std::int32_t zaznacz, bool gora) {
 }
 
 void TSprzedazCzesciowaForm::UstawPrzyciski(int indeks) {
-    const bool brak = indeks < 0 || indeks >= static_cast<int>(rejestr.Przedmioty.size());
-    std::optional<TPrzyciskiPrzedmiotu> p;
-    if (brak) {
-        p = TPrzyciskiPrzedmiotu{};
-    } else {
-        p = PrzyciskiPrzedmiotu(rejestr.Przedmioty[static_cast<std::size_t>(indeks)].Status);
-        if (!p) {
-            return;
-        }
+    const std::optional<TPrzyciskiPrzedmiotu> p =
+        PrzyciskiWiersza(rejestr, indeks, static_cast<bool>(OknaZdarzen().Faktura));
+    if (!p) {
+        return;
     }
     for (std::size_t i = 0; i < Przyciski.size(); ++i) {
         QPushButton* b = Przyciski[i];
         b->setEnabled(p->CzyWlaczony(static_cast<B>(i)));
-    }
-    // The invoice needs the item's sale event and the invoice windows.
-    if (brak || rejestr.Przedmioty[static_cast<std::size_t>(indeks)].ID_Zdarzenia < 1 ||
-        !OknaZdarzen().Faktura) {
-        Przycisk(B::Faktura)->setEnabled(false);
     }
     Przycisk(B::Wystawa)->setText(Q(p->Wystawa));
     Przycisk(B::Aukcja)->setText(Q(p->Aukcja));
@@ -456,19 +440,11 @@ void TSprzedazCzesciowaForm::Dodaj() {
     if (!kontekst.Baza.CzyBazaDostepna() || CzyZablokowane()) {
         return;
     }
-    if (!CzyDozwolone(prawa, kontekst.TrybAdministratora, TPrawoKasjera::UstawianieCenWSprzedazyCzesciowej)) {
-        platforma::PokazInformacje(this, Q(KomunikatOdmowy("Nie można dodawać przedmiotów.",
-                                                           kontekst.UstawieniaLokalne.ZalogowanyKasjer)));
-        return;
-    }
-    if (rejestr.SumaKwotNabycia == rejestr.KwotaUmowy) {
-        platforma::PokazInformacje(
-            this,
-            QString::fromUtf8("Nie można dodać więcej przedmiotów,\r\nponieważ kwota przedmiotów jest równa "
-                              "kwocie umowy."));
-        return;
-    }
-    if (!rejestr.MoznaDodac()) {
+    if (const auto odmowa = OdmowaDodania(rejestr, prawa, kontekst.TrybAdministratora,
+                                          kontekst.UstawieniaLokalne.ZalogowanyKasjer)) {
+        if (!odmowa->empty()) {
+            platforma::PokazInformacje(this, Q(*odmowa));
+        }
         return;
     }
     Edytor(0);
@@ -509,10 +485,9 @@ void TSprzedazCzesciowaForm::Edycja() {
 }
 
 void TSprzedazCzesciowaForm::Usun() {
-    if (!CzyDozwolone(prawa, kontekst.TrybAdministratora,
-                      TPrawoKasjera::UsuwanieNiesprzedanychPrzedmiotowWSprzedazyCzesc)) {
-        platforma::PokazInformacje(this, Q(KomunikatOdmowy("Nie można usunąć przedmiotu.",
-                                                           kontekst.UstawieniaLokalne.ZalogowanyKasjer)));
+    if (const auto odmowa = OdmowaUsuniecia(prawa, kontekst.TrybAdministratora,
+                                            kontekst.UstawieniaLokalne.ZalogowanyKasjer)) {
+        platforma::PokazInformacje(this, Q(*odmowa));
         return;
     }
     if (!Gotowy() || !CzyStatusOtwarty(Wybrany()->Status)) {
@@ -527,13 +502,8 @@ void TSprzedazCzesciowaForm::Usun() {
                                 platforma::Odpowiedz::Nie) != platforma::Odpowiedz::Tak) {
         return;
     }
-    const int n = static_cast<int>(rejestr.Przedmioty.size());
-    const int w = DrawGridPrzedmioty->WybranyWiersz();
-    std::int32_t nastepny = 0;
-    if (n > 2) {
-        nastepny =
-            rejestr.Przedmioty[static_cast<std::size_t>(w + 1 < n ? w + 1 : w - 1)].ID_SprzedazCzesciowa;
-    }
+    const std::int32_t nastepny =
+        PrzedmiotPoUsunieciu(rejestr.Przedmioty, DrawGridPrzedmioty->WybranyWiersz());
     std::string komunikat;
     if (UsunPrzedmiotSprzedazy(kontekst.Baza, ID_Umowy, p.ID_SprzedazCzesciowa, komunikat) != 0) {
         Koniec(komunikat);
@@ -546,44 +516,28 @@ void TSprzedazCzesciowaForm::UsunWszystkie() {
     if (!kontekst.Baza.CzyBazaDostepna() || CzyZablokowane()) {
         return;
     }
-    if (!CzyDozwolone(prawa, kontekst.TrybAdministratora,
-                      TPrawoKasjera::UsuwanieNiesprzedanychPrzedmiotowWSprzedazyCzesc)) {
-        platforma::PokazInformacje(this,
-                                   Q(KomunikatOdmowy("Nie można wykonać operacji usunięcia przedmiotów.",
-                                                     kontekst.UstawieniaLokalne.ZalogowanyKasjer)));
+    const TUsuniecieWszystkich prawaUsuniecia = PrawaUsunieciaWszystkich(
+        prawa, kontekst.TrybAdministratora, kontekst.UstawieniaLokalne.ZalogowanyKasjer);
+    if (prawaUsuniecia.Odmowa) {
+        platforma::PokazInformacje(this, Q(*prawaUsuniecia.Odmowa));
         return;
     }
-    const bool wystawa = !CzyDozwolone(prawa, kontekst.TrybAdministratora, TPrawoKasjera::CofniecieWystawy);
-    const bool aukcja = !CzyDozwolone(prawa, kontekst.TrybAdministratora, TPrawoKasjera::CofniecieAukcji);
     std::string komunikat;
-    if (wystawa || aukcja) {
+    if (prawaUsuniecia.BezCofnieciaWystawy || prawaUsuniecia.BezCofnieciaAukcji) {
         std::int64_t naWystawie = 0;
         std::int64_t naAukcji = 0;
         if (PoliczWystaweIAukcje(kontekst.Baza, ID_Umowy, naWystawie, naAukcji, komunikat) != 0) {
             Koniec(komunikat);
             return;
         }
-        if (wystawa && naWystawie > 0) {
-            platforma::PokazInformacje(
-                this,
-                QString::fromUtf8("Nie można wykonać operacji usunięcia przedmiotów,\r\nponieważ  zalogowany "
-                                  "kasjer nie posiada uprawnień do cofnięcia wystawy."));
-            return;
-        }
-        if (aukcja && naAukcji > 0) {
-            platforma::PokazInformacje(
-                this,
-                QString::fromUtf8("Nie można wykonać operacji usunięcia przedmiotów, \r\nponieważ zalogowany "
-                                  "kasjer nie posiada uprawnień do cofnięcia aukcji."));
+        if (const auto odmowa = OdmowaCofnieciaWszystkich(prawaUsuniecia, naWystawie, naAukcji)) {
+            platforma::PokazInformacje(this, Q(*odmowa));
             return;
         }
     }
-    if (platforma::ZadajPytanie(
-            this,
-            QString::fromUtf8(
-                "Uwaga: Jeśli na liscie znajdują się przedmioty\r\noznaczone jako sprzedane, to one "
-                "również zostaną usunięte.\r\n\r\nCzy usunąć wszystkie możliwe przedmioty do usunięcia ?"),
-            platforma::Przyciski::TakNie, platforma::Odpowiedz::Tak) != platforma::Odpowiedz::Tak) {
+    if (platforma::ZadajPytanie(this, QString::fromUtf8(kPytanieUsunieciaWszystkich),
+                                platforma::Przyciski::TakNie,
+                                platforma::Odpowiedz::Tak) != platforma::Odpowiedz::Tak) {
         return;
     }
     if (UsunOtwartePrzedmioty(kontekst.Baza, ID_Umowy, komunikat) != 0) {
@@ -594,12 +548,9 @@ void TSprzedazCzesciowaForm::UsunWszystkie() {
 }
 
 void TSprzedazCzesciowaForm::Zwrot() {
-    // The register's return asks the right to delete unsold items, not the
-    // general return right.
-    if (!CzyDozwolone(prawa, kontekst.TrybAdministratora,
-                      TPrawoKasjera::UsuwanieNiesprzedanychPrzedmiotowWSprzedazyCzesc)) {
-        platforma::PokazInformacje(this, Q(KomunikatOdmowy("Nie można wykonać zwrotu sprzedaży.",
-                                                           kontekst.UstawieniaLokalne.ZalogowanyKasjer)));
+    if (const auto odmowa =
+            OdmowaZwrotu(prawa, kontekst.TrybAdministratora, kontekst.UstawieniaLokalne.ZalogowanyKasjer)) {
+        platforma::PokazInformacje(this, Q(*odmowa));
         return;
     }
     if (!Gotowy() || Wybrany()->Status != S::SprzedazVATMarza || Wybrany()->ID_Zdarzenia < 1) {
@@ -659,30 +610,17 @@ void TSprzedazCzesciowaForm::ZmienStatus(TStatusPrzedmiotu R) {
         return;
     }
     const TPozycjaRejestru p = *Wybrany();
-    if (p.Status == S::Nieznany) {
+    switch (AkcjaStatusu(p.Status, R)) {
+    case TAkcjaStatusu::ZmianaOtwarta:
+        ZmienStatusOtwarty(p, R);
         return;
-    }
-    switch (R) {
-    case S::Sejf:
-    case S::Wystawa:
-    case S::Aukcja:
-    case S::OznaczonyJakoSprzedany:
-    case S::Zlom:
-        if (CzyStatusOtwarty(p.Status)) {
-            ZmienStatusOtwarty(p, R);
-        }
+    case TAkcjaStatusu::Sprzedaz:
+        Sprzedaj(p);
         return;
-    case S::SprzedazVATMarza:
-        if (CzyStatusOtwarty(p.Status)) {
-            Sprzedaj(p);
-        }
-        return;
-    case S::Konfiskata:
-    case S::PrzewlaszczenieZamkniete:
-    case S::Strata:
+    case TAkcjaStatusu::Utrata:
         Utrata(p, R);
         return;
-    default:
+    case TAkcjaStatusu::Brak:
         return;
     }
 }
@@ -692,9 +630,7 @@ void TSprzedazCzesciowaForm::Utrata(const TPozycjaRejestru& p, TStatusPrzedmiotu
         return;
     }
     // The forfeit entry turns it into the undo when the item already has it.
-    const TRodzajZdarzenia rodzaj = R == S::Konfiskata ? TRodzajZdarzenia::KonfiskataCzesciowa
-                                    : R == S::Strata   ? TRodzajZdarzenia::StrataCzesciowa
-                                                       : TRodzajZdarzenia::PrzewlaszczenieZamknieteCzesciowa;
+    const TRodzajZdarzenia rodzaj = RodzajZdarzeniaPrzepadku(R);
     const bool siatka = DrawGridPrzedmioty->hasFocus();
     PanelPrzedmioty->setEnabled(false);
     const int wynik =
@@ -725,8 +661,7 @@ void TSprzedazCzesciowaForm::ZmienStatusOtwarty(const TPozycjaRejestru& p, TStat
         Koniec(komunikat);
         return;
     }
-    const bool przesuniety = p.Status == S::OznaczonyJakoSprzedany || z.Nowy == S::OznaczonyJakoSprzedany;
-    Zapisano(p.ID_SprzedazCzesciowa, !przesuniety);
+    Zapisano(p.ID_SprzedazCzesciowa, ZachowajGornyWierszPoZmianie(p.Status, z.Nowy));
 }
 
 void TSprzedazCzesciowaForm::Sprzedaj(const TPozycjaRejestru& p) {

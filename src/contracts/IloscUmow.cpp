@@ -1,4 +1,4 @@
-#include "mainwindow/IloscUmow.h"
+#include "contracts/IloscUmow.h"
 
 #include "core/Baza.h"
 #include "core/OperacjaBazy.h"
