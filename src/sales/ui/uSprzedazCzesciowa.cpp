@@ -3,6 +3,7 @@
 #include "core/Baza.h"
 #include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
+#include "core/ui/Nawigacja.h"
 #include "events/ui/EdycjaZdarzen.h"
 #include "events/ui/OperacjaKasowa.h"
 #include "platform/Komunikaty.h"
@@ -423,8 +424,7 @@ void TSprzedazCzesciowaForm::UstawPrzyciski(int indeks) {
         b->setEnabled(p->CzyWlaczony(static_cast<B>(i)));
     }
     // The invoice needs the item's sale event and the invoice windows.
-    if (brak || rejestr.Przedmioty[static_cast<std::size_t>(indeks)].ID_Zdarzenia < 1 ||
-        !OknaZdarzen().Faktura) {
+    if (brak || rejestr.Przedmioty[static_cast<std::size_t>(indeks)].ID_Zdarzenia < 1) {
         Przycisk(B::Faktura)->setEnabled(false);
     }
     Przycisk(B::Wystawa)->setText(Q(p->Wystawa));
@@ -606,12 +606,8 @@ void TSprzedazCzesciowaForm::Zwrot() {
         return;
     }
     const TPozycjaRejestru p = *Wybrany();
-    auto& okno = OknaZdarzen().ZwrotSprzedazy;
-    if (!okno) {
-        return;
-    }
     PanelPrzedmioty->setEnabled(false);
-    const bool zapisano = okno(this, kontekst, p.ID_Zdarzenia);
+    const bool zapisano = kontekst.Nawigacja->OtworzZwrotSprzedazy(this, kontekst, p.ID_Zdarzenia);
     PanelPrzedmioty->setEnabled(true);
     if (zapisano) {
         Zapisano(p.ID_SprzedazCzesciowa, false);
@@ -623,12 +619,8 @@ void TSprzedazCzesciowaForm::Faktura() {
         return;
     }
     const TPozycjaRejestru p = *Wybrany();
-    auto& okno = OknaZdarzen().Faktura;
-    if (!okno) {
-        return;
-    }
     PanelPrzedmioty->setEnabled(false);
-    const int wynik = okno(this, kontekst, p.ID_Zdarzenia, 0);
+    const int wynik = kontekst.Nawigacja->OtworzFakture(this, kontekst, p.ID_Zdarzenia, 0);
     PanelPrzedmioty->setEnabled(true);
     if (wynik == -1) {
         platforma::ZakonczProgram(1);
@@ -688,7 +680,7 @@ void TSprzedazCzesciowaForm::ZmienStatus(TStatusPrzedmiotu R) {
 }
 
 void TSprzedazCzesciowaForm::Utrata(const TPozycjaRejestru& p, TStatusPrzedmiotu R) {
-    if (Odmowa(PrawaKonfPrzewlStraty(p.Status, R)) || !OknaZdarzen().KonfPrzewlStrata) {
+    if (Odmowa(PrawaKonfPrzewlStraty(p.Status, R))) {
         return;
     }
     // The forfeit entry turns it into the undo when the item already has it.
@@ -697,8 +689,8 @@ void TSprzedazCzesciowaForm::Utrata(const TPozycjaRejestru& p, TStatusPrzedmiotu
                                                        : TRodzajZdarzenia::PrzewlaszczenieZamknieteCzesciowa;
     const bool siatka = DrawGridPrzedmioty->hasFocus();
     PanelPrzedmioty->setEnabled(false);
-    const int wynik =
-        OknaZdarzen().KonfPrzewlStrata(this, kontekst, ID_Umowy, p.ID_SprzedazCzesciowa, 0, rodzaj);
+    const int wynik = kontekst.Nawigacja->OtworzKonfPrzewlStrate(this, kontekst, ID_Umowy,
+                                                                 p.ID_SprzedazCzesciowa, 0, rodzaj);
     PanelPrzedmioty->setEnabled(true);
     if (siatka) {
         DrawGridPrzedmioty->setFocus();
