@@ -1,13 +1,11 @@
+#include "NawigacjaProgramu.h"
 #include "core/ui/Start.h"
 #include "mainwindow/uKredanaMain.h"
-#include "reports/ui/PodlaczenieRaportow.h"
-#include "settings/ui/PodlaczenieUstawien.h"
 
 int main(int argc, char** argv) {
     return kredana::Start(argc, argv, [](kredana::TBaza& baza, platforma::TJedynaInstancja& instancja) {
         auto okno = std::make_unique<kredana::TKredanaMainForm>(baza, instancja);
-        kredana::PodlaczRaporty(*okno);
-        kredana::PodlaczUstawienia(*okno);
+        okno->UstawNawigacje(std::make_unique<kredana::TNawigacjaProgramu>(*okno));
         return okno;
     });
 }

@@ -9,6 +9,7 @@
 namespace kredana {
 
 class TBaza;
+class TNawigacja;
 
 // What every window works with, in one record handed to it by reference: the
 // shared connection, the loaded data and lists, the point's configuration
@@ -33,6 +34,9 @@ struct TKontekstProgramu {
     // The fiscal printer link; the main window makes it, with the workstation's
     // port, before its first load.
     TDrukarkaFiskalnaProgramu* DrukarkaFiskalna = nullptr;
+    // Every way from window to window (core/ui/Nawigacja.h); the program's
+    // start hands it to the main window before the window is shown.
+    TNawigacja* Nawigacja = nullptr;
 };
 
 } // namespace kredana

@@ -1,14 +1,15 @@
 // The main window's door to the reports.
+#include "core/ui/Nawigacja.h"
 #include "mainwindow/uKredanaMain.h"
 #include "platform/Zakonczenie.h"
 
 namespace kredana {
 
 void TKredanaMainForm::Raporty() {
-    if (!KrokiWspolne(true) || !UstawNastepnyNumer() || !OtworzRaporty) {
+    if (!KrokiWspolne(true) || !UstawNastepnyNumer()) {
         return;
     }
-    OtworzRaporty(this);
+    Nawigacja().OtworzRaporty(this);
     if (!platforma::CzyProgramKonczy()) {
         UstawNastepnyNumer();
     }

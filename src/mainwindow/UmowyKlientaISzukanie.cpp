@@ -1,5 +1,6 @@
 // The main window's two ways into the contract list: a client's contracts
 // and the contract search.
+#include "core/ui/Nawigacja.h"
 #include "mainwindow/uKredanaMain.h"
 #include "mainwindow/uUmowyKlientaWybor.h"
 #include "platform/Komunikaty.h"
@@ -8,10 +9,10 @@
 namespace kredana {
 
 void TKredanaMainForm::SzukanieUmow() {
-    if (!KrokiWspolne(true) || !UstawNastepnyNumer() || !OtworzSzukanieUmow) {
+    if (!KrokiWspolne(true) || !UstawNastepnyNumer()) {
         return;
     }
-    OtworzSzukanieUmow(this);
+    Nawigacja().OtworzSzukanieUmow(this);
     if (!platforma::CzyProgramKonczy()) {
         UstawNastepnyNumer();
     }
@@ -25,14 +26,15 @@ void TKredanaMainForm::PokazUmowyKlienta() {
         platforma::PokazOstrzezenie(this, QString::fromUtf8("Nie wybrano żadnej umowy."));
         return;
     }
-    if (BiezacaUmowa.ID_Klienta <= 0 || !OtworzUmowyKlienta) {
+    if (BiezacaUmowa.ID_Klienta <= 0) {
         return;
     }
     const TZakresUmowKlienta zakres = WybierzZakresUmowKlienta(this);
     if (zakres == TZakresUmowKlienta::Brak || platforma::CzyProgramKonczy()) {
         return;
     }
-    const int kod = OtworzUmowyKlienta(this, BiezacaUmowa.ID_Klienta, zakres, BiezacaUmowa.ID_Umowy);
+    const int kod =
+        Nawigacja().OtworzUmowyKlienta(this, BiezacaUmowa.ID_Klienta, zakres, BiezacaUmowa.ID_Umowy);
     if (platforma::CzyProgramKonczy() || kod < 1 || kod > 3) {
         return;
     }
@@ -55,11 +57,8 @@ void TKredanaMainForm::PokazUmowyKlienta() {
 }
 
 std::function<void(QWidget*, std::int32_t)> TKredanaMainForm::UmowyKlientaZRejestru() {
-    if (!OtworzUmowyKlienta) {
-        return {};
-    }
     return [this](QWidget* okno, std::int32_t ID_Klienta) {
-        OtworzUmowyKlienta(okno, ID_Klienta, TZakresUmowKlienta::Wszystkie, 0);
+        Nawigacja().OtworzUmowyKlienta(okno, ID_Klienta, TZakresUmowKlienta::Wszystkie, 0);
     };
 }
 

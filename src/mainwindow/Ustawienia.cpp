@@ -4,6 +4,7 @@
 #include "core/Ladowanie.h"
 #include "core/Uprawnienia.h"
 #include "core/Wersja.h"
+#include "core/ui/Nawigacja.h"
 #include "mainwindow/OknoGlowneDane.h"
 #include "mainwindow/PanelUmowy.h"
 #include "mainwindow/uKredanaMain.h"
@@ -52,11 +53,9 @@ void TKredanaMainForm::Ustawienia() {
     if (!UstawNastepnyNumer()) {
         return;
     }
-    if (OtworzUstawienia) {
-        ustawieniaOtwarte = true;
-        OtworzUstawienia(this);
-        ustawieniaOtwarte = false;
-    }
+    ustawieniaOtwarte = true;
+    Nawigacja().OtworzUstawienia(this);
+    ustawieniaOtwarte = false;
     if (platforma::CzyProgramKonczy() || !UstawNastepnyNumer()) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "core/Baza.h"
 #include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
+#include "core/ui/Nawigacja.h"
 #include "events/EdycjaZdarzen.h"
 #include "events/ui/EdycjaZdarzen.h"
 #include "mainwindow/PanelUmowy.h"
@@ -115,10 +116,9 @@ void THistoriaUmowyForm::MenuZdarzen(TPozycjaMenuZdarzen pozycja) {
         } else if (pozycja == TPozycjaMenuZdarzen::UsuniecieDoZaznaczonego) {
             doZaznaczenia = id(indeks - 1);
         }
-        const auto& usun = OknaZdarzen().UsunZdarzenia;
         const int tryb =
             static_cast<int>(pozycja) - static_cast<int>(TPozycjaMenuZdarzen::UsuniecieOstatniego);
-        wynik = usun ? usun(this, kontekst, ID_Zdarzenia, tryb) : 0;
+        wynik = kontekst.Nawigacja->UsunZdarzenia(this, kontekst, ID_Zdarzenia, tryb);
         break;
     }
     }

@@ -16,6 +16,7 @@
 #include "core/ZaladowanieBazy.h"
 #include "core/ui/KopiaBazyDanych.h"
 #include "core/ui/MyIntEdit.h"
+#include "core/ui/Nawigacja.h"
 #include "events/EdycjaZdarzen.h"
 #include "events/ui/EdycjaZdarzen.h"
 #include "events/ui/PodlaczenieKonfiskat.h"
@@ -94,9 +95,15 @@ TKredanaMainForm::TKredanaMainForm(TBaza& baza_, platforma::TJedynaInstancja& in
     };
 }
 
-TKredanaMainForm::~TKredanaMainForm() {
-    OknaZdarzen().OdswiezIloscUmow = {};
-    TBilansDzienForm::OtworzKarteUmowy = {};
+TKredanaMainForm::~TKredanaMainForm() = default;
+
+void TKredanaMainForm::UstawNawigacje(std::unique_ptr<TNawigacja> nawigacja) {
+    wlasnaNawigacja = std::move(nawigacja);
+    kontekst.Nawigacja = wlasnaNawigacja.get();
+}
+
+void TKredanaMainForm::UstawNawigacje(TNawigacja& nawigacja) {
+    kontekst.Nawigacja = &nawigacja;
 }
 
 std::function<bool()> TKredanaMainForm::OdswiezanieIlosci() {
@@ -337,24 +344,14 @@ void TKredanaMainForm::ZastosujRegulyEdycji() {
 }
 
 void TKredanaMainForm::UtworzMenuZdarzen() {
-    // The event windows opened from anywhere, and every route of the service
-    // (from F5 and from the report windows, which share these services),
-    // refresh this window's counts. Set before the wiring below, which hands
-    // the hook on as it stands.
-    OknaZdarzen().OdswiezIloscUmow = OdswiezanieIlosci();
+    // Every route of the service (from F5 and from the report windows, which
+    // share these services) refreshes this window's counts. Set before the
+    // wiring below, which hands the hook on as it stands.
     UslugiObslugiUmowy.OdswiezIloscUmow = OdswiezanieIlosci();
-    PodlaczSprzedaz(kontekst, UslugiObslugiUmowy, OknaZdarzen());
-    PodlaczKonfiskaty(kontekst, UslugiObslugiUmowy, OknaZdarzen());
-    PodlaczZmianyUmowy(kontekst, UslugiObslugiUmowy, OknaZdarzen());
+    PodlaczSprzedaz(kontekst, UslugiObslugiUmowy);
+    PodlaczKonfiskaty(kontekst, UslugiObslugiUmowy);
+    PodlaczZmianyUmowy(kontekst, UslugiObslugiUmowy);
     PodlaczFaktury();
-    // The cash day view opens the contract card, which lives beside this window.
-    TBilansDzienForm::OtworzKarteUmowy = [](QWidget* okno, TKontekstProgramu& k, std::int32_t ID_Umowy,
-                                            std::int32_t ID_Zdarzenia) {
-        TUmowaForm karta(k, okno);
-        karta.ID_Umowy = ID_Umowy;
-        karta.ZdarzenieDoZaznaczenia = ID_Zdarzenia;
-        platforma::PokazModalnie(&karta);
-    };
     panel->UtworzMenuZdarzen(kontekst);
     connect(panel, &TPanelUmowy::WybranoZMenuZdarzen, this, &TKredanaMainForm::MenuZdarzen);
     panel->UtworzMenuUmowy();
@@ -393,10 +390,9 @@ void TKredanaMainForm::MenuZdarzen(TPozycjaMenuZdarzen pozycja) {
         }
         break;
     default: {
-        const auto& usun = OknaZdarzen().UsunZdarzenia;
         const int tryb =
             static_cast<int>(pozycja) - static_cast<int>(TPozycjaMenuZdarzen::UsuniecieOstatniego);
-        wynik = usun ? usun(this, kontekst, ID_Zdarzenia, tryb) : 0;
+        wynik = Nawigacja().UsunZdarzenia(this, kontekst, ID_Zdarzenia, tryb);
         ZaznaczOstatnieZdarzenie = wynik == 1;
         break;
     }

@@ -25,6 +25,7 @@ namespace kredana {
 class TBaza;
 class TDrukarkaFiskalnaQt;
 class TMyIntEdit;
+class TNawigacja;
 class TPanelUmowy;
 enum class TPozycjaMenuZdarzen;
 enum class TPozycjaMenuUmowy;
@@ -42,6 +43,12 @@ public:
     // The program's context, owned here and handed to every window; tests
     // set its clock before the window is shown.
     TKontekstProgramu& Kontekst() { return kontekst; }
+    // The ways to the other windows, handed over by the program's start
+    // before the window is shown: owned here, or (a test's stand-in) only
+    // used, the owned one kept.
+    void UstawNawigacje(std::unique_ptr<TNawigacja> nawigacja);
+    void UstawNawigacje(TNawigacja& nawigacja);
+    TNawigacja& Nawigacja() { return *kontekst.Nawigacja; }
     bool CzyBazaDostepna() const;
 
     // Status-bar contract counts; false after a reported failure (the caller
@@ -83,19 +90,13 @@ public:
 
     // "[CTRL + S] Szukanie": the contract search, then the next free number.
     void SzukanieUmow();
-    // Opens the contract search over okno; set by the reports at start.
-    std::function<void(QWidget* okno)> OtworzSzukanieUmow;
     // "[CTRL + R] Raporty": the report chooser, with the next free number
     // before and after it.
     void Raporty();
-    std::function<void(QWidget* okno)> OtworzRaporty;
     // "Ustawienia" (CTRL+U): the main-password gate, the settings with the
     // windows they ask for, then the next free number, the cashier change
     // and the rights read again.
     void Ustawienia();
-    // Runs the settings and the windows they ask for over okno, until the
-    // settings close without a request; set by the settings at start.
-    std::function<void(QWidget* okno)> OtworzUstawienia;
 
     // What the administration of the database needs of this window. Each
     // shows its own failure message and ends the program, then gives false.
@@ -113,13 +114,6 @@ public:
     // contracts in the scope asked, then the reload the list's change code
     // asks for.
     void PokazUmowyKlienta();
-    // Lists a client's contracts in a scope over okno, selecting ID_Umowy
-    // first, and gives back the list's change code (0 to 3). Set by the
-    // reports at start; the client windows' "Pokaż umowy klienta" use it with
-    // every contract of their client.
-    std::function<int(QWidget* okno, std::int32_t ID_Klienta, TZakresUmowKlienta zakres,
-                      std::int32_t ID_Umowy)>
-        OtworzUmowyKlienta;
 
     // "[F4] Oblicz": the fee calculator; when it hands figures over, the
     // new-contract path of "[F7]" starts from them.
@@ -190,6 +184,7 @@ private:
     // The fiscal printer link over the workstation's port, reached by the
     // windows through the context.
     std::unique_ptr<TDrukarkaFiskalnaQt> drukarkaFiskalna;
+    std::unique_ptr<TNawigacja> wlasnaNawigacja;
     TBaza& baza;
     platforma::TJedynaInstancja& instancja;
     QLabel* panele[4] = {};

@@ -12,6 +12,7 @@
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
+#include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/StanowiskoTestowe.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
@@ -37,7 +38,7 @@ class TestMenuZdarzen : public QObject {
     testy::TStanowiskoTestowe stanowisko;
     TBaza baza;
     TKredanaMainForm* okno = nullptr;
-    TOknaZdarzen zapisaneOkna;
+    testy::TNawigacjaTestowa nawigacja;
 
     struct TZnalezione {
         std::int32_t ID_Zdarzenia = 0;
@@ -105,17 +106,18 @@ class TestMenuZdarzen : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY2(stanowisko.Przygotuj(TRozmiarGeneratora{40, 300, 2, 2}, 11), stanowisko.Blad());
-        zapisaneOkna = OknaZdarzen();
     }
     void init() {
         okno = stanowisko.Otworz(baza);
         QVERIFY(okno != nullptr);
+        nawigacja.Wyczysc();
+        nawigacja.Dalej = &okno->Nawigacja();
+        okno->UstawNawigacje(nawigacja);
     }
     void cleanup() {
         Menu()->hide();
         const bool zamkniete = stanowisko.Zamknij(baza);
         okno = nullptr;
-        OknaZdarzen() = zapisaneOkna;
         QVERIFY(zamkniete);
     }
     void cleanupTestCase() { stanowisko.Usun(); }
@@ -247,8 +249,8 @@ private slots:
         Pokaz(z);
         Wybierz(z.ID_Zdarzenia);
         std::int32_t otwarte = 0;
-        OknaZdarzen().Przedluzenie = [&otwarte](QWidget*, TKontekstProgramu&, std::int32_t,
-                                                std::int32_t ID_Zdarzenia) {
+        nawigacja.Dzialanie.EdytujPrzedluzenie = [&otwarte](QWidget*, TKontekstProgramu&, std::int32_t,
+                                                            std::int32_t ID_Zdarzenia) {
             otwarte = ID_Zdarzenia;
             return true;
         };
@@ -278,7 +280,7 @@ private slots:
         Wybierz(sprzedaz.ID_Zdarzenia);
         std::int32_t pokazane = 0;
         bool panelWylaczony = false;
-        OknaZdarzen().EdycjaSprzedazy = [&](QWidget*, TKontekstProgramu&, std::int32_t ID_Zdarzenia) {
+        nawigacja.Dzialanie.PokazSprzedaz = [&](QWidget*, TKontekstProgramu&, std::int32_t ID_Zdarzenia) {
             pokazane = ID_Zdarzenia;
             panelWylaczony = !okno->Panel()->PanelZdarzenia()->isEnabled();
             return true;
@@ -345,7 +347,7 @@ private slots:
         karta.ID_Umowy = okno->BiezacaUmowa.ID_Umowy;
         karta.ZdarzenieDoZaznaczenia = sprzedaz.ID_Zdarzenia;
         int pokazane = 0;
-        OknaZdarzen().EdycjaSprzedazy = [&](QWidget*, TKontekstProgramu&, std::int32_t ID_Zdarzenia) {
+        nawigacja.Dzialanie.PokazSprzedaz = [&](QWidget*, TKontekstProgramu&, std::int32_t ID_Zdarzenia) {
             pokazane += ID_Zdarzenia == sprzedaz.ID_Zdarzenia ? 1 : 0;
             return true;
         };
@@ -375,7 +377,8 @@ private slots:
         h.ID_Umowy = okno->BiezacaUmowa.ID_Umowy;
         std::int32_t usuniete = -1;
         int trybUsuwania = -1;
-        OknaZdarzen().UsunZdarzenia = [&](QWidget*, TKontekstProgramu&, std::int32_t ID_Zdarzenia, int tryb) {
+        nawigacja.Dzialanie.UsunZdarzenia = [&](QWidget*, TKontekstProgramu&, std::int32_t ID_Zdarzenia,
+                                                int tryb) {
             usuniete = ID_Zdarzenia;
             trybUsuwania = tryb;
             return 1;

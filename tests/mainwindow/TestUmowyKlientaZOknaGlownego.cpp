@@ -9,6 +9,7 @@
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
+#include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/OddzialTestowy.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
@@ -32,6 +33,7 @@ class TestUmowyKlientaZOknaGlownego : public QObject {
     std::unique_ptr<testy::TOddzialTestowy> oddzial;
     TBaza baza;
     TKredanaMainForm* okno = nullptr;
+    testy::TNawigacjaTestowa nawigacja;
 
     struct TWywolanie {
         int ile = 0;
@@ -64,8 +66,11 @@ private slots:
         QVERIFY(okno != nullptr);
         wywolanie = {};
         kodListy = 0;
-        okno->OtworzUmowyKlienta = [this](QWidget*, std::int32_t klient, TZakresUmowKlienta zakres,
-                                          std::int32_t umowa) {
+        nawigacja.Wyczysc();
+        nawigacja.Dalej = &okno->Nawigacja();
+        okno->UstawNawigacje(nawigacja);
+        nawigacja.Dzialanie.OtworzUmowyKlienta = [this](QWidget*, std::int32_t klient,
+                                                        TZakresUmowKlienta zakres, std::int32_t umowa) {
             wywolanie = {wywolanie.ile + 1, klient, zakres, umowa};
             return kodListy;
         };
@@ -172,7 +177,7 @@ private slots:
         Pokaz(id);
         int otwarto = 0;
         std::int32_t pokazanaWSzukaniu = -1;
-        okno->OtworzSzukanieUmow = [&](QWidget*) {
+        nawigacja.Dzialanie.OtworzSzukanieUmow = [&](QWidget*) {
             ++otwarto;
             pokazanaWSzukaniu = okno->BiezacaUmowa.ID_Umowy;
         };

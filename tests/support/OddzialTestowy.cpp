@@ -1,5 +1,6 @@
 #include "tests/support/OddzialTestowy.h"
 
+#include "NawigacjaProgramu.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/ui/MyIntEdit.h"
@@ -25,6 +26,8 @@ kredana::TKredanaMainForm* TOddzialTestowy::OtworzOkno(kredana::TBaza& baza) {
     instancja =
         std::make_unique<platforma::TJedynaInstancja>(QString::fromStdString(folder.Sciezka().string()));
     okno = std::make_unique<kredana::TKredanaMainForm>(baza, *instancja);
+    // As the program's start does.
+    okno->UstawNawigacje(std::make_unique<kredana::TNawigacjaProgramu>(*okno));
     okno->Kontekst().Zegar = kredana::ZegarStaly(kredana::OstatniDzienGeneratora());
     okno->show();
     okno->activateWindow();

@@ -32,8 +32,9 @@ public:
     const kredana::TWynikGeneratora& Wynik() const { return wynik; }
     const std::filesystem::path& Folder() const { return folder.Sciezka(); }
 
-    // The main window on the database, its clock on the generated last day,
-    // shown, active and loaded; nullptr when it did not get so far.
+    // The main window on the database with the program's navigation, its
+    // clock on the generated last day, shown, active and loaded; nullptr when
+    // it did not get so far.
     kredana::TKredanaMainForm* OtworzOkno(kredana::TBaza& baza);
     // Destroys the window (as the program does after it closed) and closes
     // the database.

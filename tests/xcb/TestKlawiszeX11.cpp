@@ -13,8 +13,6 @@
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
 #include "printing/ui/WydrukUmowy.h"
-#include "reports/ui/PodlaczenieRaportow.h"
-#include "settings/ui/PodlaczenieUstawien.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/OddzialTestowy.h"
@@ -354,9 +352,6 @@ private slots:
         QVERIFY(okno != nullptr);
         okno->UruchomPonownie = [this] { return ++uruchomienia > 0; };
         okno->CzySaDrukarki = [] { return true; };
-        // As the program's start connects them.
-        PodlaczRaporty(*okno);
-        PodlaczUstawienia(*okno);
     }
     void cleanup() {
         okno = nullptr;

@@ -7,6 +7,7 @@
 #include "core/Daty.h"
 #include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
+#include "core/ui/Nawigacja.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
 #include "printing/ui/WydrukUmowy.h"
@@ -16,9 +17,6 @@
 #include <QPushButton>
 
 namespace kredana {
-
-std::function<void(QWidget*, TKontekstProgramu&, std::int32_t, std::int32_t)>
-    TBilansDzienForm::OtworzKarteUmowy;
 
 namespace {
 
@@ -160,7 +158,7 @@ void TBilansDzienForm::WydrukPotwierdzenia() {
 
 void TBilansDzienForm::PokazKarteUmowy(int w) {
     if (!kontekst.Baza.CzyBazaDostepna() || kartaOtwarta || !panel->isEnabled() || w < 0 ||
-        w >= static_cast<int>(dane.Wiersze.size()) || !OtworzKarteUmowy) {
+        w >= static_cast<int>(dane.Wiersze.size())) {
         return;
     }
     const TBilansDzien& r = dane.Wiersze[static_cast<std::size_t>(w)];
@@ -170,8 +168,9 @@ void TBilansDzienForm::PokazKarteUmowy(int w) {
     const bool fokus = siatka->hasFocus();
     kartaOtwarta = true;
     panel->setEnabled(false);
-    OtworzKarteUmowy(this, kontekst, r.ID_Umowy,
-                     r.RodzajZdarzenia == TRodzajZdarzenia::NowaUmowa ? 0 : std::max(r.ID_Zdarzenia, 0));
+    kontekst.Nawigacja->OtworzKarteUmowy(
+        this, kontekst, r.ID_Umowy,
+        r.RodzajZdarzenia == TRodzajZdarzenia::NowaUmowa ? 0 : std::max(r.ID_Zdarzenia, 0));
     panel->setEnabled(true);
     kartaOtwarta = false;
     if (fokus) {

@@ -26,12 +26,6 @@ public:
     const TDaneBilansuDzien& Dane() const { return dane; }
     TSiatkaBilansu* Siatka() const { return siatka; }
 
-    // Opens the contract card on a contract (and, when above 0, the event to
-    // select); the main window binds it, the card living beside it.
-    static std::function<void(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Umowy,
-                              std::int32_t ID_Zdarzenia)>
-        OtworzKarteUmowy;
-
 protected:
     void Wczytaj() override;
 

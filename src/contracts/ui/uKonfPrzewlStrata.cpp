@@ -9,6 +9,7 @@
 #include "core/Wersja.h"
 #include "core/ui/BilansOkna.h"
 #include "core/ui/EditTekstuCP1250.h"
+#include "core/ui/Nawigacja.h"
 #include "core/ui/WygladPol.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
@@ -41,11 +42,6 @@ void Koniec(QWidget* okno, const std::string& komunikat) {
 }
 
 } // namespace
-
-std::function<bool()>& OdswiezanieIlosciKonfPrzewlStraty() {
-    static std::function<bool()> odswiezanie;
-    return odswiezanie;
-}
 
 TKonfPrzewlStrataForm::TKonfPrzewlStrataForm(TKontekstProgramu& k, QWidget* rodzic)
     : TForma(rodzic), kontekst(k) {
@@ -310,7 +306,7 @@ int WykonajKonfPrzewlStrate(TKontekstProgramu& kontekst, QWidget* Handle, std::i
     int wynik = -2;
     {
         TKonfPrzewlStrataForm okno(kontekst, Handle);
-        okno.OdswiezIloscUmow = OdswiezanieIlosciKonfPrzewlStraty();
+        okno.OdswiezIloscUmow = [&kontekst] { return kontekst.Nawigacja->OdswiezIloscUmow(); };
         okno.UstawTryb(wejscie.Rodzaj, ID_Umowy, ID_SprzedazCzesciowa, ID_Zdarzenia);
         platforma::PokazModalnie(&okno);
         wynik = okno.Rezultat;

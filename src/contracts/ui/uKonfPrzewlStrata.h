@@ -24,11 +24,6 @@ struct TKontekstProgramu;
 int WykonajKonfPrzewlStrate(TKontekstProgramu& kontekst, QWidget* Handle, std::int32_t ID_Umowy,
                             std::int32_t ID_SprzedazCzesciowa, std::int32_t ID_Zdarzenia, int rodzaj);
 
-// The main window's contract counts, which the window refreshes inside its
-// save's transaction (false rolls the save back); set where the windows are
-// bound, empty in tests that do without.
-std::function<bool()>& OdswiezanieIlosciKonfPrzewlStraty();
-
 // The window of one forfeit, undo or edit: the contract, the editable
 // description and reason, the event day (CTRL+D back-dates it for those
 // allowed) and the amount; F2 saves, F3 saves and prints the confirmation.

@@ -1,20 +1,13 @@
 #include "events/ui/EdycjaZdarzen.h"
 
-#include "contracts/UsuniecieZdarzen.h"
-#include "contracts/ui/UsuwanieUmow.h"
 #include "core/Baza.h"
 #include "core/KontekstProgramu.h"
+#include "core/ui/Nawigacja.h"
 #include "events/EdycjaZdarzen.h"
-#include "events/ui/uOdbior.h"
-#include "events/ui/uOdroczenie.h"
-#include "events/ui/uPrzedluzenie.h"
 #include "platform/BlokadaPanelu.h"
 #include "platform/Komunikaty.h"
-#include "platform/Modalne.h"
 
-#include <QApplication>
-#include <QPointer>
-#include <QWidget>
+#include <QString>
 
 namespace kredana {
 
@@ -24,51 +17,7 @@ QString Q(const std::string& tekst) {
     return QString::fromStdString(tekst);
 }
 
-// One window of a class at a time: an edit does not open a second one.
-bool CzyOknoOtwarte(const char* klasa) {
-    const auto okna = QApplication::topLevelWidgets();
-    return std::any_of(okna.begin(), okna.end(),
-                       [klasa](const QWidget* w) { return w->isVisible() && w->inherits(klasa); });
-}
-
-// An event window in edit mode on the event; true when it saved the event or
-// the contract's comment on closing.
-template <typename TOkno>
-bool OtworzWEdycji(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Umowy,
-                   std::int32_t ID_Zdarzenia) {
-    if (CzyOknoOtwarte(TOkno::staticMetaObject.className())) {
-        return false;
-    }
-    TOkno f(kontekst, okno);
-    f.ID_Umowy = ID_Umowy;
-    f.ID_Zdarzenia = ID_Zdarzenia;
-    f.OdswiezIloscUmow = OknaZdarzen().OdswiezIloscUmow;
-    platforma::PokazModalnie(&f);
-    return f.ZdarzenieZapisane || f.KomentarzZapisany;
-}
-
-int Otworz(const TOknaZdarzen::TOknoUmowyZdarzenia& oknoZdarzenia, QWidget* okno, TKontekstProgramu& kontekst,
-           std::int32_t pierwszy, std::int32_t drugi) {
-    return oknoZdarzenia && oknoZdarzenia(okno, kontekst, pierwszy, drugi) ? 1 : 0;
-}
-
 } // namespace
-
-TOknaZdarzen& OknaZdarzen() {
-    static TOknaZdarzen okna = [] {
-        TOknaZdarzen o;
-        o.Odbior = &OtworzWEdycji<TOdbiorForm>;
-        o.Przedluzenie = &OtworzWEdycji<TPrzedluzenieForm>;
-        o.Odroczenie = &OtworzWEdycji<TOdroczenieForm>;
-        o.UsunZdarzenia = [](QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Zdarzenia,
-                             int tryb) {
-            return kredana::UsunZdarzenia(kontekst, ID_Zdarzenia, tryb,
-                                          RozmowaUsuwania(okno, OknaZdarzen().OdswiezIloscUmow));
-        };
-        return o;
-    }();
-    return okna;
-}
 
 int EdytujZdarzenie(TKontekstProgramu& kontekst, QWidget* okno, std::int32_t ID_Zdarzenia, int tryb,
                     QWidget* panel, QWidget* siatka) {
@@ -99,24 +48,25 @@ int EdytujZdarzenie(TKontekstProgramu& kontekst, QWidget* okno, std::int32_t ID_
         platforma::PokazInformacje(okno, Q(decyzja.Komunikat));
         return 0;
     }
-    const TOknaZdarzen& okna = OknaZdarzen();
+    TNawigacja& okna = *kontekst.Nawigacja;
     const platforma::TBlokadaPanelu blokada(decyzja.Okno == TOknoZdarzenia::Brak ? nullptr : panel, siatka);
     switch (decyzja.Okno) {
     case TOknoZdarzenia::Odbior:
-        return Otworz(okna.Odbior, okno, kontekst, z.ID_Umowy, z.ID_Zdarzenia);
+        return okna.EdytujOdbior(okno, kontekst, z.ID_Umowy, z.ID_Zdarzenia) ? 1 : 0;
     case TOknoZdarzenia::Przedluzenie:
-        return Otworz(okna.Przedluzenie, okno, kontekst, z.ID_Umowy, z.ID_Zdarzenia);
+        return okna.EdytujPrzedluzenie(okno, kontekst, z.ID_Umowy, z.ID_Zdarzenia) ? 1 : 0;
     case TOknoZdarzenia::Odroczenie:
-        return Otworz(okna.Odroczenie, okno, kontekst, z.ID_Umowy, z.ID_Zdarzenia);
+        return okna.EdytujOdroczenie(okno, kontekst, z.ID_Umowy, z.ID_Zdarzenia) ? 1 : 0;
     case TOknoZdarzenia::SprzedazVATMarza:
-        return Otworz(okna.SprzedazVATMarza, okno, kontekst, z.ID_Umowy, z.ID_Zdarzenia);
+        return okna.EdytujSprzedazVATMarza(okno, kontekst, z.ID_Umowy, z.ID_Zdarzenia) ? 1 : 0;
     case TOknoZdarzenia::SprzedazCzesciowaPrzedmiot:
-        return Otworz(okna.SprzedazCzesciowaPrzedmiot, okno, kontekst, z.ID_SprzedazCzesciowa, z.ID_Umowy);
+        return okna.EdytujPrzedmiotSprzedazyCzesciowej(okno, kontekst, z.ID_SprzedazCzesciowa, z.ID_Umowy)
+                   ? 1
+                   : 0;
     case TOknoZdarzenia::Zwrot:
-        return okna.ZwrotSprzedazy && okna.ZwrotSprzedazy(okno, kontekst, z.ID_Zdarzenia) ? 1 : 0;
+        return okna.OtworzZwrotSprzedazy(okno, kontekst, z.ID_Zdarzenia) ? 1 : 0;
     case TOknoZdarzenia::KonfPrzewlStrata:
-        return okna.KonfPrzewlStrata ? okna.KonfPrzewlStrata(okno, kontekst, 0, 0, z.ID_Zdarzenia, z.Rodzaj)
-                                     : 0;
+        return okna.OtworzKonfPrzewlStrate(okno, kontekst, 0, 0, z.ID_Zdarzenia, z.Rodzaj);
     case TOknoZdarzenia::Brak:
         break;
     }
@@ -155,29 +105,23 @@ int PokazZdarzenie(TKontekstProgramu& kontekst, QWidget* okno, std::int32_t ID_Z
         platforma::PokazInformacje(okno, Q(decyzja.Komunikat));
         return -2;
     }
-    const TOknaZdarzen& okna = OknaZdarzen();
-    const TOknaZdarzen::TOknoZdarzenia* widok = nullptr;
+    TNawigacja& okna = *kontekst.Nawigacja;
     switch (decyzja.Okno) {
-    case TOknoZdarzenia::SprzedazVATMarza:
-        widok = &okna.EdycjaSprzedazy;
-        break;
-    case TOknoZdarzenia::Zwrot:
-        widok = &okna.ZwrotSprzedazy;
-        break;
-    case TOknoZdarzenia::KonfPrzewlStrata:
-        if (okna.KonfPrzewlStrata) {
-            const platforma::TBlokadaPanelu blokada(panel, siatka);
-            return okna.KonfPrzewlStrata(okno, kontekst, 0, 0, ID_Zdarzenia, rodzaj);
-        }
-        return -2;
+    case TOknoZdarzenia::SprzedazVATMarza: {
+        const platforma::TBlokadaPanelu blokada(panel, siatka);
+        return okna.PokazSprzedaz(okno, kontekst, ID_Zdarzenia) ? 1 : -2;
+    }
+    case TOknoZdarzenia::Zwrot: {
+        const platforma::TBlokadaPanelu blokada(panel, siatka);
+        return okna.OtworzZwrotSprzedazy(okno, kontekst, ID_Zdarzenia) ? 1 : -2;
+    }
+    case TOknoZdarzenia::KonfPrzewlStrata: {
+        const platforma::TBlokadaPanelu blokada(panel, siatka);
+        return okna.OtworzKonfPrzewlStrate(okno, kontekst, 0, 0, ID_Zdarzenia, rodzaj);
+    }
     default:
         return -2;
     }
-    if (!*widok) {
-        return -2;
-    }
-    const platforma::TBlokadaPanelu blokada(panel, siatka);
-    return (*widok)(okno, kontekst, ID_Zdarzenia) ? 1 : -2;
 }
 
 } // namespace kredana

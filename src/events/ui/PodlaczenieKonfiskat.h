@@ -4,12 +4,10 @@ namespace kredana {
 
 struct TKontekstProgramu;
 struct TUslugiObslugiUmowy;
-struct TOknaZdarzen;
 
-// The forfeit window bound where the program opens it: the service window's
-// confiscation, loss and transfer choices (or their undo, by the contract's
-// marks), and the event windows' forfeit kinds, which the partial-sale
-// register's item forfeits use too. The main window calls it once.
-void PodlaczKonfiskaty(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi, TOknaZdarzen& okna);
+// The forfeit window as the service window's confiscation, loss and
+// transfer choices (or their undo, by the contract's marks). The main window
+// calls it once.
+void PodlaczKonfiskaty(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi);
 
 } // namespace kredana

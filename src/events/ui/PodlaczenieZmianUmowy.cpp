@@ -7,7 +7,7 @@
 
 namespace kredana {
 
-void PodlaczZmianyUmowy(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi, TOknaZdarzen&) {
+void PodlaczZmianyUmowy(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi) {
     using O = TOperacjaObslugi;
     const auto znaki = [&kontekst](bool aukcja, bool wystawa) {
         return [&kontekst, aukcja, wystawa](QWidget* okno, std::int32_t ID_Umowy, const TDecyzjaObslugi&) {

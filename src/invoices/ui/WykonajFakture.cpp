@@ -142,10 +142,6 @@ int WykonajFaktureVATMarza(TKontekstProgramu& kontekst, QWidget* Handle, std::in
 }
 
 void PodlaczFaktury() {
-    OknaZdarzen().Faktura = [](QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Zdarzenia,
-                               std::int32_t ID_Faktury) {
-        return WykonajFaktureVATMarza(kontekst, okno, ID_Zdarzenia, ID_Faktury);
-    };
     WyborKopiiFaktury() = WybierzKopieFaktury;
 }
 

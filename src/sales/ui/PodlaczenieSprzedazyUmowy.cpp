@@ -1,9 +1,9 @@
 #include "sales/ui/PodlaczenieSprzedazyUmowy.h"
 
-#include "events/ui/EdycjaZdarzen.h"
+#include "core/KontekstProgramu.h"
+#include "core/ui/Nawigacja.h"
 #include "events/ui/uObslugaUmowy.h"
 #include "platform/Modalne.h"
-#include "sales/ui/uEdycjaSprzedazyVATMarza.h"
 #include "sales/ui/uSprzedazVATMarza.h"
 
 namespace kredana {
@@ -15,8 +15,7 @@ void PodlaczSprzedazUmowy(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslu
             TWynikOknaObslugi w;
             if (decyzja.Zwrot) {
                 // The return has no comment of its own; its save closes the service window.
-                const auto& zwrot = OknaZdarzen().ZwrotSprzedazy;
-                w.Zapisano = zwrot && zwrot(okno, kontekst, ID);
+                w.Zapisano = kontekst.Nawigacja->OtworzZwrotSprzedazy(okno, kontekst, ID);
                 return w;
             }
             TSprzedazVATMarzaForm f(kontekst, okno);
@@ -27,24 +26,6 @@ void PodlaczSprzedazUmowy(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslu
             w.KomentarzZapisany = f.KomentarzZapisany;
             return w;
         };
-}
-
-void PodlaczOknaSprzedazyUmowy(TOknaZdarzen& okna) {
-    okna.SprzedazVATMarza = [](QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Umowy,
-                               std::int32_t ID_Zdarzenia) {
-        TSprzedazVATMarzaForm f(kontekst, okno);
-        f.ID_Umowy = ID_Umowy;
-        f.ID_Zdarzenia = ID_Zdarzenia;
-        f.OdswiezIloscUmow = OknaZdarzen().OdswiezIloscUmow;
-        platforma::PokazModalnie(&f);
-        return f.ZdarzenieZapisane || f.KomentarzZapisany;
-    };
-    okna.EdycjaSprzedazy = [](QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Zdarzenia) {
-        TEdycjaSprzedazVATMarzaForm f(kontekst, okno);
-        f.ID_Zdarzenia = ID_Zdarzenia;
-        platforma::PokazModalnie(&f);
-        return f.Zapisano;
-    };
 }
 
 } // namespace kredana

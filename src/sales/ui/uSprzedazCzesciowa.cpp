@@ -3,6 +3,7 @@
 #include "core/Baza.h"
 #include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
+#include "core/ui/Nawigacja.h"
 #include "events/ui/EdycjaZdarzen.h"
 #include "events/ui/OperacjaKasowa.h"
 #include "platform/Komunikaty.h"
@@ -403,7 +404,7 @@ void TSprzedazCzesciowaForm::Zapisano(std::int32_t zaznacz, bool gora) {
 
 void TSprzedazCzesciowaForm::UstawPrzyciski(int indeks) {
     const std::optional<TPrzyciskiPrzedmiotu> p =
-        PrzyciskiWiersza(rejestr, indeks, static_cast<bool>(OknaZdarzen().Faktura));
+        PrzyciskiWiersza(rejestr, indeks, kontekst.Nawigacja != nullptr);
     if (!p) {
         return;
     }
@@ -557,12 +558,8 @@ void TSprzedazCzesciowaForm::Zwrot() {
         return;
     }
     const TPozycjaRejestru p = *Wybrany();
-    auto& okno = OknaZdarzen().ZwrotSprzedazy;
-    if (!okno) {
-        return;
-    }
     PanelPrzedmioty->setEnabled(false);
-    const bool zapisano = okno(this, kontekst, p.ID_Zdarzenia);
+    const bool zapisano = kontekst.Nawigacja->OtworzZwrotSprzedazy(this, kontekst, p.ID_Zdarzenia);
     PanelPrzedmioty->setEnabled(true);
     if (zapisano) {
         Zapisano(p.ID_SprzedazCzesciowa, false);
@@ -574,12 +571,8 @@ void TSprzedazCzesciowaForm::Faktura() {
         return;
     }
     const TPozycjaRejestru p = *Wybrany();
-    auto& okno = OknaZdarzen().Faktura;
-    if (!okno) {
-        return;
-    }
     PanelPrzedmioty->setEnabled(false);
-    const int wynik = okno(this, kontekst, p.ID_Zdarzenia, 0);
+    const int wynik = kontekst.Nawigacja->OtworzFakture(this, kontekst, p.ID_Zdarzenia, 0);
     PanelPrzedmioty->setEnabled(true);
     if (wynik == -1) {
         platforma::ZakonczProgram(1);
@@ -626,15 +619,15 @@ void TSprzedazCzesciowaForm::ZmienStatus(TStatusPrzedmiotu R) {
 }
 
 void TSprzedazCzesciowaForm::Utrata(const TPozycjaRejestru& p, TStatusPrzedmiotu R) {
-    if (Odmowa(PrawaKonfPrzewlStraty(p.Status, R)) || !OknaZdarzen().KonfPrzewlStrata) {
+    if (Odmowa(PrawaKonfPrzewlStraty(p.Status, R))) {
         return;
     }
     // The forfeit entry turns it into the undo when the item already has it.
     const TRodzajZdarzenia rodzaj = RodzajZdarzeniaPrzepadku(R);
     const bool siatka = DrawGridPrzedmioty->hasFocus();
     PanelPrzedmioty->setEnabled(false);
-    const int wynik =
-        OknaZdarzen().KonfPrzewlStrata(this, kontekst, ID_Umowy, p.ID_SprzedazCzesciowa, 0, rodzaj);
+    const int wynik = kontekst.Nawigacja->OtworzKonfPrzewlStrate(this, kontekst, ID_Umowy,
+                                                                 p.ID_SprzedazCzesciowa, 0, rodzaj);
     PanelPrzedmioty->setEnabled(true);
     if (siatka) {
         DrawGridPrzedmioty->setFocus();

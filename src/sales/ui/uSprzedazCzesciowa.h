@@ -5,7 +5,7 @@
 #include "platform/Forma.h"
 #include "sales/RejestrSprzedazy.h"
 #include "sales/StatusPrzedmiotu.h"
-#include "sales/ui/PodlaczeniePrzedmiotu.h"
+#include "sales/ui/OknoPrzedmiotu.h"
 
 #include <array>
 #include <cstdint>

@@ -10,6 +10,7 @@
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
 #include "tests/support/Drukowanie.h"
+#include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
@@ -106,9 +107,10 @@ private slots:
 
     void widokDnia() {
         std::vector<std::pair<int, int>> karty;
-        TBilansDzienForm::OtworzKarteUmowy = [&karty](QWidget*, TKontekstProgramu&, std::int32_t u,
-                                                      std::int32_t z) { karty.emplace_back(u, z); };
-        const auto zwolnij = qScopeGuard([] { TBilansDzienForm::OtworzKarteUmowy = nullptr; });
+        testy::TNawigacjaTestowa nawigacja;
+        const auto zastepstwo = nawigacja.Zastap(*kontekst);
+        nawigacja.Dzialanie.OtworzKarteUmowy = [&karty](QWidget*, TKontekstProgramu&, std::int32_t u,
+                                                        std::int32_t z) { karty.emplace_back(u, z); };
         testy::TSinkTestowy sink;
         TBilansDzienForm okno(*kontekst);
         okno.UstawDzien(kDzien);

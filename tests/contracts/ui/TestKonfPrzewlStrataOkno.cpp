@@ -14,6 +14,7 @@
 #include "platform/Modalne.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
+#include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StanowiskoOkna.h"
@@ -68,6 +69,8 @@ class TestKonfPrzewlStrataOkno : public QObject {
     ::testy::TSkryptTestu odpowiedzi;
     std::unique_ptr<::testy::TNowaBaza> nowa;
     std::unique_ptr<TKontekstProgramu> kontekst;
+    // The counts the window refreshes on saving: nothing to refresh here.
+    testy::TNawigacjaTestowa nawigacja;
     std::int32_t umowa = 0;
 
     void Wykonaj(const std::string& sql) { nowa->baza.Polaczenie.Wykonaj(sql); }
@@ -90,6 +93,7 @@ private slots:
                     ", 10000000000, 10000000000)");
         }
         kontekst = std::make_unique<TKontekstProgramu>(nowa->baza);
+        kontekst->Nawigacja = &nawigacja;
         kontekst->Zegar = ZegarStaly(kDzis + 0.5);
         kontekst->Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "00-001 Warszawa", "", ""};
         TNowaUmowa u;

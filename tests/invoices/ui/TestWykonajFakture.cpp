@@ -15,6 +15,7 @@
 #include "platform/Zakonczenie.h"
 #include "sales/ui/uSprzedazCzesciowa.h"
 #include "tests/support/BazaTestowa.h"
+#include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
@@ -247,11 +248,11 @@ private slots:
         kontekst.Zegar = ZegarStaly(kDzis + 0.5);
         kontekst.Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "00-001 Warszawa", "", ""};
 
-        auto& hak = OknaZdarzen().Faktura;
-        const auto poprzedni = hak;
-        auto przywroc = qScopeGuard([&] { hak = poprzedni; });
+        testy::TNawigacjaTestowa nawigacja;
+        const auto zastepstwo = nawigacja.Zastap(kontekst);
         std::vector<std::int32_t> zdarzenia;
-        hak = [&](QWidget*, TKontekstProgramu&, std::int32_t ID_Zdarzenia, std::int32_t ID_Faktury) {
+        nawigacja.Dzialanie.OtworzFakture = [&](QWidget*, TKontekstProgramu&, std::int32_t ID_Zdarzenia,
+                                                std::int32_t ID_Faktury) {
             zdarzenia.push_back(ID_Zdarzenia);
             return ID_Faktury == 0 ? 1 : 0;
         };

@@ -8,7 +8,6 @@
 #include "mainwindow/uUmowyKlientaWybor.h"
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
-#include "reports/ui/PodlaczenieRaportow.h"
 #include "reports/ui/SiatkaRaportu.h"
 #include "reports/ui/uRaportRodzaj.h"
 #include "reports/ui/uRaportUmowy.h"
@@ -112,7 +111,6 @@ private slots:
         platforma::UstawObslugeZakonczenia([](int) {});
         okno = oddzial->OtworzOkno(baza);
         QVERIFY(okno != nullptr);
-        PodlaczRaporty(*okno);
     }
     void cleanup() {
         platforma::WyczyscOczekiwaneOkna();

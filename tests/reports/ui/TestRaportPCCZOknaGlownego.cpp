@@ -12,7 +12,6 @@
 #include "printing/ui/FormularzPCC3.h"
 #include "reports/DeklaracjaPCC3.h"
 #include "reports/RodzajRaportu.h"
-#include "reports/ui/PodlaczenieRaportow.h"
 #include "reports/ui/uRaportPCC.h"
 #include "reports/ui/uRaportRodzaj.h"
 #include "tests/support/Drukowanie.h"
@@ -144,7 +143,6 @@ private slots:
         platforma::UstawObslugeZakonczenia([](int) {});
         okno = oddzial->OtworzOkno(baza);
         QVERIFY(okno != nullptr);
-        PodlaczRaporty(*okno);
     }
     void cleanup() {
         platforma::WyczyscOczekiwaneOkna();

@@ -6,7 +6,6 @@
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
 #include "printing/ZnacznikiWydruku.h"
-#include "reports/ui/PodlaczenieRaportow.h"
 #include "reports/ui/SiatkaRaportu.h"
 #include "reports/ui/uRaportKoszty.h"
 #include "reports/ui/uRaportKosztyWielodniowy.h"
@@ -98,7 +97,6 @@ private slots:
         platforma::UstawObslugeZakonczenia([](int) {});
         okno = oddzial->OtworzOkno(baza);
         QVERIFY(okno != nullptr);
-        PodlaczRaporty(*okno);
     }
     void cleanup() {
         platforma::WyczyscOczekiwaneOkna();

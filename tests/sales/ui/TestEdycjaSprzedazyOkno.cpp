@@ -8,7 +8,7 @@
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "sales/SprzedazUmowy.h"
-#include "sales/ui/PodlaczenieSprzedazyUmowy.h"
+#include "sales/ui/OknaSprzedazy.h"
 #include "sales/ui/uEdycjaSprzedazyVATMarza.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/StanowiskoTestowe.h"
@@ -49,7 +49,6 @@ class TestEdycjaSprzedazyOkno : public QObject {
     testy::TStanowiskoTestowe stanowisko;
     TBaza baza;
     TKredanaMainForm* okno = nullptr;
-    TOknaZdarzen okna;
     std::int32_t sprzedaz = 0;
     TKwota P = 0;
 
@@ -74,7 +73,6 @@ private slots:
     void init() {
         okno = stanowisko.Otworz(baza);
         QVERIFY(okno != nullptr);
-        PodlaczOknaSprzedazyUmowy(okna);
         // One whole sale of today, at a loss of 50 zł, written by the sale's own commit.
         const int dzis = K().Zegar.Dzisiaj();
         const std::int32_t id = static_cast<std::int32_t>(L(
@@ -174,7 +172,7 @@ private slots:
                 QTest::keyClick(o, Qt::Key_Escape);
             }
         });
-        const bool zapisane = okna.EdycjaSprzedazy(okno, K(), sprzedaz);
+        const bool zapisane = PokazSprzedaz(okno, K(), sprzedaz);
         platforma::WyczyscOczekiwaneOkna();
         QCOMPARE(skrypt::IloscPozostalych(), 0);
         QCOMPARE(zapisane, zapisano);

@@ -7,6 +7,7 @@
 #include "platform/Siatka.h"
 #include "sales/ui/uSprzedazCzesciowa.h"
 #include "tests/support/BazaTestowa.h"
+#include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
@@ -64,11 +65,11 @@ private slots:
 
         // The forfeit window changes the item's purchase amount and answers.
         std::int32_t pokazane = 0;
-        auto& hak = OknaZdarzen().KonfPrzewlStrata;
-        const auto poprzedni = hak;
-        auto przywroc = qScopeGuard([&] { hak = poprzedni; });
-        hak = [&](QWidget*, TKontekstProgramu& k, std::int32_t, std::int32_t, std::int32_t ID_Zdarzenia,
-                  TRodzajZdarzenia) {
+        testy::TNawigacjaTestowa nawigacja;
+        const auto zastepstwo = nawigacja.Zastap(kontekst);
+        nawigacja.Dzialanie.OtworzKonfPrzewlStrate = [&](QWidget*, TKontekstProgramu& k, std::int32_t,
+                                                         std::int32_t, std::int32_t ID_Zdarzenia,
+                                                         TRodzajZdarzenia) {
             pokazane = ID_Zdarzenia;
             k.Baza.Polaczenie.Wykonaj("UPDATE SprzedazCzesciowa SET KwotaNabycia=250000000");
             return wynik;

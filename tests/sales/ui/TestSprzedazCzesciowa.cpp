@@ -15,6 +15,7 @@
 #include "sales/ui/PodlaczenieSprzedazyCzesciowej.h"
 #include "sales/ui/uSprzedazCzesciowa.h"
 #include "tests/support/BazaTestowa.h"
+#include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StanowiskoOkna.h"
@@ -306,10 +307,10 @@ private slots:
             return umowa == 1 ? edytor(id) : TWynikEdycjiPrzedmiotu{};
         };
         std::int32_t zwracane = 0;
-        auto& hak = OknaZdarzen().ZwrotSprzedazy;
-        const auto poprzedni = hak;
-        auto przywroc = qScopeGuard([&] { hak = poprzedni; });
-        hak = [&](QWidget*, TKontekstProgramu&, std::int32_t ID_Zdarzenia) {
+        testy::TNawigacjaTestowa nawigacja;
+        const auto zastepstwo = nawigacja.Zastap(kontekst);
+        nawigacja.Dzialanie.OtworzZwrotSprzedazy = [&](QWidget*, TKontekstProgramu&,
+                                                       std::int32_t ID_Zdarzenia) {
             zwracane = ID_Zdarzenia;
             return true;
         };

@@ -4,12 +4,13 @@
 #include "core/KontekstProgramu.h"
 #include "core/ui/EditKwoty.h"
 #include "core/ui/MyComboBox.h"
+#include "core/ui/Nawigacja.h"
 #include "core/ui/uZatwierdzenieTransakcji.h"
 #include "events/ui/EdycjaZdarzen.h"
 #include "mainwindow/uKredanaMain.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
-#include "sales/ui/PodlaczeniePrzedmiotu.h"
+#include "sales/ui/OknoPrzedmiotu.h"
 #include "sales/ui/uSprzedazCzesciowaPrzedmiot.h"
 #include "tests/events/ui/DrukarkaStanowiska.h"
 #include "tests/support/BazaTestowa.h"
@@ -88,7 +89,7 @@ class TestSprzedazCzesciowaPrzedmiot : public QObject {
             Aktywuj(d);
             obsluga(*f);
         });
-        return OknaZdarzen().SprzedazCzesciowaPrzedmiot(okno, K(), ID_Przedmiotu, ID_Umowy);
+        return K().Nawigacja->EdytujPrzedmiotSprzedazyCzesciowej(okno, K(), ID_Przedmiotu, ID_Umowy);
     }
 
 private slots:
@@ -98,7 +99,6 @@ private slots:
     void init() {
         okno = stanowisko.Otworz(baza);
         QVERIFY(okno != nullptr);
-        PodlaczOknaPrzedmiotu(OknaZdarzen());
         baza.Polaczenie.Wykonaj("UPDATE Stale SET PlatnoscKarta=1, WydrukPotwierdzeniaSprzedazy=0");
     }
     void cleanup() {

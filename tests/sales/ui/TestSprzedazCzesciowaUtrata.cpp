@@ -4,12 +4,11 @@
 #include "core/KontekstProgramu.h"
 #include "core/Zegar.h"
 #include "events/ui/EdycjaZdarzen.h"
-#include "events/ui/PodlaczenieKonfiskat.h"
-#include "events/ui/uObslugaUmowy.h"
 #include "platform/Modalne.h"
 #include "platform/Siatka.h"
 #include "sales/ui/uSprzedazCzesciowa.h"
 #include "tests/support/BazaTestowa.h"
+#include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
@@ -75,14 +74,15 @@ private slots:
         TKontekstProgramu kontekst(nowa.baza);
         kontekst.Zegar = ZegarStaly(kDzis + 0.5);
         kontekst.Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "00-001 Warszawa", "", ""};
-        TUslugiObslugiUmowy uslugi;
-        TOknaZdarzen& okna = OknaZdarzen();
-        const TOknaZdarzen poprzednie = okna;
-        const auto przywroc = qScopeGuard([&] {
-            okna = poprzednie;
-            OdswiezanieIlosciKonfPrzewlStraty() = {};
-        });
-        PodlaczKonfiskaty(kontekst, uslugi, okna);
+        // The program's forfeit window behind the register's item choices.
+        testy::TNawigacjaTestowa nawigacja;
+        const auto zastepstwo = nawigacja.Zastap(kontekst);
+        nawigacja.Dzialanie.OtworzKonfPrzewlStrate =
+            [](QWidget* okno, TKontekstProgramu& k, std::int32_t ID_Umowy, std::int32_t ID_SprzedazCzesciowa,
+               std::int32_t ID_Zdarzenia, TRodzajZdarzenia rodzaj) {
+                return WykonajKonfPrzewlStrate(k, okno, ID_Umowy, ID_SprzedazCzesciowa, ID_Zdarzenia,
+                                               RodzajZdarzeniaDoBazy(rodzaj));
+            };
 
         TSprzedazCzesciowaForm f(kontekst);
         f.ID_Umowy = 1;

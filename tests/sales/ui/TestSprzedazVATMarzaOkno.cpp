@@ -18,6 +18,7 @@
 #include "tests/events/ui/DrukarkaStanowiska.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
+#include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/StanowiskoTestowe.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
@@ -491,10 +492,9 @@ private slots:
             QVERIFY(f.ZdarzenieZapisane);
         }
         std::int32_t zwrocona = 0;
-        auto& hak = OknaZdarzen().ZwrotSprzedazy;
-        const auto poprzedni = hak;
-        auto przywroc = qScopeGuard([&] { hak = poprzedni; });
-        hak = [&](QWidget*, TKontekstProgramu&, std::int32_t e) {
+        testy::TNawigacjaTestowa nawigacja;
+        const auto zastepstwo = nawigacja.Zastap(K());
+        nawigacja.Dzialanie.OtworzZwrotSprzedazy = [&](QWidget*, TKontekstProgramu&, std::int32_t e) {
             zwrocona = e;
             return true;
         };

@@ -11,9 +11,10 @@
 #include "platform/PytanieOZapis.h"
 #include "sales/ZdarzenieSprzedazy.h"
 #include "sales/ZwrotSprzedazy.h"
-#include "sales/ui/PodlaczenieZwrotu.h"
+#include "sales/ui/OknaSprzedazy.h"
 #include "sales/ui/uZwrotSprzedazyVATMarza.h"
 #include "tests/support/BazaTestowa.h"
+#include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/Pisanie.h"
 #include "tests/support/SkryptTestu.h"
@@ -121,16 +122,15 @@ private slots:
         nowa.reset();
     }
 
-    // A new return through the event windows' hook: the receipt number, the
+    // A new return through the event's return window: the receipt number, the
     // edits in their Up/Down/Enter order, CTRL+D within its bounds, F2 and
     // the confirmation.
     void nowyZwrotKlawiszami() {
         const std::int32_t sprzedaz = Sprzedaj(kDzis - 3);
         int policzenia = 0;
-        TOknaZdarzen okna;
-        okna.OdswiezIloscUmow = [&policzenia] { return ++policzenia > 0; };
-        PodlaczOknaZwrotu(okna);
-        QVERIFY(okna.ZwrotSprzedazy);
+        testy::TNawigacjaTestowa nawigacja;
+        const auto zastepstwo = nawigacja.Zastap(*kontekst);
+        nawigacja.Dzialanie.OdswiezIloscUmow = [&policzenia] { return ++policzenia > 0; };
         platforma::OczekujOkna([&](QDialog* o) {
             const auto straz = Straz(o);
             auto* f = qobject_cast<TZwrotSprzedazyVATMarzaForm*>(o);
@@ -190,7 +190,7 @@ private slots:
             ZatwierdzEnterem();
             QTest::keyClick(f, Qt::Key_F2);
         });
-        QVERIFY(okna.ZwrotSprzedazy(nullptr, *kontekst, sprzedaz));
+        QVERIFY(OtworzZwrotSprzedazy(nullptr, *kontekst, sprzedaz));
         QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
         QCOMPARE(policzenia, 1);
         const std::string zwrot = "(SELECT MAX(ID_Zdarzenia) FROM Zdarzenia)";

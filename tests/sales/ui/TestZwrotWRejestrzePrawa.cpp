@@ -11,6 +11,7 @@
 #include "platform/Siatka.h"
 #include "sales/ui/uSprzedazCzesciowa.h"
 #include "tests/support/BazaTestowa.h"
+#include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StanowiskoOkna.h"
@@ -71,10 +72,10 @@ private slots:
         kontekst.Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "00-001 Warszawa", "", ""};
 
         std::int32_t zwracane = 0;
-        auto& hak = OknaZdarzen().ZwrotSprzedazy;
-        const auto poprzedni = hak;
-        auto przywroc = qScopeGuard([&] { hak = poprzedni; });
-        hak = [&](QWidget*, TKontekstProgramu&, std::int32_t ID_Zdarzenia) {
+        testy::TNawigacjaTestowa nawigacja;
+        const auto zastepstwo = nawigacja.Zastap(kontekst);
+        nawigacja.Dzialanie.OtworzZwrotSprzedazy = [&](QWidget*, TKontekstProgramu&,
+                                                       std::int32_t ID_Zdarzenia) {
             zwracane = ID_Zdarzenia;
             return false;
         };

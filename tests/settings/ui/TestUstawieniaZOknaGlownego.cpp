@@ -6,7 +6,6 @@
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
-#include "settings/ui/PodlaczenieUstawien.h"
 #include "settings/ui/uUstawienia.h"
 #include "settings/ui/uUstawieniaAdministracyjne.h"
 #include "tests/support/StanowiskoTestowe.h"
@@ -90,7 +89,6 @@ private slots:
         // Nobody logged in: only the main password decides the gate.
         okno->Kontekst().UstawieniaLokalne.ZalogowanyKasjer = 0;
         oknaUstawien = 0;
-        PodlaczUstawienia(*okno);
     }
     void cleanup() {
         QVERIFY(stanowisko.Zamknij(baza));

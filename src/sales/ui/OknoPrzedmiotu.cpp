@@ -1,4 +1,7 @@
-#include "sales/ui/PodlaczeniePrzedmiotu.h"
+#include "sales/ui/OknoPrzedmiotu.h"
+
+#include "core/KontekstProgramu.h"
+#include "core/ui/Nawigacja.h"
 
 #include "platform/Modalne.h"
 #include "printing/ui/WydrukZdarzenia.h"
@@ -11,19 +14,12 @@ TWynikEdycjiPrzedmiotu EdytujPrzedmiot(QWidget* okno, TKontekstProgramu& konteks
     TSprzedazCzesciowaPrzedmiotForm f(kontekst, okno);
     f.ID_Umowy = ID_Umowy;
     f.ID_SprzedazCzesciowa = ID_SprzedazCzesciowa;
-    f.OdswiezIloscUmow = OknaZdarzen().OdswiezIloscUmow;
+    f.OdswiezIloscUmow = [&kontekst] { return kontekst.Nawigacja->OdswiezIloscUmow(); };
     f.WydrukZdarzenia = [&kontekst](QWidget* w, std::int32_t ID_Zdarzenia, int kopie, bool pytaj) {
         WydrukZdarzenia(kontekst, w, ID_Zdarzenia, kopie, pytaj);
     };
     platforma::PokazModalnie(&f);
     return {f.Zapisano, f.ID_SprzedazCzesciowa, f.ZapisanyStatus};
-}
-
-void PodlaczOknaPrzedmiotu(TOknaZdarzen& okna) {
-    okna.SprzedazCzesciowaPrzedmiot = [](QWidget* okno, TKontekstProgramu& kontekst,
-                                         std::int32_t ID_SprzedazCzesciowa, std::int32_t ID_Umowy) {
-        return EdytujPrzedmiot(okno, kontekst, ID_SprzedazCzesciowa, ID_Umowy).Zapisano;
-    };
 }
 
 } // namespace kredana
