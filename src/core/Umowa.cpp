@@ -4,6 +4,7 @@
 #include "core/KonfiguracjaPunktu.h"
 #include "core/ObliczKoszty.h"
 #include "core/Teksty.h"
+#include "core/WartosciUmowy.h"
 
 namespace kredana {
 

@@ -153,9 +153,6 @@ std::string StatusUmowyOpis(TStatusUmowy status, TTypUmowy typUmowy, int termin,
 std::uint32_t KolorUmowy(TStatusUmowy status, int termin, int dzis, int DodatkoweDniDoPrzeterminowania,
                          bool SprzedazCzesciowa, bool Wystawa, bool Aukcja);
 
-// "Numer / Rok", with " / II" under WariantNumerZII.
-std::string NumerRokUmowyTekst(const TUmowa& umowa, const TDyrektywyPunktu& dyrektywy);
-
 // Makes every derived value and display text of a record whose stored
 // values are set: the texts, the PCC amount, the fees up to the term, the day
 // fee (and the derived daily rate of a contract written with a manual total),
@@ -170,12 +167,6 @@ void UzupelnijTekstyUmowy(TUmowa& umowa, bool pokazujGodzine, int dzis, const TD
 // query stands on no row. Texts are trimmed and read only where set.
 void WczytajUmoweZZapytania(const TZapytanie& zapytanie, TUmowa& umowa, bool pokazujGodzine, int dzis,
                             const TDyrektywyPunktu& dyrektywy);
-
-// The stored values alone, as WczytajUmoweZZapytania reads them, every text
-// it makes left empty: for a list that makes a row's texts only when the row
-// is shown (UzupelnijTekstyUmowy). False, with an empty record, when the
-// query stands on no row.
-bool WczytajWartosciUmowyZZapytania(const TZapytanie& zapytanie, TUmowa& umowa);
 
 // The column lines of the contract query, "ID_Umowy," ... the last without
 // a comma; the telephone comes from the client row. Callers add "SELECT"

@@ -2,6 +2,7 @@
 #include "core/KodujTekst.h"
 #include "core/Teksty.h"
 #include "core/Umowa.h"
+#include "core/WartosciUmowy.h"
 
 namespace kredana {
 

@@ -3,6 +3,7 @@
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/KontekstProgramu.h"
+#include "core/WartosciUmowy.h"
 #include "core/ZdarzeniaUmowy.h"
 #include "printing/NaglowekRaportu.h"
 #include "printing/PoleLiczby.h"
