@@ -35,14 +35,11 @@ using testy::TWymiana;
 constexpr int kPort = 3;
 constexpr double kDzien = 46000.5;
 
-// The link's waits and the fake printer's notifier need an event loop.
+// The link's waits and the fake printer's notifier need an event loop: the
+// process's one application, which the windows' benchmarks share (a second
+// application object of its own would be torn down twice at exit).
 void ZapewnijAplikacje() {
-    static int argc = 1;
-    static char nazwa[] = "kredana_benchmarki";
-    static char* argv[] = {nazwa, nullptr};
-    if (QCoreApplication::instance() == nullptr) {
-        static QCoreApplication aplikacja(argc, argv);
-    }
+    AplikacjaOkien();
 }
 
 struct TStanowisko {

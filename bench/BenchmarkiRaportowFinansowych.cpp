@@ -224,10 +224,34 @@ void KsiegowoscSql(benchmark::State& stan, int od, int doDnia) {
                    WarunekKosztow("SELECT TypUmowy, Kwota FROM Umowy", od, doDnia, false)});
 }
 
-// The income reports' floor reads the events' margin columns only, not the
-// contract columns the daily list also shows.
-void PrzychodSql(benchmark::State& stan, int od, int doDnia) {
+// The multi-day income report's floor reads the events' margin columns.
+void PrzychodWielodniowySql(benchmark::State& stan, int od, int doDnia) {
     Podloga(stan, {ZdarzeniaDochodu(od, doDnia)});
+}
+
+// The daily income list's floor runs the program's own statement: the
+// event's columns and every contract column the list and its contract panel
+// show, in the order the window opens with (by day and sequence).
+void PrzychodSql(benchmark::State& stan, int od, int doDnia) {
+    TPolaczenie polaczenie;
+    TZapytanie q(polaczenie);
+    DodajZapytanieZdarzenPrzychodu(q, od, doDnia, true);
+    TPolecenieSql przychod{q.Tekst(), {}};
+    if (od == doDnia) {
+        przychod.Parametry.emplace_back(":par_Data", od);
+    } else {
+        przychod.Parametry.emplace_back(":par_DataOD", od);
+        przychod.Parametry.emplace_back(":par_DataDO", doDnia);
+    }
+    for (const auto& [nazwa, rodzaj] :
+         {std::pair{":par_RodzajZdarzenia_Odbior", TRodzajZdarzenia::Odbior},
+          std::pair{":par_RodzajZdarzenia_Przedluzenie", TRodzajZdarzenia::Przedluzenie},
+          std::pair{":par_RodzajZdarzenia_SprzedazVATMarza", TRodzajZdarzenia::SprzedazVATMarza},
+          std::pair{":par_RodzajZdarzenia_SprzedazVATMarzaCzesciowa",
+                    TRodzajZdarzenia::SprzedazVATMarzaCzesciowa}}) {
+        przychod.Parametry.emplace_back(nazwa, RodzajZdarzeniaDoBazy(rodzaj));
+    }
+    Podloga(stan, {przychod});
 }
 
 // The contract columns the lists read, the current term among them, as the
@@ -262,7 +286,8 @@ bool Zarejestruj() {
     DodajDzienIRok("RaportKoszty", Koszty, KosztySql, DzienNajwiecejKosztow);
     DodajDzienIRok("RaportKosztyWielodniowy", KosztyWielodniowe, KosztyWielodnioweSql, DzienNajwiecejKosztow);
     DodajDzienIRok("RaportPrzychod", Przychod, PrzychodSql, DzienNajwiecejDochodow);
-    DodajDzienIRok("RaportPrzychodWielodniowy", PrzychodWielodniowy, PrzychodSql, DzienNajwiecejDochodow);
+    DodajDzienIRok("RaportPrzychodWielodniowy", PrzychodWielodniowy, PrzychodWielodniowySql,
+                   DzienNajwiecejDochodow);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 
 namespace kredana::pomiary {
@@ -42,6 +43,10 @@ std::string Czas(double sekundy) {
 }
 
 } // namespace
+
+double NajmniejszyCzas(const std::vector<double>& czasy) {
+    return czasy.empty() ? 0.0 : *std::min_element(czasy.begin(), czasy.end());
+}
 
 bool DodajOperacje(std::string nazwa, TFunkcjaPomiaru program, TFunkcjaPomiaru sql) {
     OperacjeZmienne().push_back({std::move(nazwa), std::move(program), std::move(sql)});
@@ -110,15 +115,31 @@ void TSurowePolecenie::Wykonaj() {
     sqlite3_reset(stmt_);
 }
 
-QApplication& AplikacjaOkien() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static int argc = 1;
-    static char nazwa[] = "kredana_benchmarki";
-    static char* argv[] = {nazwa, nullptr};
-    static QApplication aplikacja(argc, argv);
+namespace {
+
+std::unique_ptr<QApplication>& Aplikacja() {
+    static std::unique_ptr<QApplication> aplikacja;
     return aplikacja;
+}
+
+} // namespace
+
+QApplication& AplikacjaOkien() {
+    std::unique_ptr<QApplication>& aplikacja = Aplikacja();
+    if (!aplikacja) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        static int argc = 1;
+        static char nazwa[] = "kredana_benchmarki";
+        static char* argv[] = {nazwa, nullptr};
+        aplikacja = std::make_unique<QApplication>(argc, argv);
+    }
+    return *aplikacja;
+}
+
+void ZamknijAplikacje() {
+    Aplikacja().reset();
 }
 
 std::vector<std::pair<int, int>> ProbkaUmow(int ile) {
@@ -143,10 +164,14 @@ std::vector<std::pair<int, int>> ProbkaUmow(int ile) {
 void TRaportPorownawczy::ReportRuns(const std::vector<Run>& przebiegi) {
     ConsoleReporter::ReportRuns(przebiegi);
     for (const auto& p : przebiegi) {
-        if (p.error_occurred || p.run_type != Run::RT_Iteration) {
+        // A repetition's own run, or the least of the repetitions, which is
+        // all that --benchmark_report_aggregates_only leaves.
+        const bool najmniejszyZPowtorzen =
+            p.run_type == Run::RT_Aggregate && p.aggregate_name == kNajmniejszy;
+        if (p.error_occurred || (p.run_type != Run::RT_Iteration && !najmniejszyZPowtorzen)) {
             continue;
         }
-        const std::string nazwa = p.benchmark_name();
+        const std::string nazwa = p.run_name.str();
         const auto kreska = nazwa.rfind('/');
         if (kreska == std::string::npos) {
             continue;

@@ -81,14 +81,26 @@ private:
 };
 
 // The one offscreen application of this process, made at the first call,
-// for every benchmark that shows a window.
+// for every benchmark that shows a window or needs an event loop. No other
+// application object may be made: Qt keeps one per process.
 QApplication& AplikacjaOkien();
+// Destroys it, while the process's threads and Qt's own state are still
+// whole: main calls it once the benchmarks have run, not a static
+// destructor after main.
+void ZamknijAplikacje();
 
 // (Rok, Numer) of up to ile contracts spread over the whole file.
 std::vector<std::pair<int, int>> ProbkaUmow(int ile);
 
+// The statistic of the least time of the repetitions, which the summary
+// takes (every benchmark computes it beside the mean and the median).
+inline constexpr const char* kNajmniejszy = "min";
+double NajmniejszyCzas(const std::vector<double>& czasy);
+
 // The console output of Google Benchmark, then one line per operation: its
-// time through our code, the time of its bare SQL and their ratio.
+// time through our code, the time of its bare SQL and their ratio. With
+// repetitions, the least time of them, whether the runs themselves are
+// reported or only the aggregates.
 class TRaportPorownawczy : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& przebiegi) override;

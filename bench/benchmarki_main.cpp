@@ -114,15 +114,18 @@ int main(int argc, char** argv) {
     }
     for (const auto& operacja : pomiary::Operacje()) {
         benchmark::RegisterBenchmark((operacja.Nazwa + "/program").c_str(), operacja.Program)
-            ->Unit(benchmark::kMicrosecond);
+            ->Unit(benchmark::kMicrosecond)
+            ->ComputeStatistics(pomiary::kNajmniejszy, pomiary::NajmniejszyCzas);
         // An operation that reads nothing from the database has no floor.
         if (operacja.Sql) {
             benchmark::RegisterBenchmark((operacja.Nazwa + "/sql").c_str(), operacja.Sql)
-                ->Unit(benchmark::kMicrosecond);
+                ->Unit(benchmark::kMicrosecond)
+                ->ComputeStatistics(pomiary::kNajmniejszy, pomiary::NajmniejszyCzas);
         }
     }
     pomiary::TRaportPorownawczy raport;
     benchmark::RunSpecifiedBenchmarks(&raport);
     benchmark::Shutdown();
+    pomiary::ZamknijAplikacje();
     return 0;
 }

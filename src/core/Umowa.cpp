@@ -4,6 +4,7 @@
 #include "core/KonfiguracjaPunktu.h"
 #include "core/ObliczKoszty.h"
 #include "core/Teksty.h"
+#include "core/WartosciUmowy.h"
 
 namespace kredana {
 
@@ -169,13 +170,18 @@ int IloscDniUmowy(const TUmowa& u) {
 
 } // namespace
 
+std::string NumerRokUmowyTekst(const TUmowa& u, const TDyrektywyPunktu& dyrektywy) {
+    std::string tekst = std::to_string(u.Numer) + " / " + std::to_string(u.Rok);
+    if (dyrektywy.WariantNumerZII) {
+        tekst += " / II";
+    }
+    return tekst;
+}
+
 void UzupelnijTekstyUmowy(TUmowa& u, bool pokazujGodzine, int dzis, const TDyrektywyPunktu& dyrektywy) {
     u.TypUmowyTekst = TypUmowyNazwa(u.TypUmowy);
     u.RodzajPrzedmiotuTekst = RodzajPrzedmiotuNazwa(u.RodzajPrzedmiotu);
-    u.NumerRokTekst = std::to_string(u.Numer) + " / " + std::to_string(u.Rok);
-    if (dyrektywy.WariantNumerZII) {
-        u.NumerRokTekst += " / II";
-    }
+    u.NumerRokTekst = NumerRokUmowyTekst(u, dyrektywy);
     u.NazwiskoImie = u.Nazwisko.empty() ? u.Imie : u.Nazwisko + " " + u.Imie;
 
     if (pokazujGodzine) {

@@ -2,6 +2,7 @@
 #include "core/KodujTekst.h"
 #include "core/Teksty.h"
 #include "core/Umowa.h"
+#include "core/WartosciUmowy.h"
 
 namespace kredana {
 
@@ -110,9 +111,15 @@ const std::vector<std::string>& KolumnyUmowy() {
 
 void WczytajUmoweZZapytania(const TZapytanie& q, TUmowa& u, bool pokazujGodzine, int dzis,
                             const TDyrektywyPunktu& dyrektywy) {
+    if (WczytajWartosciUmowyZZapytania(q, u)) {
+        UzupelnijTekstyUmowy(u, pokazujGodzine, dzis, dyrektywy);
+    }
+}
+
+bool WczytajWartosciUmowyZZapytania(const TZapytanie& q, TUmowa& u) {
     WyczyscUmowe(u);
     if (!q.Polaczenie().CzyOtwarte() || q.Eof()) {
-        return;
+        return false;
     }
     u.ID_Umowy = Int32(q, "ID_Umowy");
     u.ID_Klienta = Int32(q, "ID_Klienta");
@@ -195,8 +202,7 @@ void WczytajUmoweZZapytania(const TZapytanie& q, TUmowa& u, bool pokazujGodzine,
     u.StrataCzesciowa = Flaga(q, "StrataCzesciowa");
     u.PrzewlaszczenieZamkniete = Flaga(q, "PrzewlaszczenieZamkniete");
     u.PrzewlaszczenieZamknieteCzesciowa = Flaga(q, "PrzewlaszczenieZamknieteCzesciowa");
-
-    UzupelnijTekstyUmowy(u, pokazujGodzine, dzis, dyrektywy);
+    return true;
 }
 
 void WarunekUmowy(TZapytanie& q, std::int32_t ID_Umowy) {

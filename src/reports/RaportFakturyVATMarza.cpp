@@ -9,6 +9,7 @@
 #include "printing/PoleLiczby.h"
 #include "printing/ZnacznikiWydruku.h"
 
+#include <array>
 #include <tuple>
 
 namespace kredana {
@@ -26,9 +27,9 @@ constexpr const char* kPustyPoczatek =
     "                      |                  |             |                 | ";
 constexpr int kSzerokoscNabywcy = 40;
 
-std::string Tekst(const TZapytanie& q, std::string_view pole) {
-    const TPole p = q.Pole(pole);
-    return p.CzyNull() ? std::string() : std::string(Przytnij(p.JakoTekst()));
+// A text column trimmed; NULL reads as empty.
+std::string Tekst(const TZapytanie& q, int pole) {
+    return std::string(Przytnij(q.TekstPola(pole)));
 }
 
 void CzytajFaktury(TZapytanie& q, int dataOD, int dataDO, TRaportFakturyVATMarza& raport) {
@@ -72,39 +73,47 @@ void CzytajFaktury(TZapytanie& q, int dataOD, int dataDO, TRaportFakturyVATMarza
         q.Ustaw(":par_DataWystawieniaDO", dataDO);
     }
     q.Ustaw(":par_TypFaktury", TypFakturyDoBazy(TTypFaktury::VATMarza));
-    for (q.Otworz(); !q.Eof(); q.Nastepny()) {
+    q.Otworz();
+    // The columns are looked up once; every row reads them by number.
+    const int id = q.NumerPola("ID_Faktury"), numer = q.NumerPola("Numer"),
+              data = q.NumerPola("DataWystawienia"), ilosc = q.NumerPola("IloscPozycji"),
+              kwota = q.NumerPola("KwotaSprzedazy"), numeracja = q.NumerPola("NumeracjaRodzaj"),
+              symbol = q.NumerPola("Symbol"), symbolRodzaj = q.NumerPola("SymbolRodzaj"),
+              nazwa1 = q.NumerPola("Nabywca_Nazwa1"), nazwa2 = q.NumerPola("Nabywca_Nazwa2"),
+              ulica = q.NumerPola("Nabywca_Ulica"), miasto = q.NumerPola("Nabywca_Miasto");
+    const std::array<std::tuple<int, int, const char*>, 3> kolumnyDokumentow = {
+        std::tuple{q.NumerPola("Nabywca_NIP"), q.NumerPola("Nabywca_NIP2"), "NIP: "},
+        std::tuple{q.NumerPola("Nabywca_PESEL"), q.NumerPola("Nabywca_PESEL2"), "PESEL: "},
+        std::tuple{q.NumerPola("Nabywca_NrDowodu"), q.NumerPola("Nabywca_NrDowodu2"), "Nr dowodu: "}};
+    for (; !q.Eof(); q.Nastepny()) {
         TFakturaRaportu r;
         TFaktura& f = r.Faktura;
-        f.ID_Faktury = static_cast<std::int32_t>(q.Pole("ID_Faktury").JakoInt());
-        f.Numer = static_cast<std::int32_t>(q.Pole("Numer").JakoInt());
-        f.DataWystawienia = static_cast<int>(q.Pole("DataWystawienia").JakoInt());
-        const std::int64_t pozycje = q.Pole("IloscPozycji").JakoInt();
+        f.ID_Faktury = static_cast<std::int32_t>(q.Pole(id).JakoInt());
+        f.Numer = static_cast<std::int32_t>(q.Pole(numer).JakoInt());
+        f.DataWystawienia = static_cast<int>(q.Pole(data).JakoInt());
+        const std::int64_t pozycje = q.Pole(ilosc).JakoInt();
         r.IloscPozycji = pozycje > 0 ? pozycje : 0;
-        r.KwotaSprzedazy = q.Pole("KwotaSprzedazy").JakoInt();
+        r.KwotaSprzedazy = q.Pole(kwota).JakoInt();
         std::vector<std::string> dokumenty;
-        for (const auto& [pole, waznosc, etykieta] :
-             {std::tuple{"Nabywca_NIP", "Nabywca_NIP2", "NIP: "},
-              std::tuple{"Nabywca_PESEL", "Nabywca_PESEL2", "PESEL: "},
-              std::tuple{"Nabywca_NrDowodu", "Nabywca_NrDowodu2", "Nr dowodu: "}}) {
-            const std::string wartosc = Tekst(q, pole);
+        for (const auto& [pole, waznosc, etykieta] : kolumnyDokumentow) {
+            std::string wartosc = Tekst(q, pole);
             if (!wartosc.empty() && q.Pole(waznosc).JakoInt() > 0) {
                 dokumenty.push_back(etykieta + wartosc);
             }
         }
-        const std::string nazwa1 = Tekst(q, "Nabywca_Nazwa1"), nazwa2 = Tekst(q, "Nabywca_Nazwa2");
-        for (const std::string& linia :
-             {nazwa1, nazwa2, Tekst(q, "Nabywca_Ulica"), Tekst(q, "Nabywca_Miasto")}) {
+        const std::string n1 = Tekst(q, nazwa1), n2 = Tekst(q, nazwa2);
+        for (std::string linia : {n1, n2, Tekst(q, ulica), Tekst(q, miasto)}) {
             if (!linia.empty()) {
-                r.LinieNabywcy.push_back(linia);
+                r.LinieNabywcy.push_back(std::move(linia));
             }
         }
         r.LinieNabywcy.insert(r.LinieNabywcy.end(), dokumenty.begin(), dokumenty.end());
-        f.NumerTekst = NumerFakturyRaportu(f.Numer, q.Pole("NumeracjaRodzaj").JakoInt(), f.DataWystawienia,
-                                           Tekst(q, "Symbol"), q.Pole("SymbolRodzaj").JakoInt());
+        f.NumerTekst = NumerFakturyRaportu(f.Numer, q.Pole(numeracja).JakoInt(), f.DataWystawienia,
+                                           Tekst(q, symbol), q.Pole(symbolRodzaj).JakoInt());
         f.DataWystawieniaTekst = DataNaTekst(f.DataWystawienia);
         f.IloscPozycjiTekst = std::to_string(r.IloscPozycji);
         f.KwotaSprzedazyTekst = FormatujKwote(r.KwotaSprzedazy);
-        f.NabywcaTekst = NabywcaFakturyRaportu(nazwa1, nazwa2, dokumenty);
+        f.NabywcaTekst = NabywcaFakturyRaportu(n1, n2, dokumenty);
         raport.IloscPozycji += r.IloscPozycji;
         raport.KwotaSprzedazy += r.KwotaSprzedazy;
         raport.Faktury.push_back(std::move(r));

@@ -3,6 +3,7 @@
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/KontekstProgramu.h"
+#include "core/WartosciUmowy.h"
 #include "core/ZdarzeniaUmowy.h"
 #include "printing/NaglowekRaportu.h"
 #include "printing/PoleLiczby.h"
@@ -59,24 +60,10 @@ void DodajKolumnyUmowy(TZapytanie& q) {
     }
 }
 
-void CzytajZdarzenia(TZapytanie& q, int dataOD, int dataDO, bool wgDat, const TDaneRaportu& dane, int dzis,
-                     const TDyrektywyPunktu& dyrektywy, std::vector<TRaportPrzychod>& lista) {
+void CzytajZdarzenia(TZapytanie& q, int dataOD, int dataDO, bool wgDat, const TDyrektywyPunktu& dyrektywy,
+                     std::vector<TRaportPrzychod>& lista) {
     q.Wyczysc();
-    q.Dodaj("SELECT");
-    for (const char* linia : kKolumnyZdarzenia) {
-        q.Dodaj(linia);
-    }
-    DodajKolumnyUmowy(q);
-    DodajZakresZdarzenDochodu(q, dataOD, dataDO);
-    const bool dzien = dataOD == dataDO;
-    if (wgDat) {
-        q.Dodaj(dzien ? "ORDER BY ZdarzeniaUmowy.Kolejny ASC"
-                      : "ORDER BY ZdarzeniaUmowy.Data ASC, ZdarzeniaUmowy.Kolejny ASC");
-    } else {
-        q.Dodaj(dzien ? "ORDER BY Umowy.Rok ASC, Umowy.Numer ASC, ZdarzeniaUmowy.Kolejny ASC"
-                      : "ORDER BY Umowy.Rok ASC, Umowy.Numer ASC, ZdarzeniaUmowy.Data ASC, "
-                        "ZdarzeniaUmowy.Kolejny ASC");
-    }
+    DodajZapytanieZdarzenPrzychodu(q, dataOD, dataDO, wgDat);
     for (q.Otworz(); !q.Eof(); q.Nastepny()) {
         const TMarzaZdarzenia marza =
             KlasyfikujZdarzenie(ZdarzenieDochodoweZZapytania(q, "TypUmowy", "Kwota"));
@@ -88,7 +75,10 @@ void CzytajZdarzenia(TZapytanie& q, int dataOD, int dataDO, bool wgDat, const TD
         r.RodzajZdarzenia = RodzajZdarzeniaZBazy(q.Pole("RodzajZdarzenia").JakoInt());
         r.Data = static_cast<std::int32_t>(q.Pole("Data").JakoInt());
         r.DataTekst = DataNaTekst(r.Data);
-        WczytajUmoweZZapytania(q, r.Umowa, dane.PokazujGodzine, dzis, dyrektywy);
+        // The contract's texts are made when its row is shown
+        // (UmowaWierszaPrzychodu); the list and the print-out need its number.
+        WczytajWartosciUmowyZZapytania(q, r.Umowa);
+        r.Umowa.NumerRokTekst = NumerRokUmowyTekst(r.Umowa, dyrektywy);
         r.Umowa.Uwaga = r.Umowa.Uwaga || marza.Uwaga;
         r.ZdarzenieTekst = TekstZdarzeniaPrzychodu(
             r.RodzajZdarzenia, r.Umowa.TypUmowy, static_cast<int>(q.Pole("DataOdroczeniaZU").JakoInt()),
@@ -166,6 +156,24 @@ void DodajZakresZdarzenDochodu(TZapytanie& q, int dataOD, int dataDO) {
             RodzajZdarzeniaDoBazy(R::SprzedazVATMarzaCzesciowa));
 }
 
+void DodajZapytanieZdarzenPrzychodu(TZapytanie& q, int dataOD, int dataDO, bool wgDat) {
+    q.Dodaj("SELECT");
+    for (const char* linia : kKolumnyZdarzenia) {
+        q.Dodaj(linia);
+    }
+    DodajKolumnyUmowy(q);
+    DodajZakresZdarzenDochodu(q, dataOD, dataDO);
+    const bool dzien = dataOD == dataDO;
+    if (wgDat) {
+        q.Dodaj(dzien ? "ORDER BY ZdarzeniaUmowy.Kolejny ASC"
+                      : "ORDER BY ZdarzeniaUmowy.Data ASC, ZdarzeniaUmowy.Kolejny ASC");
+    } else {
+        q.Dodaj(dzien ? "ORDER BY Umowy.Rok ASC, Umowy.Numer ASC, ZdarzeniaUmowy.Kolejny ASC"
+                      : "ORDER BY Umowy.Rok ASC, Umowy.Numer ASC, ZdarzeniaUmowy.Data ASC, "
+                        "ZdarzeniaUmowy.Kolejny ASC");
+    }
+}
+
 std::string PiecKwotWydruku(const std::array<std::string, 5>& t, bool pogrubienie) {
     std::string linia;
     for (std::size_t i = 0; i < t.size(); ++i) {
@@ -220,12 +228,12 @@ std::string TekstZdarzeniaPrzychodu(TRodzajZdarzenia rodzaj, TTypUmowy typUmowy,
 int WczytajRaportPrzychod(TKontekstProgramu& kontekst, int dataOD, int dataDO, bool wgDat,
                           TRaportPrzychody& wynik, std::string& komunikat) {
     TRaportPrzychody raport;
-    const int dzis = kontekst.Zegar.Dzisiaj();
-    const int w = WczytajRaport(
-        kontekst.Baza, kontekst.Konfiguracja, kontekst.UstawieniaLokalne.ZalogowanyKasjer,
-        "TRaportPrzychodForm", raport.Dane, komunikat, [&](TZapytanie& q, const TDaneRaportu& d) {
-            CzytajZdarzenia(q, dataOD, dataDO, wgDat, d, dzis, kontekst.Dyrektywy, raport.Lista);
-        });
+    raport.Dzis = kontekst.Zegar.Dzisiaj();
+    const int w =
+        WczytajRaport(kontekst.Baza, kontekst.Konfiguracja, kontekst.UstawieniaLokalne.ZalogowanyKasjer,
+                      "TRaportPrzychodForm", raport.Dane, komunikat, [&](TZapytanie& q, const TDaneRaportu&) {
+                          CzytajZdarzenia(q, dataOD, dataDO, wgDat, kontekst.Dyrektywy, raport.Lista);
+                      });
     if (w != 0) {
         return w;
     }
@@ -236,6 +244,14 @@ int WczytajRaportPrzychod(TKontekstProgramu& kontekst, int dataOD, int dataDO, b
     ZlozWydruk(dataOD, dataDO, raport);
     wynik = std::move(raport);
     return 0;
+}
+
+TUmowa UmowaWierszaPrzychodu(const TRaportPrzychody& raport, std::size_t wiersz,
+                             const TDyrektywyPunktu& dyrektywy) {
+    const TRaportPrzychod& r = raport.Lista[wiersz];
+    TUmowa umowa = r.Umowa;
+    UzupelnijTekstyUmowy(umowa, raport.Dane.PokazujGodzine, raport.Dzis, dyrektywy);
+    return umowa;
 }
 
 std::string TekstPrzyciskuKolejnosci(bool wgDat) {

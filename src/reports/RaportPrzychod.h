@@ -37,11 +37,12 @@ std::string PiecKwotWydruku(const std::array<std::string, 5>& teksty, bool pogru
 // One income event of the list: a redemption, an extension or a margin sale.
 struct TRaportPrzychod {
     std::int32_t ID_Zdarzenia = 0; // the key by which a reload finds the selected row
-    // The event's contract, shown in the contract panel. Uwaga is also set in
-    // memory (never written) for a discounted fee or a sale at a loss, so the
-    // row's warning icon stands for Umowa.Uwaga or Umowa.Komentarz. The
-    // contract's VATProcent reads as the event's: the query names both and
-    // the name gives the first.
+    // The event's contract: its stored values and NumerRokTekst, the other
+    // texts made when the row is shown in the contract panel
+    // (UmowaWierszaPrzychodu). Uwaga is also set in memory (never written)
+    // for a discounted fee or a sale at a loss, so the row's warning icon
+    // stands for Umowa.Uwaga or Umowa.Komentarz. The contract's VATProcent
+    // reads as the event's: the query names both and the name gives the first.
     TUmowa Umowa;
     TRodzajZdarzenia RodzajZdarzenia = TRodzajZdarzenia::Nieznany;
     std::string ZdarzenieTekst; // the "Zdarzenie" column
@@ -69,13 +70,24 @@ struct TRaportPrzychody {
     TTekstySumPrzychodu TekstySum = DomyslneTekstySumPrzychodu();
     TDaneRaportu Dane;
     std::vector<std::string> Wydruk; // empty until a load succeeded
+    int Dzis = 0;                    // the day of the load, for the contracts' texts
 };
+
+// The contract of row wiersz with every text made, as the contract panel
+// shows it (the fees to the term, the status for the load's day).
+TUmowa UmowaWierszaPrzychodu(const TRaportPrzychody& raport, std::size_t wiersz,
+                             const TDyrektywyPunktu& dyrektywy);
 
 // The income events of the days dataOD..dataDO (one day by its number)
 // joined to their contracts: the query's lines from "FROM" to the end of its
 // condition, with the days and the four kinds bound. The caller adds the
 // columns before and any order after.
 void DodajZakresZdarzenDochodu(TZapytanie& q, int dataOD, int dataDO);
+
+// The whole query of the daily list: the event's columns, the contract's,
+// the income events of the days (DodajZakresZdarzenDochodu), by day and
+// sequence when wgDat, else by contract year and number first.
+void DodajZapytanieZdarzenPrzychodu(TZapytanie& q, int dataOD, int dataDO, bool wgDat);
 
 // The "Zdarzenie" text of an income event. numerFaktury is the invoice's
 // number, empty when there is none.

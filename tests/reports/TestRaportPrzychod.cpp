@@ -2,6 +2,7 @@
 #include "core/KomunikatyBazy.h"
 #include "core/KontekstProgramu.h"
 #include "core/Teksty.h"
+#include "core/Umowa.h"
 #include "core/Zegar.h"
 #include "printing/ZnacznikiWydruku.h"
 #include "reports/RaportKsiegowosc.h"
@@ -441,6 +442,37 @@ TEST_F(RaportPrzychodu, WydrukDniaIKolejnosc) {
 // lists the days in order, by day then sequence or by contract then day; the
 // multi-day report's whole print-out has a row for every day, one without
 // events too, amounts never cut, and no footer without a cashier.
+// A row holds its contract's stored values and number; the contract panel
+// gets the contract with every text made, as the contract read alone has
+// them (but the rate, which is the event's, and the row's own mark).
+TEST_F(RaportPrzychodu, UmowaWierszaZTekstamiPanelu) {
+    const std::int32_t odkup = Umowa(T::KupnoOdkup, Zl(100000), 3);
+    const std::int32_t przechowanie = Umowa(T::Przechowanie, Zl(20000), 1);
+    Zdarzenie(odkup, kDzien, R::Odbior, Zl(100000), Zl(112300), Zl(12300), k23, Zl(10));
+    Zdarzenie(przechowanie, kDzien, R::Przedluzenie, 0, Zl(2460), Zl(2460), 8'000000, 0, 0,
+              NumerDnia(2024, 7, 10));
+    ASSERT_EQ(Wczytaj(kDzien, kDzien), 0) << komunikat;
+    ASSERT_EQ(raport.Lista.size(), 2u);
+    for (std::size_t i = 0; i < raport.Lista.size(); ++i) {
+        const TUmowa& wiersz = raport.Lista[i].Umowa;
+        EXPECT_TRUE(wiersz.OplatyDoTerminuTekst.empty() && wiersz.StatusTekst.empty());
+        const TUmowa u = UmowaWierszaPrzychodu(raport, i, kontekst->Dyrektywy);
+        TUmowa sama;
+        ASSERT_TRUE(OdczytajUmowe(baza.Zapytanie, wiersz.ID_Umowy, false, kDzien, kontekst->Dyrektywy, sama));
+        EXPECT_EQ(u.NumerRokTekst, wiersz.NumerRokTekst);
+        for (const auto pole :
+             {&TUmowa::NumerRokTekst, &TUmowa::NazwiskoImie, &TUmowa::TypUmowyTekst, &TUmowa::KwotaTekst,
+              &TUmowa::DataZwrotuDniTekst, &TUmowa::TerminTekst, &TUmowa::DataZakonczeniaTekst,
+              &TUmowa::OplatyDoTerminuTekst, &TUmowa::OplataZa1DzienTekst, &TUmowa::KwotaDoZwrotuTekst,
+              &TUmowa::KwotaPCCTekst, &TUmowa::StatusTekst, &TUmowa::MasaTekst}) {
+            EXPECT_EQ(u.*pole, sama.*pole) << i;
+        }
+        EXPECT_EQ(u.Uwaga, wiersz.Uwaga);
+    }
+    // The discounted buy-back is marked in its row.
+    EXPECT_TRUE(raport.Lista[0].Umowa.Uwaga);
+}
+
 TEST_F(RaportPrzychodu, WydrukOkresu) {
     kontekst->UstawieniaLokalne.ZalogowanyKasjer = 0;
     const std::int32_t a = Zdarzenie(Umowa(T::KupnoOdkup, Zl(100000000), 9), kDzien + 2, R::SprzedazVATMarza,

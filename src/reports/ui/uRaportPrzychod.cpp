@@ -197,7 +197,11 @@ std::int32_t TRaportPrzychodForm::IdRekordu(int wiersz) const {
 }
 
 const TUmowa& TRaportPrzychodForm::UmowaWiersza(int wiersz) const {
-    return raport.Lista[static_cast<std::size_t>(wiersz)].Umowa;
+    if (wiersz != wierszUmowy) {
+        umowaWiersza = UmowaWierszaPrzychodu(raport, static_cast<std::size_t>(wiersz), kontekst.Dyrektywy);
+        wierszUmowy = wiersz;
+    }
+    return umowaWiersza;
 }
 
 std::int32_t TRaportPrzychodForm::ZdarzenieWiersza(int wiersz) const {
@@ -212,7 +216,9 @@ int TRaportPrzychodForm::WczytajWiersze(std::string& komunikat) {
         SpeedButtonRaportFiskalny->setText(Q(TekstPrzyciskuFiskalnego(dataOD, dataDO)));
         SpeedButtonRaportFiskalny->setEnabled(r != TRaportFiskalny::Brak);
     }
-    return WczytajRaportPrzychod(kontekst, dataOD, dataDO, sortowanieWgDat, raport, komunikat);
+    const int wynik = WczytajRaportPrzychod(kontekst, dataOD, dataDO, sortowanieWgDat, raport, komunikat);
+    wierszUmowy = -1;
+    return wynik;
 }
 
 void TRaportPrzychodForm::PokazWiersze() {

@@ -54,6 +54,10 @@ private:
     // The fiscal key's state is decided once, before the first load.
     bool pierwszeWczytanie = true;
     TRaportPrzychody raport;
+    // The contract of the row last shown, its texts made (UmowaWiersza);
+    // each load starts without one.
+    mutable TUmowa umowaWiersza;
+    mutable int wierszUmowy = -1;
 };
 
 } // namespace kredana
