@@ -18,15 +18,19 @@
 #include "core/WarunekSql.h"
 #include "events/ui/uObslugaUmowy.h"
 #include "reports/RaportUmow.h"
+#include "reports/RaportUmowZapytanie.h"
 #include "reports/WarunekSzukania.h"
+#include "reports/ui/uRaportUmowy.h"
 #include "reports/ui/uSzukanieUmow.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 
 #include <sqlite3.h>
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -200,11 +204,18 @@ std::int64_t CzytajUmowy(TSurowePolecenie& p) {
 // cashier's name, the point's settings row and (client mode) the client's
 // row, in one read transaction on a connection opened as the program opens
 // it (the substring search needs its key function).
-void RaportSql(benchmark::State& stan, const TParametryRaportuUmow& parametry) {
+void RaportSql(benchmark::State& stan, const TParametryRaportuUmow& parametry,
+               std::optional<std::int64_t> pierwszaPorcja = std::nullopt) {
     TPolaczenie polaczenie;
     polaczenie.Otworz(Srodowisko().PlikBazy);
     TSurowaBaza baza(polaczenie.Uchwyt());
-    const TWarunekSql warunek = WarunekTrybu(parametry);
+    TWarunekSql warunek = WarunekTrybu(parametry);
+    if (pierwszaPorcja) {
+        // The first portion's statement, with the same parameters.
+        const auto parametryTerminu = warunek.Parametry;
+        warunek = WarunekPorcjiRaportuUmow(parametry, std::nullopt, *pierwszaPorcja);
+        warunek.Parametry.insert(parametryTerminu.begin(), parametryTerminu.end());
+    }
     std::string sql = "SELECT" + KolumnyListy() + " FROM Umowy";
     for (const std::string& linia : warunek.Linie) {
         sql += " " + linia;
@@ -273,6 +284,58 @@ void WszystkieProgram(benchmark::State& stan) {
 }
 void WszystkieSql(benchmark::State& stan) {
     RaportSql(stan, Szukanie(TFiltr{}));
+}
+
+// The search with no criterion as the cashier sees it: the contract list
+// window opened over every contract, until its first screen is shown (the
+// first portion read and shown, the rest still to come) or until the whole
+// list has come in between the window's events and its totals are shown.
+// The floors: the first portion's statements, and the whole list's in one
+// read transaction.
+constexpr std::int64_t kPierwszaPorcja = 1000;
+
+void ListaWszystkich(benchmark::State& stan, bool calosc) {
+    QApplication& aplikacja = AplikacjaOkien();
+    TProgram p(Srodowisko().OstatniDzien);
+    std::string komunikat;
+    if (!WczytajKonfiguracjePunktu(p.kontekst.Konfiguracja, &komunikat)) {
+        stan.SkipWithError(komunikat.c_str());
+        return;
+    }
+    TUslugiObslugiUmowy uslugi;
+    std::size_t wiersze = 0;
+    for (auto _ : stan) {
+        auto okno = std::make_unique<TRaportUmowyForm>(p.kontekst, uslugi);
+        okno->UstawPorcje(static_cast<std::size_t>(kPierwszaPorcja));
+        okno->UstawSzukanieUmow(TFiltr{});
+        okno->show();
+        okno->activateWindow();
+        const QDeadlineTimer termin(60'000);
+        while (okno->Raport().ListaUmow.empty() && !termin.hasExpired()) {
+            aplikacja.processEvents();
+        }
+        while (calosc && okno->CzyWczytuje() && !termin.hasExpired()) {
+            aplikacja.processEvents();
+        }
+        if (termin.hasExpired()) {
+            stan.SkipWithError("lista nie wczytana");
+            break;
+        }
+        wiersze = okno->Raport().ListaUmow.size();
+        okno->close();
+        okno.reset();
+    }
+    stan.counters["umowy"] = static_cast<double>(wiersze);
+}
+
+void PierwszyEkranProgram(benchmark::State& stan) {
+    ListaWszystkich(stan, false);
+}
+void PierwszyEkranSql(benchmark::State& stan) {
+    RaportSql(stan, Szukanie(TFiltr{}), kPierwszaPorcja);
+}
+void CalaListaProgram(benchmark::State& stan) {
+    ListaWszystkich(stan, true);
 }
 
 // CTRL+S: the search window made and shown (it reads nothing from the
@@ -358,6 +421,10 @@ void KomentarzSql(benchmark::State& stan) {
     DodajOperacje("SzukanieUmowPrzeterminowane", PrzeterminowaneProgram, PrzeterminowaneSql);
 [[maybe_unused]] const bool kWszystkie =
     DodajOperacje("SzukanieUmowWszystkie", WszystkieProgram, WszystkieSql);
+[[maybe_unused]] const bool kPierwszyEkran =
+    DodajOperacje("ListaUmowWszystkichPierwszyEkran", PierwszyEkranProgram, PierwszyEkranSql);
+[[maybe_unused]] const bool kCalaLista =
+    DodajOperacje("ListaUmowWszystkichCalosc", CalaListaProgram, WszystkieSql);
 [[maybe_unused]] const bool kKomentarz =
     DodajOperacje("ZapisKomentarzaUmowy", KomentarzProgram, KomentarzSql);
 

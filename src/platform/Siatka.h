@@ -53,6 +53,17 @@ public:
 
     // The caller's list changed: the grid reads it again.
     void Odswiez();
+    // ilosc rows are appended to the caller's list by dopisz, which runs
+    // between the model's notices: the selection and the view stay.
+    template <typename F> void Dopisz(int ilosc, F&& dopisz) {
+        if (ilosc <= 0) {
+            return;
+        }
+        const int n = rowCount();
+        beginInsertRows({}, n, n + ilosc - 1);
+        dopisz();
+        endInsertRows();
+    }
 
     int rowCount(const QModelIndex& rodzic = {}) const override;
     int columnCount(const QModelIndex& rodzic = {}) const override;

@@ -8,6 +8,8 @@
 #include "reports/RaportUmowWydruk.h"
 #include "reports/RaportUmowZapytanie.h"
 
+#include <optional>
+
 namespace kredana {
 
 namespace {
@@ -59,38 +61,98 @@ TKlientRaportuUmow CzytajKlienta(TZapytanie& q, std::int32_t ID_Klienta) {
 
 } // namespace
 
+struct TWczytywanieRaportuUmow::TStan {
+    TDaneRaportu dane;
+    std::vector<std::string> linieKlienta;
+    TTabelaUmowWydruku tabela;
+    std::optional<TKluczListyUmow> po; // none before the first contract
+    bool pierwsza = true;
+};
+
+TWczytywanieRaportuUmow::TWczytywanieRaportuUmow(TKontekstProgramu& kontekst, TParametryRaportuUmow parametry)
+    : kontekst(kontekst), parametry(std::move(parametry)), stan(std::make_unique<TStan>()) {}
+
+TWczytywanieRaportuUmow::~TWczytywanieRaportuUmow() = default;
+
+int TWczytywanieRaportuUmow::Dalej(std::size_t ilosc, std::vector<TUmowa>& porcja, std::string& komunikat) {
+    porcja.clear();
+    if (koniec) {
+        return 0;
+    }
+    const bool pierwsza = stan->pierwsza;
+    const int dzis = kontekst.Zegar.Dzisiaj();
+    bool pokazujGodzine = stan->dane.PokazujGodzine;
+    const auto czytajUmowy = [&](TZapytanie& q) {
+        if (parametry.Tryb == TTrybRaportuUmow::Brak) {
+            return;
+        }
+        // The whole list in one portion is the query as it has always been.
+        const TWarunekSql warunek =
+            ilosc == 0 && pierwsza
+                ? WarunekRaportuUmow(parametry)
+                : WarunekPorcjiRaportuUmow(parametry, stan->po,
+                                           ilosc == 0 ? -1 : static_cast<std::int64_t>(ilosc));
+        q.Wyczysc();
+        q.Dodaj("SELECT");
+        DodajKolumnyUmowyZTerminem(q);
+        q.Dodaj("FROM Umowy");
+        warunek.DodajLinie(q);
+        warunek.UstawParametry(q);
+        for (q.Otworz(); !q.Eof(); q.Nastepny()) {
+            TUmowa& u = porcja.emplace_back();
+            WczytajUmoweZZapytania(q, u, pokazujGodzine, dzis, kontekst.Dyrektywy);
+        }
+        q.Wyczysc();
+    };
+    int w = 0;
+    if (pierwsza) {
+        TDaneRaportu dane;
+        w = WczytajRaport(kontekst.Baza, kontekst.Konfiguracja, kontekst.UstawieniaLokalne.ZalogowanyKasjer,
+                          "TRaportUmowyForm", dane, komunikat, [&](TZapytanie& q, const TDaneRaportu& d) {
+                              pokazujGodzine = d.PokazujGodzine;
+                              czytajUmowy(q);
+                              if (parametry.Tryb == TTrybRaportuUmow::UmowyKlienta) {
+                                  stan->linieKlienta =
+                                      LinieKlientaRaportu(CzytajKlienta(q, parametry.ID_Klienta));
+                              }
+                          });
+        if (w == 0) {
+            stan->dane = std::move(dane);
+        }
+    } else {
+        w = WykonajOdczytRaportu(kontekst.Baza, "TRaportUmowyForm", komunikat, czytajUmowy);
+    }
+    if (w != 0) {
+        porcja.clear();
+        koniec = true;
+        return w;
+    }
+    for (const TUmowa& u : porcja) {
+        stan->tabela.Dodaj(u);
+    }
+    stan->pierwsza = false;
+    if (!porcja.empty()) {
+        const TUmowa& ostatnia = porcja.back();
+        stan->po = TKluczListyUmow{ostatnia.DataUdzielenia, ostatnia.Rok, ostatnia.Numer};
+    }
+    koniec = ilosc == 0 || porcja.size() < ilosc;
+    return 0;
+}
+
+void TWczytywanieRaportuUmow::Zloz(TRaportUmow& wynik) {
+    ZlozRaportUmow(parametry, stan->linieKlienta, stan->dane, std::move(stan->tabela), wynik);
+    stan->tabela = {};
+}
+
 int WczytajRaportUmow(TKontekstProgramu& kontekst, const TParametryRaportuUmow& parametry, TRaportUmow& wynik,
                       std::string& komunikat) {
+    TWczytywanieRaportuUmow wczytywanie(kontekst, parametry);
     TRaportUmow raport;
-    std::vector<std::string> linieKlienta;
-    TDaneRaportu dane;
-    const int dzis = kontekst.Zegar.Dzisiaj();
-    const int w =
-        WczytajRaport(kontekst.Baza, kontekst.Konfiguracja, kontekst.UstawieniaLokalne.ZalogowanyKasjer,
-                      "TRaportUmowyForm", dane, komunikat, [&](TZapytanie& q, const TDaneRaportu& d) {
-                          if (parametry.Tryb == TTrybRaportuUmow::Brak) {
-                              return;
-                          }
-                          const TWarunekSql warunek = WarunekRaportuUmow(parametry);
-                          q.Wyczysc();
-                          q.Dodaj("SELECT");
-                          DodajKolumnyUmowyZTerminem(q);
-                          q.Dodaj("FROM Umowy");
-                          warunek.DodajLinie(q);
-                          warunek.UstawParametry(q);
-                          for (q.Otworz(); !q.Eof(); q.Nastepny()) {
-                              TUmowa& u = raport.ListaUmow.emplace_back();
-                              WczytajUmoweZZapytania(q, u, d.PokazujGodzine, dzis, kontekst.Dyrektywy);
-                          }
-                          q.Wyczysc();
-                          if (parametry.Tryb == TTrybRaportuUmow::UmowyKlienta) {
-                              linieKlienta = LinieKlientaRaportu(CzytajKlienta(q, parametry.ID_Klienta));
-                          }
-                      });
+    const int w = wczytywanie.Dalej(0, raport.ListaUmow, komunikat);
     if (w != 0) {
         return w;
     }
-    ZlozRaportUmow(parametry, linieKlienta, dane, raport);
+    wczytywanie.Zloz(raport);
     wynik = std::move(raport);
     return 0;
 }

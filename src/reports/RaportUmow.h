@@ -4,7 +4,9 @@
 #include "reports/Filtr.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,5 +57,37 @@ struct TRaportUmow {
 // Without a mode (Brak) no contract is read.
 int WczytajRaportUmow(TKontekstProgramu& kontekst, const TParametryRaportuUmow& parametry, TRaportUmow& wynik,
                       std::string& komunikat);
+
+// The same list read in portions, each in a read transaction of its own, so
+// that a list of every contract keeps neither the cashier's writes waiting
+// nor the window from answering between them. The first portion also reads
+// what WczytajRaportUmow reads beside the contracts; the print-out and the
+// totals are made from the rows as they come, before a window cuts their
+// texts, and handed over once the last portion has come: the rows, their
+// order, the print-out and the totals are those WczytajRaportUmow gives.
+class TWczytywanieRaportuUmow {
+public:
+    TWczytywanieRaportuUmow(TKontekstProgramu& kontekst, TParametryRaportuUmow parametry);
+    ~TWczytywanieRaportuUmow();
+    TWczytywanieRaportuUmow(const TWczytywanieRaportuUmow&) = delete;
+    TWczytywanieRaportuUmow& operator=(const TWczytywanieRaportuUmow&) = delete;
+
+    // Reads the next portion of at most ilosc contracts (0: all that are
+    // left, in one transaction) into porcja, which it clears first. Results
+    // as WczytajRaportUmow's; after a failure nothing more is read.
+    int Dalej(std::size_t ilosc, std::vector<TUmowa>& porcja, std::string& komunikat);
+    // Every contract has been read.
+    bool Koniec() const { return koniec; }
+    // Once at the end: the print-out and the totals into wynik (its list of
+    // contracts is the caller's).
+    void Zloz(TRaportUmow& wynik);
+
+private:
+    struct TStan;
+    TKontekstProgramu& kontekst;
+    TParametryRaportuUmow parametry;
+    std::unique_ptr<TStan> stan;
+    bool koniec = false;
+};
 
 } // namespace kredana

@@ -6,6 +6,8 @@
 #include "printing/ZnacznikiWydruku.h"
 #include "reports/WydrukRaportu.h"
 
+#include <iterator>
+
 namespace kredana {
 
 namespace {
@@ -180,15 +182,26 @@ TekstySum(const std::array<TSumaRodzaju, kIloscSumRaportuUmow>& sumy) {
     return teksty;
 }
 
+void TTabelaUmowWydruku::Dodaj(const TUmowa& umowa) {
+    if (Ilosc > 0) {
+        // Two rules between contracts, as the printed form has always had them.
+        Wiersze.push_back(kLiniaOpisu);
+        Wiersze.push_back(kLiniaOpisu);
+    }
+    DodajUmowe(Wiersze, umowa);
+    DodajDoSum(Sumy, umowa);
+    ++Ilosc;
+}
+
 void ZlozRaportUmow(const TParametryRaportuUmow& p, const std::vector<std::string>& linieKlienta,
-                    const TDaneRaportu& dane, TRaportUmow& r) {
+                    const TDaneRaportu& dane, TTabelaUmowWydruku tabela, TRaportUmow& r) {
     r.Wydruk.clear();
-    r.Sumy = {};
+    r.Sumy = tabela.Sumy;
     DodajTytul(r.Wydruk, p, linieKlienta);
     r.Wydruk.emplace_back();
     DodajLiniePunktu(r.Wydruk, dane.LiniePunktu);
 
-    if (!r.ListaUmow.empty()) {
+    if (tabela.Ilosc > 0) {
         r.Wydruk.push_back(kLinia);
         r.Wydruk.emplace_back("     [[B]]NUMER[[B0]]    |  [[B]]NAZWISKO I IMIĘ  /  OPIS[[B0]]  |    "
                               "[[B]]DATA[[B0]]    |    [[B]]DATA[[B0]]    |   [[B]]KWOTA[[B0]]    |    "
@@ -199,21 +212,22 @@ void ZlozRaportUmow(const TParametryRaportuUmow& p, const std::vector<std::strin
         r.Wydruk.emplace_back(
             "--------------+----------------------------+------------+------------+----------"
             "--+-------------");
-        for (std::size_t i = 0; i < r.ListaUmow.size(); ++i) {
-            DodajUmowe(r.Wydruk, r.ListaUmow[i]);
-            DodajDoSum(r.Sumy, r.ListaUmow[i]);
-            if (i + 1 < r.ListaUmow.size()) {
-                // Two rules between contracts, as the printed form has always had them.
-                r.Wydruk.push_back(kLiniaOpisu);
-                r.Wydruk.push_back(kLiniaOpisu);
-            } else {
-                r.Wydruk.push_back(kLinia);
-            }
-        }
+        r.Wydruk.insert(r.Wydruk.end(), std::make_move_iterator(tabela.Wiersze.begin()),
+                        std::make_move_iterator(tabela.Wiersze.end()));
+        r.Wydruk.push_back(kLinia);
     }
     r.SumyTekst = TekstySum(r.Sumy);
     DodajTabeleSum(r.Wydruk, r);
     DodajStopkeRaportu(r.Wydruk, dane.Drukujacy);
+}
+
+void ZlozRaportUmow(const TParametryRaportuUmow& p, const std::vector<std::string>& linieKlienta,
+                    const TDaneRaportu& dane, TRaportUmow& r) {
+    TTabelaUmowWydruku tabela;
+    for (const TUmowa& u : r.ListaUmow) {
+        tabela.Dodaj(u);
+    }
+    ZlozRaportUmow(p, linieKlienta, dane, std::move(tabela), r);
 }
 
 } // namespace kredana

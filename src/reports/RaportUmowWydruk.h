@@ -35,10 +35,24 @@ void DodajDoSum(std::array<TSumaRodzaju, kIloscSumRaportuUmow>& sumy, const TUmo
 std::array<std::array<std::string, 5>, kIloscSumRaportuUmow>
 TekstySum(const std::array<TSumaRodzaju, kIloscSumRaportuUmow>& sumy);
 
-// Totals, their texts and the whole print-out of a list whose contracts are
-// in wynik.ListaUmow: the title of the mode (with linieKlienta in client
+// The contract table of the print-out and the totals, added to one contract
+// at a time in list order, from texts not yet cut to a grid's columns: a
+// list read in portions adds each portion as it comes.
+struct TTabelaUmowWydruku {
+    std::vector<std::string> Wiersze; // each contract's lines, two rules between contracts
+    std::array<TSumaRodzaju, kIloscSumRaportuUmow> Sumy{};
+    std::size_t Ilosc = 0;
+
+    void Dodaj(const TUmowa& umowa);
+};
+
+// Totals, their texts and the whole print-out of a list whose contracts went
+// into tabela (wynik.ListaUmow is not read): the title of the mode (with linieKlienta in client
 // mode), the point's lines, the contract table, the totals table and who
 // printed it.
+void ZlozRaportUmow(const TParametryRaportuUmow& parametry, const std::vector<std::string>& linieKlienta,
+                    const TDaneRaportu& dane, TTabelaUmowWydruku tabela, TRaportUmow& wynik);
+// The same for the contracts in wynik.ListaUmow.
 void ZlozRaportUmow(const TParametryRaportuUmow& parametry, const std::vector<std::string>& linieKlienta,
                     const TDaneRaportu& dane, TRaportUmow& wynik);
 

@@ -5,20 +5,29 @@
 
 namespace kredana {
 
-TWarunekSql WarunekRaportuUmow(const TParametryRaportuUmow& p) {
-    constexpr std::string_view kPoNumerze = "ORDER BY Umowy.Rok ASC, Umowy.Numer ASC";
+namespace {
+
+constexpr std::string_view kPoNumerze = "ORDER BY Umowy.Rok ASC, Umowy.Numer ASC";
+constexpr std::string_view kPoDniu = "ORDER BY Umowy.DataUdzielenia ASC, Umowy.Rok ASC, Umowy.Numer ASC";
+
+// A range of grant days is ordered by the day first.
+bool PoDniu(const TParametryRaportuUmow& p) {
+    return p.Tryb == TTrybRaportuUmow::ZawarteUmowy && p.DataOD != p.DataDO;
+}
+
+// The mode's condition without its ordering.
+TWarunekSql WarunekTrybu(const TParametryRaportuUmow& p) {
     TWarunekSql w;
     switch (p.Tryb) {
     case TTrybRaportuUmow::ZawarteUmowy:
         w.Dodaj("WHERE").Dodaj("(");
         if (p.DataOD == p.DataDO) {
-            w.Dodaj("(Umowy.DataUdzielenia=:par_DataUdzielenia)").Dodaj(")").Dodaj(kPoNumerze);
+            w.Dodaj("(Umowy.DataUdzielenia=:par_DataUdzielenia)").Dodaj(")");
             w.Ustaw(":par_DataUdzielenia", std::int64_t{p.DataOD});
         } else {
             w.Dodaj("(Umowy.DataUdzielenia>=:par_DataUdzieleniaOD)")
                 .Dodaj("AND (Umowy.DataUdzielenia<=:par_DataUdzieleniaDO)")
-                .Dodaj(")")
-                .Dodaj("ORDER BY Umowy.DataUdzielenia ASC, Umowy.Rok ASC, Umowy.Numer ASC");
+                .Dodaj(")");
             w.Ustaw(":par_DataUdzieleniaOD", std::int64_t{p.DataOD});
             w.Ustaw(":par_DataUdzieleniaDO", std::int64_t{p.DataDO});
         }
@@ -32,15 +41,49 @@ TWarunekSql WarunekRaportuUmow(const TParametryRaportuUmow& p) {
                 p.Zakres == TZakresUmowKlienta::Otwarte ? TStatusUmowy::Otwarta : TStatusUmowy::Zamknieta;
             w.Ustaw(":par_Status", std::int64_t{StatusUmowyDoBazy(status)});
         }
-        w.Dodaj(")").Dodaj(kPoNumerze);
+        w.Dodaj(")");
         break;
     case TTrybRaportuUmow::SzukanieUmow:
         w = WarunekSzukaniaUmow(p.Filtr);
-        w.Dodaj(kPoNumerze);
         break;
     case TTrybRaportuUmow::Brak:
         break;
     }
+    return w;
+}
+
+} // namespace
+
+TWarunekSql WarunekRaportuUmow(const TParametryRaportuUmow& p) {
+    TWarunekSql w = WarunekTrybu(p);
+    if (p.Tryb != TTrybRaportuUmow::Brak) {
+        w.Dodaj(PoDniu(p) ? kPoDniu : kPoNumerze);
+    }
+    return w;
+}
+
+TWarunekSql WarunekPorcjiRaportuUmow(const TParametryRaportuUmow& p, const std::optional<TKluczListyUmow>& po,
+                                     std::int64_t ilosc) {
+    TWarunekSql w = WarunekTrybu(p);
+    if (p.Tryb == TTrybRaportuUmow::Brak) {
+        return w;
+    }
+    if (po) {
+        // A row-value comparison, which the index of the ordering serves.
+        const std::string_view klucz =
+            PoDniu(p) ? "((Umowy.DataUdzielenia, Umowy.Rok, Umowy.Numer)>(:par_PoDniu, :par_PoRoku, "
+                        ":par_PoNumerze))"
+                      : "((Umowy.Rok, Umowy.Numer)>(:par_PoRoku, :par_PoNumerze))";
+        w.Dodaj(w.Linie.empty() ? "WHERE" : "AND").Dodaj(klucz);
+        if (PoDniu(p)) {
+            w.Ustaw(":par_PoDniu", std::int64_t{po->DataUdzielenia});
+        }
+        w.Ustaw(":par_PoRoku", std::int64_t{po->Rok});
+        w.Ustaw(":par_PoNumerze", std::int64_t{po->Numer});
+    }
+    w.Dodaj(PoDniu(p) ? kPoDniu : kPoNumerze);
+    w.Dodaj("LIMIT :par_Porcja");
+    w.Ustaw(":par_Porcja", ilosc);
     return w;
 }
 

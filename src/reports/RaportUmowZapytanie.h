@@ -2,6 +2,9 @@
 #include "core/WarunekSql.h"
 #include "reports/RaportUmow.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace kredana {
 
 // What follows "FROM Umowy" in the contract list's query: the condition of
@@ -10,5 +13,20 @@ namespace kredana {
 // grant day, a search by year and number after its own condition (none for
 // an inactive filter).
 TWarunekSql WarunekRaportuUmow(const TParametryRaportuUmow& parametry);
+
+// Where a portion of a list starts: the last contract the portion before it
+// read, by the columns of the mode's ordering.
+struct TKluczListyUmow {
+    int DataUdzielenia = 0;
+    std::int32_t Rok = 0;
+    std::int32_t Numer = 0;
+};
+
+// One portion of the same list: at most ilosc contracts after po (none:
+// from the first), in the same order. Each ordering ends in the year and
+// number, which no two contracts share, so portions neither skip nor repeat
+// a contract.
+TWarunekSql WarunekPorcjiRaportuUmow(const TParametryRaportuUmow& parametry,
+                                     const std::optional<TKluczListyUmow>& po, std::int64_t ilosc);
 
 } // namespace kredana

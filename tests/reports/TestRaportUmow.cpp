@@ -316,6 +316,52 @@ TEST_F(RaportUmow, ZakresyKlientaIKolejnoscWKazdymTrybie) {
     EXPECT_EQ(WarunekRaportuUmow(szukanie).Linie, (L{"ORDER BY Umowy.Rok ASC, Umowy.Numer ASC"}));
 }
 
+// Read in portions of any size, every mode gives the rows, the print-out and
+// the totals of the whole load, each portion in its own read transaction;
+// a portion that fails ends the load with the failure's message.
+TEST_F(RaportUmow, PorcjamiTeSameWierszeWydrukISumy) {
+    TParametryRaportuUmow szukanie;
+    szukanie.Tryb = TTrybRaportuUmow::SzukanieUmow;
+    TParametryRaportuUmow kowal = szukanie;
+    kowal.Filtr.Aktywny = true;
+    kowal.Filtr.Nazwisko = "Kowal";
+    kowal.Filtr.NazwiskoDlugosc = 5;
+    const TParametryRaportuUmow tryby[] = {Zawarte(D, D), Zawarte(D, D + 2),
+                                           Klienta(1, TZakresUmowKlienta::Wszystkie), szukanie, kowal};
+    for (const TParametryRaportuUmow& p : tryby) {
+        const TRaportUmow calosc = Wczytaj(p);
+        for (std::size_t ilosc : {1u, 2u, 3u, 4u}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(p.Tryb)) + " po " + std::to_string(ilosc));
+            const auto przed = Stan();
+            TWczytywanieRaportuUmow wczytywanie(kontekst, p);
+            TRaportUmow r;
+            std::vector<TUmowa> porcja;
+            while (!wczytywanie.Koniec()) {
+                ASSERT_EQ(wczytywanie.Dalej(ilosc, porcja, komunikat), 0) << komunikat;
+                EXPECT_LE(porcja.size(), ilosc);
+                EXPECT_FALSE(baza.Polaczenie.CzyTransakcja());
+                r.ListaUmow.insert(r.ListaUmow.end(), porcja.begin(), porcja.end());
+            }
+            wczytywanie.Zloz(r);
+            EXPECT_EQ(Stan(), przed) << "a load writes nothing";
+            EXPECT_EQ(Numery(r), Numery(calosc));
+            EXPECT_EQ(r.Wydruk, calosc.Wydruk);
+            EXPECT_EQ(r.SumyTekst, calosc.SumyTekst);
+        }
+    }
+
+    TWczytywanieRaportuUmow wczytywanie(kontekst, szukanie);
+    std::vector<TUmowa> porcja;
+    ASSERT_EQ(wczytywanie.Dalej(1, porcja, komunikat), 0);
+    Wykonaj("DROP VIEW ZdarzeniaUmowy");
+    EXPECT_EQ(wczytywanie.Dalej(1, porcja, komunikat), -1);
+    EXPECT_EQ(komunikat, kKomunikatBladOdczytu);
+    EXPECT_NE(folder.CzytajPlik("Error.log").find("TRaportUmowyForm.Wczytaj 1"), std::string::npos);
+    EXPECT_TRUE(porcja.empty());
+    EXPECT_TRUE(wczytywanie.Koniec());
+    EXPECT_FALSE(baza.Polaczenie.CzyTransakcja());
+}
+
 TEST_F(RaportUmow, WydrukSzukaniaZFiltrem) {
     TParametryRaportuUmow p;
     p.Tryb = TTrybRaportuUmow::SzukanieUmow;

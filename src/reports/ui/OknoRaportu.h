@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -87,6 +88,11 @@ protected:
     void Wczytaj() final;
     // Nothing is read: no database, or the frame ended the program.
     bool CzyBazaDostepna() const;
+    // The records the next load is to select (the record, its fallback;
+    // 0 for none).
+    std::pair<std::int32_t, std::int32_t> RekordyDoPrzywrocenia() const {
+        return {idDoPrzywrocenia, idZapasowy};
+    }
     // The selected record's row, or -1 (an empty list, no row, an id of 0).
     int WybranyRekord() const;
     // Keeps the selected record and the top row for the next load; with a

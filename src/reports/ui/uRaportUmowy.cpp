@@ -1,5 +1,6 @@
 #include "reports/ui/uRaportUmowy.h"
 
+#include "core/Baza.h"
 #include "core/KontekstProgramu.h"
 #include "core/Teksty.h"
 #include "core/Wersja.h"
@@ -8,8 +9,14 @@
 #include "reports/ui/SiatkaRaportu.h"
 #include "reports/ui/uTytulRaportu.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace kredana {
 
@@ -32,6 +39,15 @@ TRaportUmowyForm::TRaportUmowyForm(TKontekstProgramu& kontekst, TUslugiObslugiUm
     setWindowTitle("Kredana - ");
     UtworzKontrolki();
     UstawPrzywracanie(TPrzywracanieWyboru::PierwszyWierszPrzewiniety);
+    zegarWczytywania = new QTimer(this);
+    zegarWczytywania->setSingleShot(true);
+    connect(zegarWczytywania, &QTimer::timeout, this, [this] { DalszaPorcja(); });
+    // Scrolled to the end of what has come: the next portion at once.
+    connect(DrawGridUmowy->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int wartosc) {
+        if (CzyWczytuje() && wartosc == DrawGridUmowy->verticalScrollBar()->maximum()) {
+            zegarWczytywania->start(0);
+        }
+    });
 }
 
 TRaportUmowyForm::~TRaportUmowyForm() = default;
@@ -160,32 +176,150 @@ int TRaportUmowyForm::WczytajWiersze(std::string& komunikat) {
     if (!PrzejmijWyborZadany() && UmowaPoczatkowa > 0) {
         UstawWyborDoPrzywrocenia(UmowaPoczatkowa, -1);
     }
-    return WczytajRaportUmow(kontekst, parametry, raport, komunikat);
+    ZatrzymajWczytywanie();
+    auto nowe = std::make_unique<TWczytywanieRaportuUmow>(kontekst, parametry);
+    // A screenful at least, so that the column widths chosen for the first
+    // portion hold for the whole list.
+    const std::size_t ilosc =
+        std::max<std::size_t>(porcja, static_cast<std::size_t>(DrawGridUmowy->IloscWidocznychWierszy()) + 1);
+    std::vector<TUmowa> lista;
+    int w = nowe->Dalej(ilosc, lista, komunikat);
+    if (w != 0) {
+        return w;
+    }
+    // The record to select again is read before the list is shown.
+    const auto [id, zapasowy] = RekordyDoPrzywrocenia();
+    const auto jest = [&, id = id, zapasowy = zapasowy](std::size_t od) {
+        return std::any_of(
+            lista.begin() + static_cast<std::ptrdiff_t>(od), lista.end(), [&](const TUmowa& u) {
+                return (id > 0 && u.ID_Umowy == id) || (zapasowy > 0 && u.ID_Umowy == zapasowy);
+            });
+    };
+    bool znaleziony = jest(0);
+    std::vector<TUmowa> dalsze;
+    while (!znaleziony && (id > 0 || zapasowy > 0) && !nowe->Koniec()) {
+        w = nowe->Dalej(ilosc, dalsze, komunikat);
+        if (w != 0) {
+            return w;
+        }
+        const std::size_t od = lista.size();
+        lista.insert(lista.end(), std::make_move_iterator(dalsze.begin()),
+                     std::make_move_iterator(dalsze.end()));
+        znaleziony = jest(od);
+    }
+    raport = TRaportUmow{};
+    raport.ListaUmow = std::move(lista);
+    if (nowe->Koniec()) {
+        nowe->Zloz(raport);
+    } else {
+        wczytywanie = std::move(nowe);
+        zegarWczytywania->start(0);
+    }
+    return 0;
+}
+
+void TRaportUmowyForm::DopasujWiersze(std::size_t od) {
+    for (std::size_t i = od; i < raport.ListaUmow.size(); ++i) {
+        TUmowa& u = raport.ListaUmow[i];
+        u.NazwiskoImie = DrawGridUmowy->Dopasuj(u.NazwiskoImie, 2).toStdString();
+        u.StatusTekstSiatka = DrawGridUmowy->Dopasuj(u.StatusTekstSiatka, 7).toStdString();
+    }
+}
+
+void TRaportUmowyForm::PokazSumy() {
+    // While the list comes in, a partial figure would mislead: nothing.
+    const bool wczytuje = CzyWczytuje();
+    std::vector<std::vector<QString>> wiersze;
+    std::vector<QString> razem;
+    for (std::size_t i = 0; i < raport.SumyTekst.size(); ++i) {
+        std::vector<QString> w;
+        for (const std::string& t : raport.SumyTekst[i]) {
+            w.push_back(wczytuje ? QStringLiteral("-") : QString::fromStdString(t));
+        }
+        (i + 1 < raport.SumyTekst.size() ? wiersze.emplace_back() : razem) = std::move(w);
+    }
+    DrawGridSuma->UstawWartosci(std::move(wiersze), std::move(razem));
+    PanelIlosc->setText(QString::fromUtf8("Ilość umów: ") +
+                        (wczytuje ? QString() : QString::number(IloscRekordow())));
 }
 
 void TRaportUmowyForm::PokazWiersze() {
     const int n = IloscRekordow();
-    const bool przewija = n > DrawGridUmowy->IloscWidocznychWierszy();
+    const bool przewija = CzyWczytuje() || n > DrawGridUmowy->IloscWidocznychWierszy();
     const int* szerokosci = przewija ? kSzerokosciPrzewijanych : kSzerokosciKolumn;
     DrawGridUmowy->UstawSzerokosci(std::vector<int>(szerokosci, szerokosci + 8));
-    for (TUmowa& u : raport.ListaUmow) {
-        u.NazwiskoImie = DrawGridUmowy->Dopasuj(u.NazwiskoImie, 2).toStdString();
-        u.StatusTekstSiatka = DrawGridUmowy->Dopasuj(u.StatusTekstSiatka, 7).toStdString();
-    }
-    std::vector<std::vector<QString>> wiersze;
-    for (std::size_t i = 0; i + 1 < raport.SumyTekst.size(); ++i) {
-        std::vector<QString> w;
-        for (const std::string& t : raport.SumyTekst[i]) {
-            w.push_back(QString::fromStdString(t));
+    DopasujWiersze(0);
+    PokazSumy();
+}
+
+bool TRaportUmowyForm::Wczytuj(std::size_t ilosc) {
+    std::vector<TUmowa> dalsze;
+    std::string komunikat;
+    const int w = wczytywanie->Dalej(ilosc, dalsze, komunikat);
+    if (w != 0) {
+        ZatrzymajWczytywanie();
+        if (w != -2) {
+            ZakonczPoBledzie(komunikat);
         }
-        wiersze.push_back(std::move(w));
+        return false;
     }
-    std::vector<QString> razem;
-    for (const std::string& t : raport.SumyTekst.back()) {
-        razem.push_back(QString::fromStdString(t));
+    const std::size_t od = raport.ListaUmow.size();
+    DrawGridUmowy->Model()->Dopisz(static_cast<int>(dalsze.size()), [&] {
+        raport.ListaUmow.insert(raport.ListaUmow.end(), std::make_move_iterator(dalsze.begin()),
+                                std::make_move_iterator(dalsze.end()));
+    });
+    DopasujWiersze(od);
+    if (wczytywanie->Koniec()) {
+        wczytywanie->Zloz(raport);
+        wczytywanie.reset();
+        PokazSumy();
     }
-    DrawGridSuma->UstawWartosci(std::move(wiersze), std::move(razem));
-    PanelIlosc->setText(QString::fromUtf8("Ilość umów: ") + QString::number(n));
+    return true;
+}
+
+void TRaportUmowyForm::DalszaPorcja() {
+    if (!CzyWczytuje()) {
+        return;
+    }
+    // A window over this one, or its write, keeps the connection: later.
+    const QWidget* modalne = QApplication::activeModalWidget();
+    if ((modalne != nullptr && modalne != this) || kontekst.Baza.Polaczenie.CzyTransakcja() ||
+        platforma::CzyProgramKonczy()) {
+        zegarWczytywania->start(50);
+        return;
+    }
+    if (Wczytuj(porcja) && CzyWczytuje()) {
+        zegarWczytywania->start(0);
+    }
+}
+
+void TRaportUmowyForm::DokonczWczytywanie() {
+    if (CzyWczytuje() && !platforma::CzyProgramKonczy()) {
+        Wczytuj(0);
+    }
+}
+
+void TRaportUmowyForm::ZatrzymajWczytywanie() {
+    wczytywanie.reset();
+    if (zegarWczytywania != nullptr) {
+        zegarWczytywania->stop();
+    }
+}
+
+void TRaportUmowyForm::done(int wynikOkna) {
+    ZatrzymajWczytywanie();
+    TOknoRaportuZUmowa::done(wynikOkna);
+}
+
+bool TRaportUmowyForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    // CTRL+End goes to the list's last row: the whole list first.
+    if (obiekt == DrawGridUmowy && zdarzenie->type() == QEvent::KeyPress && CzyWczytuje()) {
+        const auto* k = static_cast<QKeyEvent*>(zdarzenie);
+        if (k->key() == Qt::Key_End && k->modifiers().testFlag(Qt::ControlModifier)) {
+            DokonczWczytywanie();
+        }
+    }
+    return TOknoRaportuZUmowa::eventFilter(obiekt, zdarzenie);
 }
 
 void TRaportUmowyForm::ZmianaUmowy(std::int32_t ID_Umowy, int kod) {
@@ -195,6 +329,7 @@ void TRaportUmowyForm::ZmianaUmowy(std::int32_t ID_Umowy, int kod) {
 }
 
 void TRaportUmowyForm::WydrukRaportu() {
+    DokonczWczytywanie();
     if (!CzyBazaDostepna() || raport.Wydruk.empty()) {
         return;
     }

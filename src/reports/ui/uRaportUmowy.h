@@ -2,8 +2,13 @@
 #include "reports/RaportUmow.h"
 #include "reports/ui/OknoRaportuZUmowa.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+class QTimer;
 
 namespace kredana {
 
@@ -13,6 +18,12 @@ class TSiatkaSumRodzajow;
 // contracts, or the result of a contract search, with the selected
 // contract's details and comment, the totals by item kind and the print-out.
 // It tells its opener by KodZmiany what to show again.
+//
+// A long list comes in portions: the first screen at once, the rest between
+// the window's events, each portion in a read transaction of its own. Until
+// the last portion the count and the totals show nothing; the print-out and
+// the keys that go to the list's end read the rest first; a new load or the
+// window's closing stops it.
 class TRaportUmowyForm : public TOknoRaportuZUmowa {
     Q_OBJECT
 public:
@@ -39,6 +50,13 @@ public:
 
     TSiatkaSumRodzajow* DrawGridSuma = nullptr;
 
+    // Contracts per portion (at least a screenful).
+    void UstawPorcje(std::size_t ilosc) { porcja = ilosc; }
+    // The list is still coming in.
+    bool CzyWczytuje() const { return wczytywanie != nullptr; }
+
+    void done(int wynikOkna) override;
+
 protected:
     int IloscRekordow() const override;
     std::int32_t IdRekordu(int wiersz) const override;
@@ -48,15 +66,30 @@ protected:
     void WydrukRaportu() override;
     // Raises the change code to kod when the contract is the opener's.
     void ZmianaUmowy(std::int32_t ID_Umowy, int kod) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
     void UtworzKontrolki();
     void DodajTytul(const char* slowa);
+    // Texts of the rows from od on cut to their columns.
+    void DopasujWiersze(std::size_t od);
+    void PokazSumy();
+    // The next portion, from the timer: put off while another window or a
+    // transaction holds the program.
+    void DalszaPorcja();
+    // Every contract left, read now (ilosc 0) or one portion more; false
+    // when the load failed (the program ends).
+    bool Wczytuj(std::size_t ilosc);
+    void DokonczWczytywanie();
+    void ZatrzymajWczytywanie();
 
     TParametryRaportuUmow parametry;
     TRaportUmow raport;
     std::int32_t kodZmiany = 0;
     std::string tytulRaportu;
+    std::size_t porcja = 1000;
+    std::unique_ptr<TWczytywanieRaportuUmow> wczytywanie;
+    QTimer* zegarWczytywania = nullptr;
 };
 
 } // namespace kredana

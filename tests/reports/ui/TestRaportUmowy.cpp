@@ -353,6 +353,103 @@ private slots:
         QVERIFY(skrypt::Pokazane().join('\n').contains(QString::fromUtf8("Ostrzeżenie")));
     }
 
+    // A long list comes in portions between the window's events, each read
+    // when no transaction is open (the test holds one to stop the load where
+    // it is): meanwhile the count and the totals show nothing; in the end
+    // the rows, totals and print-out are those of the whole load. CTRL+End and
+    // F3 read the rest first, a new load starts over, closing stops it, and a
+    // contract to select again is read before the list is shown.
+    void PortionsBetweenEvents() {
+        TStanowisko s(40);
+        QVERIFY(s.kontekst);
+        TParametryRaportuUmow wszystkie;
+        wszystkie.Tryb = TTrybRaportuUmow::ZawarteUmowy;
+        wszystkie.DataOD = wszystkie.DataDO = kDzis;
+        TRaportUmow calosc;
+        std::string komunikat;
+        QCOMPARE(WczytajRaportUmow(*s.kontekst, wszystkie, calosc, komunikat), 0);
+        QCOMPARE(calosc.ListaUmow.size(), std::size_t(41));
+        const auto ids = [](const TRaportUmow& r) {
+            std::vector<std::int32_t> v;
+            for (const TUmowa& u : r.ListaUmow) {
+                v.push_back(u.ID_Umowy);
+            }
+            return v;
+        };
+
+        enum class Krok { Czekaj, End, F3, Zamknij, Ponownie };
+        for (const Krok krok : {Krok::Czekaj, Krok::End, Krok::F3, Krok::Zamknij, Krok::Ponownie}) {
+            TRaportUmowyForm o(*s.kontekst, s.uslugi);
+            o.UstawZawarteUmowy(kDzis, kDzis);
+            o.UstawPorcje(5);
+            s.Wykonaj("BEGIN");
+            bool wTransakcji = true;
+            const auto zwolnij = [&] {
+                if (wTransakcji) {
+                    s.Wykonaj("ROLLBACK");
+                    wTransakcji = false;
+                }
+            };
+            Pokaz(o, [&] {
+                const std::size_t pierwsza = o.Raport().ListaUmow.size();
+                QVERIFY(pierwsza > std::size_t(o.DrawGridUmowy->IloscWidocznychWierszy()));
+                QVERIFY(pierwsza < std::size_t(41));
+                QTest::qWait(100);
+                QCOMPARE(o.Raport().ListaUmow.size(), pierwsza);
+                QVERIFY(o.CzyWczytuje());
+                QCOMPARE(o.PanelIlosc->text(), QString::fromUtf8("Ilość umów: "));
+                QCOMPARE(o.DrawGridSuma->Model()->Tekst(o.DrawGridSuma->WierszRazem(), 1), QString("-"));
+                QCOMPARE(o.DrawGridUmowy->Model()->rowCount(), int(pierwsza));
+                switch (krok) {
+                case Krok::Czekaj:
+                    break;
+                case Krok::End:
+                    QTest::keyClick(o.DrawGridUmowy, Qt::Key_End, Qt::ControlModifier);
+                    QVERIFY(!o.CzyWczytuje());
+                    QCOMPARE(Wiersz(o), 40);
+                    break;
+                case Krok::F3: {
+                    testy::TSinkTestowy sink;
+                    QTest::keyClick(o.DrawGridUmowy, Qt::Key_F3);
+                    QVERIFY(!o.CzyWczytuje());
+                    QCOMPARE(sink->Wydruki.size(), std::size_t(1));
+                    break;
+                }
+                case Krok::Zamknij:
+                    o.reject();
+                    zwolnij();
+                    QTest::qWait(100);
+                    QCOMPARE(o.Raport().ListaUmow.size(), pierwsza);
+                    QVERIFY(!o.CzyWczytuje());
+                    return;
+                case Krok::Ponownie:
+                    QVERIFY(o.Wczytaj(&o, true));
+                    QCOMPARE(o.Raport().ListaUmow.size(), pierwsza);
+                    break;
+                }
+                zwolnij();
+                QTRY_VERIFY(!o.CzyWczytuje());
+                QCOMPARE(ids(o.Raport()), ids(calosc));
+                QCOMPARE(o.Raport().Wydruk, calosc.Wydruk);
+                QCOMPARE(o.Raport().SumyTekst, calosc.SumyTekst);
+                QCOMPARE(o.PanelIlosc->text(), QString::fromUtf8("Ilość umów: 41"));
+                QCOMPARE(o.DrawGridUmowy->Model()->rowCount(), 41);
+                QCOMPARE(o.DrawGridSuma->Model()->Tekst(o.DrawGridSuma->WierszRazem(), 1), QString("41"));
+            });
+            zwolnij();
+        }
+
+        // The opener's contract lies beyond the first portion: it is read
+        // and selected before the window shows the list.
+        auto o = ListaKlienta(s, 38);
+        o->UstawPorcje(5);
+        Pokaz(*o, [&] {
+            QCOMPARE(o->Raport().ListaUmow.at(std::size_t(Wiersz(*o))).ID_Umowy, 38);
+            QTRY_VERIFY(!o->CzyWczytuje());
+            QCOMPARE(o->Raport().ListaUmow.size(), std::size_t(40));
+        });
+    }
+
     // F3 prints under each mode's title; a search result asks its title
     // first: a typed title heads the print-out with its Polish letters and
     // names the job without them, the next print offers it again, closing
