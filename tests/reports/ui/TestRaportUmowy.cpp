@@ -400,6 +400,9 @@ private slots:
                 QCOMPARE(o.PanelIlosc->text(), QString::fromUtf8("Ilość umów: "));
                 QCOMPARE(o.DrawGridSuma->Model()->Tekst(o.DrawGridSuma->WierszRazem(), 1), QString("-"));
                 QCOMPARE(o.DrawGridUmowy->Model()->rowCount(), int(pierwsza));
+                if (krok == Krok::Czekaj) {
+                    testy::ZapiszZrzut(&o, "lista_umow_w_trakcie");
+                }
                 switch (krok) {
                 case Krok::Czekaj:
                     break;
@@ -435,6 +438,9 @@ private slots:
                 QCOMPARE(o.PanelIlosc->text(), QString::fromUtf8("Ilość umów: 41"));
                 QCOMPARE(o.DrawGridUmowy->Model()->rowCount(), 41);
                 QCOMPARE(o.DrawGridSuma->Model()->Tekst(o.DrawGridSuma->WierszRazem(), 1), QString("41"));
+                if (krok == Krok::Czekaj) {
+                    testy::ZapiszZrzut(&o, "lista_umow_wczytana");
+                }
             });
             zwolnij();
         }
