@@ -19,30 +19,54 @@ void Ustaw(TZapytanie& q, const std::string& nazwa, const TWartosc& wartosc) {
         wartosc);
 }
 
-// "WHERE", "(", one "(Kolumna=:par_Kolumna)" line per column, the later ones
-// after "AND", ")"; a column the SET part also names gets its own parameter.
-void DodajWarunek(TZapytanie& q, const TPolaWiersza& warunek, const TPolaWiersza* pola) {
-    if (warunek.Puste()) {
+// "WHERE", "(", one "(condition)" line per condition, the later ones after
+// "AND", ")"; a column the SET part also names gets its own parameter.
+void DodajWarunek(TZapytanie& q, const TWarunekWiersza& warunek, const TPolaWiersza* pola) {
+    if (warunek.Pusty()) {
         throw std::logic_error("zapis wiersza bez warunku");
     }
     q.Dodaj("WHERE").Dodaj("(");
     bool pierwszy = true;
-    for (const auto& [kolumna, wartosc] : warunek.Pola()) {
+    for (const auto& c : warunek.Czesci()) {
+        const std::string poczatek = pierwszy ? "(" : "AND (";
+        pierwszy = false;
+        if (c.Kolumna.empty()) {
+            q.Dodaj(poczatek + c.Tekst + ")");
+            for (const auto& [parametr, wartosc] : c.Parametry) {
+                Ustaw(q, parametr, wartosc);
+            }
+            continue;
+        }
         bool wSet = false;
         if (pola != nullptr) {
             for (const auto& pole : pola->Pola()) {
-                wSet = wSet || pole.first == kolumna;
+                wSet = wSet || pole.first == c.Kolumna;
             }
         }
-        const std::string parametr = "par_" + std::string(kolumna) + (wSet ? "_WHERE" : "");
-        q.Dodaj(std::string(pierwszy ? "" : "AND ") + "(" + std::string(kolumna) + "=:" + parametr + ")");
-        Ustaw(q, parametr, wartosc);
-        pierwszy = false;
+        const std::string parametr = "par_" + std::string(c.Kolumna) + (wSet ? "_WHERE" : "");
+        q.Dodaj(poczatek + std::string(c.Kolumna) + "=:" + parametr + ")");
+        Ustaw(q, parametr, c.Wartosc);
     }
     q.Dodaj(")");
 }
 
 } // namespace
+
+TWarunekWiersza::TWarunekWiersza(const TPolaWiersza& rowne) {
+    DodajRowne(rowne);
+}
+
+void TWarunekWiersza::DodajRowne(const TPolaWiersza& p) {
+    for (const auto& [kolumna, wartosc] : p.Pola()) {
+        czesci_.push_back({kolumna, wartosc, {}, {}});
+    }
+}
+
+TWarunekWiersza& TWarunekWiersza::Tekst(std::string sql,
+                                        std::vector<std::pair<std::string, TWartosc>> parametry) {
+    czesci_.push_back({{}, {}, std::move(sql), std::move(parametry)});
+    return *this;
+}
 
 TTekstLubNull TekstLubNull(std::string_view tekst) {
     if (tekst.empty()) {
@@ -54,6 +78,9 @@ TTekstLubNull TekstLubNull(std::string_view tekst) {
 int WstawWiersz(TZapytanie& q, std::string_view tabela, const TPolaWiersza& pola) {
     q.Wyczysc();
     const auto& p = pola.Pola();
+    if (p.empty()) {
+        throw std::logic_error("wstawienie wiersza bez kolumn");
+    }
     q.Dodaj("INSERT INTO " + std::string(tabela)).Dodaj("(");
     for (std::size_t i = 0; i < p.size(); ++i) {
         q.Dodaj(std::string(p[i].first) + (i + 1 < p.size() ? "," : ""));
@@ -87,7 +114,7 @@ void DodajZmiane(TZapytanie& q, std::string_view tabela, const TPolaWiersza& pol
 } // namespace
 
 int ZmienWiersze(TZapytanie& q, std::string_view tabela, const TPolaWiersza& pola,
-                 const TPolaWiersza& warunek) {
+                 const TWarunekWiersza& warunek) {
     DodajZmiane(q, tabela, pola);
     DodajWarunek(q, warunek, &pola);
     return q.Wykonaj();
@@ -98,7 +125,7 @@ int ZmienJedynyWiersz(TZapytanie& q, std::string_view tabela, const TPolaWiersza
     return q.Wykonaj();
 }
 
-int UsunWiersze(TZapytanie& q, std::string_view tabela, const TPolaWiersza& warunek) {
+int UsunWiersze(TZapytanie& q, std::string_view tabela, const TWarunekWiersza& warunek) {
     q.Wyczysc();
     q.Dodaj("DELETE FROM " + std::string(tabela));
     DodajWarunek(q, warunek, nullptr);
