@@ -202,16 +202,16 @@ int ZapiszStatusPrzedmiotu(TBaza& baza, std::int32_t ID_Umowy, std::int32_t ID_S
 
 int UsunPrzedmiotSprzedazy(TBaza& baza, std::int32_t ID_Umowy, std::int32_t ID_SprzedazCzesciowa,
                            std::string& komunikat) {
-    return WykonajOperacje(
-        baza, "TSprzedazCzesciowaForm.SpeedButtonUsuniecieClick 1", TRodzajOperacji::Zapis, komunikat,
-        [&](TZapytanie& q) {
-            UsunWierszeSprzedazyCzesciowej(q, {.ID_SprzedazCzesciowa = ID_SprzedazCzesciowa});
-            UsunWierszeSprzedazyKonfiskaty(
-                q, {.ID_Umowy = ID_Umowy, .ID_SprzedazCzesciowa = ID_SprzedazCzesciowa});
-            OdlaczZdarzeniaOdPrzedmiotu(q, ID_Umowy, ID_SprzedazCzesciowa);
-            TWynikAktualizacjiUmowy stan;
-            Przelicz(q, ID_Umowy, stan);
-        });
+    return WykonajOperacje(baza, "TSprzedazCzesciowaForm.SpeedButtonUsuniecieClick 1", TRodzajOperacji::Zapis,
+                           komunikat, [&](TZapytanie& q) {
+                               UsunWierszeSprzedazyCzesciowej(q,
+                                                              {.ID_SprzedazCzesciowa = ID_SprzedazCzesciowa});
+                               UsunWierszeSprzedazyKonfiskaty(
+                                   q, {.ID_Umowy = ID_Umowy, .ID_SprzedazCzesciowa = ID_SprzedazCzesciowa});
+                               OdlaczZdarzeniaOdPrzedmiotu(q, ID_Umowy, ID_SprzedazCzesciowa);
+                               TWynikAktualizacjiUmowy stan;
+                               Przelicz(q, ID_Umowy, stan);
+                           });
 }
 
 int PoliczWystaweIAukcje(TBaza& baza, std::int32_t ID_Umowy, std::int64_t& naWystawie, std::int64_t& naAukcji,
