@@ -19,6 +19,20 @@ void Ustaw(TZapytanie& q, const std::string& nazwa, const TWartosc& wartosc) {
         wartosc);
 }
 
+// What the statement holds for a column, its values bound: ":par_" and the
+// column's name, or the column's expression.
+std::string Wartosc(TZapytanie& q, const TPolaWiersza::TPole& pole) {
+    if (!pole.Wyrazenie.empty()) {
+        for (const auto& [parametr, wartosc] : pole.Parametry) {
+            Ustaw(q, parametr, wartosc);
+        }
+        return pole.Wyrazenie;
+    }
+    const std::string parametr = "par_" + std::string(pole.Kolumna);
+    Ustaw(q, parametr, pole.Wartosc);
+    return ":" + parametr;
+}
+
 // "WHERE", "(", one "(condition)" line per condition, the later ones after
 // "AND", ")"; a column the SET part also names gets its own parameter.
 void DodajWarunek(TZapytanie& q, const TWarunekWiersza& warunek, const TPolaWiersza* pola) {
@@ -40,7 +54,7 @@ void DodajWarunek(TZapytanie& q, const TWarunekWiersza& warunek, const TPolaWier
         bool wSet = false;
         if (pola != nullptr) {
             for (const auto& pole : pola->Pola()) {
-                wSet = wSet || pole.first == c.Kolumna;
+                wSet = wSet || pole.Kolumna == c.Kolumna;
             }
         }
         const std::string parametr = "par_" + std::string(c.Kolumna) + (wSet ? "_WHERE" : "");
@@ -57,8 +71,12 @@ TWarunekWiersza::TWarunekWiersza(const TPolaWiersza& rowne) {
 }
 
 void TWarunekWiersza::DodajRowne(const TPolaWiersza& p) {
-    for (const auto& [kolumna, wartosc] : p.Pola()) {
-        czesci_.push_back({kolumna, wartosc, {}, {}});
+    for (const auto& pole : p.Pola()) {
+        if (pole.Wyrazenie.empty()) {
+            czesci_.push_back({pole.Kolumna, pole.Wartosc, {}, {}});
+        } else {
+            Tekst(std::string(pole.Kolumna) + "=" + pole.Wyrazenie, pole.Parametry);
+        }
     }
 }
 
@@ -83,13 +101,11 @@ int WstawWiersz(TZapytanie& q, std::string_view tabela, const TPolaWiersza& pola
     }
     q.Dodaj("INSERT INTO " + std::string(tabela)).Dodaj("(");
     for (std::size_t i = 0; i < p.size(); ++i) {
-        q.Dodaj(std::string(p[i].first) + (i + 1 < p.size() ? "," : ""));
+        q.Dodaj(std::string(p[i].Kolumna) + (i + 1 < p.size() ? "," : ""));
     }
     q.Dodaj(")").Dodaj("VALUES").Dodaj("(");
     for (std::size_t i = 0; i < p.size(); ++i) {
-        const std::string parametr = "par_" + std::string(p[i].first);
-        q.Dodaj(":" + parametr + (i + 1 < p.size() ? "," : ""));
-        Ustaw(q, parametr, p[i].second);
+        q.Dodaj(Wartosc(q, p[i]) + (i + 1 < p.size() ? "," : ""));
     }
     q.Dodaj(")");
     return q.Wykonaj();
@@ -105,9 +121,7 @@ void DodajZmiane(TZapytanie& q, std::string_view tabela, const TPolaWiersza& pol
     }
     q.Dodaj("UPDATE " + std::string(tabela) + " SET");
     for (std::size_t i = 0; i < p.size(); ++i) {
-        const std::string kolumna(p[i].first);
-        q.Dodaj(kolumna + "=:par_" + kolumna + (i + 1 < p.size() ? "," : ""));
-        Ustaw(q, "par_" + kolumna, p[i].second);
+        q.Dodaj(std::string(p[i].Kolumna) + "=" + Wartosc(q, p[i]) + (i + 1 < p.size() ? "," : ""));
     }
 }
 

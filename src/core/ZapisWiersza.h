@@ -31,11 +31,30 @@ class TPolaWiersza {
 public:
     template <class T> TPolaWiersza& Pole(std::string_view kolumna, const std::optional<T>& wartosc) {
         if (wartosc) {
-            pola_.emplace_back(kolumna, DoBazy(*wartosc));
+            Pole(kolumna, *wartosc);
         }
         return *this;
     }
-    const std::vector<std::pair<std::string_view, TWartosc>>& Pola() const { return pola_; }
+    // A field every such write sets.
+    template <class T> TPolaWiersza& Pole(std::string_view kolumna, const T& wartosc) {
+        pola_.push_back({kolumna, DoBazy(wartosc), {}, {}});
+        return *this;
+    }
+    // A column that takes an SQL expression of its own (a subquery) in place
+    // of a bound value, with the values of the parameters it names.
+    TPolaWiersza& Wyrazenie(std::string_view kolumna, std::string sql,
+                            std::vector<std::pair<std::string, TWartosc>> parametry = {}) {
+        pola_.push_back({kolumna, {}, std::move(sql), std::move(parametry)});
+        return *this;
+    }
+
+    struct TPole {
+        std::string_view Kolumna;
+        TWartosc Wartosc;
+        std::string Wyrazenie; // empty for a bound value
+        std::vector<std::pair<std::string, TWartosc>> Parametry;
+    };
+    const std::vector<TPole>& Pola() const { return pola_; }
     bool Puste() const { return pola_.empty(); }
 
 private:
@@ -49,7 +68,7 @@ private:
         return std::visit([](const auto& v) { return DoBazy(v); }, w);
     }
 
-    std::vector<std::pair<std::string_view, TWartosc>> pola_;
+    std::vector<TPole> pola_;
 };
 
 // The rows a change or a deletion reaches: conditions that must all hold,
