@@ -31,36 +31,94 @@ class TPolaWiersza {
 public:
     template <class T> TPolaWiersza& Pole(std::string_view kolumna, const std::optional<T>& wartosc) {
         if (wartosc) {
-            pola_.emplace_back(kolumna, DoBazy(*wartosc));
+            Pole(kolumna, *wartosc);
         }
         return *this;
     }
-    const std::vector<std::pair<std::string_view, TWartosc>>& Pola() const { return pola_; }
+    // A field every such write sets.
+    template <class T> TPolaWiersza& Pole(std::string_view kolumna, const T& wartosc) {
+        pola_.push_back({kolumna, DoBazy(wartosc), {}, {}});
+        return *this;
+    }
+    // A column that takes an SQL expression of its own (a subquery) in place
+    // of a bound value, with the values of the parameters it names.
+    TPolaWiersza& Wyrazenie(std::string_view kolumna, std::string sql,
+                            std::vector<std::pair<std::string, TWartosc>> parametry = {}) {
+        pola_.push_back({kolumna, {}, std::move(sql), std::move(parametry)});
+        return *this;
+    }
+
+    struct TPole {
+        std::string_view Kolumna;
+        TWartosc Wartosc;
+        std::string Wyrazenie; // empty for a bound value
+        std::vector<std::pair<std::string, TWartosc>> Parametry;
+    };
+    const std::vector<TPole>& Pola() const { return pola_; }
     bool Puste() const { return pola_.empty(); }
 
 private:
     static TWartosc DoBazy(TNull) { return std::monostate{}; }
+    static TWartosc DoBazy(std::monostate) { return std::monostate{}; }
     static TWartosc DoBazy(bool w) { return std::int64_t{w ? 1 : 0}; }
     template <std::integral T> static TWartosc DoBazy(T w) { return static_cast<std::int64_t>(w); }
     static TWartosc DoBazy(double w) { return w; }
     static TWartosc DoBazy(const std::string& w) { return w; }
-    template <class T> static TWartosc DoBazy(const TLubNull<T>& w) {
+    template <class... T> static TWartosc DoBazy(const std::variant<T...>& w) {
         return std::visit([](const auto& v) { return DoBazy(v); }, w);
     }
 
-    std::vector<std::pair<std::string_view, TWartosc>> pola_;
+    std::vector<TPole> pola_;
+};
+
+// The rows a change or a deletion reaches: conditions that must all hold,
+// joined with AND in the order given. A column compares for equality (its
+// value bound as "par_" and the column's name, "_WHERE" added when the SET
+// part names that column too); a condition the columns cannot say (an IN
+// list, a subquery) comes as its SQL text with its values under the named
+// parameters it uses.
+class TWarunekWiersza {
+public:
+    TWarunekWiersza() = default;
+    // Every field set compares for equality.
+    TWarunekWiersza(const TPolaWiersza& rowne);
+
+    template <class T> TWarunekWiersza& Rowne(std::string_view kolumna, const std::optional<T>& wartosc) {
+        TPolaWiersza p;
+        p.Pole(kolumna, wartosc);
+        DodajRowne(p);
+        return *this;
+    }
+    TWarunekWiersza& Tekst(std::string sql, std::vector<std::pair<std::string, TWartosc>> parametry = {});
+
+    struct TCzesc {
+        std::string_view Kolumna; // empty for a condition given as SQL text
+        TWartosc Wartosc;
+        std::string Tekst;
+        std::vector<std::pair<std::string, TWartosc>> Parametry;
+    };
+    const std::vector<TCzesc>& Czesci() const { return czesci_; }
+    bool Pusty() const { return czesci_.empty(); }
+
+private:
+    void DodajRowne(const TPolaWiersza& p);
+
+    std::vector<TCzesc> czesci_;
 };
 
 // The statements of the table owners, on the caller's query inside the
 // caller's transaction (they never commit): the query is cleared first, the
-// values are bound as "par_" and the column's name, the WHERE columns compare
-// for equality and join with AND. Each gives the number of rows it changed;
-// a database error throws with the query holding its SQL for the caller's log.
+// values are bound as "par_" and the column's name. Each gives the number of
+// rows it changed (the new row's id is the connection's last one); a
+// database error throws with the query holding its SQL for the caller's log.
+// An insert or an update that names no column, and a change or a deletion
+// without a condition (every row of the table), are the caller's mistakes:
+// they throw std::logic_error before anything runs.
 int WstawWiersz(TZapytanie& q, std::string_view tabela, const TPolaWiersza& pola);
 int ZmienWiersze(TZapytanie& q, std::string_view tabela, const TPolaWiersza& pola,
-                 const TPolaWiersza& warunek);
+                 const TWarunekWiersza& warunek);
 // The same for a table of one row (the settings): no WHERE.
 int ZmienJedynyWiersz(TZapytanie& q, std::string_view tabela, const TPolaWiersza& pola);
-int UsunWiersze(TZapytanie& q, std::string_view tabela, const TPolaWiersza& warunek);
+int UsunWiersze(TZapytanie& q, std::string_view tabela, const TWarunekWiersza& warunek);
 
 } // namespace kredana

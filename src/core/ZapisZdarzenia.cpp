@@ -2,6 +2,7 @@
 
 #include "core/Baza.h"
 #include "core/Daty.h"
+#include "core/ZapisWiersza.h"
 
 #include <variant>
 #include <vector>
@@ -25,108 +26,50 @@ double CzasNowegoZdarzenia(TZapytanie& q, int dzien, int dzis, double chwila, co
 
 namespace {
 
-using TWartosc = std::variant<std::monostate, std::int64_t, double, std::string>;
+constexpr std::string_view kTabela = "Zdarzenia";
 
-// The set columns of a statement in their order, each with the value its
-// parameter (":par_" and the column's name) takes, or with an SQL expression
-// of its own.
-class TKolumny {
-public:
-    template <typename T> void Dodaj(const char* nazwa, const std::optional<T>& wartosc) {
-        if (wartosc) {
-            Dodaj(nazwa, DoWartosci(*wartosc));
-        }
-    }
-    void Dodaj(const char* nazwa, TWartosc wartosc) { kolumny_.push_back({nazwa, std::move(wartosc), {}}); }
-    void Wyrazenie(const char* nazwa, std::string sql) { kolumny_.push_back({nazwa, {}, std::move(sql)}); }
-
-    std::size_t Ilosc() const { return kolumny_.size(); }
-    const std::string& Nazwa(std::size_t i) const { return kolumny_[i].Nazwa; }
-    // What the statement holds for the column: its parameter or expression.
-    std::string Sql(std::size_t i) const {
-        const TKolumna& k = kolumny_[i];
-        return k.Wyrazenie.empty() ? ":par_" + k.Nazwa : k.Wyrazenie;
-    }
-    void Ustaw(TZapytanie& q) const {
-        for (const TKolumna& k : kolumny_) {
-            if (!k.Wyrazenie.empty()) {
-                continue;
-            }
-            const std::string parametr = "par_" + k.Nazwa;
-            if (const auto* liczba = std::get_if<std::int64_t>(&k.Wartosc)) {
-                q.Ustaw(parametr, *liczba);
-            } else if (const auto* ulamek = std::get_if<double>(&k.Wartosc)) {
-                q.Ustaw(parametr, *ulamek);
-            } else if (const auto* tekst = std::get_if<std::string>(&k.Wartosc)) {
-                q.Ustaw(parametr, *tekst);
-            } else {
-                q.UstawNull(parametr);
-            }
-        }
-    }
-
-private:
-    struct TKolumna {
-        std::string Nazwa;
-        TWartosc Wartosc;
-        std::string Wyrazenie;
-    };
-    static TWartosc DoWartosci(std::int64_t w) { return w; }
-    static TWartosc DoWartosci(int w) { return std::int64_t{w}; }
-    static TWartosc DoWartosci(bool w) { return std::int64_t{w ? 1 : 0}; }
-    static TWartosc DoWartosci(const std::string& w) { return w; }
-    static TWartosc DoWartosci(const TTekstLubNull& w) {
-        const auto* tekst = std::get_if<std::string>(&w);
-        return tekst != nullptr ? TWartosc{*tekst} : TWartosc{std::monostate{}};
-    }
-    std::vector<TKolumna> kolumny_;
-};
-
-void DodajPola(TKolumny& k, const TPolaZdarzenia& p) {
-    k.Dodaj("ID_SprzedazCzesciowa", p.ID_SprzedazCzesciowa);
-    k.Dodaj("DataOdroczenia", p.DataOdroczenia);
-    k.Dodaj("DataPoprzedniegoTerminu", p.DataPoprzedniegoTerminu);
-    k.Dodaj("DataSprzedazy", p.DataSprzedazy);
-    k.Dodaj("KwotaPobrana", p.KwotaPobrana);
-    k.Dodaj("RodzajPrzedmiotu", p.RodzajPrzedmiotu);
-    k.Dodaj("Masa", p.Masa);
-    k.Dodaj("Oplaty", p.Oplaty);
-    k.Dodaj("OplatyKolejnyTermin", p.OplatyKolejnyTermin);
-    k.Dodaj("Rabat", p.Rabat);
-    k.Dodaj("RabatOpis", p.RabatOpis);
-    k.Dodaj("Niedoplata", p.Niedoplata);
-    k.Dodaj("NrParagonuZwrot", p.NrParagonuZwrot);
-    k.Dodaj("Opis", p.Opis);
-    k.Dodaj("Powod", p.Powod);
+void DodajPola(TPolaWiersza& k, const TPolaZdarzenia& p) {
+    k.Pole("ID_SprzedazCzesciowa", p.ID_SprzedazCzesciowa);
+    k.Pole("DataOdroczenia", p.DataOdroczenia);
+    k.Pole("DataPoprzedniegoTerminu", p.DataPoprzedniegoTerminu);
+    k.Pole("DataSprzedazy", p.DataSprzedazy);
+    k.Pole("KwotaPobrana", p.KwotaPobrana);
+    k.Pole("RodzajPrzedmiotu", p.RodzajPrzedmiotu);
+    k.Pole("Masa", p.Masa);
+    k.Pole("Oplaty", p.Oplaty);
+    k.Pole("OplatyKolejnyTermin", p.OplatyKolejnyTermin);
+    k.Pole("Rabat", p.Rabat);
+    k.Pole("RabatOpis", p.RabatOpis);
+    k.Pole("Niedoplata", p.Niedoplata);
+    k.Pole("NrParagonuZwrot", p.NrParagonuZwrot);
+    k.Pole("Opis", p.Opis);
+    k.Pole("Powod", p.Powod);
 }
 
-// UPDATE of the set columns of zmiana; the caller adds the condition.
-void Zmiana(TZapytanie& q, const TZmianaZdarzenia& z) {
-    TKolumny k;
-    k.Dodaj("ID_Kasjera", z.ID_Kasjera);
+// The set columns of zmiana.
+TPolaWiersza Zmiana(const TZmianaZdarzenia& z) {
+    TPolaWiersza k;
+    k.Pole("ID_Kasjera", z.ID_Kasjera);
     if (z.ID_Kasjera) {
-        k.Wyrazenie("Kasjer", "(SELECT Kasjer FROM Kasjerzy WHERE (ID_Kasjera=:par_ID_Kasjera_Kasjer))");
+        k.Wyrazenie("Kasjer", "(SELECT Kasjer FROM Kasjerzy WHERE (ID_Kasjera=:par_ID_Kasjera_Kasjer))",
+                    {{"par_ID_Kasjera_Kasjer", std::int64_t{*z.ID_Kasjera}}});
     }
-    k.Dodaj("Wartosc", z.Wartosc);
+    k.Pole("Wartosc", z.Wartosc);
     DodajPola(k, z);
-    k.Dodaj("Komentarz", z.Komentarz);
-    k.Dodaj("ID_Zdarzenia2", z.ID_Zdarzenia2);
-    k.Dodaj("PlatnoscKarta", z.PlatnoscKarta);
+    k.Pole("Komentarz", z.Komentarz);
+    k.Pole("ID_Zdarzenia2", z.ID_Zdarzenia2);
+    k.Pole("PlatnoscKarta", z.PlatnoscKarta);
+    return k;
+}
+
+// The writes leave the query cleared.
+int Wyczyszczone(TZapytanie& q, int wiersze) {
     q.Wyczysc();
-    q.Dodaj("UPDATE Zdarzenia SET");
-    for (std::size_t i = 0; i < k.Ilosc(); ++i) {
-        q.Dodaj(k.Nazwa(i) + "=" + k.Sql(i) + (i + 1 < k.Ilosc() ? "," : ""));
-    }
-    k.Ustaw(q);
-    if (z.ID_Kasjera) {
-        q.Ustaw("par_ID_Kasjera_Kasjer", *z.ID_Kasjera);
-    }
+    return wiersze;
 }
 
 int Wykonaj(TZapytanie& q) {
-    const int wiersze = q.Wykonaj();
-    q.Wyczysc();
-    return wiersze;
+    return Wyczyszczone(q, q.Wykonaj());
 }
 
 std::int32_t NajnowszeZdarzenie(TZapytanie& q) {
@@ -141,34 +84,23 @@ std::int32_t NajnowszeZdarzenie(TZapytanie& q) {
 } // namespace
 
 std::int32_t ZapiszZdarzenie(TZapytanie& q, const TNoweZdarzenie& z) {
-    TKolumny k;
-    k.Dodaj("ID_Umowy", std::int64_t{z.ID_Umowy});
-    k.Dodaj("DataCzas", z.DataCzas);
-    k.Dodaj("Data", std::int64_t{z.Data});
+    TPolaWiersza k;
+    k.Pole("ID_Umowy", z.ID_Umowy);
+    k.Pole("DataCzas", z.DataCzas);
+    k.Pole("Data", z.Data);
     // The next number of the day, taken in the same statement.
     k.Wyrazenie("Kolejny",
-                "(SELECT IFNULL(MAX(Kolejny), 0)+1 FROM Zdarzenia WHERE ((Data=:par_Data_Kolejny)))");
-    k.Dodaj("KPKW", std::int64_t{KPKWDoBazy(z.KPKW)});
-    k.Dodaj("RodzajZdarzenia", std::int64_t{RodzajZdarzeniaDoBazy(z.RodzajZdarzenia)});
-    k.Dodaj("PlatnoscKarta", z.PlatnoscKarta);
-    k.Dodaj("ID_Kasjera", z.ID_Kasjera);
-    k.Dodaj("Kasjer", z.Kasjer);
-    k.Dodaj("VATProcent", z.VATProcent);
+                "(SELECT IFNULL(MAX(Kolejny), 0)+1 FROM Zdarzenia WHERE ((Data=:par_Data_Kolejny)))",
+                {{"par_Data_Kolejny", std::int64_t{z.Data}}});
+    k.Pole("KPKW", KPKWDoBazy(z.KPKW));
+    k.Pole("RodzajZdarzenia", RodzajZdarzeniaDoBazy(z.RodzajZdarzenia));
+    k.Pole("PlatnoscKarta", z.PlatnoscKarta);
+    k.Pole("ID_Kasjera", z.ID_Kasjera);
+    k.Pole("Kasjer", z.Kasjer);
+    k.Pole("VATProcent", z.VATProcent);
     DodajPola(k, z);
-    k.Dodaj("Wartosc", std::int64_t{z.Wartosc});
-    q.Wyczysc();
-    q.Dodaj("INSERT INTO Zdarzenia").Dodaj("(");
-    for (std::size_t i = 0; i < k.Ilosc(); ++i) {
-        q.Dodaj(k.Nazwa(i) + (i + 1 < k.Ilosc() ? "," : ""));
-    }
-    q.Dodaj(")").Dodaj("VALUES").Dodaj("(");
-    for (std::size_t i = 0; i < k.Ilosc(); ++i) {
-        q.Dodaj(k.Sql(i) + (i + 1 < k.Ilosc() ? "," : ""));
-    }
-    q.Dodaj(")");
-    k.Ustaw(q);
-    q.Ustaw("par_Data_Kolejny", z.Data);
-    q.Wykonaj();
+    k.Pole("Wartosc", z.Wartosc);
+    WstawWiersz(q, kTabela, k);
     return NajnowszeZdarzenie(q);
 }
 
@@ -215,21 +147,18 @@ std::int32_t ZapiszSlipZdarzenia(TZapytanie& q, const TNowySlipZdarzenia& slip) 
 }
 
 int ZmienZdarzenie(TZapytanie& q, std::int32_t ID_Zdarzenia, const TZmianaZdarzenia& zmiana) {
-    Zmiana(q, zmiana);
-    q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Zdarzenia=:par_ID_Zdarzenia)").Dodaj(")");
-    q.Ustaw("par_ID_Zdarzenia", ID_Zdarzenia);
-    return Wykonaj(q);
+    return Wyczyszczone(
+        q, ZmienWiersze(q, kTabela, Zmiana(zmiana), TPolaWiersza().Pole("ID_Zdarzenia", ID_Zdarzenia)));
 }
 
 int ZmienZdarzenieSprzedazyPrzedmiotu(TZapytanie& q, std::int32_t ID_SprzedazCzesciowa,
                                       const TZmianaZdarzenia& zmiana) {
-    Zmiana(q, zmiana);
-    q.Dodaj("WHERE").Dodaj("(");
-    q.Dodaj("(ID_Zdarzenia=(SELECT ID_Zdarzenia FROM SprzedazCzesciowa WHERE "
-            "(ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa)))");
-    q.Dodaj(")");
-    q.Ustaw("par_ID_SprzedazCzesciowa", ID_SprzedazCzesciowa);
-    return Wykonaj(q);
+    return Wyczyszczone(
+        q, ZmienWiersze(
+               q, kTabela, Zmiana(zmiana),
+               TWarunekWiersza().Tekst("ID_Zdarzenia=(SELECT ID_Zdarzenia FROM SprzedazCzesciowa WHERE "
+                                       "(ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa))",
+                                       {{"par_ID_SprzedazCzesciowa", std::int64_t{ID_SprzedazCzesciowa}}})));
 }
 
 int ZmienWartoscNowejUmowy(TZapytanie& q, std::int32_t ID_Umowy, TKwota roznica) {
