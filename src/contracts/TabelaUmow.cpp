@@ -56,7 +56,12 @@ TPolaWiersza Pola(const TWierszUmowy& w) {
     p.Pole("KwotaSprzedazyReczna", w.KwotaSprzedazyReczna);
     p.Pole("PrzedmiotParagonFiskalny", w.PrzedmiotParagonFiskalny);
     p.Pole("ID_Kasjera", w.ID_Kasjera);
-    p.Pole("Kasjer", w.Kasjer);
+    if (w.KasjerZKasjera) {
+        p.Wyrazenie("Kasjer", "(SELECT Kasjer FROM Kasjerzy WHERE (ID_Kasjera=:par_ID_Kasjera_Kasjer))",
+                    {{"par_ID_Kasjera_Kasjer", std::int64_t{*w.KasjerZKasjera}}});
+    } else {
+        p.Pole("Kasjer", w.Kasjer);
+    }
     p.Pole("Masa", w.Masa);
     p.Pole("DoliczPCC", w.DoliczPCC);
     p.Pole("Nazwisko00", w.Nazwisko00);

@@ -67,6 +67,9 @@ struct TWierszUmowy {
     Tekst PrzedmiotParagonFiskalny;
     P<std::int32_t> ID_Kasjera;
     Tekst Kasjer;
+    // In place of Kasjer: the name copied, in the same statement, from this
+    // cashier's row (NULL when that has none or there is no such row).
+    P<std::int32_t> KasjerZKasjera;
     P<TKwota> Masa;
     P<bool> DoliczPCC;
     Tekst Nazwisko00;
@@ -117,8 +120,7 @@ struct TWierszUmowy {
 // Every state flag of the row set from the recomputed ones.
 void UstawFlagiUmowy(TWierszUmowy& wiersz, const TFlagiUmowy& flagi);
 
-// Inserts a new contract row. Kasjer, when set, is the value copied from
-// the cashier's row (NULL when that has none).
+// Inserts a new contract row.
 void WstawUmowe(TZapytanie& q, const TWierszUmowy& wiersz);
 
 // Changes the set columns of the contract ID_Umowy; the rows changed.

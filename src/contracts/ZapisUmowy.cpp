@@ -26,21 +26,6 @@ TTekstLubNull Klucz(std::string_view tekst) {
     return TekstLubNull(tekst.empty() ? std::string() : KluczSortowania(tekst));
 }
 
-// The cashier's name as the cashier's row holds it, NULL when that has none
-// or there is no such row.
-TTekstLubNull KasjerUmowy(TZapytanie& q, std::int32_t ID_Kasjera) {
-    q.Wyczysc();
-    q.Dodaj("SELECT Kasjer FROM Kasjerzy WHERE (ID_Kasjera=:par_ID_Kasjera_Kasjer)");
-    q.Ustaw("par_ID_Kasjera_Kasjer", ID_Kasjera);
-    q.Otworz();
-    TTekstLubNull kasjer = kNull;
-    if (!q.Eof() && !q.Pole("Kasjer").CzyNull()) {
-        kasjer = q.Pole("Kasjer").JakoTekst();
-    }
-    q.Wyczysc();
-    return kasjer;
-}
-
 // A document is copied only with its numeric key.
 void Dokument(const std::string& t, std::int64_t k, std::string& tekst, std::int64_t& wartosc) {
     if (k > 0 && !t.empty()) {
@@ -124,7 +109,11 @@ std::int32_t WstawNowaUmowe(TZapytanie& q, const TNowaUmowa& u, const TKlientUmo
     r.RabatPoczatkowyOpis = TekstLubNull(Przytnij(u.RabatPoczatkowyOpis));
     r.PrzedmiotParagonFiskalny = kNull;
     r.ID_Kasjera = u.ID_Kasjera >= 1 ? u.ID_Kasjera : 0;
-    r.Kasjer = u.ID_Kasjera >= 1 ? KasjerUmowy(q, u.ID_Kasjera) : TTekstLubNull(kNull);
+    if (u.ID_Kasjera >= 1) {
+        r.KasjerZKasjera = u.ID_Kasjera;
+    } else {
+        r.Kasjer = kNull;
+    }
     r.Masa = u.Masa >= 0 ? u.Masa : TKwota{-1};
     r.DoliczPCC = w.DoliczPCC;
     r.Nazwisko00 = Klucz(k.Nazwisko);
