@@ -182,7 +182,7 @@ void ZapiszPrzedmioty(TZapytanie& q, const std::vector<TPrzedmiot>& przed,
         }
         const TWierszSprzedazyCzesciowej w{.ID_Zdarzenia = a.ID_Zdarzenia,
                                            .Status = a.Status,
-                                           .StatusOpis = std::monostate{},
+                                           .StatusOpis = kNull,
                                            .DataCzasSprzedazy = a.DataCzasSprzedazy,
                                            .DataSprzedazy = a.DataSprzedazy};
         ZmienWierszeSprzedazyCzesciowej(q, w, {.ID_SprzedazCzesciowa = a.ID_SprzedazCzesciowa});

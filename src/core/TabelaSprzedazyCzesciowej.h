@@ -1,11 +1,11 @@
 #pragma once
 #include "core/Kody.h"
 #include "core/Kwoty.h"
+#include "core/ZapisWiersza.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace kredana {
@@ -15,7 +15,7 @@ class TZapytanie;
 // The one writer of SprzedazCzesciowa, the items of a contract sold in parts.
 // A write names the fields set, in the table's column order; the columns left
 // unset keep their defaults on an insert and their values on a change. The
-// texts that may be stored NULL take std::monostate for NULL ("" stays "").
+// texts that may be stored NULL take kNull for NULL ("" stays "").
 // Every write runs on the caller's query inside the caller's open transaction
 // and never commits; database errors throw.
 struct TWierszSprzedazyCzesciowej {
@@ -23,13 +23,13 @@ struct TWierszSprzedazyCzesciowej {
     std::optional<std::int32_t> ID_Zdarzenia{};
     std::optional<TRodzajPrzedmiotu> RodzajPrzedmiotu{};
     std::optional<std::string> Przedmiot{};
-    std::optional<std::variant<std::monostate, std::string>> PrzedmiotParagonFiskalny{};
+    std::optional<TTekstLubNull> PrzedmiotParagonFiskalny{};
     std::optional<TKwota> Masa{};
     std::optional<std::int32_t> Proba{};
     std::optional<TKwota> KwotaNabycia{};
     std::optional<TKwota> KwotaSprzedazy{};
     std::optional<TStatusPrzedmiotu> Status{};
-    std::optional<std::variant<std::monostate, std::string>> StatusOpis{};
+    std::optional<TTekstLubNull> StatusOpis{};
     std::optional<double> DataCzasSprzedazy{};
     std::optional<int> DataSprzedazy{};
 };

@@ -59,7 +59,6 @@ public:
 
 private:
     static TWartosc DoBazy(TNull) { return std::monostate{}; }
-    static TWartosc DoBazy(std::monostate) { return std::monostate{}; }
     static TWartosc DoBazy(bool w) { return std::int64_t{w ? 1 : 0}; }
     template <std::integral T> static TWartosc DoBazy(T w) { return static_cast<std::int64_t>(w); }
     static TWartosc DoBazy(double w) { return w; }

@@ -53,14 +53,6 @@ TPrzedmiotSprzedazy Przedmiot(const TZapytanie& q) {
     return p;
 }
 
-// Empty texts are stored NULL.
-std::variant<std::monostate, std::string> TekstLubNull(const std::string& tekst) {
-    if (tekst.empty()) {
-        return std::monostate{};
-    }
-    return tekst;
-}
-
 // Every column but the key.
 TWierszSprzedazyCzesciowej Wiersz(const TPrzedmiotSprzedazy& p) {
     TWierszSprzedazyCzesciowej w;

@@ -48,7 +48,7 @@ void PrzywrocPrzedmiot(TZapytanie& q, std::int32_t ID_SprzedazCzesciowa, std::in
     q.Wyczysc();
     const TWierszSprzedazyCzesciowej sejf{.ID_Zdarzenia = 0,
                                           .Status = TStatusPrzedmiotu::Sejf,
-                                          .StatusOpis = std::monostate{},
+                                          .StatusOpis = kNull,
                                           .DataCzasSprzedazy = -1,
                                           .DataSprzedazy = -1};
     if (ZmienWierszeSprzedazyCzesciowej(q, sejf, {.ID_SprzedazCzesciowa = ID_SprzedazCzesciowa}) != 1) {

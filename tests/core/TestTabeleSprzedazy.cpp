@@ -32,12 +32,12 @@ protected:
 };
 
 // An insert names only the fields set: the others keep the table's defaults;
-// a text set to std::monostate is NULL, one set to "" stays "".
+// a text set to kNull is NULL, one set to "" stays "".
 TEST_F(TabeleSprzedazy, WstawienieNazywaTylkoUstawionePola) {
     TWierszSprzedazyCzesciowej w;
     w.ID_Umowy = 4;
     w.Przedmiot = "Pierścionek";
-    w.PrzedmiotParagonFiskalny = std::monostate{};
+    w.PrzedmiotParagonFiskalny = kNull;
     w.StatusOpis = std::string();
     w.Status = TStatusPrzedmiotu::Wystawa;
     const std::int32_t id = DodajWierszSprzedazyCzesciowej(q, w);
@@ -76,7 +76,7 @@ TEST_F(TabeleSprzedazy, ZmianaIUsuniecieWedlugWarunku) {
         id[i] = DodajWierszSprzedazyCzesciowej(q, w);
     }
     TWierszSprzedazyCzesciowej zmiana;
-    zmiana.StatusOpis = std::monostate{};
+    zmiana.StatusOpis = kNull;
     zmiana.DataSprzedazy = 45001;
     EXPECT_EQ(ZmienWierszeSprzedazyCzesciowej(q, zmiana, {.ID_SprzedazCzesciowa = id[1]}), 1);
     EXPECT_EQ(Przedmiot(id[1], "StatusOpis"), "NULL");
