@@ -4,6 +4,7 @@
 #include "core/Baza.h"
 #include "core/KontekstProgramu.h"
 #include "core/Teksty.h"
+#include "core/Umowa.h"
 #include "people/ui/uKlienci.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
@@ -69,9 +70,12 @@ class TestZmianyUmowyOkna : public QObject {
         return testy::Tekst(Baza().Polaczenie,
                             "SELECT " + kolumna + " FROM Umowy WHERE ID_Umowy=" + std::to_string(id));
     }
-    std::int64_t Pole(const std::string& kolumna) {
-        return testy::Liczba(Baza().Polaczenie,
-                             "SELECT " + kolumna + " FROM Umowy WHERE ID_Umowy=" + std::to_string(id));
+    // The contract as the program reads it back (an empty one when it is gone).
+    TUmowa Odczytana() {
+        TUmowa u;
+        TZapytanie q(Baza().Polaczenie);
+        OdczytajUmowe(q, id, false, 0, stanowisko->kontekst->Dyrektywy, u);
+        return u;
     }
 
 private slots:
@@ -168,9 +172,10 @@ private slots:
             QTest::keyClick(d, Qt::Key_Return);
         });
         QVERIFY(ZmienDateZwrotuUmowy(*stanowisko->kontekst, nullptr, id));
-        QCOMPARE(Pole("DataZwrotu"), std::int64_t(R + 1));
-        QCOMPARE(Pole("DataKoszty"), std::int64_t(R + 2));
-        QCOMPARE(Pole("OprocentowanieZa1Dzien"), std::int64_t(250000));
+        const TUmowa zmieniona = Odczytana();
+        QCOMPARE(zmieniona.DataZwrotu, R + 1);
+        QCOMPARE(zmieniona.DataKoszty, R + 2);
+        QCOMPARE(zmieniona.OprocentowanieZa1Dzien, TKwota(250000));
 
         Wykonaj("INSERT INTO Zdarzenia (ID_Umowy, Data, Kolejny, RodzajZdarzenia, DataOdroczenia) VALUES (" +
                 std::to_string(id) + ", " + std::to_string(G + 3) + ", 5, 4, " + std::to_string(R + 9) + ")");
@@ -198,7 +203,7 @@ private slots:
             QTest::keyClick(d->DrawGridKlienci, Qt::Key_Return);
         });
         QVERIFY(ZmienKlientaUmowy(*stanowisko->kontekst, nullptr, id, 1));
-        QCOMPARE(Pole("ID_Klienta"), std::int64_t(2));
+        QCOMPARE(Odczytana().ID_Klienta, std::int32_t(2));
         QCOMPARE(PoleTekst("Nazwisko"), std::string("Nowak"));
         QCOMPARE(PoleTekst("Upowazniony"), std::string("  Jan Lis "));
 
@@ -207,21 +212,21 @@ private slots:
             QTest::keyClick(d, Qt::Key_Escape);
         });
         QVERIFY(!ZmienKlientaUmowy(*stanowisko->kontekst, nullptr, id, 2));
-        QCOMPARE(Pole("ID_Klienta"), std::int64_t(2));
+        QCOMPARE(Odczytana().ID_Klienta, std::int32_t(2));
     }
 
     // The marks: a refusal is a warning and writes nothing.
     void znakiOdmowa() {
         QCOMPARE(WykonajAukcjeWystawe(*stanowisko->kontekst, nullptr, id, false, true), 0);
-        QCOMPARE(Pole("Wystawa"), std::int64_t(1));
+        QCOMPARE(Odczytana().Wystawa, true);
         Wykonaj("UPDATE Umowy SET Status=2");
         skrypt::DodajOdpowiedz("Nie można wykonać operacji ponieważ umowa jest zamknięta.");
         QCOMPARE(WykonajAukcjeWystawe(*stanowisko->kontekst, nullptr, id, true, true), -2);
-        QCOMPARE(Pole("Aukcja"), std::int64_t(0));
+        QCOMPARE(Odczytana().Aukcja, false);
         QVERIFY(skrypt::Pokazane().last().startsWith(QString::fromUtf8("Informacja: ")));
         QCOMPARE(WykonajZmianeTypuUmowy(*stanowisko->kontekst, nullptr, id), 0);
-        QCOMPARE(Pole("TypUmowy"), std::int64_t(1));
-        QCOMPARE(Pole("DataKoszty"), std::int64_t(G));
+        QCOMPARE(KodDoBazy(Odczytana().TypUmowy), 1);
+        QCOMPARE(Odczytana().DataKoszty, G);
     }
 };
 
