@@ -3,6 +3,7 @@
 #include "core/Daty.h"
 #include "core/KonfiguracjaPunktu.h"
 #include "core/Teksty.h"
+#include "core/Umowa.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/TestNowejBazy.h"
 
@@ -70,6 +71,14 @@ protected:
                       "SELECT " + kolumna + " FROM Bilans WHERE Data=" + std::to_string(dzien));
     }
 
+    // The contract as the program reads it back.
+    TUmowa Odczytana(std::int32_t ID_Umowy) {
+        TUmowa u;
+        TZapytanie q(baza.Polaczenie);
+        EXPECT_TRUE(OdczytajUmowe(q, ID_Umowy, false, kDzis, dyrektywy, u));
+        return u;
+    }
+
     TDyrektywyPunktu dyrektywy;
     TLosuj losuj = [](int) { return 0; };
     int idKlienta = 0;
@@ -87,12 +96,13 @@ TEST_F(ZapisUmowy, DzisiajWszystkoWJednejTransakcji) {
     auto pole = [&](const std::string& k) {
         return Liczba(baza.Polaczenie, "SELECT " + k + " FROM Umowy WHERE ID_Umowy=" + id);
     };
-    EXPECT_EQ(pole("Kwota"), zl(1000));
-    EXPECT_EQ(pole("DataKoszty"), kDzis);
-    EXPECT_EQ(pole("OprocentowanieZa1Dzien"), 500'000);
-    EXPECT_EQ(pole("VATProcent"), 23'000'000);
-    EXPECT_EQ(pole("Status"), 1);
-    EXPECT_EQ(pole("ID_Kasjera"), 0);
+    const TUmowa zapisana = Odczytana(w.ID_Umowy);
+    EXPECT_EQ(zapisana.Kwota, zl(1000));
+    EXPECT_EQ(zapisana.DataKoszty, kDzis);
+    EXPECT_EQ(zapisana.OprocentowanieZa1Dzien, 500'000);
+    EXPECT_EQ(zapisana.VATProcent, 23'000'000);
+    EXPECT_EQ(KodDoBazy(zapisana.Status), 1);
+    EXPECT_EQ(zapisana.ID_Kasjera, 0);
     EXPECT_EQ(pole("Kasjer IS NULL"), 1);
     EXPECT_EQ(pole("PESEL IS NULL"), 1); // its key is 0
     EXPECT_EQ(Tekst(baza.Polaczenie, "SELECT NrDowodu00 FROM Umowy WHERE ID_Umowy=" + id),
@@ -176,12 +186,13 @@ TEST_F(ZapisUmowy, PrzechowanieRecznaKwotaIKasjer) {
     const TWynikZapisuUmowy w = Zapisz(u);
     ASSERT_EQ(w.wynik, 0) << w.komunikat;
     const std::string gdzie = " FROM Umowy WHERE ID_Umowy=" + std::to_string(w.ID_Umowy);
-    EXPECT_EQ(Liczba(baza.Polaczenie, "SELECT DataKoszty" + gdzie), kDzis + 1);
-    EXPECT_EQ(Liczba(baza.Polaczenie, "SELECT DataZwrotu" + gdzie), kDzis);
+    const TUmowa zapisana = Odczytana(w.ID_Umowy);
+    EXPECT_EQ(zapisana.DataKoszty, kDzis + 1);
+    EXPECT_EQ(zapisana.DataZwrotu, kDzis);
     EXPECT_EQ(Liczba(baza.Polaczenie, "SELECT OprocentowanieZa1Dzien" + gdzie), -1);
-    EXPECT_EQ(Liczba(baza.Polaczenie, "SELECT KwotaZwrotuReczna" + gdzie), zl(1100));
+    EXPECT_EQ(zapisana.KwotaZwrotuReczna, zl(1100));
     EXPECT_EQ(Tekst(baza.Polaczenie, "SELECT Kasjer" + gdzie), "zakodowany");
-    EXPECT_EQ(Liczba(baza.Polaczenie, "SELECT ID_Kasjera" + gdzie), 7);
+    EXPECT_EQ(zapisana.ID_Kasjera, 7);
     EXPECT_EQ(Liczba(baza.Polaczenie, "SELECT Opis IS NULL AND Opis00 IS NULL" + gdzie), 1);
 }
 

@@ -1,7 +1,10 @@
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/KomunikatyBazy.h"
+#include "core/KonfiguracjaPunktu.h"
+#include "core/Umowa.h"
 #include "core/UstawieniaLokalne.h"
+#include "core/ZdarzeniaUmowy.h"
 #include "events/Odbior.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/TestNowejBazy.h"
@@ -83,6 +86,26 @@ protected:
     std::int64_t Zdarzenie(const std::string& kolumna) {
         return Liczba(baza.Polaczenie, "SELECT " + kolumna + " FROM Zdarzenia WHERE RodzajZdarzenia=2");
     }
+    // The contract's redemption as its history reads it back.
+    TZdarzenieUmowa Odczytany() {
+        TListaZdarzen lista;
+        TZapytanie q(baza.Polaczenie);
+        CzytajZdarzeniaUmowy(q, 1, false, lista);
+        for (const TZdarzenieUmowa& z : lista) {
+            if (z.RodzajZdarzenia == TRodzajZdarzenia::Odbior) {
+                return z;
+            }
+        }
+        ADD_FAILURE() << "no redemption";
+        return {};
+    }
+    // The contract as the program reads it back.
+    TUmowa Umowa() {
+        TUmowa u;
+        TZapytanie q(baza.Polaczenie);
+        EXPECT_TRUE(OdczytajUmowe(q, 1, false, kDzis, TDyrektywyPunktu{}, u));
+        return u;
+    }
 
     int policzenia = 0;
 };
@@ -114,13 +137,14 @@ TEST_F(OdbiorZapis, NowyOdbiorWDzienIBilans) {
         EXPECT_EQ(w.Kopie, 1);
         EXPECT_EQ(w.ID_Zdarzenia, Zdarzenie("ID_Zdarzenia"));
         EXPECT_EQ(policzenia, 1);
-        EXPECT_GE(Liczba(baza.Polaczenie, "SELECT DataZamkniecia FROM Umowy"), p.dzien);
+        EXPECT_GE(Umowa().DataZamkniecia, p.dzien);
         // The event row.
-        EXPECT_EQ(Zdarzenie("Data"), p.dzien);
+        const TZdarzenieUmowa odbior = Odczytany();
+        EXPECT_EQ(odbior.Data, p.dzien);
         EXPECT_EQ(Zdarzenie("KPKW"), 1);
-        EXPECT_EQ(Zdarzenie("Wartosc"), Zl(100000));
-        EXPECT_EQ(Zdarzenie("KwotaPobrana"), p.pobrana);
-        EXPECT_EQ(Zdarzenie("Oplaty"), p.oplaty);
+        EXPECT_EQ(odbior.Wartosc, Zl(100000));
+        EXPECT_EQ(odbior.KwotaPobrana, p.pobrana);
+        EXPECT_EQ(odbior.Oplaty, p.oplaty);
         EXPECT_EQ(Zdarzenie("PlatnoscKarta"), p.karta ? 1 : 0);
         EXPECT_EQ(Zdarzenie("Masa"), 2'500'000);
         EXPECT_EQ(Zdarzenie("VATProcent"), 23'000'000);
@@ -188,9 +212,10 @@ TEST_F(OdbiorZapis, EdycjaGotowkiNaKarteInnejKwoty) {
     EXPECT_EQ(w.ID_Zdarzenia, stare.ID_Zdarzenia);
 
     EXPECT_EQ(Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Zdarzenia"), 1);
-    EXPECT_EQ(Zdarzenie("KwotaPobrana"), Zl(104000));
-    EXPECT_EQ(Zdarzenie("Oplaty"), Zl(4000));
-    EXPECT_EQ(Zdarzenie("Rabat"), Zl(1000));
+    const TZdarzenieUmowa odbior = Odczytany();
+    EXPECT_EQ(odbior.KwotaPobrana, Zl(104000));
+    EXPECT_EQ(odbior.Oplaty, Zl(4000));
+    EXPECT_EQ(odbior.Rabat, Zl(1000));
     EXPECT_EQ(Zdarzenie("PlatnoscKarta"), 1);
     EXPECT_EQ(Bilans("KwotaZamkniecia", kDzis), kOtwarcie);
     EXPECT_EQ(Bilans("PlatnoscKarta", kDzis), Zl(104000));
@@ -198,8 +223,9 @@ TEST_F(OdbiorZapis, EdycjaGotowkiNaKarteInnejKwoty) {
     EXPECT_EQ(Bilans("KwotaOdebranychUmow", kDzis), Zl(100000));
     EXPECT_EQ(Bilans("IloscOdebranychUmow", kDzis), 1);
     // The contract keeps its state; the comment and the mark are written.
-    EXPECT_EQ(Liczba(baza.Polaczenie, "SELECT Status FROM Umowy"), 2);
-    EXPECT_EQ(Liczba(baza.Polaczenie, "SELECT Uwaga FROM Umowy"), 1);
+    const TUmowa umowa = Umowa();
+    EXPECT_EQ(KodDoBazy(umowa.Status), 2);
+    EXPECT_EQ(umowa.Uwaga, true);
     EXPECT_EQ(Tekst(baza.Polaczenie, "SELECT KomentarzOpis FROM Umowy"), "zadzwonić");
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace kredana;
@@ -96,6 +97,22 @@ protected:
         f.Dane.Nabywca_ID_Firmy = 1;
         f.Sprzedawca = {{"Lombard Kredana", " ", "Oddział 2"}, "Rynek 5", "Kraków", "526-104-08-28"};
         return f;
+    }
+
+    // The invoice as the invoice window reads it back.
+    TFakturaVATMarza Zapisana(std::int32_t ID_Faktury) {
+        TFakturaVATMarza f;
+        EXPECT_EQ(WczytajFakture(baza, ID_Faktury, f, komunikat), 0) << komunikat;
+        return f;
+    }
+
+    static std::string OpisPozycji(const TFakturaVATMarza& f, std::int32_t ID_Pozycji_Faktury) {
+        for (const TPozycjaFaktury& p : f.Pozycje) {
+            if (p.ID_Pozycji_Faktury == ID_Pozycji_Faktury) {
+                return p.Opis;
+            }
+        }
+        return "(no such line)";
     }
 
     std::int64_t Flaga(int umowa, const char* kolumna) {
@@ -228,8 +245,7 @@ TEST_F(ZapisFaktury, CofnietaDataSprawdzanaPonownieWZapisie) {
     const TWynikZapisuFaktury w = ZapiszNowaFakture(baza, f, kDzis);
     ASSERT_EQ(w.wynik, 0);
     EXPECT_EQ(w.Numer, 2);
-    EXPECT_EQ(Liczba("SELECT DataWystawienia FROM Faktury WHERE ID_Faktury=" + std::to_string(w.ID_Faktury)),
-              NumerDnia(2024, 5, 10));
+    EXPECT_EQ(Zapisana(w.ID_Faktury).DataWystawienia, NumerDnia(2024, 5, 10));
 }
 
 TEST_F(ZapisFaktury, DodanieIUsunieciePozycji) {
@@ -251,11 +267,10 @@ TEST_F(ZapisFaktury, DodanieIUsunieciePozycji) {
     ASSERT_EQ(w.wynik, 0) << w.komunikat;
     EXPECT_EQ(Powiazanie(3), std::to_string(nowa.ID_Faktury) + "/" + std::to_string(w.ID_Pozycji_Faktury));
     EXPECT_EQ(Liczba("SELECT KwotaSprzedazy FROM Faktury"), 260'000'000);
-    EXPECT_EQ(Liczba("SELECT SposobPlatnosci FROM Faktury"), 2);
-    EXPECT_EQ(Tekst("SELECT Nabywca_Nazwa1 FROM Faktury"), "Hurt-Złoto") << "the buyer copy is kept";
-    EXPECT_EQ(Tekst("SELECT Opis FROM PozycjeFaktury WHERE ID_Pozycji_Faktury=" +
-                    std::to_string(w.ID_Pozycji_Faktury)),
-              "Łańcuszek srebrny o długości pięćdz\r\n\r\n\r\n");
+    const TFakturaVATMarza zapisana = Zapisana(nowa.ID_Faktury);
+    EXPECT_EQ(KodDoBazy(zapisana.SposobPlatnosci), 2);
+    EXPECT_EQ(zapisana.Nabywca_Nazwa1, "Hurt-Złoto") << "the buyer copy is kept";
+    EXPECT_EQ(OpisPozycji(zapisana, w.ID_Pozycji_Faktury), "Łańcuszek srebrny o długości pięćdz\r\n\r\n\r\n");
     EXPECT_EQ(Flaga(2, "Faktura"), 1);
 
     // The same sale again, or a new buyer that is gone, changes nothing.

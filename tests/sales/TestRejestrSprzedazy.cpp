@@ -2,6 +2,8 @@
 #include "core/Daty.h"
 #include "core/Teksty.h"
 #include "core/UstawieniaLokalne.h"
+#include "core/ZdarzeniaUmowy.h"
+#include "sales/PrzedmiotSprzedazy.h"
 #include "sales/RejestrSprzedazy.h"
 #include "sales/WydrukPrzedmiotowSprzedazy.h"
 #include "tests/support/BazaTestowa.h"
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 using namespace kredana;
@@ -57,6 +60,26 @@ protected:
         return r;
     }
     std::int64_t L(const std::string& sql) { return Liczba(baza.Polaczenie, sql); }
+    // The item as the register reads it back.
+    TPrzedmiotSprzedazy Zapisany(std::int32_t ID_SprzedazCzesciowa) {
+        TZapytanie q(baza.Polaczenie);
+        const std::optional<TPrzedmiotSprzedazy> p = WczytajPrzedmiotSprzedazy(q, ID_SprzedazCzesciowa);
+        EXPECT_TRUE(p.has_value()) << ID_SprzedazCzesciowa;
+        return p.value_or(TPrzedmiotSprzedazy{});
+    }
+    // The event of contract 1 as its history reads it back.
+    TZdarzenieUmowa Zdarzenie(std::int32_t ID_Zdarzenia) {
+        TListaZdarzen lista;
+        TZapytanie q(baza.Polaczenie);
+        CzytajZdarzeniaUmowy(q, 1, false, lista);
+        for (const TZdarzenieUmowa& z : lista) {
+            if (z.ID_Zdarzenia == ID_Zdarzenia) {
+                return z;
+            }
+        }
+        ADD_FAILURE() << "no event " << ID_Zdarzenia;
+        return {};
+    }
     std::int64_t Bilans(const std::string& kolumna, int d) {
         return L("SELECT " + kolumna + " FROM Bilans WHERE Data=" + std::to_string(d));
     }
@@ -130,16 +153,13 @@ TEST_F(RejestrSprzedazy, SprzedazZamykaLubZostawiaUmoweOtwarta) {
             L("SELECT RodzajZdarzenia*1000+KPKW*100+ID_SprzedazCzesciowa FROM Zdarzenia WHERE ID_Zdarzenia=" +
               e),
             6 * 1000 + 100 + id);
-        EXPECT_EQ(L("SELECT KwotaPobrana FROM Zdarzenia WHERE ID_Zdarzenia=" + e), Zl(75000));
-        EXPECT_EQ(L("SELECT Wartosc FROM Zdarzenia WHERE ID_Zdarzenia=" + e), Zl(60000));
-        EXPECT_EQ(L("SELECT Status FROM SprzedazCzesciowa WHERE ID_SprzedazCzesciowa=" + std::to_string(id)),
-                  8);
-        EXPECT_EQ(
-            L("SELECT ID_Zdarzenia FROM SprzedazCzesciowa WHERE ID_SprzedazCzesciowa=" + std::to_string(id)),
-            w.ID_Zdarzenia);
-        EXPECT_EQ(
-            L("SELECT DataSprzedazy FROM SprzedazCzesciowa WHERE ID_SprzedazCzesciowa=" + std::to_string(id)),
-            kDzis);
+        const TZdarzenieUmowa sprzedaz = Zdarzenie(w.ID_Zdarzenia);
+        EXPECT_EQ(sprzedaz.KwotaPobrana, Zl(75000));
+        EXPECT_EQ(sprzedaz.Wartosc, Zl(60000));
+        const TPrzedmiotSprzedazy sprzedany = Zapisany(id);
+        EXPECT_EQ(StatusPrzedmiotuDoBazy(sprzedany.Status), 8);
+        EXPECT_EQ(sprzedany.ID_Zdarzenia, w.ID_Zdarzenia);
+        EXPECT_EQ(sprzedany.DataSprzedazy, kDzis);
         EXPECT_EQ(L("SELECT COUNT(1) FROM SprzedazKonfiskata WHERE Typ=1 AND DataDO=-1 AND DataOD=" +
                     std::to_string(kDzis) + " AND ID_Zdarzenia=" + e),
                   1);
@@ -165,17 +185,14 @@ TEST_F(RejestrSprzedazy, ZmianyStatusuIUsuwanie) {
     const std::int32_t b = Przedmiot("B", Zl(10000), -1, S::Wystawa);
     const std::int32_t c = Przedmiot("C", Zl(10000), Zl(12000), S::SprzedazVATMarza);
     ASSERT_EQ(ZapiszStatusPrzedmiotu(baza, 1, a, S::OznaczonyJakoSprzedany, kDzis + 0.25, komunikat), 0);
-    EXPECT_EQ(
-        L("SELECT DataSprzedazy FROM SprzedazCzesciowa WHERE ID_SprzedazCzesciowa=" + std::to_string(a)),
-        kDzis);
+    EXPECT_EQ(Zapisany(a).DataSprzedazy, kDzis);
     // Marked as sold moves behind the unsold ones.
     TRejestrSprzedazy r = Rejestr();
     ASSERT_EQ(r.Przedmioty.size(), 3u);
     EXPECT_EQ(r.Przedmioty.back().ID_SprzedazCzesciowa, a);
     EXPECT_EQ(r.PozostaloTekst(), "700,00");
     ASSERT_EQ(ZapiszStatusPrzedmiotu(baza, 1, a, S::Sejf, kDzis + 0.3, komunikat), 0);
-    EXPECT_EQ(
-        L("SELECT DataSprzedazy FROM SprzedazCzesciowa WHERE ID_SprzedazCzesciowa=" + std::to_string(a)), -1);
+    EXPECT_EQ(Zapisany(a).DataSprzedazy, -1);
 
     std::int64_t w = 0;
     std::int64_t au = 0;

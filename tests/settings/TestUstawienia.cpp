@@ -441,7 +441,7 @@ TEST_F(Ustawienia, ZapisWszystkichKolumnIRekorduStanowiska) {
     EXPECT_EQ(po.TypUmowy, 1);
     EXPECT_EQ(po.RodzajPrzedmiotu, 5);
     EXPECT_EQ(Liczba(baza.Polaczenie, "SELECT WydrukDanychKlienta FROM Stale"), 1);
-    EXPECT_EQ(Liczba(baza.Polaczenie, "SELECT DataPrzedluzenia FROM Stale"), 4);
+    EXPECT_EQ(KodDoBazy(stan.Stale.DataPrzedluzenia), 4);
     EXPECT_TRUE(stan.HasloGlowne);
     EXPECT_TRUE(HasloZgodne("sekret", Set4()));
     EXPECT_TRUE(CzyZapisHaszem(Set4()));
@@ -464,11 +464,11 @@ TEST_F(Ustawienia, ZUmowamiNumerPierwszejUmowyZostaje) {
     EXPECT_FALSE(o.NumerPierwszejUmowyEdytowalny);
     o.NumerPierwszejUmowy = "50";
     ASSERT_EQ(Zapisz(o), 0) << komunikat;
-    EXPECT_EQ(Liczba(baza.Polaczenie, "SELECT NumerPierwszejUmowy FROM Stale"), 7);
+    EXPECT_EQ(Stan().Stale.NumerPierwszejUmowy, 7);
     // Without contracts, a panel left disabled writes 1.
     baza.Polaczenie.Wykonaj("DELETE FROM Umowy");
     ASSERT_EQ(Zapisz(o), 0) << komunikat;
-    EXPECT_EQ(Liczba(baza.Polaczenie, "SELECT NumerPierwszejUmowy FROM Stale"), 1);
+    EXPECT_EQ(Stan().Stale.NumerPierwszejUmowy, 1);
 }
 
 TEST_F(Ustawienia, HasloGlowne) {
@@ -507,7 +507,7 @@ TEST_F(Ustawienia, BladZapisuNieZmieniaNiczego) {
     EXPECT_EQ(Zapisz(o), -1);
     EXPECT_EQ(komunikat, "Nie można zmienić danych w bazie.\r\nProgram zostanie wyłączony.");
     EXPECT_EQ(Set4(), set4);
-    EXPECT_EQ(Liczba(baza.Polaczenie, "SELECT MinimalnaOplata FROM Stale"), 0);
+    EXPECT_EQ(Stan().Stale.MinimalnaOplata, 0);
     EXPECT_EQ(lokalne, przed);
     TUstawieniaLokalne zPliku;
     ASSERT_EQ(WczytajUstawieniaLokalne(zPliku), TWynikUstawien::Ok);

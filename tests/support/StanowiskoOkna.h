@@ -22,6 +22,8 @@ namespace testy {
 //   struct TStanowisko : testy::TStanowiskoOkna {
 //       TStanowisko() : TStanowiskoOkna(kDzis + 0.5) { if (kontekst) { ... } }
 //   };
+// A test class that starts every test on a fresh one holds it in a
+// std::unique_ptr made in init() and reset in cleanup().
 struct TStanowiskoOkna {
     explicit TStanowiskoOkna(std::optional<double> chwila = std::nullopt);
 

@@ -5,8 +5,8 @@
 #include "core/KontekstProgramu.h"
 #include "platform/Komunikaty.h"
 #include "platform/WyborDaty.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -53,8 +53,7 @@ void Klawisz(Qt::Key klawisz, Qt::KeyboardModifiers modyfikatory = Qt::NoModifie
 class TestBilansOkno : public QObject {
     Q_OBJECT
     testy::TSkryptTestu odpowiedzi;
-    std::unique_ptr<testy::TNowaBaza> baza;
-    std::unique_ptr<TKontekstProgramu> kontekst;
+    std::unique_ptr<testy::TStanowiskoOkna> stanowisko;
     std::unique_ptr<TBilansForm> okno;
     std::vector<std::string> wywolania;
 
@@ -71,22 +70,21 @@ class TestBilansOkno : public QObject {
 private slots:
     void init() {
         odpowiedzi.Rozpocznij();
-        baza = std::make_unique<testy::TNowaBaza>();
-        QVERIFY2(baza->Utworz(), baza->komunikat.c_str());
-        Wykonaj(baza->baza, "DELETE FROM Bilans");
+        stanowisko = std::make_unique<testy::TStanowiskoOkna>(kDzis + 0.5);
+        QVERIFY2(stanowisko->kontekst, stanowisko->nowa.komunikat.c_str());
+        Wykonaj(stanowisko->nowa.baza, "DELETE FROM Bilans");
         // Four days ending today: a negative first opening, a negative KP
         // left by a deletion, the till up by 300 zł over the four days.
         const char* dni[] = {
             "(%1, -50000000, 20000000, 0, -30000000)", "(%1, -30000000, 100000000, 0, 70000000)",
             "(%1, 70000000, -5000000, 60000000, 10000000)", "(%1, 10000000, 0, 0, 250000000)"};
         for (int i = 0; i < 4; ++i) {
-            Wykonaj(baza->baza, "INSERT INTO Bilans (Data, KwotaOtwarcia, KP, KW, KwotaZamkniecia) VALUES " +
-                                    QString(dni[i]).arg(kPierwszy + i).toStdString());
+            Wykonaj(stanowisko->nowa.baza,
+                    "INSERT INTO Bilans (Data, KwotaOtwarcia, KP, KW, KwotaZamkniecia) VALUES " +
+                        QString(dni[i]).arg(kPierwszy + i).toStdString());
         }
-        kontekst = std::make_unique<TKontekstProgramu>(baza->baza);
-        kontekst->Zegar = ZegarStaly(kDzis + 0.5);
         wywolania.clear();
-        okno = std::make_unique<TBilansForm>(*kontekst);
+        okno = std::make_unique<TBilansForm>(*stanowisko->kontekst);
         okno->Uslugi.PokazDzien = [this](QWidget*, int d) {
             wywolania.push_back("dzień " + std::to_string(d));
         };
@@ -103,8 +101,7 @@ private slots:
     }
     void cleanup() {
         okno.reset();
-        kontekst.reset();
-        baza.reset();
+        stanowisko.reset();
         odpowiedzi.Zakoncz();
     }
 
@@ -167,8 +164,8 @@ private slots:
         QCOMPARE(Wartosc(kWierszRoznicy), QString::fromUtf8("-60,00 zł"));
         QCOMPARE(okno->DrawGridBilans->item(kWierszRoznicy, 1)->foreground().color(), QColor(Qt::red));
 
-        Wykonaj(baza->baza, "UPDATE Bilans SET KwotaZamkniecia=KwotaOtwarcia WHERE Data=" +
-                                std::to_string(kPierwszy + 2));
+        Wykonaj(stanowisko->nowa.baza, "UPDATE Bilans SET KwotaZamkniecia=KwotaOtwarcia WHERE Data=" +
+                                           std::to_string(kPierwszy + 2));
         Klawisz(Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(Wartosc(kWierszRoznicy), QString::fromUtf8("0,00 zł"));
         QCOMPARE(okno->DrawGridBilans->item(kWierszRoznicy, 1)->foreground().color(), QColor(Qt::black));
@@ -214,7 +211,7 @@ private slots:
             QCOMPARE(od, kDzis);
             QCOMPARE(do_, kDzis);
             QVERIFY(!bilans.PanelBilans->isEnabled());
-            Wykonaj(baza->baza,
+            Wykonaj(stanowisko->nowa.baza,
                     "UPDATE Bilans SET KP=KP+5000000, KwotaZamkniecia=KwotaZamkniecia+5000000 WHERE "
                     "Data=" +
                         std::to_string(kDzis));

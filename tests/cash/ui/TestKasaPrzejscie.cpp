@@ -16,9 +16,9 @@
 #include "platform/Modalne.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/Pisanie.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -67,10 +67,10 @@ private slots:
     }
 
     void slipOdBilansuDoWidokuDnia() {
-        testy::TNowaBaza nowa;
-        QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
-        TKontekstProgramu kontekst(nowa.baza);
-        kontekst.Zegar = ZegarStaly(kDzis + 0.5);
+        testy::TStanowiskoOkna stanowisko(kDzis + 0.5);
+        QVERIFY2(stanowisko.kontekst, stanowisko.nowa.komunikat.c_str());
+        testy::TNowaBaza& nowa = stanowisko.nowa;
+        TKontekstProgramu& kontekst = *stanowisko.kontekst;
         kontekst.UstawieniaLokalne.ZalogowanyKasjer = 1;
         kontekst.Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "00-001 Warszawa", "", ""};
         const auto wykonaj = [&](const std::string& sql) {

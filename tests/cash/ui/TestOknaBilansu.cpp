@@ -11,8 +11,8 @@
 #include "platform/Zakonczenie.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/NawigacjaTestowa.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -70,8 +70,7 @@ void Zdarzenie(TBaza& baza, int kolejny, int umowa, R rodzaj, TKwota wartosc, TK
 class TestOknaBilansu : public QObject {
     Q_OBJECT
     testy::TSkryptTestu odpowiedzi;
-    testy::TNowaBaza nowa;
-    std::unique_ptr<TKontekstProgramu> kontekst;
+    std::unique_ptr<testy::TStanowiskoOkna> stanowisko;
 
 private slots:
     void init() {
@@ -85,12 +84,11 @@ private slots:
     }
 
     void initTestCase() {
-        QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
-        TBaza& baza = nowa.baza;
-        kontekst = std::make_unique<TKontekstProgramu>(baza);
-        kontekst->Zegar = ZegarStaly(kDzien + 3);
-        kontekst->Konfiguracja.Punkty[1] = {"[[B]]LOMBARD POD ZEGAREM[[B0]]", "ul. Piękna 12",
-                                            "00-549 Warszawa", "", ""};
+        stanowisko = std::make_unique<testy::TStanowiskoOkna>(kDzien + 3);
+        QVERIFY2(stanowisko->kontekst, stanowisko->nowa.komunikat.c_str());
+        TBaza& baza = stanowisko->nowa.baza;
+        stanowisko->kontekst->Konfiguracja.Punkty[1] = {"[[B]]LOMBARD POD ZEGAREM[[B0]]", "ul. Piękna 12",
+                                                        "00-549 Warszawa", "", ""};
         for (int d = kDzien; d <= kDzien + 2; ++d) {
             Wykonaj(baza, "INSERT INTO Bilans (Data, KwotaOtwarcia, KwotaZamkniecia, KP, Kupno) VALUES (" +
                               std::to_string(d) + ", -12050000, 1000000000, 800000000, 40000000)");
@@ -108,11 +106,11 @@ private slots:
     void widokDnia() {
         std::vector<std::pair<int, int>> karty;
         testy::TNawigacjaTestowa nawigacja;
-        const auto zastepstwo = nawigacja.Zastap(*kontekst);
+        const auto zastepstwo = nawigacja.Zastap(*stanowisko->kontekst);
         nawigacja.Dzialanie.OtworzKarteUmowy = [&karty](QWidget*, TKontekstProgramu&, std::int32_t u,
                                                         std::int32_t z) { karty.emplace_back(u, z); };
         testy::TSinkTestowy sink;
-        TBilansDzienForm okno(*kontekst);
+        TBilansDzienForm okno(*stanowisko->kontekst);
         okno.UstawDzien(kDzien);
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
@@ -154,7 +152,7 @@ private slots:
     }
 
     void widokPustegoDnia() {
-        TBilansDzienForm okno(*kontekst);
+        TBilansDzienForm okno(*stanowisko->kontekst);
         okno.UstawDzien(kDzien + 1);
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
@@ -170,7 +168,7 @@ private slots:
     }
 
     void widokWielodniowy() {
-        TBilansWielodniowyForm okno(*kontekst);
+        TBilansWielodniowyForm okno(*stanowisko->kontekst);
         okno.UstawOkres(kDzien - 1, kDzien + 1);
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));

@@ -67,35 +67,35 @@ void Obsluz(const std::function<void(TKonfPrzewlStrataForm*)>& kroki) {
 class TestKonfPrzewlStrataOkno : public QObject {
     Q_OBJECT
     ::testy::TSkryptTestu odpowiedzi;
-    std::unique_ptr<::testy::TNowaBaza> nowa;
-    std::unique_ptr<TKontekstProgramu> kontekst;
+    std::unique_ptr<::testy::TStanowiskoOkna> stanowisko;
     // The counts the window refreshes on saving: nothing to refresh here.
     testy::TNawigacjaTestowa nawigacja;
     std::int32_t umowa = 0;
 
-    void Wykonaj(const std::string& sql) { nowa->baza.Polaczenie.Wykonaj(sql); }
-    std::string Tekst(const std::string& sql) { return ::testy::Tekst(nowa->baza.Polaczenie, sql); }
+    void Wykonaj(const std::string& sql) { stanowisko->nowa.baza.Polaczenie.Wykonaj(sql); }
+    std::string Tekst(const std::string& sql) {
+        return ::testy::Tekst(stanowisko->nowa.baza.Polaczenie, sql);
+    }
 
     // A cashier logged in with the given rights (login on, a main password).
     void Kasjer(std::int64_t prawa, bool logowanie = true) {
-        ::testy::PosadzKasjera(nowa->baza.Polaczenie, prawa, kRolaKP, logowanie);
-        kontekst->UstawieniaLokalne.ZalogowanyKasjer = logowanie ? 1 : 0;
+        ::testy::PosadzKasjera(stanowisko->nowa.baza.Polaczenie, prawa, kRolaKP, logowanie);
+        stanowisko->kontekst->UstawieniaLokalne.ZalogowanyKasjer = logowanie ? 1 : 0;
     }
 
 private slots:
     void init() {
         odpowiedzi.Rozpocznij();
-        nowa = std::make_unique<::testy::TNowaBaza>();
-        QVERIFY2(nowa->Utworz(), nowa->komunikat.c_str());
+        stanowisko = std::make_unique<::testy::TStanowiskoOkna>(kDzis + 0.5);
+        QVERIFY2(stanowisko->kontekst, stanowisko->nowa.komunikat.c_str());
         Wykonaj("INSERT INTO Klienci (Nazwisko, Imie, Ulica) VALUES ('Kowalski', 'Jan', 'Polna 1')");
         for (int d = kDzis - 9; d <= kDzis; ++d) {
             Wykonaj("INSERT INTO Bilans (Data, KwotaOtwarcia, KwotaZamkniecia) VALUES (" + std::to_string(d) +
                     ", 10000000000, 10000000000)");
         }
-        kontekst = std::make_unique<TKontekstProgramu>(nowa->baza);
-        kontekst->Nawigacja = &nawigacja;
-        kontekst->Zegar = ZegarStaly(kDzis + 0.5);
-        kontekst->Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "00-001 Warszawa", "", ""};
+        stanowisko->kontekst->Nawigacja = &nawigacja;
+        stanowisko->kontekst->Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1",
+                                                        "00-001 Warszawa", "", ""};
         TNowaUmowa u;
         u.ID_Klienta = 1;
         u.TypUmowy = TTypUmowy::KupnoOdkup;
@@ -107,15 +107,14 @@ private slots:
         u.Opis = "Obrączka złota 3g";
         TDyrektywyPunktu dyrektywy;
         const TWynikZapisuUmowy w = ZapiszNowaUmowe(
-            nowa->baza, u, kDzis - 8, kDzis - 8 + 0.4, [](int) { return 0; }, false, dyrektywy);
+            stanowisko->nowa.baza, u, kDzis - 8, kDzis - 8 + 0.4, [](int) { return 0; }, false, dyrektywy);
         QCOMPARE(w.wynik, 0);
         umowa = w.ID_Umowy;
     }
     void cleanup() {
         platforma::WyczyscOczekiwaneOkna();
         odpowiedzi.Zakoncz();
-        kontekst.reset();
-        nowa.reset();
+        stanowisko.reset();
     }
 
     // Fields, focus cycle and F3: the confirmation printed once, no question.
@@ -145,7 +144,7 @@ private slots:
             ::testy::ZapiszZrzut(f, "konfiskata-okno");
             QTest::keyClick(f, Qt::Key_F3);
         });
-        QCOMPARE(WykonajKonfPrzewlStrate(*kontekst, nullptr, umowa, 0, 0, 7), 0);
+        QCOMPARE(WykonajKonfPrzewlStrate(*stanowisko->kontekst, nullptr, umowa, 0, 0, 7), 0);
         QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
         QCOMPARE(sink->Wydruki.size(), std::size_t{1});
         QCOMPARE(
@@ -155,8 +154,8 @@ private slots:
         // Closed now: the undo of a loss it never had is refused, a second
         // confiscation does nothing.
         platforma::skrypt::DodajOdpowiedz(QString::fromUtf8("Umowa nie ma statusu: Strata"));
-        QCOMPARE(WykonajKonfPrzewlStrate(*kontekst, nullptr, umowa, 0, 0, 13), -2);
-        QCOMPARE(WykonajKonfPrzewlStrate(*kontekst, nullptr, umowa, 0, 0, 7), -2);
+        QCOMPARE(WykonajKonfPrzewlStrate(*stanowisko->kontekst, nullptr, umowa, 0, 0, 13), -2);
+        QCOMPARE(WykonajKonfPrzewlStrate(*stanowisko->kontekst, nullptr, umowa, 0, 0, 7), -2);
     }
 
     // CTRL+D under the narrow rule: the label and the key by the cashier's
@@ -174,7 +173,7 @@ private slots:
             {"administrator mode",
              [&] {
                  Kasjer(0);
-                 kontekst->TrybAdministratora = true;
+                 stanowisko->kontekst->TrybAdministratora = true;
              },
              true},
         };
@@ -198,10 +197,10 @@ private slots:
                          QString::fromStdString(DataNaTekst(p.wolno ? kDzis - 3 : kDzis)));
                 QTest::keyClick(f, Qt::Key_Escape);
             });
-            QVERIFY2(WykonajKonfPrzewlStrate(*kontekst, nullptr, umowa, 0, 0, 11) == -2, p.opis);
+            QVERIFY2(WykonajKonfPrzewlStrate(*stanowisko->kontekst, nullptr, umowa, 0, 0, 11) == -2, p.opis);
             QVERIFY2(otwarte, p.opis);
             QVERIFY2(platforma::IloscOczekiwanychOkien() == 0, p.opis);
-            kontekst->TrybAdministratora = false;
+            stanowisko->kontekst->TrybAdministratora = false;
         }
     }
 
@@ -209,7 +208,7 @@ private slots:
     void edycjaZdarzenia() {
         ::testy::TSinkTestowy sink;
         Obsluz([](TKonfPrzewlStrataForm* f) { QTest::keyClick(f, Qt::Key_F2); });
-        QCOMPARE(WykonajKonfPrzewlStrate(*kontekst, nullptr, umowa, 0, 0, 15), 0);
+        QCOMPARE(WykonajKonfPrzewlStrate(*stanowisko->kontekst, nullptr, umowa, 0, 0, 15), 0);
         const std::string id = Tekst("SELECT MAX(ID_Zdarzenia) FROM Zdarzenia");
         const std::string reszta = "SELECT DataCzas || Data || Kolejny || Wartosc FROM Zdarzenia WHERE "
                                    "ID_Zdarzenia=" +
@@ -224,7 +223,7 @@ private slots:
             QTest::keyClick(f, Qt::Key_D, Qt::ControlModifier); // nothing opens
             QTest::keyClick(f, Qt::Key_F2);
         });
-        QCOMPARE(WykonajKonfPrzewlStrate(*kontekst, nullptr, 0, 0, std::stoi(id), 15), 1);
+        QCOMPARE(WykonajKonfPrzewlStrate(*stanowisko->kontekst, nullptr, 0, 0, std::stoi(id), 15), 1);
         QCOMPARE(Tekst("SELECT Opis || '/' || Powod FROM Zdarzenia WHERE ID_Zdarzenia=" + id),
                  std::string("/Zgoda klienta"));
         QCOMPARE(Tekst(reszta) + Tekst("SELECT group_concat(DataOD || DataDO) FROM SprzedazKonfiskata"),

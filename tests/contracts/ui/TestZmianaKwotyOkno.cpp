@@ -9,9 +9,9 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/Niezmienniki.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/Pisanie.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -70,32 +70,31 @@ void Oczekuj(std::function<void(TZmianaKwotyUmowyForm*)> obsluga) {
 class TestZmianaKwotyOkno : public QObject {
     Q_OBJECT
     ::testy::TSkryptTestu odpowiedzi;
-    std::unique_ptr<::testy::TNowaBaza> nowa;
-    std::unique_ptr<TKontekstProgramu> kontekst;
+    std::unique_ptr<::testy::TStanowiskoOkna> stanowisko;
     std::int32_t ID_Umowy = 0;
 
     void Wykonaj(const std::string& sql) {
-        TZapytanie w(nowa->baza.Polaczenie);
+        TZapytanie w(stanowisko->nowa.baza.Polaczenie);
         w.Dodaj(sql);
         w.Wykonaj();
     }
-    std::int64_t Liczba(const std::string& sql) { return ::testy::Liczba(nowa->baza.Polaczenie, sql); }
+    std::int64_t Liczba(const std::string& sql) {
+        return ::testy::Liczba(stanowisko->nowa.baza.Polaczenie, sql);
+    }
     std::int64_t Kwota() {
         return Liczba("SELECT Kwota FROM Umowy WHERE ID_Umowy=" + std::to_string(ID_Umowy));
     }
     void Niezmienniki() {
-        const auto n = kredana::testy::SprawdzNiezmienniki(nowa->baza.Polaczenie.Plik());
+        const auto n = kredana::testy::SprawdzNiezmienniki(stanowisko->nowa.baza.Polaczenie.Plik());
         QVERIFY2(!n, n ? n->Opis().c_str() : "");
     }
-    int Otworz() { return ZmienKwoteUmowy(*kontekst, nullptr, ID_Umowy); }
+    int Otworz() { return ZmienKwoteUmowy(*stanowisko->kontekst, nullptr, ID_Umowy); }
 
 private slots:
     void init() {
         odpowiedzi.Rozpocznij();
-        nowa = std::make_unique<::testy::TNowaBaza>();
-        QVERIFY2(nowa->Utworz(), nowa->komunikat.c_str());
-        kontekst = std::make_unique<TKontekstProgramu>(nowa->baza);
-        kontekst->Zegar = ZegarStaly(kDzis + 0.5);
+        stanowisko = std::make_unique<::testy::TStanowiskoOkna>(kDzis + 0.5);
+        QVERIFY2(stanowisko->kontekst, stanowisko->nowa.komunikat.c_str());
         Wykonaj("INSERT INTO Klienci (Nazwisko, Imie, Ulica) VALUES ('Kowalski', 'Jan', 'Polna 1')");
         for (int d = kDzis - 9; d <= kDzis; ++d) {
             Wykonaj("INSERT INTO Bilans (Data, KwotaOtwarcia, KwotaZamkniecia) VALUES (" + std::to_string(d) +
@@ -111,15 +110,15 @@ private slots:
         u.OprocentowanieZa1Dzien = 500'000;
         u.Opis = "Pierścionek";
         const TWynikZapisuUmowy w = ZapiszNowaUmowe(
-            nowa->baza, u, kDzis, kDzis + 0.5, [](int) { return 0; }, false, kontekst->Dyrektywy);
+            stanowisko->nowa.baza, u, kDzis, kDzis + 0.5, [](int) { return 0; }, false,
+            stanowisko->kontekst->Dyrektywy);
         QCOMPARE(w.wynik, 0);
         ID_Umowy = w.ID_Umowy;
     }
     void cleanup() {
         platforma::WyczyscOczekiwaneOkna();
         odpowiedzi.Zakoncz();
-        kontekst.reset();
-        nowa.reset();
+        stanowisko.reset();
     }
 
     // 200 typed: the preview of 1200 zł; "-" flips the sign without being
@@ -242,7 +241,8 @@ private slots:
     // F3 saves and prints the contract at once, without the message.
     void zapisIWydruk() {
         ::testy::TSinkTestowy sink;
-        kontekst->Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "00-001 Warszawa", "", ""};
+        stanowisko->kontekst->Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1",
+                                                        "00-001 Warszawa", "", ""};
         Oczekuj([](TZmianaKwotyUmowyForm* o) {
             ::testy::Wpisz(o->EditKwota, "100");
             QTest::keyClick(o, Qt::Key_F3);

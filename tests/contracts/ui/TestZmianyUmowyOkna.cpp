@@ -4,13 +4,14 @@
 #include "core/Baza.h"
 #include "core/KontekstProgramu.h"
 #include "core/Teksty.h"
+#include "core/Umowa.h"
 #include "people/ui/uKlienci.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Siatka.h"
 #include "tests/support/BazaTestowa.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -56,11 +57,10 @@ template <typename T> void Obsluz(const std::function<void(T*)>& kroki) {
 class TestZmianyUmowyOkna : public QObject {
     Q_OBJECT
     testy::TSkryptTestu odpowiedzi;
-    std::unique_ptr<testy::TNowaBaza> nowa;
-    std::unique_ptr<TKontekstProgramu> kontekst;
+    std::unique_ptr<testy::TStanowiskoOkna> stanowisko;
     int id = 0;
 
-    TBaza& Baza() { return nowa->baza; }
+    TBaza& Baza() { return stanowisko->nowa.baza; }
     void Wykonaj(const std::string& sql) {
         TZapytanie w(Baza().Polaczenie);
         w.Dodaj(sql);
@@ -70,17 +70,19 @@ class TestZmianyUmowyOkna : public QObject {
         return testy::Tekst(Baza().Polaczenie,
                             "SELECT " + kolumna + " FROM Umowy WHERE ID_Umowy=" + std::to_string(id));
     }
-    std::int64_t Pole(const std::string& kolumna) {
-        return testy::Liczba(Baza().Polaczenie,
-                             "SELECT " + kolumna + " FROM Umowy WHERE ID_Umowy=" + std::to_string(id));
+    // The contract as the program reads it back (an empty one when it is gone).
+    TUmowa Odczytana() {
+        TUmowa u;
+        TZapytanie q(Baza().Polaczenie);
+        OdczytajUmowe(q, id, false, 0, stanowisko->kontekst->Dyrektywy, u);
+        return u;
     }
 
 private slots:
     void init() {
         odpowiedzi.Rozpocznij();
-        nowa = std::make_unique<testy::TNowaBaza>();
-        QVERIFY2(nowa->Utworz(), nowa->komunikat.c_str());
-        kontekst = std::make_unique<TKontekstProgramu>(Baza());
+        stanowisko = std::make_unique<testy::TStanowiskoOkna>();
+        QVERIFY2(stanowisko->kontekst, stanowisko->nowa.komunikat.c_str());
         Wykonaj("INSERT INTO Umowy (TypUmowy, Numer, Rok, DataUdzielenia, DataZwrotu, DataKoszty, Kwota, "
                 "OprocentowanieZa1Dzien, Status, ID_Klienta, Nazwisko, Upowazniony) VALUES (2, 1, 2023, " +
                 std::to_string(G) + ", " + std::to_string(R) + ", " + std::to_string(R + 1) +
@@ -90,8 +92,7 @@ private slots:
     void cleanup() {
         platforma::WyczyscOczekiwaneOkna();
         odpowiedzi.Zakoncz();
-        kontekst.reset();
-        nowa.reset();
+        stanowisko.reset();
     }
 
     // Up and Down do nothing, Enter saves the trimmed text and closes.
@@ -110,7 +111,7 @@ private slots:
             QTest::keyClick(d->EditUpowazniony, Qt::Key_Return);
             QVERIFY(!d->isVisible());
         });
-        QVERIFY(ZmienUpowaznionego(*kontekst, nullptr, id, nullptr, nullptr));
+        QVERIFY(ZmienUpowaznionego(*stanowisko->kontekst, nullptr, id, nullptr, nullptr));
         QCOMPARE(PoleTekst("Upowazniony"), std::string("Jan Lis i Ola"));
         QCOMPARE(PoleTekst("Upowazniony00"), KluczSortowania("Jan Lis i Ola"));
     }
@@ -124,7 +125,7 @@ private slots:
             QTest::keyClick(d, Qt::Key_Escape);
             QVERIFY(!d->isVisible());
         });
-        QVERIFY(!ZmienUpowaznionego(*kontekst, nullptr, id, nullptr, nullptr));
+        QVERIFY(!ZmienUpowaznionego(*stanowisko->kontekst, nullptr, id, nullptr, nullptr));
 
         Obsluz<TEdycjaUpowaznionyForm>([](TEdycjaUpowaznionyForm* d) {
             QTRY_VERIFY(d->EditUpowazniony->hasFocus());
@@ -136,7 +137,7 @@ private slots:
             d->close();
             QVERIFY(!d->isVisible());
         });
-        QVERIFY(!ZmienUpowaznionego(*kontekst, nullptr, id, nullptr, nullptr));
+        QVERIFY(!ZmienUpowaznionego(*stanowisko->kontekst, nullptr, id, nullptr, nullptr));
         QCOMPARE(PoleTekst("Upowazniony"), std::string("  Jan Lis "));
 
         Obsluz<TEdycjaUpowaznionyForm>([](TEdycjaUpowaznionyForm* d) {
@@ -146,10 +147,10 @@ private slots:
             QTest::keyClick(d, Qt::Key_Escape);
             QVERIFY(!d->isVisible());
         });
-        QVERIFY(ZmienUpowaznionego(*kontekst, nullptr, id, nullptr, nullptr));
+        QVERIFY(ZmienUpowaznionego(*stanowisko->kontekst, nullptr, id, nullptr, nullptr));
         QCOMPARE(PoleTekst("Upowazniony"), std::string());
         QCOMPARE(PoleTekst("Upowazniony00"), std::string());
-        QVERIFY(!ZmienUpowaznionego(*kontekst, nullptr, 0, nullptr, nullptr));
+        QVERIFY(!ZmienUpowaznionego(*stanowisko->kontekst, nullptr, 0, nullptr, nullptr));
     }
 
     // The dialog offers the grant day to grant + 61 from the current return
@@ -164,21 +165,22 @@ private slots:
             QCOMPARE(d->Dzien, R);
             QTest::keyClick(d, Qt::Key_Return);
         });
-        QVERIFY(!ZmienDateZwrotuUmowy(*kontekst, nullptr, id));
+        QVERIFY(!ZmienDateZwrotuUmowy(*stanowisko->kontekst, nullptr, id));
         Obsluz<TDataForm>([](TDataForm* d) {
             QTRY_VERIFY(d->EditData->hasFocus());
             QTest::keyClick(d->EditData, Qt::Key_Up);
             QTest::keyClick(d, Qt::Key_Return);
         });
-        QVERIFY(ZmienDateZwrotuUmowy(*kontekst, nullptr, id));
-        QCOMPARE(Pole("DataZwrotu"), std::int64_t(R + 1));
-        QCOMPARE(Pole("DataKoszty"), std::int64_t(R + 2));
-        QCOMPARE(Pole("OprocentowanieZa1Dzien"), std::int64_t(250000));
+        QVERIFY(ZmienDateZwrotuUmowy(*stanowisko->kontekst, nullptr, id));
+        const TUmowa zmieniona = Odczytana();
+        QCOMPARE(zmieniona.DataZwrotu, R + 1);
+        QCOMPARE(zmieniona.DataKoszty, R + 2);
+        QCOMPARE(zmieniona.OprocentowanieZa1Dzien, TKwota(250000));
 
         Wykonaj("INSERT INTO Zdarzenia (ID_Umowy, Data, Kolejny, RodzajZdarzenia, DataOdroczenia) VALUES (" +
                 std::to_string(id) + ", " + std::to_string(G + 3) + ", 5, 4, " + std::to_string(R + 9) + ")");
         skrypt::DodajOdpowiedz("Nie można zmienić daty zwrotu ponieważ umowa posiada zdarzenia.");
-        QVERIFY(!ZmienDateZwrotuUmowy(*kontekst, nullptr, id));
+        QVERIFY(!ZmienDateZwrotuUmowy(*stanowisko->kontekst, nullptr, id));
     }
 
     // The register opens on the contract's client with "Zmień klienta"; the
@@ -191,7 +193,7 @@ private slots:
         };
         klient(1, "Stary", "Jan");
         klient(2, "Nowak", "Ewa");
-        QVERIFY(WczytajKlientow(Baza(), kontekst->Dane, nowa->komunikat));
+        QVERIFY(WczytajKlientow(Baza(), stanowisko->kontekst->Dane, stanowisko->nowa.komunikat));
         Obsluz<TKlienciForm>([](TKlienciForm* d) {
             QTRY_VERIFY(d->DrawGridKlienci->hasFocus());
             QCOMPARE(d->SpeedButtonNowaUmowa->text(), QString::fromUtf8("Zmień klienta"));
@@ -200,8 +202,8 @@ private slots:
             QTest::keyClick(d->DrawGridKlienci, Qt::Key_Up);
             QTest::keyClick(d->DrawGridKlienci, Qt::Key_Return);
         });
-        QVERIFY(ZmienKlientaUmowy(*kontekst, nullptr, id, 1));
-        QCOMPARE(Pole("ID_Klienta"), std::int64_t(2));
+        QVERIFY(ZmienKlientaUmowy(*stanowisko->kontekst, nullptr, id, 1));
+        QCOMPARE(Odczytana().ID_Klienta, std::int32_t(2));
         QCOMPARE(PoleTekst("Nazwisko"), std::string("Nowak"));
         QCOMPARE(PoleTekst("Upowazniony"), std::string("  Jan Lis "));
 
@@ -209,22 +211,22 @@ private slots:
             QTRY_VERIFY(d->DrawGridKlienci->hasFocus());
             QTest::keyClick(d, Qt::Key_Escape);
         });
-        QVERIFY(!ZmienKlientaUmowy(*kontekst, nullptr, id, 2));
-        QCOMPARE(Pole("ID_Klienta"), std::int64_t(2));
+        QVERIFY(!ZmienKlientaUmowy(*stanowisko->kontekst, nullptr, id, 2));
+        QCOMPARE(Odczytana().ID_Klienta, std::int32_t(2));
     }
 
     // The marks: a refusal is a warning and writes nothing.
     void znakiOdmowa() {
-        QCOMPARE(WykonajAukcjeWystawe(*kontekst, nullptr, id, false, true), 0);
-        QCOMPARE(Pole("Wystawa"), std::int64_t(1));
+        QCOMPARE(WykonajAukcjeWystawe(*stanowisko->kontekst, nullptr, id, false, true), 0);
+        QCOMPARE(Odczytana().Wystawa, true);
         Wykonaj("UPDATE Umowy SET Status=2");
         skrypt::DodajOdpowiedz("Nie można wykonać operacji ponieważ umowa jest zamknięta.");
-        QCOMPARE(WykonajAukcjeWystawe(*kontekst, nullptr, id, true, true), -2);
-        QCOMPARE(Pole("Aukcja"), std::int64_t(0));
+        QCOMPARE(WykonajAukcjeWystawe(*stanowisko->kontekst, nullptr, id, true, true), -2);
+        QCOMPARE(Odczytana().Aukcja, false);
         QVERIFY(skrypt::Pokazane().last().startsWith(QString::fromUtf8("Informacja: ")));
-        QCOMPARE(WykonajZmianeTypuUmowy(*kontekst, nullptr, id), 0);
-        QCOMPARE(Pole("TypUmowy"), std::int64_t(1));
-        QCOMPARE(Pole("DataKoszty"), std::int64_t(G));
+        QCOMPARE(WykonajZmianeTypuUmowy(*stanowisko->kontekst, nullptr, id), 0);
+        QCOMPARE(KodDoBazy(Odczytana().TypUmowy), 1);
+        QCOMPARE(Odczytana().DataKoszty, G);
     }
 };
 

@@ -9,8 +9,8 @@
 #include "platform/Modalne.h"
 #include "platform/Siatka.h"
 #include "tests/support/BazaTestowa.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -64,8 +64,7 @@ QString Komorka(const TOprocentowanieForm* o, int kolumna, int wiersz) {
 class TestOprocentowanieOkno : public QObject {
     Q_OBJECT
     testy::TSkryptTestu odpowiedzi;
-    std::unique_ptr<testy::TNowaBaza> nowa;
-    std::unique_ptr<TKontekstProgramu> kontekst;
+    std::unique_ptr<testy::TStanowiskoOkna> stanowisko;
 
     // Opens the editor on the fresh database and hands it to obsluga.
     void Edytor(std::function<void(TOprocentowanieForm*)> obsluga) {
@@ -73,23 +72,21 @@ class TestOprocentowanieOkno : public QObject {
             QTRY_VERIFY(o->DrawGridOprocentowanie->hasFocus());
             obsluga(o);
         });
-        TOprocentowanieForm okno(*kontekst);
+        TOprocentowanieForm okno(*stanowisko->kontekst);
         platforma::PokazModalnie(&okno);
     }
-    std::string Tabela(const char* sql) { return testy::Tekst(nowa->baza.Polaczenie, sql); }
+    std::string Tabela(const char* sql) { return testy::Tekst(stanowisko->nowa.baza.Polaczenie, sql); }
 
 private slots:
     void init() {
         odpowiedzi.Rozpocznij();
-        nowa = std::make_unique<testy::TNowaBaza>();
-        QVERIFY2(nowa->Utworz(), nowa->komunikat.c_str());
-        kontekst = std::make_unique<TKontekstProgramu>(nowa->baza);
+        stanowisko = std::make_unique<testy::TStanowiskoOkna>();
+        QVERIFY2(stanowisko->kontekst, stanowisko->nowa.komunikat.c_str());
     }
     void cleanup() {
         platforma::WyczyscOczekiwaneOkna();
         odpowiedzi.Zakoncz();
-        kontekst.reset();
-        nowa.reset();
+        stanowisko.reset();
     }
 
     // Two bands added, the unset cells refusing F2, the rates set (0 only
@@ -184,7 +181,7 @@ private slots:
                  std::string("1/1=500000 1/2=350000 2/1=250000 2/2=0"));
         QCOMPARE(Tabela("SELECT ZaawansowaneOprocentowanie||AutoZaawansowaneOprocentowanie FROM Stale"),
                  std::string("10"));
-        const auto& lista = kontekst->Dane.ListaOprocentowania;
+        const auto& lista = stanowisko->kontekst->Dane.ListaOprocentowania;
         QCOMPARE(ZnajdzOprocentowanie(lista, 45, 1'000'500'000), TKwota{350'000});
         QCOMPARE(ZnajdzOprocentowanie(lista, 30, 1'000'510'000), TKwota{250'000});
         QCOMPARE(ZnajdzOprocentowanie(lista, 31, 1'000'510'000), TKwota{0});
@@ -266,7 +263,7 @@ private slots:
             QTest::keyClick(o, Qt::Key_Escape);
             QVERIFY(!o->isVisible());
         });
-        QCOMPARE(kontekst->Dane.ListaOprocentowania.size(), std::size_t{1});
+        QCOMPARE(stanowisko->kontekst->Dane.ListaOprocentowania.size(), std::size_t{1});
     }
 };
 

@@ -6,8 +6,8 @@
 #include "platform/PytanieOZapis.h"
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -45,20 +45,11 @@ QString Przyklad(const TUstawieniaFakturForm* f) {
 }
 
 // A database and a clock standing on 5 March 2014.
-struct TStanowisko {
-    testy::TNowaBaza t;
-    std::unique_ptr<TKontekstProgramu> kontekst;
-    bool Utworz() {
-        if (!t.Utworz()) {
-            return false;
-        }
-        kontekst = std::make_unique<TKontekstProgramu>(t.baza);
-        kontekst->Zegar = ZegarStaly(NumerDnia(2014, 3, 5));
-        return true;
-    }
-    void Sql(const std::string& sql) { t.baza.Polaczenie.Wykonaj(sql); }
+struct TStanowisko : testy::TStanowiskoOkna {
+    TStanowisko() : TStanowiskoOkna(NumerDnia(2014, 3, 5)) {}
+    void Sql(const std::string& sql) { nowa.baza.Polaczenie.Wykonaj(sql); }
     std::string Tekst(const std::string& kolumna) {
-        return testy::Tekst(t.baza.Polaczenie, "SELECT " + kolumna + " FROM Stale");
+        return testy::Tekst(nowa.baza.Polaczenie, "SELECT " + kolumna + " FROM Stale");
     }
 };
 
@@ -101,7 +92,7 @@ private slots:
     // follows, Enter in the issuer field saves, and ESC after it asks nothing.
     void ustawieniaKlawiszami() {
         TStanowisko s;
-        QVERIFY(s.Utworz());
+        QVERIFY2(s.kontekst, s.nowa.komunikat.c_str());
         skrypt::DodajOdpowiedz(kKomunikatUstawieniaFakturZapisane);
         Otworz(*s.kontekst, [&](TUstawieniaFakturForm* f) {
             QCOMPARE(f->windowTitle(), QString("Kredana - Ustawienia faktur v2.08"));
@@ -165,7 +156,7 @@ private slots:
         QFETCH(bool, numeracja);
         QFETCH(QString, fokus);
         TStanowisko s;
-        QVERIFY(s.Utworz());
+        QVERIFY2(s.kontekst, s.nowa.komunikat.c_str());
         s.Sql("UPDATE Stale SET FakturaNumeracjaRodzaj=1, FakturaNumerVAT=4, FakturaNumerVATMarza=9, "
               "FakturaSymbol='FV'");
         for (int i = 0; i < vat; ++i) {
@@ -207,7 +198,7 @@ private slots:
     // the window stays open and keeps what was typed.
     void kontroleZapisu() {
         TStanowisko s;
-        QVERIFY(s.Utworz());
+        QVERIFY2(s.kontekst, s.nowa.komunikat.c_str());
         skrypt::DodajOdpowiedz("Numer pierwszej faktury VAT-Marża nie może być mniejszy niż 1.");
         skrypt::DodajOdpowiedz("Numer pierwszej faktury VAT wpisany jest nieprawidłowo.");
         skrypt::DodajOdpowiedz(kKomunikatPustySymbolFaktur);
@@ -247,7 +238,7 @@ private slots:
         QFETCH(bool, zapisano);
         QFETCH(bool, zamknieto);
         TStanowisko s;
-        QVERIFY(s.Utworz());
+        QVERIFY2(s.kontekst, s.nowa.komunikat.c_str());
         if (odpowiedz < 0) {
             skrypt::DodajEnter(platforma::kPytanieZapisacZmiany);
         } else {

@@ -13,9 +13,9 @@
 #include "printing/ui/WydrukUmowy.h"
 #include "printing/ui/WydrukZdarzenia.h"
 #include "tests/support/Drukowanie.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/SerwerCups.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 
 #include <QApplication>
@@ -118,14 +118,13 @@ std::string PierwszaRoznica(const TStrony& jest, const TStrony& oczekiwane) {
 class TestDrukuCups : public QObject {
     Q_OBJECT
     testy::TSkryptTestu odpowiedzi;
-    std::unique_ptr<testy::TNowaBaza> nowa;
-    std::unique_ptr<TKontekstProgramu> kontekst;
+    std::unique_ptr<testy::TStanowiskoOkna> stanowisko;
     std::int32_t idUmowy = 0;
     std::int32_t idZdarzenia = 0;
     int zakonczono = 0;
 
     TOpcjeWydrukuUmowy OpcjeUmowy(int papier) {
-        TOpcjeWydrukuUmowy o = OpcjeWydrukuUmowy(*kontekst);
+        TOpcjeWydrukuUmowy o = OpcjeWydrukuUmowy(*stanowisko->kontekst);
         o.UstawieniaLokalne.RodzajDrukarki = 0;
         o.UstawieniaLokalne.Papier = static_cast<std::uint8_t>(papier);
         return o;
@@ -133,9 +132,9 @@ class TestDrukuCups : public QObject {
 
     // The dot-matrix printer through the print queue.
     void Iglowa() {
-        kontekst->UstawieniaLokalne.RodzajDrukarki = 1;
-        kontekst->UstawieniaLokalne.PortUSB = 1;
-        kontekst->UstawieniaLokalne.Pauza = 0;
+        stanowisko->kontekst->UstawieniaLokalne.RodzajDrukarki = 1;
+        stanowisko->kontekst->UstawieniaLokalne.PortUSB = 1;
+        stanowisko->kontekst->UstawieniaLokalne.Pauza = 0;
     }
 
     // The job the sink records for what drukuj prints.
@@ -145,7 +144,7 @@ class TestDrukuCups : public QObject {
         return sink->Wydruki.size() == 1 ? sink->Wydruki.front() : platforma::TWydrukZapisany{};
     }
 
-    std::string Log() { return ZCP1250(nowa->folder.CzytajPlik("Error.log")); }
+    std::string Log() { return ZCP1250(stanowisko->nowa.folder.CzytajPlik("Error.log")); }
 
 private slots:
     void init() {
@@ -153,13 +152,12 @@ private slots:
         platforma::ZresetujZakonczenie();
         zakonczono = 0;
         platforma::UstawObslugeZakonczenia([this](int) { ++zakonczono; });
-        nowa = std::make_unique<testy::TNowaBaza>();
-        QVERIFY2(nowa->Utworz(), nowa->komunikat.c_str());
-        kontekst = std::make_unique<TKontekstProgramu>(nowa->baza);
-        kontekst->Konfiguracja.FirmaNazwa = "LOMBARD POD ZEGAREM Sp. z o.o.";
-        kontekst->Konfiguracja.Punkty[1] = {"[[B]]LOMBARD POD ZEGAREM[[B0]]", "ul. Piękna 12",
-                                            "00-549 Warszawa", "", ""};
-        TZapytanie w(nowa->baza.Polaczenie);
+        stanowisko = std::make_unique<testy::TStanowiskoOkna>();
+        QVERIFY2(stanowisko->kontekst, stanowisko->nowa.komunikat.c_str());
+        stanowisko->kontekst->Konfiguracja.FirmaNazwa = "LOMBARD POD ZEGAREM Sp. z o.o.";
+        stanowisko->kontekst->Konfiguracja.Punkty[1] = {"[[B]]LOMBARD POD ZEGAREM[[B0]]", "ul. Piękna 12",
+                                                        "00-549 Warszawa", "", ""};
+        TZapytanie w(stanowisko->nowa.baza.Polaczenie);
         w.Dodaj("INSERT INTO Umowy (TypUmowy, RodzajPrzedmiotu, Numer, Rok, Nazwisko, Imie, Ulica, Miasto,");
         w.Dodaj("NrDowodu, DataCzasUdzielenia, DataUdzielenia, DataZwrotu, DataKoszty, Kwota,");
         w.Dodaj("OprocentowanieZa1Dzien, Status, Opis)");
@@ -171,8 +169,8 @@ private slots:
         w.Ustaw(":par_DZ", NumerDnia(2024, 3, 30));
         w.Ustaw(":par_Opis", "Pierścionek złoty próby 585\r\nz cyrkonią, masa 3,20 g");
         w.Wykonaj();
-        idUmowy = static_cast<std::int32_t>(nowa->baza.Polaczenie.OstatniId());
-        TZapytanie z(nowa->baza.Polaczenie);
+        idUmowy = static_cast<std::int32_t>(stanowisko->nowa.baza.Polaczenie.OstatniId());
+        TZapytanie z(stanowisko->nowa.baza.Polaczenie);
         z.Dodaj("INSERT INTO Zdarzenia (ID_Umowy, Data, DataCzas, Kolejny, RodzajZdarzenia, Wartosc,");
         z.Dodaj("KwotaPobrana, ID_Kasjera, Kasjer, Opis, Powod)");
         z.Dodaj("VALUES (:par_ID_Umowy, :par_D, :par_DC, 1, :par_Rodzaj, 950000000, 1480500000, 3,");
@@ -183,13 +181,12 @@ private slots:
         z.Ustaw(":par_Kasjer", ZakodujDoBazy("Anna Nowak"));
         z.Ustaw(":par_Rodzaj", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::KonfiskataCzesciowa));
         z.Wykonaj();
-        idZdarzenia = static_cast<std::int32_t>(nowa->baza.Polaczenie.OstatniId());
+        idZdarzenia = static_cast<std::int32_t>(stanowisko->nowa.baza.Polaczenie.OstatniId());
         serwer->OproznijUrzadzenia();
     }
     void cleanup() {
         QVERIFY2(serwer->Wznow(testy::kKolejkaSurowa), serwer->Powod().c_str());
-        kontekst.reset();
-        nowa.reset();
+        stanowisko.reset();
         QCOMPARE(zakonczono, 0);
         platforma::UstawObslugeZakonczenia({});
         platforma::ZresetujZakonczenie();
@@ -208,7 +205,8 @@ private slots:
         QFETCH(int, papier);
         QFETCH(QString, rozmiar);
         const auto drukuj = [&] {
-            WydrukUmowy(nullptr, nowa->baza, kontekst->Konfiguracja, idUmowy, false, OpcjeUmowy(papier));
+            WydrukUmowy(nullptr, stanowisko->nowa.baza, stanowisko->kontekst->Konfiguracja, idUmowy, false,
+                        OpcjeUmowy(papier));
         };
         const TStrony oczekiwane = StronySinku(WSinku(drukuj));
         QVERIFY(oczekiwane.size() >= 2);
@@ -234,7 +232,7 @@ private slots:
     // queue: the device receives exactly the sink's bytes.
     void potwierdzenieNaIglowej() {
         Iglowa();
-        const auto drukuj = [&] { WydrukZdarzenia(*kontekst, nullptr, idZdarzenia, 1, false); };
+        const auto drukuj = [&] { WydrukZdarzenia(*stanowisko->kontekst, nullptr, idZdarzenia, 1, false); };
         const platforma::TWydrukZapisany zapisany = WSinku(drukuj);
         QVERIFY(zapisany.Surowy);
         QVERIFY(zapisany.Bajty.size() > 100);
@@ -251,7 +249,8 @@ private slots:
         QVERIFY2(serwer->UstawDomyslna(testy::kKolejkaStron), serwer->Powod().c_str());
         QVERIFY2(serwer->Wstrzymaj(testy::kKolejkaStron), serwer->Powod().c_str());
         skrypt::DodajOdpowiedz(QString::fromUtf8(kKomunikatBleduWydruku));
-        WydrukUmowy(nullptr, nowa->baza, kontekst->Konfiguracja, idUmowy, false, OpcjeUmowy(0));
+        WydrukUmowy(nullptr, stanowisko->nowa.baza, stanowisko->kontekst->Konfiguracja, idUmowy, false,
+                    OpcjeUmowy(0));
         QCOMPARE(skrypt::IloscPozostalych(), 0);
         const std::string log = Log();
         QVERIFY2(log.find("nie zostało przyjęte") != std::string::npos, log.c_str());
@@ -276,7 +275,7 @@ private slots:
         QVERIFY2(bezDomyslnej ? serwer->UsunDomyslna() : serwer->Wstrzymaj(testy::kKolejkaSurowa),
                  serwer->Powod().c_str());
         skrypt::DodajOdpowiedz(komunikat);
-        WydrukZdarzenia(*kontekst, nullptr, idZdarzenia, 1, false);
+        WydrukZdarzenia(*stanowisko->kontekst, nullptr, idZdarzenia, 1, false);
         QCOMPARE(skrypt::IloscPozostalych(), 0);
         const std::string log = Log();
         QVERIFY2(log.find(komunikat.toStdString()) != std::string::npos, log.c_str());
@@ -286,7 +285,7 @@ private slots:
 
         QVERIFY2(serwer->Wznow(testy::kKolejkaSurowa), serwer->Powod().c_str());
         QVERIFY2(serwer->UstawDomyslna(testy::kKolejkaSurowa), serwer->Powod().c_str());
-        WydrukZdarzenia(*kontekst, nullptr, idZdarzenia, 1, false);
+        WydrukZdarzenia(*stanowisko->kontekst, nullptr, idZdarzenia, 1, false);
         QVERIFY2(serwer->CzekajNaZadania(), serwer->Powod().c_str());
         QVERIFY(!serwer->Urzadzenie(testy::kKolejkaSurowa).empty());
     }

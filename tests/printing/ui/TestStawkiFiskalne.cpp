@@ -6,8 +6,8 @@
 #include "platform/PytanieOZapis.h"
 #include "platform/Zakonczenie.h"
 #include "printing/ui/uStawkiFiskalne.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -100,9 +100,9 @@ private slots:
     // Unknown stored letters show "A"; Up and Down walk the lists round,
     // Ctrl with them changes the letter; Enter on the last list saves.
     void zapisKlawiszami() {
-        testy::TNowaBaza t;
-        QVERIFY(t.Utworz());
-        TKontekstProgramu kontekst(t.baza);
+        testy::TStanowiskoOkna stanowisko;
+        QVERIFY2(stanowisko.kontekst, stanowisko.nowa.komunikat.c_str());
+        TKontekstProgramu& kontekst = *stanowisko.kontekst;
         kontekst.UstawieniaLokalne.LiteraVAT8 = 'H';
         kontekst.UstawieniaLokalne.LiteraVATzw = 0;
         kontekst.UstawieniaLokalne.ZalogowanyKasjer = 7;
@@ -165,9 +165,9 @@ private slots:
         QFETCH(int, odpowiedz);
         QFETCH(bool, zapisano);
         QFETCH(bool, zamknieto);
-        testy::TNowaBaza t;
-        QVERIFY(t.Utworz());
-        TKontekstProgramu kontekst(t.baza);
+        testy::TStanowiskoOkna stanowisko;
+        QVERIFY2(stanowisko.kontekst, stanowisko.nowa.komunikat.c_str());
+        TKontekstProgramu& kontekst = *stanowisko.kontekst;
         if (odpowiedz < 0) {
             skrypt::DodajEnter(platforma::kPytanieZapisacZmiany);
         } else {
@@ -194,10 +194,11 @@ private slots:
     // With the switch set in the database plain arrows change the letter and
     // Ctrl with them moves between the lists.
     void przewijanieBezCTRL() {
-        testy::TNowaBaza t;
-        QVERIFY(t.Utworz());
+        testy::TStanowiskoOkna stanowisko;
+        QVERIFY2(stanowisko.kontekst, stanowisko.nowa.komunikat.c_str());
+        testy::TNowaBaza& t = stanowisko.nowa;
         t.baza.Polaczenie.Wykonaj("UPDATE Stale SET PrzewijanieBezCTRL=1");
-        TKontekstProgramu kontekst(t.baza);
+        TKontekstProgramu& kontekst = *stanowisko.kontekst;
         skrypt::DodajOdpowiedz(platforma::kPytanieZapisacZmiany, Odpowiedz::Nie);
         Otworz(kontekst, [&](TStawkiFiskalneForm* f) {
             Klawisz(Qt::Key_Down);
@@ -213,11 +214,12 @@ private slots:
     // A file that cannot be replaced: logged, the error shown, the program
     // ends; the letters are already in the record.
     void bladZapisu() {
-        testy::TNowaBaza t;
-        QVERIFY(t.Utworz());
+        testy::TStanowiskoOkna stanowisko;
+        QVERIFY2(stanowisko.kontekst, stanowisko.nowa.komunikat.c_str());
+        testy::TNowaBaza& t = stanowisko.nowa;
         std::filesystem::create_directory(t.folder / "Kredana.dat");
         std::filesystem::create_directory(t.folder / "Kredana.dat" / "zajete");
-        TKontekstProgramu kontekst(t.baza);
+        TKontekstProgramu& kontekst = *stanowisko.kontekst;
         skrypt::DodajOdpowiedz("Nie można zmienić danych w pliku z ustawieniami.");
         Otworz(kontekst, [&](TStawkiFiskalneForm* f) {
             Klawisz(Qt::Key_Down, Qt::ControlModifier);

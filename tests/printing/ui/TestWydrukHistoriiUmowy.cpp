@@ -6,8 +6,8 @@
 #include "platform/Zakonczenie.h"
 #include "printing/ui/WydrukHistoriiUmowy.h"
 #include "tests/support/Drukowanie.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Wzorzec.h"
 
@@ -62,9 +62,8 @@ std::string TekstStron(const platforma::TWydrukZapisany& w) {
 class TestWydrukHistoriiUmowy : public QObject {
     Q_OBJECT
     testy::TSkryptTestu odpowiedzi;
-    std::unique_ptr<testy::TNowaBaza> nowa;
+    std::unique_ptr<testy::TStanowiskoOkna> stanowisko;
     std::unique_ptr<testy::TSinkTestowy> sink;
-    std::unique_ptr<TKontekstProgramu> kontekst;
     int kolejny = 0;
     int zakonczono = 0;
     const int poczatek = NumerDnia(2024, 3, 1);
@@ -72,7 +71,7 @@ class TestWydrukHistoriiUmowy : public QObject {
     TSinkWydruku& S() { return **sink; }
 
     std::int32_t Umowa(int typ, int numer) {
-        TZapytanie w(nowa->baza.Polaczenie);
+        TZapytanie w(stanowisko->nowa.baza.Polaczenie);
         w.Dodaj("INSERT INTO Umowy (TypUmowy, RodzajPrzedmiotu, Numer, Rok, Nazwisko, Imie, Ulica, Miasto,");
         w.Dodaj("NrDowodu, NrDowodu2, DataCzasUdzielenia, DataUdzielenia, DataZwrotu, DataKoszty, Kwota,");
         w.Dodaj("OprocentowanieZa1Dzien, Status, Opis)");
@@ -86,11 +85,11 @@ class TestWydrukHistoriiUmowy : public QObject {
         w.Ustaw(":par_DataZwrotu", poczatek + 29);
         w.Ustaw(":par_Opis", "Pierścionek złoty próby 585\r\nz cyrkonią");
         w.Wykonaj();
-        return static_cast<std::int32_t>(nowa->baza.Polaczenie.OstatniId());
+        return static_cast<std::int32_t>(stanowisko->nowa.baza.Polaczenie.OstatniId());
     }
 
     std::int32_t Faktura(int numer, TNumeracjaRodzaj numeracja, int dzien) {
-        TZapytanie w(nowa->baza.Polaczenie);
+        TZapytanie w(stanowisko->nowa.baza.Polaczenie);
         w.Dodaj("INSERT INTO Faktury (TypFaktury, DataWystawienia, Numer, NumeracjaRodzaj, Symbol, "
                 "SymbolRodzaj)");
         w.Dodaj("VALUES (0, :par_Data, :par_Numer, :par_NumeracjaRodzaj, 'FV', 1)");
@@ -98,11 +97,11 @@ class TestWydrukHistoriiUmowy : public QObject {
         w.Ustaw(":par_Numer", numer);
         w.Ustaw(":par_NumeracjaRodzaj", NumeracjaRodzajDoBazy(numeracja));
         w.Wykonaj();
-        return static_cast<std::int32_t>(nowa->baza.Polaczenie.OstatniId());
+        return static_cast<std::int32_t>(stanowisko->nowa.baza.Polaczenie.OstatniId());
     }
 
     void Zdarzenie(std::int32_t ID_Umowy, const TZdarzenieFixture& z) {
-        TZapytanie q(nowa->baza.Polaczenie);
+        TZapytanie q(stanowisko->nowa.baza.Polaczenie);
         q.Dodaj("INSERT INTO Zdarzenia (ID_Umowy, ID_Faktury, Data, DataCzas, Kolejny, DataOdroczenia,");
         q.Dodaj("RodzajZdarzenia, Wartosc, KwotaPobrana, Oplaty, Rabat, Niedoplata, ID_Kasjera, Kasjer)");
         q.Dodaj("VALUES (:par_ID_Umowy, :par_ID_Faktury, :par_Data, :par_DataCzas, :par_Kolejny,");
@@ -137,18 +136,16 @@ private slots:
         zakonczono = 0;
         platforma::UstawObslugeZakonczenia([this](int) { ++zakonczono; });
         sink = std::make_unique<testy::TSinkTestowy>();
-        nowa = std::make_unique<testy::TNowaBaza>();
-        QVERIFY2(nowa->Utworz(), nowa->komunikat.c_str());
-        kontekst = std::make_unique<TKontekstProgramu>(nowa->baza);
-        kontekst->Konfiguracja.Punkty[1] = {"LOMBARD POD ZEGAREM", "ul. Piękna 12", "00-549 Warszawa", "",
-                                            ""};
-        kontekst->UstawieniaLokalne.RodzajDrukarki = 0;
-        kontekst->UstawieniaLokalne.Papier = 0;
+        stanowisko = std::make_unique<testy::TStanowiskoOkna>();
+        QVERIFY2(stanowisko->kontekst, stanowisko->nowa.komunikat.c_str());
+        stanowisko->kontekst->Konfiguracja.Punkty[1] = {"LOMBARD POD ZEGAREM", "ul. Piękna 12",
+                                                        "00-549 Warszawa", "", ""};
+        stanowisko->kontekst->UstawieniaLokalne.RodzajDrukarki = 0;
+        stanowisko->kontekst->UstawieniaLokalne.Papier = 0;
         kolejny = 0;
     }
     void cleanup() {
-        kontekst.reset();
-        nowa.reset();
+        stanowisko.reset();
         sink.reset();
         platforma::UstawObslugeZakonczenia({});
         platforma::ZresetujZakonczenie();
@@ -196,7 +193,7 @@ private slots:
         Zdarzenie(inna, {R::Odbior, 5, 100000, 100000});
 
         skrypt::DodajOdpowiedz(kPytanie, platforma::Odpowiedz::Tak);
-        WydrukHistoriiUmowy(*kontekst, nullptr, id);
+        WydrukHistoriiUmowy(*stanowisko->kontekst, nullptr, id);
         QCOMPARE(skrypt::IloscPozostalych(), 0);
         QCOMPARE(S().Wydruki.size(), std::size_t{1});
         QCOMPARE(S().Wydruki.front().Tytul, std::string("Kredana - Kredana - Historia umowy"));
@@ -228,7 +225,7 @@ private slots:
                 Zdarzenie(id, {R::Odbior, 10, 100000, 104000, 4000});
             }
             skrypt::DodajOdpowiedz(kPytanie, platforma::Odpowiedz::Tak);
-            WydrukHistoriiUmowy(*kontekst, nullptr, id);
+            WydrukHistoriiUmowy(*stanowisko->kontekst, nullptr, id);
             const std::string tekst = JedenWydruk();
             QVERIFY2(tekst.find(p.Jest) != std::string::npos, p.Jest);
             QVERIFY2(tekst.find(p.Brak) == std::string::npos, p.Brak);
@@ -253,10 +250,10 @@ private slots:
     void nicDoWydruku() {
         const std::int32_t id = Umowa(1, 40);
         skrypt::DodajOdpowiedz(kPytanie, platforma::Odpowiedz::Nie);
-        WydrukHistoriiUmowy(*kontekst, nullptr, id);
+        WydrukHistoriiUmowy(*stanowisko->kontekst, nullptr, id);
         skrypt::DodajOdpowiedz(kPytanie, platforma::Odpowiedz::Tak);
-        WydrukHistoriiUmowy(*kontekst, nullptr, id + 50);
-        WydrukHistoriiUmowy(*kontekst, nullptr, 0);
+        WydrukHistoriiUmowy(*stanowisko->kontekst, nullptr, id + 50);
+        WydrukHistoriiUmowy(*stanowisko->kontekst, nullptr, 0);
         QCOMPARE(skrypt::IloscPozostalych(), 0);
         QVERIFY(S().Wydruki.empty());
         QCOMPARE(zakonczono, 0);
@@ -265,10 +262,10 @@ private slots:
     // A missing settings row ends the program after the read error.
     void brakStalychKonczyProgram() {
         const std::int32_t id = Umowa(1, 41);
-        nowa->baza.Polaczenie.Wykonaj("DELETE FROM Stale");
+        stanowisko->nowa.baza.Polaczenie.Wykonaj("DELETE FROM Stale");
         skrypt::DodajOdpowiedz(kPytanie, platforma::Odpowiedz::Tak);
         skrypt::DodajOdpowiedz("Nie można odczytać danych z bazy.", platforma::Odpowiedz::Ok);
-        WydrukHistoriiUmowy(*kontekst, nullptr, id);
+        WydrukHistoriiUmowy(*stanowisko->kontekst, nullptr, id);
         QCOMPARE(skrypt::IloscPozostalych(), 0);
         QCOMPARE(zakonczono, 1);
         QVERIFY(S().Wydruki.empty());

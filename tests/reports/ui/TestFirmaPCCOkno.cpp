@@ -9,9 +9,9 @@
 #include "reports/FirmaPCC.h"
 #include "reports/ui/uFirmaPCC.h"
 #include "tests/support/BazaTestowa.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/Pisanie.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -58,22 +58,17 @@ QStringList Etykiety(TRodzajFirmy rodzaj) {
     return e;
 }
 
-struct TStanowisko {
-    testy::TNowaBaza t;
-    std::unique_ptr<TKontekstProgramu> kontekst;
-    bool Utworz() {
-        if (!t.Utworz()) {
-            return false;
+struct TStanowisko : testy::TStanowiskoOkna {
+    TStanowisko() {
+        if (kontekst) {
+            kontekst->Konfiguracja.FirmaNIP = "123-456-32-18";
         }
-        kontekst = std::make_unique<TKontekstProgramu>(t.baza);
-        kontekst->Konfiguracja.FirmaNIP = "123-456-32-18";
-        return true;
     }
-    void Sql(const std::string& sql) { t.baza.Polaczenie.Wykonaj(sql); }
+    void Sql(const std::string& sql) { nowa.baza.Polaczenie.Wykonaj(sql); }
     std::string Kolumna(const std::string& kolumna) {
-        return testy::Tekst(t.baza.Polaczenie, "SELECT " + kolumna + " FROM FirmaPCC");
+        return testy::Tekst(nowa.baza.Polaczenie, "SELECT " + kolumna + " FROM FirmaPCC");
     }
-    std::int64_t Wiersze() { return testy::Liczba(t.baza.Polaczenie, "SELECT COUNT(*) FROM FirmaPCC"); }
+    std::int64_t Wiersze() { return testy::Liczba(nowa.baza.Polaczenie, "SELECT COUNT(*) FROM FirmaPCC"); }
 };
 
 // Opens the window, runs the steps and expects it closed afterwards.
@@ -129,7 +124,7 @@ private slots:
     // one row; ESC after a save closes without a question.
     void wstawienieIZmiana() {
         TStanowisko s;
-        QVERIFY(s.Utworz());
+        QVERIFY2(s.kontekst, s.nowa.komunikat.c_str());
         const QStringList wpisy = {"jan kowalski", "01-02-1970", "adam, ewa", "polska",
                                    "łódzkie",      "łódź",       "łódź",      "ul. róż",
                                    "12",           "",           "łódź",      "ab90-0x01",
@@ -180,7 +175,7 @@ private slots:
     // the five fields at once and keep the texts; Up and Down wrap around.
     void rodzajIKlawisze() {
         TStanowisko s;
-        QVERIFY(s.Utworz());
+        QVERIFY2(s.kontekst, s.nowa.komunikat.c_str());
         s.Sql(QString(kWiersz2).arg(2).toStdString());
         Otworz(*s.kontekst, [&](TFirmaPCCForm* f) {
             QVERIFY(f->RadioButtonPodatnik->isChecked() && f->RadioButtonPodatnik->font().bold());
@@ -218,7 +213,7 @@ private slots:
     // Cancel keeps the window; No closes without saving.
     void pytanieOZapis() {
         TStanowisko s;
-        QVERIFY(s.Utworz());
+        QVERIFY2(s.kontekst, s.nowa.komunikat.c_str());
         s.Sql(QString(kWiersz2).arg(2).toStdString());
         Otworz(*s.kontekst, [&](TFirmaPCCForm* f) {
             Klawisz(Qt::Key_F5);
@@ -248,7 +243,7 @@ private slots:
     // two selects neither button and asks for one.
     void pustePola() {
         TStanowisko s;
-        QVERIFY(s.Utworz());
+        QVERIFY2(s.kontekst, s.nowa.komunikat.c_str());
         s.Sql(QString(kWiersz2).arg(3).toStdString());
         Otworz(*s.kontekst, [&](TFirmaPCCForm* f) {
             QVERIFY(!f->RadioButtonOsobaFizyczna->isChecked() && !f->RadioButtonPodatnik->isChecked());

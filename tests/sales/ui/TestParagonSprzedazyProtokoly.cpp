@@ -11,8 +11,8 @@
 #include "sales/ui/uSprzedazCzesciowa.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/FalszywaDrukarkaFiskalna.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 
 #include <QPushButton>
@@ -94,8 +94,9 @@ private slots:
         QFETCH(int, linie);
         QFETCH(bool, odmowa);
 
-        testy::TNowaBaza nowa;
-        QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
+        testy::TStanowiskoOkna stanowisko(kDzis + 0.5);
+        QVERIFY2(stanowisko.kontekst, stanowisko.nowa.komunikat.c_str());
+        testy::TNowaBaza& nowa = stanowisko.nowa;
         auto& db = nowa.baza.Polaczenie;
         db.Wykonaj("INSERT INTO Umowy (ID_Klienta, Numer, Rok, TypUmowy, DataUdzielenia, DataZwrotu, Kwota, "
                    "Status, SprzedazCzesciowa, Opis) VALUES (1, 7, 2024, 0, " +
@@ -109,8 +110,7 @@ private slots:
             "KwotaSprzedazy, Status, RodzajPrzedmiotu) VALUES (1, 'Pierścionek', '" +
             kNazwa + "', " + std::to_string(Zl(200)) + ", " + std::to_string(Zl(S)) + ", 1, 1)");
 
-        TKontekstProgramu kontekst(nowa.baza);
-        kontekst.Zegar = ZegarStaly(kDzis + 0.5);
+        TKontekstProgramu& kontekst = *stanowisko.kontekst;
         kontekst.Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "00-001 Warszawa", "", ""};
         TUstawieniaLokalne& u = kontekst.UstawieniaLokalne;
         u.DwiePozycjeNaParagonieVATMarza = dwiePozycje ? 1 : 0;

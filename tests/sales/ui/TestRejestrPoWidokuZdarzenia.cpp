@@ -8,8 +8,8 @@
 #include "sales/ui/uSprzedazCzesciowa.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/NawigacjaTestowa.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 
 #include <QScopeGuard>
@@ -44,8 +44,9 @@ private slots:
     void przeladowanie() {
         QFETCH(int, wynik);
         QFETCH(bool, przeladowany);
-        testy::TNowaBaza nowa;
-        QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
+        testy::TStanowiskoOkna stanowisko(kDzis + 0.5);
+        QVERIFY2(stanowisko.kontekst, stanowisko.nowa.komunikat.c_str());
+        testy::TNowaBaza& nowa = stanowisko.nowa;
         auto& db = nowa.baza.Polaczenie;
         db.Wykonaj("INSERT INTO Umowy (ID_Klienta, Numer, Rok, TypUmowy, DataUdzielenia, DataZwrotu, Kwota, "
                    "Status, SprzedazCzesciowa) VALUES (1, 8, 2024, 0, " +
@@ -59,8 +60,7 @@ private slots:
                    "300000000, -1, " +
                    std::to_string(KodDoBazy(TStatusPrzedmiotu::Konfiskata)) + ", " + std::to_string(kDzis) +
                    ", " + std::to_string(kDzis) + ".4)");
-        TKontekstProgramu kontekst(nowa.baza);
-        kontekst.Zegar = ZegarStaly(kDzis + 0.5);
+        TKontekstProgramu& kontekst = *stanowisko.kontekst;
         kontekst.Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "00-001 Warszawa", "", ""};
 
         // The forfeit window changes the item's purchase amount and answers.

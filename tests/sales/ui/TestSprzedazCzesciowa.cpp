@@ -85,8 +85,9 @@ private slots:
     }
 
     void sprzedazPrzedmiotuKlawiszami() {
-        testy::TNowaBaza nowa;
-        QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
+        testy::TStanowiskoOkna stanowisko(kDzis + 0.5);
+        QVERIFY2(stanowisko.kontekst, stanowisko.nowa.komunikat.c_str());
+        testy::TNowaBaza& nowa = stanowisko.nowa;
         const auto wykonaj = [&](const std::string& sql) {
             TZapytanie w(nowa.baza.Polaczenie);
             w.Dodaj(sql);
@@ -112,8 +113,7 @@ private slots:
         przedmiot("Pierścionek z oczkiem", Zl(20000), Zl(20000), 1);
         przedmiot("Pierścionek gładki", Zl(10000), -1, 6);
 
-        TKontekstProgramu kontekst(nowa.baza);
-        kontekst.Zegar = ZegarStaly(kDzis + 0.5);
+        TKontekstProgramu& kontekst = *stanowisko.kontekst;
         kontekst.Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "00-001 Warszawa", "", ""};
         kontekst.UstawieniaLokalne.DrukarkaFiskalna = 0;
         kontekst.UstawieniaLokalne.DwiePozycjeNaParagonieVATMarza = 1;
@@ -167,8 +167,9 @@ private slots:
     // display: deleting the item on display, F9 and "Cofn. wystawy" are
     // refused, and nothing changes.
     void prawaWystawy() {
-        testy::TNowaBaza nowa;
-        QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
+        testy::TStanowiskoOkna stanowisko(kDzis + 0.5);
+        QVERIFY2(stanowisko.kontekst, stanowisko.nowa.komunikat.c_str());
+        testy::TNowaBaza& nowa = stanowisko.nowa;
         const auto wykonaj = [&](const std::string& sql) {
             TZapytanie w(nowa.baza.Polaczenie);
             w.Dodaj(sql);
@@ -185,8 +186,7 @@ private slots:
         testy::PosadzKasjera(nowa.baza.Polaczenie,
                              BitPrawa(TPrawoKasjera::UsuwanieNiesprzedanychPrzedmiotowWSprzedazyCzesc) |
                                  BitPrawa(TPrawoKasjera::Wystawa));
-        TKontekstProgramu kontekst(nowa.baza);
-        kontekst.Zegar = ZegarStaly(kDzis + 0.5);
+        TKontekstProgramu& kontekst = *stanowisko.kontekst;
         kontekst.UstawieniaLokalne.ZalogowanyKasjer = 1;
         kontekst.Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "00-001 Warszawa", "", ""};
         TSprzedazCzesciowaForm f(kontekst);
@@ -222,8 +222,9 @@ private slots:
     }
     void sprzedazBezPraw() {
         QFETCH(int, status);
-        testy::TNowaBaza nowa;
-        QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
+        testy::TStanowiskoOkna stanowisko(kDzis + 0.5);
+        QVERIFY2(stanowisko.kontekst, stanowisko.nowa.komunikat.c_str());
+        testy::TNowaBaza& nowa = stanowisko.nowa;
         auto& db = nowa.baza.Polaczenie;
         db.Wykonaj(
             "INSERT INTO Umowy (ID_Klienta, Numer, Rok, TypUmowy, DataUdzielenia, DataZwrotu, Kwota, Status, "
@@ -239,8 +240,7 @@ private slots:
         db.Wykonaj("INSERT INTO Bilans (Data, KwotaOtwarcia, KwotaZamkniecia) VALUES (" +
                    std::to_string(kDzis) + ", 0, 0)");
         testy::PosadzKasjera(db, 0);
-        TKontekstProgramu kontekst(nowa.baza);
-        kontekst.Zegar = ZegarStaly(kDzis + 0.5);
+        TKontekstProgramu& kontekst = *stanowisko.kontekst;
         kontekst.UstawieniaLokalne.ZalogowanyKasjer = 1;
         kontekst.UstawieniaLokalne.DrukarkaFiskalna = 3;
         kontekst.Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "00-001 Warszawa", "", ""};
@@ -265,8 +265,9 @@ private slots:
     // the edited one where it moved (a marking as sold back-dated before the
     // other marked items), the returned one.
     void zaznaczeniePoZapisie() {
-        testy::TNowaBaza nowa;
-        QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
+        testy::TStanowiskoOkna stanowisko(kDzis + 0.5);
+        QVERIFY2(stanowisko.kontekst, stanowisko.nowa.komunikat.c_str());
+        testy::TNowaBaza& nowa = stanowisko.nowa;
         auto& db = nowa.baza.Polaczenie;
         db.Wykonaj(
             "INSERT INTO Umowy (ID_Klienta, Numer, Rok, TypUmowy, DataUdzielenia, DataZwrotu, Kwota, Status, "
@@ -294,8 +295,7 @@ private slots:
         for (int i = 1; i <= 30; ++i) {
             przedmiot("Moneta oznaczona " + std::to_string(i), 5, kDzis - 40 + i, 0);
         }
-        TKontekstProgramu kontekst(nowa.baza);
-        kontekst.Zegar = ZegarStaly(kDzis + 0.5);
+        TKontekstProgramu& kontekst = *stanowisko.kontekst;
         kontekst.Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "00-001 Warszawa", "", ""};
 
         std::vector<std::int32_t> edytowane;

@@ -9,8 +9,8 @@
 #include "sales/ui/uSprzedazCzesciowa.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/NawigacjaTestowa.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 
 #include <QGroupBox>
@@ -59,8 +59,9 @@ private slots:
     }
 
     void konfiskataICofniecieZRejestru() {
-        testy::TNowaBaza nowa;
-        QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
+        testy::TStanowiskoOkna stanowisko(kDzis + 0.5);
+        QVERIFY2(stanowisko.kontekst, stanowisko.nowa.komunikat.c_str());
+        testy::TNowaBaza& nowa = stanowisko.nowa;
         const auto wykonaj = [&](const std::string& sql) { nowa.baza.Polaczenie.Wykonaj(sql); };
         wykonaj("INSERT INTO Umowy (ID_Klienta, Numer, Rok, TypUmowy, DataUdzielenia, DataZwrotu, Kwota, "
                 "Status, SprzedazCzesciowa) VALUES (1, 7, 2024, 0, " +
@@ -71,8 +72,7 @@ private slots:
         wykonaj("INSERT INTO SprzedazCzesciowa (ID_Umowy, Przedmiot, KwotaNabycia, KwotaSprzedazy, Status) "
                 "VALUES (1, 'Zegarek stalowy', 300000000, -1, 1)");
 
-        TKontekstProgramu kontekst(nowa.baza);
-        kontekst.Zegar = ZegarStaly(kDzis + 0.5);
+        TKontekstProgramu& kontekst = *stanowisko.kontekst;
         kontekst.Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "00-001 Warszawa", "", ""};
         // The program's forfeit window behind the register's item choices.
         testy::TNawigacjaTestowa nawigacja;

@@ -15,9 +15,9 @@
 #include "sales/ui/uZwrotSprzedazyVATMarza.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/NawigacjaTestowa.h"
-#include "tests/support/NowaBaza.h"
 #include "tests/support/Pisanie.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -63,16 +63,17 @@ void ZatwierdzEnterem() {
 class TestZwrotOkno : public QObject {
     Q_OBJECT
     testy::TSkryptTestu odpowiedzi;
-    std::unique_ptr<testy::TNowaBaza> nowa;
-    std::unique_ptr<TKontekstProgramu> kontekst;
+    std::unique_ptr<testy::TStanowiskoOkna> stanowisko;
 
     void Wykonaj(const std::string& sql) {
-        TZapytanie w(nowa->baza.Polaczenie);
+        TZapytanie w(stanowisko->nowa.baza.Polaczenie);
         w.Dodaj(sql);
         w.Wykonaj();
     }
-    std::int64_t Liczba(const std::string& sql) { return testy::Liczba(nowa->baza.Polaczenie, sql); }
-    std::string Tekst(const std::string& sql) { return testy::Tekst(nowa->baza.Polaczenie, sql); }
+    std::int64_t Liczba(const std::string& sql) {
+        return testy::Liczba(stanowisko->nowa.baza.Polaczenie, sql);
+    }
+    std::string Tekst(const std::string& sql) { return testy::Tekst(stanowisko->nowa.baza.Polaczenie, sql); }
     std::string Bilans() {
         return Tekst("SELECT GROUP_CONCAT(Data || ':' || KwotaOtwarcia || ':' || KwotaZamkniecia || ':' || "
                      "KwotaZwrotowSprzedazy || ':' || IloscZwrotowSprzedazy, ' ') FROM Bilans");
@@ -94,7 +95,7 @@ class TestZwrotOkno : public QObject {
             DodajOkresSprzedazy(q, 1, id, 0, TTypSprzedazy::SprzedazVATMarza, dzien);
         };
         const TWynikZapisuZdarzenia w = ZapiszZdarzenieOkna(
-            nowa->baza, z, kDzis, kDzis + 0.5, [](int) { return 0; }, "Test");
+            stanowisko->nowa.baza, z, kDzis, kDzis + 0.5, [](int) { return 0; }, "Test");
         [&] { QCOMPARE(w.wynik, 0); }();
         return w.ID_Zdarzenia;
     }
@@ -102,10 +103,8 @@ class TestZwrotOkno : public QObject {
 private slots:
     void init() {
         odpowiedzi.Rozpocznij();
-        nowa = std::make_unique<testy::TNowaBaza>();
-        QVERIFY2(nowa->Utworz(), nowa->komunikat.c_str());
-        kontekst = std::make_unique<TKontekstProgramu>(nowa->baza);
-        kontekst->Zegar = ZegarStaly(kDzis + 0.5);
+        stanowisko = std::make_unique<testy::TStanowiskoOkna>(kDzis + 0.5);
+        QVERIFY2(stanowisko->kontekst, stanowisko->nowa.komunikat.c_str());
         Wykonaj("INSERT INTO Umowy (ID_Klienta, Numer, Rok, DataUdzielenia, DataZwrotu, Kwota, Status, Opis) "
                 "VALUES (1, 7, 2024, " +
                 std::to_string(kDzis - 90) + ", " + std::to_string(kDzis - 60) +
@@ -118,8 +117,7 @@ private slots:
     void cleanup() {
         platforma::WyczyscOczekiwaneOkna();
         odpowiedzi.Zakoncz();
-        kontekst.reset();
-        nowa.reset();
+        stanowisko.reset();
     }
 
     // A new return through the event's return window: the receipt number, the
@@ -129,7 +127,7 @@ private slots:
         const std::int32_t sprzedaz = Sprzedaj(kDzis - 3);
         int policzenia = 0;
         testy::TNawigacjaTestowa nawigacja;
-        const auto zastepstwo = nawigacja.Zastap(*kontekst);
+        const auto zastepstwo = nawigacja.Zastap(*stanowisko->kontekst);
         nawigacja.Dzialanie.OdswiezIloscUmow = [&policzenia] { return ++policzenia > 0; };
         platforma::OczekujOkna([&](QDialog* o) {
             const auto straz = Straz(o);
@@ -190,7 +188,7 @@ private slots:
             ZatwierdzEnterem();
             QTest::keyClick(f, Qt::Key_F2);
         });
-        QVERIFY(OtworzZwrotSprzedazy(nullptr, *kontekst, sprzedaz));
+        QVERIFY(OtworzZwrotSprzedazy(nullptr, *stanowisko->kontekst, sprzedaz));
         QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
         QCOMPARE(policzenia, 1);
         const std::string zwrot = "(SELECT MAX(ID_Zdarzenia) FROM Zdarzenia)";
@@ -218,14 +216,14 @@ private slots:
     // cashier is told the new day first and nothing is written.
     void poPolnocy() {
         const std::int32_t sprzedaz = Sprzedaj(kDzis - 3);
-        TZwrotSprzedazyVATMarzaForm f(*kontekst);
+        TZwrotSprzedazyVATMarzaForm f(*stanowisko->kontekst);
         f.ID_Zdarzenia = sprzedaz;
         platforma::OczekujOkna([&](QDialog* o) {
             const auto straz = Straz(o);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f.EditNrParagonu->hasFocus());
             QCOMPARE(f.LabelDataZwrotu->text(), QString("2024-06-10"));
-            kontekst->Zegar = ZegarStaly(kDzis + 1.25);
+            stanowisko->kontekst->Zegar = ZegarStaly(kDzis + 1.25);
             skrypt::DodajOdpowiedz(QString::fromUtf8("Zwrot zostanie zapisany z datą 2024-06-11."));
             QTest::keyClick(o, Qt::Key_F2);
             QVERIFY(o->isVisible());
@@ -244,9 +242,9 @@ private slots:
         const std::int32_t sprzedaz = Sprzedaj(kDzis - 3);
         TZwrotSprzedazy z;
         std::string komunikat;
-        QCOMPARE(WczytajZwrotSprzedazy(nowa->baza, sprzedaz, z, komunikat), 0);
-        const TWynikZapisuZdarzenia w = ZapiszNowyZwrot(nowa->baza, z, {0, "", "Wada"}, kDzis - 1, 0, kDzis,
-                                                        kDzis + 0.5, [](int) { return 0; }, {});
+        QCOMPARE(WczytajZwrotSprzedazy(stanowisko->nowa.baza, sprzedaz, z, komunikat), 0);
+        const TWynikZapisuZdarzenia w = ZapiszNowyZwrot(stanowisko->nowa.baza, z, {0, "", "Wada"}, kDzis - 1,
+                                                        0, kDzis, kDzis + 0.5, [](int) { return 0; }, {});
         QCOMPARE(w.wynik, 0);
         const std::string bilans = Bilans();
         const auto pola = [&] {
@@ -290,7 +288,7 @@ private slots:
              true, "77/Obrączka\r\n\r\n\r\n/Wada"},
         };
         for (const auto& p : przypadki) {
-            TZwrotSprzedazyVATMarzaForm f(*kontekst);
+            TZwrotSprzedazyVATMarzaForm f(*stanowisko->kontekst);
             f.ID_Zdarzenia = w.ID_Zdarzenia;
             std::int32_t wydrukowane = 0;
             f.WydrukZdarzenia = [&wydrukowane](QWidget*, std::int32_t id) { wydrukowane = id; };

@@ -50,8 +50,9 @@ private slots:
     void prawoZwrotu() {
         QFETCH(quint64, prawa);
         QFETCH(bool, otwarte);
-        testy::TNowaBaza nowa;
-        QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
+        testy::TStanowiskoOkna stanowisko(kDzis + 0.5);
+        QVERIFY2(stanowisko.kontekst, stanowisko.nowa.komunikat.c_str());
+        testy::TNowaBaza& nowa = stanowisko.nowa;
         auto& db = nowa.baza.Polaczenie;
         db.Wykonaj("INSERT INTO Umowy (ID_Klienta, Numer, Rok, TypUmowy, DataUdzielenia, DataZwrotu, Kwota, "
                    "Status, SprzedazCzesciowa) VALUES (1, 8, 2024, 0, " +
@@ -66,8 +67,7 @@ private slots:
             "'Zegarek', 'Zegarek', 300000000, 400000000, 8, " +
             std::to_string(kDzis) + ", " + std::to_string(kDzis) + ".4)");
         testy::PosadzKasjera(db, prawa);
-        TKontekstProgramu kontekst(nowa.baza);
-        kontekst.Zegar = ZegarStaly(kDzis + 0.5);
+        TKontekstProgramu& kontekst = *stanowisko.kontekst;
         kontekst.UstawieniaLokalne.ZalogowanyKasjer = 1;
         kontekst.Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1", "00-001 Warszawa", "", ""};
 
