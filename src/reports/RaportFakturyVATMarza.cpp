@@ -123,12 +123,20 @@ void CzytajFaktury(TZapytanie& q, int dataOD, int dataDO, TRaportFakturyVATMarza
 
 void DodajFakture(std::vector<std::string>& linie, const TFakturaRaportu& r) {
     const TFaktura& f = r.Faktura;
-    std::string wiersz = WyrownajPole(NeutralizujZnaczniki(f.NumerTekst), 21, kDoPrawej) + " | " +
-                         WyrownajPole(f.DataWystawieniaTekst, 16, kSrodekPrawo) + " | " +
-                         WyrownajLiczbe(f.IloscPozycjiTekst, 11) + " | " +
-                         WyrownajLiczbe(f.KwotaSprzedazyTekst, 15) + " |";
+    // Appended piece by piece into one buffer of the line's width.
+    std::string wiersz;
+    wiersz.reserve(kLiniaRaportu.size() + 16);
+    wiersz.append(WyrownajPole(NeutralizujZnaczniki(f.NumerTekst), 21, kDoPrawej))
+        .append(" | ")
+        .append(WyrownajPole(f.DataWystawieniaTekst, 16, kSrodekPrawo))
+        .append(" | ")
+        .append(WyrownajLiczbe(f.IloscPozycjiTekst, 11))
+        .append(" | ")
+        .append(WyrownajLiczbe(f.KwotaSprzedazyTekst, 15))
+        .append(" |");
     if (!r.LinieNabywcy.empty()) {
-        wiersz += " " + WyrownajPole(NeutralizujZnaczniki(r.LinieNabywcy[0]), kSzerokoscNabywcy, kDoLewej);
+        wiersz.append(" ").append(
+            WyrownajPole(NeutralizujZnaczniki(r.LinieNabywcy[0]), kSzerokoscNabywcy, kDoLewej));
     }
     linie.push_back(std::move(wiersz));
     for (std::size_t i = 1; i < r.LinieNabywcy.size(); ++i) {
