@@ -1,5 +1,6 @@
-// The VAT-margin invoices report: the whole load (options, the invoices with
-// their line counts, the printing cashier, the point's lines, then the texts,
+// The VAT-margin invoices report: the whole load (options, the count of the
+// period's invoices its list is reserved from, the invoices with their line
+// counts, the printing cashier, the point's lines, then the texts,
 // totals and print-out) over the day with most invoices and over the last
 // full year. The floor runs the same statements, with the program's SQL
 // text, in one read transaction.
@@ -68,6 +69,11 @@ void Sql(benchmark::State& stan, int od, int doDnia) {
     TSurowePolecenie stale(baza, "SELECT PokazujGodzine, WydrukNIPu FROM Stale LIMIT 1");
     TSurowePolecenie kasjer(baza, "SELECT Kasjer FROM Kasjerzy WHERE (ID_Kasjera=?1)");
     TSurowePolecenie punkt(baza, "SELECT SET5, SET6, SET7 FROM MAINSQLSETTINGS LIMIT 1");
+    // The program reserves its list from the invoices issued in the period:
+    // "SEARCH Faktury USING COVERING INDEX IX_Faktury_DataWystawienia_ASC_Numer_ASC
+    // (DataWystawienia>? AND DataWystawienia<?)", no invoice row read.
+    TSurowePolecenie ilosc(baza, "SELECT COUNT(*) FROM Faktury WHERE ((DataWystawienia>=?1) AND "
+                                 "(DataWystawienia<=?2))");
     const bool dzien = od == doDnia;
     TSurowePolecenie faktury(
         baza,
@@ -81,6 +87,9 @@ void Sql(benchmark::State& stan, int od, int doDnia) {
     for (auto _ : stan) {
         poczatek.Wykonaj();
         Czytaj(stale);
+        sqlite3_bind_int(*ilosc, 1, od);
+        sqlite3_bind_int(*ilosc, 2, doDnia);
+        Czytaj(ilosc);
         ustaw(":par_TypFaktury", TypFakturyDoBazy(TTypFaktury::VATMarza));
         if (dzien) {
             ustaw(":par_DataWystawienia", od);

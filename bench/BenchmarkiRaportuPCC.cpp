@@ -1,7 +1,8 @@
 // The PCC report: its whole load (options, the contracts liable to the tax
 // with their current term, the printing cashier, the point's lines, then the
 // sums and the print-out) over the busiest grant day and over the last full
-// year, beside its contract query alone in one read transaction.
+// year, beside its contract query (and the count of the period's contracts
+// that the program reserves its list from) in one read transaction.
 #include "bench/PomiaryZdarzen.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
@@ -67,6 +68,11 @@ void Sql(benchmark::State& stan, int od, int doDnia) {
     TSurowePolecenie poczatek(baza, "BEGIN");
     TSurowePolecenie koniec(baza, "COMMIT");
     TSurowePolecenie s(baza, q.Tekst());
+    // The program reserves its list from the contracts granted in the period:
+    // "SEARCH Umowy USING COVERING INDEX IX_Umowy_DataUdzielenia_ASC_Rok_ASC_Numer_ASC
+    // (DataUdzielenia>? AND DataUdzielenia<?)", no contract row read.
+    TSurowePolecenie ilosc(baza, "SELECT COUNT(*) FROM Umowy WHERE ((Umowy.DataUdzielenia>=?1) AND "
+                                 "(Umowy.DataUdzielenia<=?2))");
     const std::pair<const char*, std::int64_t> parametry[] = {
         {":par_TypUmowy", TypUmowyDoBazy(TTypUmowy::KupnoOdkup)},
         {":par_OD", od},
@@ -78,6 +84,10 @@ void Sql(benchmark::State& stan, int od, int doDnia) {
     std::size_t umowy = 0;
     for (auto _ : stan) {
         poczatek.Wykonaj();
+        sqlite3_bind_int(*ilosc, 1, od);
+        sqlite3_bind_int(*ilosc, 2, doDnia);
+        benchmark::DoNotOptimize(sqlite3_step(*ilosc) == SQLITE_ROW ? sqlite3_column_int64(*ilosc, 0) : 0);
+        ilosc.Reset();
         // Bound each time, as the program binds its query on every load.
         for (const auto& [nazwa, wartosc] : parametry) {
             const int indeks = sqlite3_bind_parameter_index(*s, nazwa);

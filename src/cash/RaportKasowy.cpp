@@ -149,16 +149,21 @@ std::vector<std::string> LinieRaportuOkresu(int od, int doDnia, const std::vecto
     linie.push_back(kRegulaOkresu);
     std::array<TKwota, kIloscKolumnBilansu> sumy{};
     for (const TDzienBilansu& d : dni) {
-        std::string linia =
-            "| " + DataNaTekst(d.Data) + " | " + PoleLiczby(FormatujKwote(d.KwotaOtwarcia), 9, d.Data == od);
+        // Appended cell by cell into one buffer of the frame's width.
+        std::string linia;
+        linia.reserve(kRamkaOkresu.size() + 16);
+        linia.append("| ").append(DataNaTekst(d.Data)).append(" | ");
+        linia.append(PoleLiczby(FormatujKwote(d.KwotaOtwarcia), 9, d.Data == od));
         for (std::size_t i = 0; i < std::size(kKolejnoscKomorek); ++i) {
             const TKwota w = d.Kolumny[static_cast<std::size_t>(kKolejnoscKomorek[i])];
-            linia += " | " + PoleLiczby(FormatujKwote(w), kSzerokosciKomorek[i]);
+            linia.append(" | ").append(PoleLiczby(FormatujKwote(w), kSzerokosciKomorek[i]));
             if (w > 0) {
                 sumy[static_cast<std::size_t>(kKolejnoscKomorek[i])] += w;
             }
         }
-        linia += " | " + PoleLiczby(FormatujKwote(d.KwotaZamkniecia), 10, d.Data == doDnia) + " |";
+        linia.append(" | ")
+            .append(PoleLiczby(FormatujKwote(d.KwotaZamkniecia), 10, d.Data == doDnia))
+            .append(" |");
         linie.push_back(std::move(linia));
     }
     if (!dni.empty()) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -202,34 +203,40 @@ bool KwotaPieniezna(std::string_view tekst, TKwota& kwota) {
 std::string FormatujLiczbe(TKwota kwota, int minCyfr, int maxCyfr) {
     maxCyfr = Cyfry(maxCyfr);
     minCyfr = Cyfry(minCyfr) > maxCyfr ? maxCyfr : Cyfry(minCyfr);
-    i128 wartosc = kwota;
-    bool ujemna = wartosc < 0;
-    if (ujemna) {
-        wartosc = -wartosc;
+    // The magnitude of any 64-bit amount fits 64 unsigned bits, and so does
+    // every step below: no 128-bit division on the way.
+    const bool ujemna = kwota < 0;
+    const std::uint64_t wartosc =
+        ujemna ? std::uint64_t{0} - static_cast<std::uint64_t>(kwota) : static_cast<std::uint64_t>(kwota);
+    const auto krok = static_cast<std::uint64_t>(Potega10(6 - maxCyfr));
+    std::uint64_t q = wartosc / krok;
+    const std::uint64_t reszta = wartosc % krok;
+    if (reszta >= krok - reszta) { // half rounded up
+        ++q;
     }
-    i128 q = PodzielZaokraglij(wartosc, Potega10(6 - maxCyfr));
-    const i128 dzielnik = Potega10(maxCyfr);
-    auto calosc = static_cast<std::uint64_t>(q / dzielnik);
-    auto ulamek = static_cast<std::uint64_t>(q % dzielnik);
+    const auto dzielnik = static_cast<std::uint64_t>(Potega10(maxCyfr));
+    const std::uint64_t calosc = q / dzielnik;
+    std::uint64_t ulamek = q % dzielnik;
     int cyfry = maxCyfr;
     while (cyfry > minCyfr && ulamek % 10 == 0) {
         ulamek /= 10;
         --cyfry;
     }
-    std::string wynik = (ujemna && q != 0) ? "-" : "";
-    char bufor[24];
-    auto koniec = std::to_chars(bufor, bufor + sizeof bufor, calosc).ptr;
-    wynik.append(bufor, koniec);
+    char bufor[32];
+    char* koniec = bufor;
+    if (ujemna && q != 0) {
+        *koniec++ = '-';
+    }
+    koniec = std::to_chars(koniec, bufor + 24, calosc).ptr;
     if (cyfry > 0) {
-        wynik += ',';
-        std::string ulamkowe(static_cast<std::size_t>(cyfry), '0');
+        *koniec++ = ',';
         for (int i = cyfry - 1; i >= 0; --i) {
-            ulamkowe[static_cast<std::size_t>(i)] = static_cast<char>('0' + ulamek % 10);
+            koniec[i] = static_cast<char>('0' + ulamek % 10);
             ulamek /= 10;
         }
-        wynik += ulamkowe;
+        koniec += cyfry;
     }
-    return wynik;
+    return std::string(bufor, koniec);
 }
 
 std::string FormatujKwote(TKwota kwota) {

@@ -66,45 +66,56 @@ void DopiszUtf8(std::string& cel, char32_t znak) {
     }
 }
 
+TZnakUtf8 ZnakUtf8(std::string_view utf8, std::size_t i) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    std::size_t dlugosc = 0;
+    char32_t znak = 0;
+    if (b < 0x80) {
+        return {b, 1};
+    }
+    if ((b & 0xE0) == 0xC0) {
+        dlugosc = 2;
+        znak = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+        dlugosc = 3;
+        znak = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+        dlugosc = 4;
+        znak = b & 0x07;
+    }
+    bool poprawny = dlugosc > 0 && i + dlugosc <= utf8.size();
+    for (std::size_t k = 1; poprawny && k < dlugosc; ++k) {
+        const auto c = static_cast<unsigned char>(utf8[i + k]);
+        if ((c & 0xC0) != 0x80) {
+            poprawny = false;
+        } else {
+            znak = (znak << 6) | (c & 0x3F);
+        }
+    }
+    if (!poprawny) {
+        return {U'\uFFFD', 1};
+    }
+    return {znak, dlugosc};
+}
+
 std::u32string DekodujUtf8(std::string_view utf8) {
     std::u32string wynik;
     wynik.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        int dlugosc = 0;
-        char32_t znak = 0;
-        if (b < 0x80) {
-            dlugosc = 1;
-            znak = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            dlugosc = 2;
-            znak = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
-            dlugosc = 3;
-            znak = b & 0x0F;
-        } else if ((b & 0xF8) == 0xF0) {
-            dlugosc = 4;
-            znak = b & 0x07;
-        }
-        bool poprawny = dlugosc > 0 && i + dlugosc <= utf8.size();
-        for (int k = 1; poprawny && k < dlugosc; ++k) {
-            const auto c = static_cast<unsigned char>(utf8[i + k]);
-            if ((c & 0xC0) != 0x80) {
-                poprawny = false;
-            } else {
-                znak = (znak << 6) | (c & 0x3F);
-            }
-        }
-        if (!poprawny) {
-            wynik += U'\uFFFD';
-            ++i;
-            continue;
-        }
-        wynik += znak;
-        i += dlugosc;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const TZnakUtf8 z = ZnakUtf8(utf8, i);
+        wynik += z.Znak;
+        i += z.Dlugosc;
     }
     return wynik;
+}
+
+std::size_t IloscZnakowUtf8(std::string_view utf8) {
+    std::size_t ile = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++ile) {
+        // Plain ASCII, byte by byte, without the decoding step.
+        i += static_cast<unsigned char>(utf8[i]) < 0x80 ? 1 : ZnakUtf8(utf8, i).Dlugosc;
+    }
+    return ile;
 }
 
 std::string KodujUtf8(std::u32string_view znaki) {

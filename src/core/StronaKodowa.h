@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,15 @@ int BajtCP1250(char32_t znak);
 // UTF-8 decoding and encoding shared by the text helpers. Malformed input
 // decodes as U+FFFD per bad byte.
 std::u32string DekodujUtf8(std::string_view utf8);
+// One step of that decoding: the character that starts at byte i (U+FFFD for
+// a bad byte) and the number of bytes it takes. i must lie inside utf8.
+struct TZnakUtf8 {
+    char32_t Znak;
+    std::size_t Dlugosc;
+};
+TZnakUtf8 ZnakUtf8(std::string_view utf8, std::size_t i);
+// The number of characters DekodujUtf8 gives, without building them.
+std::size_t IloscZnakowUtf8(std::string_view utf8);
 std::string KodujUtf8(std::u32string_view znaki);
 void DopiszUtf8(std::string& cel, char32_t znak);
 

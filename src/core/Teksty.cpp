@@ -2,6 +2,9 @@
 
 #include "core/StronaKodowa.h"
 
+#include <array>
+#include <cstdint>
+
 namespace kredana {
 
 namespace {
@@ -48,7 +51,7 @@ std::string Linia(std::string_view tekst) {
 } // namespace
 
 std::size_t IloscZnakow(std::string_view tekst) {
-    return DekodujUtf8(tekst).size();
+    return IloscZnakowUtf8(tekst);
 }
 
 std::string UtnijDoZnakow(std::string_view tekst, std::size_t n) {
@@ -108,17 +111,46 @@ std::string BezZnakow(std::string_view tekst, std::string_view usuwane) {
     return wynik;
 }
 
+namespace {
+
+// The key code of a character: a digit its value, a letter 10 + its place in
+// the alphabet above; -1 for anything else.
+int KodKlucza(char32_t z) {
+    if (CzyCyfra(z)) {
+        return static_cast<int>(z - U'0');
+    }
+    if (auto i = kWielkie.find(z); i != std::u32string_view::npos) {
+        return 10 + static_cast<int>(i);
+    }
+    if (auto j = kMale.find(z); j != std::u32string_view::npos) {
+        return 10 + static_cast<int>(j);
+    }
+    return -1;
+}
+
+} // namespace
+
 std::string KluczSortowania(std::string_view tekst) {
+    // The codes of plain ASCII looked up in a table: most of a text is ASCII.
+    static const std::array<std::int8_t, 0x80> kKodyAscii = [] {
+        std::array<std::int8_t, 0x80> kody{};
+        for (char32_t z = 0; z < 0x80; ++z) {
+            kody[z] = static_cast<std::int8_t>(KodKlucza(z));
+        }
+        return kody;
+    }();
     std::string klucz;
     klucz.reserve(tekst.size() * 2);
-    for (char32_t z : DekodujUtf8(tekst)) {
+    for (std::size_t i = 0; i < tekst.size();) {
+        const auto b = static_cast<unsigned char>(tekst[i]);
         int kod = -1;
-        if (CzyCyfra(z)) {
-            kod = static_cast<int>(z - U'0');
-        } else if (auto i = kWielkie.find(z); i != std::u32string_view::npos) {
-            kod = 10 + static_cast<int>(i);
-        } else if (auto j = kMale.find(z); j != std::u32string_view::npos) {
-            kod = 10 + static_cast<int>(j);
+        if (b < 0x80) {
+            kod = kKodyAscii[b];
+            ++i;
+        } else {
+            const TZnakUtf8 z = ZnakUtf8(tekst, i);
+            kod = KodKlucza(z.Znak);
+            i += z.Dlugosc;
         }
         if (kod >= 0) {
             klucz += static_cast<char>('0' + kod / 10);

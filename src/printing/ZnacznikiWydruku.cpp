@@ -16,31 +16,39 @@ std::string Usun(std::string tekst, std::string_view znacznik) {
     return tekst;
 }
 
-std::string Powtorz(std::size_t ile, char32_t znak) {
-    std::string wynik;
-    for (std::size_t i = 0; i < ile; ++i) {
-        DopiszUtf8(wynik, znak);
+void Powtorz(std::string& cel, std::size_t ile, char32_t znak) {
+    if (znak < 0x80) {
+        cel.append(ile, static_cast<char>(znak));
+        return;
     }
-    return wynik;
+    for (std::size_t i = 0; i < ile; ++i) {
+        DopiszUtf8(cel, znak);
+    }
 }
 
 // The missing characters put around the text: at the end, at the start, or
 // split (the odd one to the right for 1, to the left for 2).
 std::string Wypelnij(const std::string& tekst, std::size_t brak, int Align, char32_t Fill) {
+    std::size_t lewo = 0;
     switch (Align) {
     case kDoLewej:
-        return tekst + Powtorz(brak, Fill);
+        break;
     case kDoPrawej:
-        return Powtorz(brak, Fill) + tekst;
+        lewo = brak;
+        break;
     case kSrodekPrawo:
-    case kSrodekLewo: {
-        const std::size_t pol = brak / 2;
-        const std::size_t lewo = pol + (Align == kSrodekLewo ? brak % 2 : 0);
-        return Powtorz(lewo, Fill) + tekst + Powtorz(brak - lewo, Fill);
-    }
+    case kSrodekLewo:
+        lewo = brak / 2 + (Align == kSrodekLewo ? brak % 2 : 0);
+        break;
     default:
         return tekst;
     }
+    std::string wynik;
+    wynik.reserve(tekst.size() + brak * (Fill < 0x80 ? 1 : 4));
+    Powtorz(wynik, lewo, Fill);
+    wynik += tekst;
+    Powtorz(wynik, brak - lewo, Fill);
+    return wynik;
 }
 
 bool CzyKontrolny(char32_t z) {
@@ -138,15 +146,29 @@ std::string UsunWszystkieZnaczniki(std::string_view Text) {
 }
 
 std::string NeutralizujZnaczniki(std::string_view tekst) {
-    std::u32string znaki = DekodujUtf8(tekst);
-    for (std::size_t i = 0; i < znaki.size(); ++i) {
-        if (znaki[i] == U'[' && i + 1 < znaki.size() && znaki[i + 1] == U'[') {
-            znaki[i] = U'(';
-        } else if (CzyKontrolny(znaki[i])) {
-            znaki[i] = U' ';
+    // Character by character into the result, without a decoded copy: a '['
+    // byte always decodes as '[' by itself, so the next byte tells whether
+    // the next character is one.
+    std::string wynik;
+    wynik.reserve(tekst.size());
+    for (std::size_t i = 0; i < tekst.size();) {
+        const auto b = static_cast<unsigned char>(tekst[i]);
+        if (b >= 0x20 && b < 0x7F && b != '[') {
+            wynik += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        const TZnakUtf8 z = ZnakUtf8(tekst, i);
+        i += z.Dlugosc;
+        if (z.Znak == U'[' && i < tekst.size() && tekst[i] == '[') {
+            wynik += '(';
+        } else if (CzyKontrolny(z.Znak)) {
+            wynik += ' ';
+        } else {
+            DopiszUtf8(wynik, z.Znak);
         }
     }
-    return KodujUtf8(znaki);
+    return wynik;
 }
 
 std::vector<TSegmentLinii> PodzielNaSegmenty(std::string_view linia) {

@@ -9,7 +9,9 @@
 #include "printing/PoleLiczby.h"
 #include "printing/ZnacznikiWydruku.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <tuple>
 
 namespace kredana {
@@ -32,7 +34,25 @@ std::string Tekst(const TZapytanie& q, int pole) {
     return std::string(Przytnij(q.TekstPola(pole)));
 }
 
+// The invoices of any type issued in the period: an upper bound on the
+// report's rows that the issue-day index gives without reading an invoice.
+std::size_t FakturyOkresu(TZapytanie& q, int dataOD, int dataDO) {
+    q.Wyczysc();
+    q.Dodaj("SELECT COUNT(*) AS Ilosc FROM Faktury")
+        .Dodaj("WHERE ((DataWystawienia>=:par_DataWystawieniaOD) AND "
+               "(DataWystawienia<=:par_DataWystawieniaDO))");
+    q.Ustaw(":par_DataWystawieniaOD", dataOD);
+    q.Ustaw(":par_DataWystawieniaDO", dataDO);
+    q.Otworz();
+    const std::int64_t ilosc = q.Eof() ? 0 : q.Pole(0).JakoInt();
+    q.Wyczysc();
+    return static_cast<std::size_t>(std::max<std::int64_t>(ilosc, 0));
+}
+
 void CzytajFaktury(TZapytanie& q, int dataOD, int dataDO, TRaportFakturyVATMarza& raport) {
+    // Reserved once: an invoice record is large, and a growing list moves
+    // every record it holds each time it grows.
+    raport.Faktury.reserve(FakturyOkresu(q, dataOD, dataDO));
     q.Wyczysc();
     for (const char* linia :
          {"SELECT",
@@ -123,12 +143,20 @@ void CzytajFaktury(TZapytanie& q, int dataOD, int dataDO, TRaportFakturyVATMarza
 
 void DodajFakture(std::vector<std::string>& linie, const TFakturaRaportu& r) {
     const TFaktura& f = r.Faktura;
-    std::string wiersz = WyrownajPole(NeutralizujZnaczniki(f.NumerTekst), 21, kDoPrawej) + " | " +
-                         WyrownajPole(f.DataWystawieniaTekst, 16, kSrodekPrawo) + " | " +
-                         WyrownajLiczbe(f.IloscPozycjiTekst, 11) + " | " +
-                         WyrownajLiczbe(f.KwotaSprzedazyTekst, 15) + " |";
+    // Appended piece by piece into one buffer of the line's width.
+    std::string wiersz;
+    wiersz.reserve(kLiniaRaportu.size() + 16);
+    wiersz.append(WyrownajPole(NeutralizujZnaczniki(f.NumerTekst), 21, kDoPrawej))
+        .append(" | ")
+        .append(WyrownajPole(f.DataWystawieniaTekst, 16, kSrodekPrawo))
+        .append(" | ")
+        .append(WyrownajLiczbe(f.IloscPozycjiTekst, 11))
+        .append(" | ")
+        .append(WyrownajLiczbe(f.KwotaSprzedazyTekst, 15))
+        .append(" |");
     if (!r.LinieNabywcy.empty()) {
-        wiersz += " " + WyrownajPole(NeutralizujZnaczniki(r.LinieNabywcy[0]), kSzerokoscNabywcy, kDoLewej);
+        wiersz.append(" ").append(
+            WyrownajPole(NeutralizujZnaczniki(r.LinieNabywcy[0]), kSzerokoscNabywcy, kDoLewej));
     }
     linie.push_back(std::move(wiersz));
     for (std::size_t i = 1; i < r.LinieNabywcy.size(); ++i) {

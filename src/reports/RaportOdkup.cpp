@@ -35,41 +35,71 @@ constexpr const char* kRegulaNazwiska =
     "    |              |             |           |";
 constexpr const char* kPustaResztaOpisu = " |              |              |             |           |";
 
-std::string TekstPola(const TZapytanie& q, std::string_view pole) {
-    return std::string(Przytnij(q.Pole(pole).JakoTekst()));
-}
+// The columns of the margin query, looked up once by name and read by number
+// on every row (-1: the sales' invoice columns of a buy-back list).
+struct TKolumnyMarzy {
+    explicit TKolumnyMarzy(const TZapytanie& q, TRodzajRaportuZdarzen rodzaj)
+        : ID_Umowy(q.NumerPola("ID_Umowy")), ID_Zdarzenia(q.NumerPola("ID_Zdarzenia")),
+          UmowyNumer(q.NumerPola("UmowyNumer")), UmowyRok(q.NumerPola("UmowyRok")),
+          UmowyNazwisko(q.NumerPola("UmowyNazwisko")), UmowyImie(q.NumerPola("UmowyImie")),
+          Data(q.NumerPola("Data")), DataCzas(q.NumerPola("DataCzas")), Opis(q.NumerPola("Opis")),
+          RodzajPrzedmiotu(q.NumerPola("RodzajPrzedmiotu")), Masa(q.NumerPola("Masa")),
+          Wartosc(q.NumerPola("Wartosc")), KwotaPobrana(q.NumerPola("KwotaPobrana")),
+          VATProcent(q.NumerPola("VATProcent")) {
+        if (rodzaj == TRodzajRaportuZdarzen::SprzedazVATMarza) {
+            ID_Faktury = q.NumerPola("ID_Faktury");
+            ID_Pozycji_Faktury = q.NumerPola("ID_Pozycji_Faktury");
+            FakturyNumer = q.NumerPola("FakturyNumer");
+            FakturyNumeracjaRodzaj = q.NumerPola("FakturyNumeracjaRodzaj");
+            FakturyDataWystawienia = q.NumerPola("FakturyDataWystawienia");
+        }
+    }
+    int ID_Umowy, ID_Zdarzenia, UmowyNumer, UmowyRok, UmowyNazwisko, UmowyImie, Data, DataCzas, Opis,
+        RodzajPrzedmiotu, Masa, Wartosc, KwotaPobrana, VATProcent;
+    int ID_Faktury = -1, ID_Pozycji_Faktury = -1, FakturyNumer = -1, FakturyNumeracjaRodzaj = -1,
+        FakturyDataWystawienia = -1;
+};
 
-std::string ParagonFaktura(const TZapytanie& q, const TRaportOdkup& r) {
+std::string ParagonFaktura(const TZapytanie& q, const TKolumnyMarzy& k, const TRaportOdkup& r) {
     if (r.ID_Faktury <= 0) {
         return "Paragon";
     }
-    return "F.VAT-Marża: " + NumerFakturyPrzychodu(q.Pole("FakturyNumer").JakoInt(),
-                                                   q.Pole("FakturyNumeracjaRodzaj").JakoInt(),
-                                                   q.Pole("FakturyDataWystawienia").JakoInt());
+    return "F.VAT-Marża: " + NumerFakturyPrzychodu(q.Pole(k.FakturyNumer).JakoInt(),
+                                                   q.Pole(k.FakturyNumeracjaRodzaj).JakoInt(),
+                                                   q.Pole(k.FakturyDataWystawienia).JakoInt());
 }
 
-void WypelnijWiersz(const TZapytanie& q, TRodzajRaportuZdarzen rodzaj, bool pokazujGodzine, TRaportOdkup& r) {
-    r.ID_Umowy = static_cast<std::int32_t>(q.Pole("ID_Umowy").JakoInt());
-    r.ID_Zdarzenia = static_cast<std::int32_t>(q.Pole("ID_Zdarzenia").JakoInt());
-    r.NumerRokTekst = q.Pole("UmowyNumer").JakoTekst() + " / " + q.Pole("UmowyRok").JakoTekst();
-    const std::string nazwisko = TekstPola(q, "UmowyNazwisko");
-    const std::string imie = TekstPola(q, "UmowyImie");
-    r.NazwiskoImie = nazwisko.empty() ? imie : (imie.empty() ? nazwisko : nazwisko + " " + imie);
-    const int dzien = static_cast<int>(q.Pole("Data").JakoInt());
+void WypelnijWiersz(const TZapytanie& q, const TKolumnyMarzy& k, TRodzajRaportuZdarzen rodzaj,
+                    bool pokazujGodzine, TRaportOdkup& r) {
+    r.ID_Umowy = static_cast<std::int32_t>(q.Pole(k.ID_Umowy).JakoInt());
+    r.ID_Zdarzenia = static_cast<std::int32_t>(q.Pole(k.ID_Zdarzenia).JakoInt());
+    r.NumerRokTekst = q.Pole(k.UmowyNumer).JakoTekst() + " / " + q.Pole(k.UmowyRok).JakoTekst();
+    const std::string_view nazwisko = Przytnij(q.TekstPola(k.UmowyNazwisko));
+    const std::string_view imie = Przytnij(q.TekstPola(k.UmowyImie));
+    if (nazwisko.empty()) {
+        r.NazwiskoImie = imie;
+    } else if (imie.empty()) {
+        r.NazwiskoImie = nazwisko;
+    } else {
+        r.NazwiskoImie.reserve(nazwisko.size() + 1 + imie.size());
+        r.NazwiskoImie.append(nazwisko).append(" ").append(imie);
+    }
+    const int dzien = static_cast<int>(q.Pole(k.Data).JakoInt());
     r.DataZdarzeniaTekst = DataNaTekst(dzien);
     if (pokazujGodzine) {
-        const TDataCzas dc = DataCzasZLiczby(q.Pole("DataCzas").JakoDouble());
+        const TDataCzas dc = DataCzasZLiczby(q.Pole(k.DataCzas).JakoDouble());
         r.DataCzasTekst = DataCzasNaTekst(dc.Dzien, dc.Sekunda, true);
     } else {
         r.DataCzasTekst = r.DataZdarzeniaTekst;
     }
-    PodzielOpisPrzedmiotu(q.Pole("Opis").JakoTekst(), r.OpisLinia[0], r.OpisLinia[1], r.OpisLinia[2],
+    PodzielOpisPrzedmiotu(q.TekstPola(k.Opis), r.OpisLinia[0], r.OpisLinia[1], r.OpisLinia[2],
                           r.OpisLinia[3]);
-    r.RodzajPrzedmiotu = RodzajPrzedmiotuZBazy(q.Pole("RodzajPrzedmiotu").JakoInt());
-    r.Masa = q.Pole("Masa").CzyNull() ? -1 : q.Pole("Masa").JakoInt();
-    r.Wartosc = q.Pole("Wartosc").JakoInt();
-    r.KwotaPobrana = q.Pole("KwotaPobrana").JakoInt();
-    const TMarza m = ObliczMarze(r.KwotaPobrana, r.Wartosc, q.Pole("VATProcent").JakoInt());
+    r.RodzajPrzedmiotu = RodzajPrzedmiotuZBazy(q.Pole(k.RodzajPrzedmiotu).JakoInt());
+    const TPole masa = q.Pole(k.Masa);
+    r.Masa = masa.CzyNull() ? -1 : masa.JakoInt();
+    r.Wartosc = q.Pole(k.Wartosc).JakoInt();
+    r.KwotaPobrana = q.Pole(k.KwotaPobrana).JakoInt();
+    const TMarza m = ObliczMarze(r.KwotaPobrana, r.Wartosc, q.Pole(k.VATProcent).JakoInt());
     r.MarzaBrutto = m.Brutto;
     r.VAT = m.VAT;
     r.MarzaNetto = m.Netto;
@@ -79,9 +109,9 @@ void WypelnijWiersz(const TZapytanie& q, TRodzajRaportuZdarzen rodzaj, bool poka
     r.VATTekst = FormatujKwote(r.VAT);
     r.MarzaNettoTekst = ZnakowanaKwota(r.MarzaNetto);
     if (rodzaj == TRodzajRaportuZdarzen::SprzedazVATMarza) {
-        r.ID_Faktury = static_cast<std::int32_t>(q.Pole("ID_Faktury").JakoInt());
-        r.ID_Pozycji_Faktury = static_cast<std::int32_t>(q.Pole("ID_Pozycji_Faktury").JakoInt());
-        r.ParagonFakturaTekst = ParagonFaktura(q, r);
+        r.ID_Faktury = static_cast<std::int32_t>(q.Pole(k.ID_Faktury).JakoInt());
+        r.ID_Pozycji_Faktury = static_cast<std::int32_t>(q.Pole(k.ID_Pozycji_Faktury).JakoInt());
+        r.ParagonFakturaTekst = ParagonFaktura(q, k, r);
     }
 }
 
@@ -138,9 +168,11 @@ void WczytajWierszeMarzy(TZapytanie& q, TRodzajRaportuZdarzen rodzaj, int dataOD
         q.Ustaw(":par_TypUmowy", TypUmowyDoBazy(TTypUmowy::KupnoOdkup));
         q.Ustaw(":par_RodzajZdarzeniaOdbior", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Odbior));
     }
-    for (q.Otworz(); !q.Eof(); q.Nastepny()) {
+    q.Otworz();
+    const TKolumnyMarzy kolumny(q, rodzaj);
+    for (; !q.Eof(); q.Nastepny()) {
         TRaportOdkup r;
-        WypelnijWiersz(q, rodzaj, pokazujGodzine, r);
+        WypelnijWiersz(q, kolumny, rodzaj, pokazujGodzine, r);
         Dodaj(w.Sumy, r);
         w.Wiersze.push_back(std::move(r));
     }
