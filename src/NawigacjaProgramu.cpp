@@ -66,18 +66,18 @@ bool OtworzWEdycji(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_U
 // --- The main window -----------------------------------------------------
 
 void TNawigacjaProgramu::OtworzRaporty(QWidget* rodzic) {
-    TRaportRodzajForm wybor(oknoGlowne.Kontekst(), oknoGlowne.UslugiObslugiUmowy, rodzic);
+    TRaportRodzajForm wybor(oknoGlowne.Kontekst(), rodzic);
     platforma::PokazModalnie(&wybor);
 }
 
 void TNawigacjaProgramu::OtworzSzukanieUmow(QWidget* rodzic) {
-    TSzukanieUmowForm szukanie(oknoGlowne.Kontekst(), oknoGlowne.UslugiObslugiUmowy, rodzic);
+    TSzukanieUmowForm szukanie(oknoGlowne.Kontekst(), rodzic);
     platforma::PokazModalnie(&szukanie);
 }
 
 int TNawigacjaProgramu::OtworzUmowyKlienta(QWidget* rodzic, std::int32_t ID_Klienta,
                                            TZakresUmowKlienta zakres, std::int32_t ID_Umowy) {
-    TRaportUmowyForm lista(oknoGlowne.Kontekst(), oknoGlowne.UslugiObslugiUmowy, rodzic);
+    TRaportUmowyForm lista(oknoGlowne.Kontekst(), rodzic);
     lista.UstawUmowyKlienta(ID_Klienta, zakres);
     lista.UmowaPoczatkowa = ID_Umowy;
     platforma::PokazModalnie(&lista);
@@ -168,6 +168,18 @@ int TNawigacjaProgramu::UsunZdarzenia(QWidget* okno, TKontekstProgramu& kontekst
     return kredana::UsunZdarzenia(kontekst, ID_Zdarzenia, tryb, RozmowaUsuwania(okno, [&kontekst] {
                                       return kontekst.Nawigacja->OdswiezIloscUmow();
                                   }));
+}
+
+// --- The contract service window -----------------------------------------
+
+bool TNawigacjaProgramu::SprzedajUmowe(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Umowy,
+                                       bool& KomentarzZapisany) {
+    return kredana::SprzedajUmowe(okno, kontekst, ID_Umowy, KomentarzZapisany);
+}
+
+int TNawigacjaProgramu::OtworzSprzedazCzesciowa(QWidget* okno, TKontekstProgramu& kontekst,
+                                                std::int32_t ID_Umowy) {
+    return kredana::OtworzSprzedazCzesciowa(okno, kontekst, ID_Umowy);
 }
 
 // --- The cash day view ---------------------------------------------------

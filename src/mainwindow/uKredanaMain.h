@@ -77,10 +77,8 @@ public:
     void PodobnaUmowa();
 
     // "[F5] Obsługa umowy": the service of the shown contract, then the
-    // reload its result asks for. UslugiObslugiUmowy holds the operations the
-    // service reaches; the contract counts and the comment save are set here.
+    // reload its result asks for.
     void SpeedButtonObslugaUmowyClick();
-    TUslugiObslugiUmowy UslugiObslugiUmowy;
 
     // "[F7] Nowa umowa / Klienci": the client register loop.
     void NowaUmowaKlienci();

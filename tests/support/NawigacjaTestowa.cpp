@@ -91,6 +91,16 @@ int TNawigacjaTestowa::UsunZdarzenia(QWidget* okno, TKontekst& k, TId ID_Zdarzen
                    tryb);
 }
 
+bool TNawigacjaTestowa::SprzedajUmowe(QWidget* okno, TKontekst& k, TId ID_Umowy, bool& KomentarzZapisany) {
+    return Wywolaj("SprzedajUmowe", Dzialanie.SprzedajUmowe, &N::SprzedajUmowe, false, okno, k, ID_Umowy,
+                   KomentarzZapisany);
+}
+
+int TNawigacjaTestowa::OtworzSprzedazCzesciowa(QWidget* okno, TKontekst& k, TId ID_Umowy) {
+    return Wywolaj("OtworzSprzedazCzesciowa", Dzialanie.OtworzSprzedazCzesciowa, &N::OtworzSprzedazCzesciowa,
+                   0, okno, k, ID_Umowy);
+}
+
 void TNawigacjaTestowa::OtworzKarteUmowy(QWidget* okno, TKontekst& k, TId ID_Umowy, TId ID_Zdarzenia) {
     Wykonaj("OtworzKarteUmowy", Dzialanie.OtworzKarteUmowy, &N::OtworzKarteUmowy, okno, k, ID_Umowy,
             ID_Zdarzenia);

@@ -35,6 +35,8 @@ public:
             OtworzKonfPrzewlStrate;
         std::function<int(QWidget*, TKontekst&, TId, TId)> OtworzFakture;
         std::function<int(QWidget*, TKontekst&, TId, int)> UsunZdarzenia;
+        std::function<bool(QWidget*, TKontekst&, TId, bool&)> SprzedajUmowe;
+        std::function<int(QWidget*, TKontekst&, TId)> OtworzSprzedazCzesciowa;
         std::function<void(QWidget*, TKontekst&, TId, TId)> OtworzKarteUmowy;
         std::function<bool()> OdswiezIloscUmow;
     };
@@ -77,6 +79,8 @@ public:
                                TId ID_Zdarzenia, kredana::TRodzajZdarzenia rodzaj) override;
     int OtworzFakture(QWidget* okno, TKontekst& kontekst, TId ID_Zdarzenia, TId ID_Faktury) override;
     int UsunZdarzenia(QWidget* okno, TKontekst& kontekst, TId ID_Zdarzenia, int tryb) override;
+    bool SprzedajUmowe(QWidget* okno, TKontekst& kontekst, TId ID_Umowy, bool& KomentarzZapisany) override;
+    int OtworzSprzedazCzesciowa(QWidget* okno, TKontekst& kontekst, TId ID_Umowy) override;
     void OtworzKarteUmowy(QWidget* okno, TKontekst& kontekst, TId ID_Umowy, TId ID_Zdarzenia) override;
     bool OdswiezIloscUmow() override;
 

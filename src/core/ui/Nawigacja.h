@@ -77,6 +77,18 @@ public:
     virtual int UsunZdarzenia(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Zdarzenia,
                               int tryb) = 0;
 
+    // --- The contract service window -------------------------------------
+    // Its sale choice on an open contract: the whole-contract sale. Whether it
+    // saved the sale; KomentarzZapisany: the contract's comment was saved on
+    // closing. (On a contract sold whole the choice is the return, above.)
+    virtual bool SprzedajUmowe(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Umowy,
+                               bool& KomentarzZapisany) = 0;
+    // The partial-sale register of a contract (the service window's choice,
+    // and the service's entry for a contract in partial sale): the register's
+    // result (0 nothing written, 2 something was).
+    virtual int OtworzSprzedazCzesciowa(QWidget* okno, TKontekstProgramu& kontekst,
+                                        std::int32_t ID_Umowy) = 0;
+
     // --- The cash day view -----------------------------------------------
     // The contract card on a contract (and, when above 0, the event to
     // select), from a row of the day.
