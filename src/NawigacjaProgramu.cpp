@@ -84,6 +84,15 @@ int TNawigacjaProgramu::OtworzUmowyKlienta(QWidget* rodzic, std::int32_t ID_Klie
     return static_cast<int>(lista.KodZmiany());
 }
 
+bool TNawigacjaProgramu::OtworzNowaUmoweKlienta(QWidget* okno, std::int32_t ID_Klienta) {
+    return oknoGlowne.OtworzNowaUmowe(okno, ID_Klienta);
+}
+
+// The main window's own prompt (over the main window, as it always was).
+bool TNawigacjaProgramu::ZapytajOHasloGlowne(QWidget*) {
+    return oknoGlowne.ZapytajOHasloGlowne && oknoGlowne.ZapytajOHasloGlowne();
+}
+
 // The settings window, then the administrative settings or the cashier
 // register it asks for, then the settings again, until they close without a
 // request. The administration reaches the main window through

@@ -16,6 +16,8 @@ public:
     void OtworzSzukanieUmow(QWidget* okno) override;
     int OtworzUmowyKlienta(QWidget* okno, std::int32_t ID_Klienta, TZakresUmowKlienta zakres,
                            std::int32_t ID_Umowy) override;
+    bool OtworzNowaUmoweKlienta(QWidget* okno, std::int32_t ID_Klienta) override;
+    bool ZapytajOHasloGlowne(QWidget* okno) override;
     void OtworzUstawienia(QWidget* okno) override;
 
     bool EdytujOdbior(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Umowy,

@@ -634,11 +634,7 @@ void TKredanaMainForm::NowaUmowaKlienci() {
         pierwsze = false;
         rejestr.WybranyKlient = klient;
         rejestr.GornyWiersz = gornyWiersz;
-        rejestr.OtworzNowaUmowe = OtworzNowaUmowe;
-        rejestr.PokazUmowyKlienta = UmowyKlientaZRejestru();
-        rejestr.ZapytajOHasloGlowne = [this](QWidget*) {
-            return ZapytajOHasloGlowne && ZapytajOHasloGlowne();
-        };
+        rejestr.ZOknaGlownego = true;
         platforma::PokazModalnie(&rejestr);
         if (!rejestr.SzukanieKlienta) {
             break;
@@ -646,8 +642,7 @@ void TKredanaMainForm::NowaUmowaKlienci() {
         klient = rejestr.WybranyKlient;
         gornyWiersz = rejestr.GornyWiersz;
         TKlientZnajdzForm szukanie(kontekst, this);
-        szukanie.OtworzNowaUmowe = OtworzNowaUmowe;
-        szukanie.PokazUmowyKlienta = UmowyKlientaZRejestru();
+        szukanie.ZOknaGlownego = true;
         platforma::PokazModalnie(&szukanie);
         if (szukanie.WyborZakonczony) {
             break;

@@ -35,6 +35,16 @@ int TNawigacjaTestowa::OtworzUmowyKlienta(QWidget* okno, TId ID_Klienta, kredana
                    ID_Klienta, zakres, ID_Umowy);
 }
 
+bool TNawigacjaTestowa::OtworzNowaUmoweKlienta(QWidget* okno, TId ID_Klienta) {
+    return Wywolaj("OtworzNowaUmoweKlienta", Dzialanie.OtworzNowaUmoweKlienta, &N::OtworzNowaUmoweKlienta,
+                   false, okno, ID_Klienta);
+}
+
+bool TNawigacjaTestowa::ZapytajOHasloGlowne(QWidget* okno) {
+    return Wywolaj("ZapytajOHasloGlowne", Dzialanie.ZapytajOHasloGlowne, &N::ZapytajOHasloGlowne, false,
+                   okno);
+}
+
 void TNawigacjaTestowa::OtworzUstawienia(QWidget* okno) {
     Wykonaj("OtworzUstawienia", Dzialanie.OtworzUstawienia, &N::OtworzUstawienia, okno);
 }

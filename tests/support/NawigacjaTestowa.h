@@ -23,6 +23,8 @@ public:
         std::function<void(QWidget*)> OtworzRaporty;
         std::function<void(QWidget*)> OtworzSzukanieUmow;
         std::function<int(QWidget*, TId, kredana::TZakresUmowKlienta, TId)> OtworzUmowyKlienta;
+        std::function<bool(QWidget*, TId)> OtworzNowaUmoweKlienta;
+        std::function<bool(QWidget*)> ZapytajOHasloGlowne;
         std::function<void(QWidget*)> OtworzUstawienia;
         std::function<bool(QWidget*, TKontekst&, TId, TId)> EdytujOdbior;
         std::function<bool(QWidget*, TKontekst&, TId, TId)> EdytujPrzedluzenie;
@@ -66,6 +68,8 @@ public:
     void OtworzSzukanieUmow(QWidget* okno) override;
     int OtworzUmowyKlienta(QWidget* okno, TId ID_Klienta, kredana::TZakresUmowKlienta zakres,
                            TId ID_Umowy) override;
+    bool OtworzNowaUmoweKlienta(QWidget* okno, TId ID_Klienta) override;
+    bool ZapytajOHasloGlowne(QWidget* okno) override;
     void OtworzUstawienia(QWidget* okno) override;
     bool EdytujOdbior(QWidget* okno, TKontekst& kontekst, TId ID_Umowy, TId ID_Zdarzenia) override;
     bool EdytujPrzedluzenie(QWidget* okno, TKontekst& kontekst, TId ID_Umowy, TId ID_Zdarzenia) override;

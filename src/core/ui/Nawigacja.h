@@ -31,6 +31,12 @@ public:
     // first; the list's change code (0 to 3).
     virtual int OtworzUmowyKlienta(QWidget* okno, std::int32_t ID_Klienta, TZakresUmowKlienta zakres,
                                    std::int32_t ID_Umowy) = 0;
+    // The client register and search opened by "[F7] Nowa umowa / Klienci"
+    // (TKlienciForm::ZOknaGlownego): "NOWA UMOWA" opens the new-contract
+    // window for the client, whether it saved a contract; and CTRL+ALT+H asks
+    // the main password, whether it was accepted.
+    virtual bool OtworzNowaUmoweKlienta(QWidget* okno, std::int32_t ID_Klienta) = 0;
+    virtual bool ZapytajOHasloGlowne(QWidget* okno) = 0;
     // "Ustawienia" (CTRL+U): the settings and the windows they ask for
     // (administration, cashiers), until the settings close without a request.
     virtual void OtworzUstawienia(QWidget* okno) = 0;
