@@ -29,15 +29,6 @@ namespace kredana {
 
 namespace {
 
-// What the administration needs of the main window, from its own methods.
-TUslugiAdministracji UslugiAdministracji(TKredanaMainForm& okno) {
-    TUslugiAdministracji uslugi;
-    uslugi.PrzeladujOknoGlowne = [&okno] { return okno.PrzeladujPoZmianieBazy(); };
-    uslugi.PrzeladujListyKlientow = [&okno] { return okno.PrzeladujListyKlientow(); };
-    uslugi.OdswiezTytul = [&okno] { okno.OdswiezTytul(); };
-    return uslugi;
-}
-
 // One window of a class at a time: an edit does not open a second one.
 bool CzyOknoOtwarte(const char* klasa) {
     const auto okna = QApplication::topLevelWidgets();
@@ -95,8 +86,8 @@ bool TNawigacjaProgramu::ZapytajOHasloGlowne(QWidget*) {
 
 // The settings window, then the administrative settings or the cashier
 // register it asks for, then the settings again, until they close without a
-// request. The administration reaches the main window through
-// TUslugiAdministracji.
+// request. The administration reaches the main window through the steps at
+// the end of this file.
 void TNawigacjaProgramu::OtworzUstawienia(QWidget* rodzic) {
     TKredanaMainForm& okno = oknoGlowne;
     while (!platforma::CzyProgramKonczy()) {
@@ -111,7 +102,7 @@ void TNawigacjaProgramu::OtworzUstawienia(QWidget* rodzic) {
             return;
         }
         if (zadanie == TZadanieUstawien::UstawieniaAdministracyjne) {
-            TUstawieniaAdministracyjneForm administracja(okno.Kontekst(), UslugiAdministracji(okno), rodzic);
+            TUstawieniaAdministracyjneForm administracja(okno.Kontekst(), rodzic);
             platforma::PokazModalnie(&administracja);
         } else if (zadanie == TZadanieUstawien::Kasjerzy) {
             TKasjerzyForm kasjerzy(okno.Kontekst(), {}, rodzic);
@@ -206,6 +197,18 @@ void TNawigacjaProgramu::OtworzKarteUmowy(QWidget* okno, TKontekstProgramu& kont
 
 bool TNawigacjaProgramu::OdswiezIloscUmow() {
     return oknoGlowne.OdswiezIloscUmow();
+}
+
+bool TNawigacjaProgramu::PrzeladujOknoGlowne() {
+    return oknoGlowne.PrzeladujPoZmianieBazy();
+}
+
+bool TNawigacjaProgramu::PrzeladujListyKlientow() {
+    return oknoGlowne.PrzeladujListyKlientow();
+}
+
+void TNawigacjaProgramu::OdswiezTytul() {
+    oknoGlowne.OdswiezTytul();
 }
 
 } // namespace kredana

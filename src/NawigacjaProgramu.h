@@ -49,6 +49,9 @@ public:
                           std::int32_t ID_Zdarzenia) override;
 
     bool OdswiezIloscUmow() override;
+    bool PrzeladujOknoGlowne() override;
+    bool PrzeladujListyKlientow() override;
+    void OdswiezTytul() override;
 
 private:
     TKredanaMainForm& oknoGlowne;

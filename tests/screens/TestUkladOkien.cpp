@@ -299,8 +299,7 @@ private slots:
         QTest::newRow("TUstawieniaForm") << Okno<TUstawieniaForm>();
         QTest::newRow("TUstawieniaAdministracyjneForm")
             << TFabrykaOkna([](TDoOkna& d) -> std::unique_ptr<QWidget> {
-                   return std::make_unique<TUstawieniaAdministracyjneForm>(d.Kontekst, TUslugiAdministracji{},
-                                                                           d.Rodzic);
+                   return std::make_unique<TUstawieniaAdministracyjneForm>(d.Kontekst, d.Rodzic);
                });
     }
     void oknoMiesciSie() {

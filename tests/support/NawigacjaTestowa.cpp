@@ -120,4 +120,17 @@ bool TNawigacjaTestowa::OdswiezIloscUmow() {
     return Wywolaj("OdswiezIloscUmow", Dzialanie.OdswiezIloscUmow, &N::OdswiezIloscUmow, true);
 }
 
+bool TNawigacjaTestowa::PrzeladujOknoGlowne() {
+    return Wywolaj("PrzeladujOknoGlowne", Dzialanie.PrzeladujOknoGlowne, &N::PrzeladujOknoGlowne, true);
+}
+
+bool TNawigacjaTestowa::PrzeladujListyKlientow() {
+    return Wywolaj("PrzeladujListyKlientow", Dzialanie.PrzeladujListyKlientow, &N::PrzeladujListyKlientow,
+                   true);
+}
+
+void TNawigacjaTestowa::OdswiezTytul() {
+    Wykonaj("OdswiezTytul", Dzialanie.OdswiezTytul, &N::OdswiezTytul);
+}
+
 } // namespace testy

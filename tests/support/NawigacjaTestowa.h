@@ -14,7 +14,7 @@ namespace testy {
 // name, in order) and runs what the test set in Dzialanie for it. An entry
 // left unset goes on to Dalej (e.g. the program's own navigation) when one
 // is given, or else does nothing and answers 0 / false; the contract counts
-// answer true (nothing to refresh).
+// and the main window's reloads answer true (nothing to refresh).
 class TNawigacjaTestowa final : public kredana::TNawigacja {
 public:
     using TKontekst = kredana::TKontekstProgramu;
@@ -41,6 +41,9 @@ public:
         std::function<int(QWidget*, TKontekst&, TId)> OtworzSprzedazCzesciowa;
         std::function<void(QWidget*, TKontekst&, TId, TId)> OtworzKarteUmowy;
         std::function<bool()> OdswiezIloscUmow;
+        std::function<bool()> PrzeladujOknoGlowne;
+        std::function<bool()> PrzeladujListyKlientow;
+        std::function<void()> OdswiezTytul;
     };
     TDzialanie Dzialanie;
     kredana::TNawigacja* Dalej = nullptr;
@@ -87,6 +90,9 @@ public:
     int OtworzSprzedazCzesciowa(QWidget* okno, TKontekst& kontekst, TId ID_Umowy) override;
     void OtworzKarteUmowy(QWidget* okno, TKontekst& kontekst, TId ID_Umowy, TId ID_Zdarzenia) override;
     bool OdswiezIloscUmow() override;
+    bool PrzeladujOknoGlowne() override;
+    bool PrzeladujListyKlientow() override;
+    void OdswiezTytul() override;
 
 private:
     // Records the call, then runs the test's action, or Dalej's entry, or

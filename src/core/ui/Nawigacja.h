@@ -106,6 +106,15 @@ public:
     // contracts inside its transaction, just before the commit; false after
     // a reported failure (the caller ends the program).
     virtual bool OdswiezIloscUmow() = 0;
+    // After the administration replaced the database (a restore, a
+    // clearing): the main window's lists, caption and next number read
+    // again; false when that failed (the program is ending).
+    virtual bool PrzeladujOknoGlowne() = 0;
+    // After clients were copied from an old file: the client lists read
+    // again; false when that failed.
+    virtual bool PrzeladujListyKlientow() = 0;
+    // After the point's name or address changed: the caption with the point.
+    virtual void OdswiezTytul() = 0;
 };
 
 } // namespace kredana
