@@ -8,6 +8,7 @@
 #include "events/ui/uOdroczenie.h"
 #include "events/ui/uPrzedluzenie.h"
 #include "invoices/ui/WykonajFakture.h"
+#include "invoices/ui/uFakturaWybor.h"
 #include "mainwindow/uKredanaMain.h"
 #include "mainwindow/uUmowa.h"
 #include "people/ui/uKasjerzy.h"
@@ -180,6 +181,12 @@ bool TNawigacjaProgramu::SprzedajUmowe(QWidget* okno, TKontekstProgramu& konteks
 int TNawigacjaProgramu::OtworzSprzedazCzesciowa(QWidget* okno, TKontekstProgramu& kontekst,
                                                 std::int32_t ID_Umowy) {
     return kredana::OtworzSprzedazCzesciowa(okno, kontekst, ID_Umowy);
+}
+
+// --- The invoice print ---------------------------------------------------
+
+int TNawigacjaProgramu::WybierzKopieFaktury(QWidget* okno) {
+    return kredana::WybierzKopieFaktury(okno);
 }
 
 // --- The cash day view ---------------------------------------------------

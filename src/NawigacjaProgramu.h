@@ -45,6 +45,8 @@ public:
                        bool& KomentarzZapisany) override;
     int OtworzSprzedazCzesciowa(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Umowy) override;
 
+    int WybierzKopieFaktury(QWidget* okno) override;
+
     void OtworzKarteUmowy(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Umowy,
                           std::int32_t ID_Zdarzenia) override;
 

@@ -341,7 +341,6 @@ void TKredanaMainForm::ZastosujRegulyEdycji() {
 }
 
 void TKredanaMainForm::UtworzMenuZdarzen() {
-    PodlaczFaktury();
     panel->UtworzMenuZdarzen(kontekst);
     connect(panel, &TPanelUmowy::WybranoZMenuZdarzen, this, &TKredanaMainForm::MenuZdarzen);
     panel->UtworzMenuUmowy();

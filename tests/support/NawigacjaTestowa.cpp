@@ -111,6 +111,10 @@ int TNawigacjaTestowa::OtworzSprzedazCzesciowa(QWidget* okno, TKontekst& k, TId 
                    0, okno, k, ID_Umowy);
 }
 
+int TNawigacjaTestowa::WybierzKopieFaktury(QWidget* okno) {
+    return Wywolaj("WybierzKopieFaktury", Dzialanie.WybierzKopieFaktury, &N::WybierzKopieFaktury, -1, okno);
+}
+
 void TNawigacjaTestowa::OtworzKarteUmowy(QWidget* okno, TKontekst& k, TId ID_Umowy, TId ID_Zdarzenia) {
     Wykonaj("OtworzKarteUmowy", Dzialanie.OtworzKarteUmowy, &N::OtworzKarteUmowy, okno, k, ID_Umowy,
             ID_Zdarzenia);

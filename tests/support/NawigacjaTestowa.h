@@ -39,6 +39,7 @@ public:
         std::function<int(QWidget*, TKontekst&, TId, int)> UsunZdarzenia;
         std::function<bool(QWidget*, TKontekst&, TId, bool&)> SprzedajUmowe;
         std::function<int(QWidget*, TKontekst&, TId)> OtworzSprzedazCzesciowa;
+        std::function<int(QWidget*)> WybierzKopieFaktury;
         std::function<void(QWidget*, TKontekst&, TId, TId)> OtworzKarteUmowy;
         std::function<bool()> OdswiezIloscUmow;
         std::function<bool()> PrzeladujOknoGlowne;
@@ -88,6 +89,7 @@ public:
     int UsunZdarzenia(QWidget* okno, TKontekst& kontekst, TId ID_Zdarzenia, int tryb) override;
     bool SprzedajUmowe(QWidget* okno, TKontekst& kontekst, TId ID_Umowy, bool& KomentarzZapisany) override;
     int OtworzSprzedazCzesciowa(QWidget* okno, TKontekst& kontekst, TId ID_Umowy) override;
+    int WybierzKopieFaktury(QWidget* okno) override;
     void OtworzKarteUmowy(QWidget* okno, TKontekst& kontekst, TId ID_Umowy, TId ID_Zdarzenia) override;
     bool OdswiezIloscUmow() override;
     bool PrzeladujOknoGlowne() override;

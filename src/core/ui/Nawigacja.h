@@ -95,6 +95,12 @@ public:
     virtual int OtworzSprzedazCzesciowa(QWidget* okno, TKontekstProgramu& kontekst,
                                         std::int32_t ID_Umowy) = 0;
 
+    // --- The invoice print ------------------------------------------------
+    // A print that asks which copies of an invoice (the copies dialog): 0 the
+    // original and the copy, 1 the original only, 2 the copy only; any other
+    // answer prints nothing.
+    virtual int WybierzKopieFaktury(QWidget* okno) = 0;
+
     // --- The cash day view -----------------------------------------------
     // The contract card on a contract (and, when above 0, the event to
     // select), from a row of the day.
