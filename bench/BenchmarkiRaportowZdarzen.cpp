@@ -381,8 +381,8 @@ void OknoKonfiskat(benchmark::State& stan) {
     const int dzien = DzienNajwiecejZdarzen(R::Konfiskaty);
     Okno<TRaportKonfPrzewlStrataForm>(
         stan,
-        [dzien](TProgram& p, TUslugiObslugiUmowy& uslugi) {
-            auto o = std::make_unique<TRaportKonfPrzewlStrataForm>(p.kontekst, uslugi);
+        [dzien](TProgram& p, TUslugiObslugiUmowy&) {
+            auto o = std::make_unique<TRaportKonfPrzewlStrataForm>(p.kontekst);
             o->UstawRodzajRaportu(R::Konfiskaty, dzien, dzien);
             return o;
         },
@@ -393,8 +393,8 @@ void OknoZwrotow(benchmark::State& stan) {
     const int dzien = DzienNajwiecejZdarzen(R::ZwrotySprzedazyVATMarza);
     Okno<TRaportZwrotyForm>(
         stan,
-        [dzien](TProgram& p, TUslugiObslugiUmowy& uslugi) {
-            auto o = std::make_unique<TRaportZwrotyForm>(p.kontekst, uslugi);
+        [dzien](TProgram& p, TUslugiObslugiUmowy&) {
+            auto o = std::make_unique<TRaportZwrotyForm>(p.kontekst);
             o->UstawOkres(dzien, dzien);
             return o;
         },
@@ -416,8 +416,8 @@ void OknoPodsumowania(benchmark::State& stan) {
 void OknoRemanentu(benchmark::State& stan, TRodzajRemanentu rodzaj) {
     Okno<TRaportRemanentForm>(
         stan,
-        [rodzaj](TProgram& p, TUslugiObslugiUmowy& uslugi) {
-            auto o = std::make_unique<TRaportRemanentForm>(p.kontekst, uslugi);
+        [rodzaj](TProgram& p, TUslugiObslugiUmowy&) {
+            auto o = std::make_unique<TRaportRemanentForm>(p.kontekst);
             o->UstawRodzajRaportu(Srodowisko().OstatniDzien, static_cast<int>(rodzaj));
             return o;
         },

@@ -302,10 +302,9 @@ void ListaWszystkich(benchmark::State& stan, bool calosc) {
         stan.SkipWithError(komunikat.c_str());
         return;
     }
-    TUslugiObslugiUmowy uslugi;
     std::size_t wiersze = 0;
     for (auto _ : stan) {
-        auto okno = std::make_unique<TRaportUmowyForm>(p.kontekst, uslugi);
+        auto okno = std::make_unique<TRaportUmowyForm>(p.kontekst);
         okno->UstawPorcje(static_cast<std::size_t>(kPierwszaPorcja));
         okno->UstawSzukanieUmow(TFiltr{});
         okno->show();
@@ -343,9 +342,8 @@ void CalaListaProgram(benchmark::State& stan) {
 void OknoSzukaniaProgram(benchmark::State& stan) {
     QApplication& aplikacja = AplikacjaOkien();
     TProgram p(Srodowisko().OstatniDzien);
-    TUslugiObslugiUmowy uslugi;
     for (auto _ : stan) {
-        auto okno = std::make_unique<TSzukanieUmowForm>(p.kontekst, uslugi);
+        auto okno = std::make_unique<TSzukanieUmowForm>(p.kontekst);
         okno->show();
         aplikacja.processEvents();
         okno->close();

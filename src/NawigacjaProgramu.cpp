@@ -8,6 +8,7 @@
 #include "events/ui/uOdroczenie.h"
 #include "events/ui/uPrzedluzenie.h"
 #include "invoices/ui/WykonajFakture.h"
+#include "invoices/ui/uFakturaWybor.h"
 #include "mainwindow/uKredanaMain.h"
 #include "mainwindow/uUmowa.h"
 #include "people/ui/uKasjerzy.h"
@@ -28,15 +29,6 @@
 namespace kredana {
 
 namespace {
-
-// What the administration needs of the main window, from its own methods.
-TUslugiAdministracji UslugiAdministracji(TKredanaMainForm& okno) {
-    TUslugiAdministracji uslugi;
-    uslugi.PrzeladujOknoGlowne = [&okno] { return okno.PrzeladujPoZmianieBazy(); };
-    uslugi.PrzeladujListyKlientow = [&okno] { return okno.PrzeladujListyKlientow(); };
-    uslugi.OdswiezTytul = [&okno] { okno.OdswiezTytul(); };
-    return uslugi;
-}
 
 // One window of a class at a time: an edit does not open a second one.
 bool CzyOknoOtwarte(const char* klasa) {
@@ -66,28 +58,37 @@ bool OtworzWEdycji(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_U
 // --- The main window -----------------------------------------------------
 
 void TNawigacjaProgramu::OtworzRaporty(QWidget* rodzic) {
-    TRaportRodzajForm wybor(oknoGlowne.Kontekst(), oknoGlowne.UslugiObslugiUmowy, rodzic);
+    TRaportRodzajForm wybor(oknoGlowne.Kontekst(), rodzic);
     platforma::PokazModalnie(&wybor);
 }
 
 void TNawigacjaProgramu::OtworzSzukanieUmow(QWidget* rodzic) {
-    TSzukanieUmowForm szukanie(oknoGlowne.Kontekst(), oknoGlowne.UslugiObslugiUmowy, rodzic);
+    TSzukanieUmowForm szukanie(oknoGlowne.Kontekst(), rodzic);
     platforma::PokazModalnie(&szukanie);
 }
 
 int TNawigacjaProgramu::OtworzUmowyKlienta(QWidget* rodzic, std::int32_t ID_Klienta,
                                            TZakresUmowKlienta zakres, std::int32_t ID_Umowy) {
-    TRaportUmowyForm lista(oknoGlowne.Kontekst(), oknoGlowne.UslugiObslugiUmowy, rodzic);
+    TRaportUmowyForm lista(oknoGlowne.Kontekst(), rodzic);
     lista.UstawUmowyKlienta(ID_Klienta, zakres);
     lista.UmowaPoczatkowa = ID_Umowy;
     platforma::PokazModalnie(&lista);
     return static_cast<int>(lista.KodZmiany());
 }
 
+bool TNawigacjaProgramu::OtworzNowaUmoweKlienta(QWidget* okno, std::int32_t ID_Klienta) {
+    return oknoGlowne.OtworzNowaUmowe(okno, ID_Klienta);
+}
+
+// The main window's own prompt (over the main window, as it always was).
+bool TNawigacjaProgramu::ZapytajOHasloGlowne(QWidget*) {
+    return oknoGlowne.ZapytajOHasloGlowne && oknoGlowne.ZapytajOHasloGlowne();
+}
+
 // The settings window, then the administrative settings or the cashier
 // register it asks for, then the settings again, until they close without a
-// request. The administration reaches the main window through
-// TUslugiAdministracji.
+// request. The administration reaches the main window through the steps at
+// the end of this file.
 void TNawigacjaProgramu::OtworzUstawienia(QWidget* rodzic) {
     TKredanaMainForm& okno = oknoGlowne;
     while (!platforma::CzyProgramKonczy()) {
@@ -102,7 +103,7 @@ void TNawigacjaProgramu::OtworzUstawienia(QWidget* rodzic) {
             return;
         }
         if (zadanie == TZadanieUstawien::UstawieniaAdministracyjne) {
-            TUstawieniaAdministracyjneForm administracja(okno.Kontekst(), UslugiAdministracji(okno), rodzic);
+            TUstawieniaAdministracyjneForm administracja(okno.Kontekst(), rodzic);
             platforma::PokazModalnie(&administracja);
         } else if (zadanie == TZadanieUstawien::Kasjerzy) {
             TKasjerzyForm kasjerzy(okno.Kontekst(), {}, rodzic);
@@ -170,6 +171,24 @@ int TNawigacjaProgramu::UsunZdarzenia(QWidget* okno, TKontekstProgramu& kontekst
                                   }));
 }
 
+// --- The contract service window -----------------------------------------
+
+bool TNawigacjaProgramu::SprzedajUmowe(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Umowy,
+                                       bool& KomentarzZapisany) {
+    return kredana::SprzedajUmowe(okno, kontekst, ID_Umowy, KomentarzZapisany);
+}
+
+int TNawigacjaProgramu::OtworzSprzedazCzesciowa(QWidget* okno, TKontekstProgramu& kontekst,
+                                                std::int32_t ID_Umowy) {
+    return kredana::OtworzSprzedazCzesciowa(okno, kontekst, ID_Umowy);
+}
+
+// --- The invoice print ---------------------------------------------------
+
+int TNawigacjaProgramu::WybierzKopieFaktury(QWidget* okno) {
+    return kredana::WybierzKopieFaktury(okno);
+}
+
 // --- The cash day view ---------------------------------------------------
 
 // The contract card lives beside the main window.
@@ -185,6 +204,18 @@ void TNawigacjaProgramu::OtworzKarteUmowy(QWidget* okno, TKontekstProgramu& kont
 
 bool TNawigacjaProgramu::OdswiezIloscUmow() {
     return oknoGlowne.OdswiezIloscUmow();
+}
+
+bool TNawigacjaProgramu::PrzeladujOknoGlowne() {
+    return oknoGlowne.PrzeladujPoZmianieBazy();
+}
+
+bool TNawigacjaProgramu::PrzeladujListyKlientow() {
+    return oknoGlowne.PrzeladujListyKlientow();
+}
+
+void TNawigacjaProgramu::OdswiezTytul() {
+    oknoGlowne.OdswiezTytul();
 }
 
 } // namespace kredana

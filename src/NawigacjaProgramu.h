@@ -16,6 +16,8 @@ public:
     void OtworzSzukanieUmow(QWidget* okno) override;
     int OtworzUmowyKlienta(QWidget* okno, std::int32_t ID_Klienta, TZakresUmowKlienta zakres,
                            std::int32_t ID_Umowy) override;
+    bool OtworzNowaUmoweKlienta(QWidget* okno, std::int32_t ID_Klienta) override;
+    bool ZapytajOHasloGlowne(QWidget* okno) override;
     void OtworzUstawienia(QWidget* okno) override;
 
     bool EdytujOdbior(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Umowy,
@@ -39,10 +41,19 @@ public:
     int UsunZdarzenia(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Zdarzenia,
                       int tryb) override;
 
+    bool SprzedajUmowe(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Umowy,
+                       bool& KomentarzZapisany) override;
+    int OtworzSprzedazCzesciowa(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Umowy) override;
+
+    int WybierzKopieFaktury(QWidget* okno) override;
+
     void OtworzKarteUmowy(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Umowy,
                           std::int32_t ID_Zdarzenia) override;
 
     bool OdswiezIloscUmow() override;
+    bool PrzeladujOknoGlowne() override;
+    bool PrzeladujListyKlientow() override;
+    void OdswiezTytul() override;
 
 private:
     TKredanaMainForm& oknoGlowne;

@@ -56,10 +56,4 @@ void TKredanaMainForm::PokazUmowyKlienta() {
     }
 }
 
-std::function<void(QWidget*, std::int32_t)> TKredanaMainForm::UmowyKlientaZRejestru() {
-    return [this](QWidget* okno, std::int32_t ID_Klienta) {
-        Nawigacja().OtworzUmowyKlienta(okno, ID_Klienta, TZakresUmowKlienta::Wszystkie, 0);
-    };
-}
-
 } // namespace kredana

@@ -19,8 +19,6 @@
 #include "core/ui/Nawigacja.h"
 #include "events/EdycjaZdarzen.h"
 #include "events/ui/EdycjaZdarzen.h"
-#include "events/ui/PodlaczenieKonfiskat.h"
-#include "events/ui/PodlaczenieZmianUmowy.h"
 #include "invoices/ui/WykonajFakture.h"
 #include "mainwindow/NumeracjaUmow.h"
 #include "mainwindow/OknoGlowneDane.h"
@@ -37,7 +35,6 @@
 #include "platform/Zakonczenie.h"
 #include "printing/ui/DrukarkaFiskalnaQt.h"
 #include "printing/ui/WydrukUmowy.h"
-#include "sales/ui/PodlaczenieSprzedazy.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -344,14 +341,6 @@ void TKredanaMainForm::ZastosujRegulyEdycji() {
 }
 
 void TKredanaMainForm::UtworzMenuZdarzen() {
-    // Every route of the service (from F5 and from the report windows, which
-    // share these services) refreshes this window's counts. Set before the
-    // wiring below, which hands the hook on as it stands.
-    UslugiObslugiUmowy.OdswiezIloscUmow = OdswiezanieIlosci();
-    PodlaczSprzedaz(kontekst, UslugiObslugiUmowy);
-    PodlaczKonfiskaty(kontekst, UslugiObslugiUmowy);
-    PodlaczZmianyUmowy(kontekst, UslugiObslugiUmowy);
-    PodlaczFaktury();
     panel->UtworzMenuZdarzen(kontekst);
     connect(panel, &TPanelUmowy::WybranoZMenuZdarzen, this, &TKredanaMainForm::MenuZdarzen);
     panel->UtworzMenuUmowy();
@@ -644,11 +633,7 @@ void TKredanaMainForm::NowaUmowaKlienci() {
         pierwsze = false;
         rejestr.WybranyKlient = klient;
         rejestr.GornyWiersz = gornyWiersz;
-        rejestr.OtworzNowaUmowe = OtworzNowaUmowe;
-        rejestr.PokazUmowyKlienta = UmowyKlientaZRejestru();
-        rejestr.ZapytajOHasloGlowne = [this](QWidget*) {
-            return ZapytajOHasloGlowne && ZapytajOHasloGlowne();
-        };
+        rejestr.ZOknaGlownego = true;
         platforma::PokazModalnie(&rejestr);
         if (!rejestr.SzukanieKlienta) {
             break;
@@ -656,8 +641,7 @@ void TKredanaMainForm::NowaUmowaKlienci() {
         klient = rejestr.WybranyKlient;
         gornyWiersz = rejestr.GornyWiersz;
         TKlientZnajdzForm szukanie(kontekst, this);
-        szukanie.OtworzNowaUmowe = OtworzNowaUmowe;
-        szukanie.PokazUmowyKlienta = UmowyKlientaZRejestru();
+        szukanie.ZOknaGlownego = true;
         platforma::PokazModalnie(&szukanie);
         if (szukanie.WyborZakonczony) {
             break;
@@ -813,7 +797,7 @@ void TKredanaMainForm::SpeedButtonObslugaUmowyClick() {
     ZdarzenieDoZaznaczenia = 0;
     GornyWierszZdarzen = -1;
     std::int32_t nowa = 0;
-    const int wynik = ObslugaUmowy(kontekst, this, BiezacaUmowa.ID_Umowy, nowa, UslugiObslugiUmowy);
+    const int wynik = ObslugaUmowy(kontekst, this, BiezacaUmowa.ID_Umowy, nowa);
     if (platforma::CzyProgramKonczy()) {
         return;
     }

@@ -77,15 +77,13 @@ public:
     void PodobnaUmowa();
 
     // "[F5] Obsługa umowy": the service of the shown contract, then the
-    // reload its result asks for. UslugiObslugiUmowy holds the operations the
-    // service reaches; the contract counts and the comment save are set here.
+    // reload its result asks for.
     void SpeedButtonObslugaUmowyClick();
-    TUslugiObslugiUmowy UslugiObslugiUmowy;
 
     // "[F7] Nowa umowa / Klienci": the client register loop.
     void NowaUmowaKlienci();
     // Opens the new-contract window for a client; true when a contract was
-    // saved. Set by the contract-writing code.
+    // saved (the navigation's OtworzNowaUmoweKlienta; tests call it directly).
     std::function<bool(QWidget* okno, std::int32_t ID_Klienta)> OtworzNowaUmowe;
 
     // "[CTRL + S] Szukanie": the contract search, then the next free number.
@@ -177,8 +175,6 @@ private:
     // reached from here (a new contract, the service's routes, the event
     // windows) inside its transaction, just before the commit.
     std::function<bool()> OdswiezanieIlosci();
-    // The client windows' "Pokaż umowy klienta": every contract of the client.
-    std::function<void(QWidget* okno, std::int32_t ID_Klienta)> UmowyKlientaZRejestru();
 
     TKontekstProgramu kontekst;
     // The fiscal printer link over the workstation's port, reached by the

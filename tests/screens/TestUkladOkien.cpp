@@ -90,11 +90,10 @@ using namespace kredana;
 
 namespace {
 
-// What a window is made from: the program's context, the service hooks of
-// the contract windows, a contract of the generated branch and the opener.
+// What a window is made from: the program's context, a contract of the
+// generated branch and the opener.
 struct TDoOkna {
     TKontekstProgramu& Kontekst;
-    TUslugiObslugiUmowy& Uslugi;
     std::int32_t ID_Umowy;
     QWidget* Rodzic;
 };
@@ -102,9 +101,6 @@ using TFabrykaOkna = std::function<std::unique_ptr<QWidget>(TDoOkna&)>;
 
 template <typename T> TFabrykaOkna Okno() {
     return [](TDoOkna& d) { return std::make_unique<T>(d.Kontekst, d.Rodzic); };
-}
-template <typename T> TFabrykaOkna OknoZUslugami() {
-    return [](TDoOkna& d) { return std::make_unique<T>(d.Kontekst, d.Uslugi, d.Rodzic); };
 }
 template <typename T> TFabrykaOkna OknoBezKontekstu() {
     return [](TDoOkna& d) { return std::make_unique<T>(d.Rodzic); };
@@ -274,7 +270,7 @@ private slots:
         // shows it: here the confiscations of the last day that has one.
         QTest::newRow("TRaportKonfPrzewlStrataForm") << TFabrykaOkna(
             [](TDoOkna& d) -> std::unique_ptr<QWidget> {
-                auto o = std::make_unique<TRaportKonfPrzewlStrataForm>(d.Kontekst, d.Uslugi, d.Rodzic);
+                auto o = std::make_unique<TRaportKonfPrzewlStrataForm>(d.Kontekst, d.Rodzic);
                 const int dzien = static_cast<int>(testy::Liczba(
                     d.Kontekst.Baza.Polaczenie,
                     "SELECT IFNULL(MAX(Data), 0) FROM Zdarzenia WHERE RodzajZdarzenia IN (" +
@@ -283,34 +279,32 @@ private slots:
                 o->UstawRodzajRaportu(TRodzajRaportuZdarzen::Konfiskaty, dzien, dzien);
                 return o;
             });
-        QTest::newRow("TRaportKosztyForm") << OknoZUslugami<TRaportKosztyForm>();
-        QTest::newRow("TRaportKosztyWielodniowyForm") << OknoZUslugami<TRaportKosztyWielodniowyForm>();
+        QTest::newRow("TRaportKosztyForm") << Okno<TRaportKosztyForm>();
+        QTest::newRow("TRaportKosztyWielodniowyForm") << Okno<TRaportKosztyWielodniowyForm>();
         QTest::newRow("TRaportKsiegowoscForm") << Okno<TRaportKsiegowoscForm>();
         QTest::newRow("TRaportOdkupForm") << Okno<TRaportOdkupForm>();
-        QTest::newRow("TRaportPCCForm") << OknoZUslugami<TRaportPCCForm>();
+        QTest::newRow("TRaportPCCForm") << Okno<TRaportPCCForm>();
         QTest::newRow("TRaportPodsumowanieForm") << Okno<TRaportPodsumowanieForm>();
-        QTest::newRow("TRaportPrzychodForm") << OknoZUslugami<TRaportPrzychodForm>();
-        QTest::newRow("TRaportPrzychodWielodniowyForm") << OknoZUslugami<TRaportPrzychodWielodniowyForm>();
-        QTest::newRow("TRaportRemanentForm") << OknoZUslugami<TRaportRemanentForm>();
-        QTest::newRow("TRaportRodzajForm") << OknoZUslugami<TRaportRodzajForm>();
-        QTest::newRow("TRaportSprzedazVATMarzaForm") << OknoZUslugami<TRaportSprzedazVATMarzaForm>();
-        QTest::newRow("TRaportUmowyForm") << OknoZUslugami<TRaportUmowyForm>();
-        QTest::newRow("TRaportZwrotyForm") << OknoZUslugami<TRaportZwrotyForm>();
-        QTest::newRow("TSzukanieUmowForm") << OknoZUslugami<TSzukanieUmowForm>();
+        QTest::newRow("TRaportPrzychodForm") << Okno<TRaportPrzychodForm>();
+        QTest::newRow("TRaportPrzychodWielodniowyForm") << Okno<TRaportPrzychodWielodniowyForm>();
+        QTest::newRow("TRaportRemanentForm") << Okno<TRaportRemanentForm>();
+        QTest::newRow("TRaportRodzajForm") << Okno<TRaportRodzajForm>();
+        QTest::newRow("TRaportSprzedazVATMarzaForm") << Okno<TRaportSprzedazVATMarzaForm>();
+        QTest::newRow("TRaportUmowyForm") << Okno<TRaportUmowyForm>();
+        QTest::newRow("TRaportZwrotyForm") << Okno<TRaportZwrotyForm>();
+        QTest::newRow("TSzukanieUmowForm") << Okno<TSzukanieUmowForm>();
         QTest::newRow("TTytulRaportuForm") << OknoBezKontekstu<TTytulRaportuForm>();
         QTest::newRow("TSprzedazCzesciowaForm") << OknoUmowy<TSprzedazCzesciowaForm>();
         QTest::newRow("TSprzedazCzesciowaPrzedmiotForm") << OknoUmowy<TSprzedazCzesciowaPrzedmiotForm>();
         QTest::newRow("TUstawieniaForm") << Okno<TUstawieniaForm>();
         QTest::newRow("TUstawieniaAdministracyjneForm")
             << TFabrykaOkna([](TDoOkna& d) -> std::unique_ptr<QWidget> {
-                   return std::make_unique<TUstawieniaAdministracyjneForm>(d.Kontekst, TUslugiAdministracji{},
-                                                                           d.Rodzic);
+                   return std::make_unique<TUstawieniaAdministracyjneForm>(d.Kontekst, d.Rodzic);
                });
     }
     void oknoMiesciSie() {
         QFETCH(TFabrykaOkna, fabryka);
-        TUslugiObslugiUmowy uslugi;
-        TDoOkna doOkna{glowne->Kontekst(), uslugi, umowa, glowne};
+        TDoOkna doOkna{glowne->Kontekst(), umowa, glowne};
         std::unique_ptr<QWidget> wlasne;
         QWidget* okno = glowne;
         if (fabryka) {

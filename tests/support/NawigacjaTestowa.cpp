@@ -35,6 +35,16 @@ int TNawigacjaTestowa::OtworzUmowyKlienta(QWidget* okno, TId ID_Klienta, kredana
                    ID_Klienta, zakres, ID_Umowy);
 }
 
+bool TNawigacjaTestowa::OtworzNowaUmoweKlienta(QWidget* okno, TId ID_Klienta) {
+    return Wywolaj("OtworzNowaUmoweKlienta", Dzialanie.OtworzNowaUmoweKlienta, &N::OtworzNowaUmoweKlienta,
+                   false, okno, ID_Klienta);
+}
+
+bool TNawigacjaTestowa::ZapytajOHasloGlowne(QWidget* okno) {
+    return Wywolaj("ZapytajOHasloGlowne", Dzialanie.ZapytajOHasloGlowne, &N::ZapytajOHasloGlowne, false,
+                   okno);
+}
+
 void TNawigacjaTestowa::OtworzUstawienia(QWidget* okno) {
     Wykonaj("OtworzUstawienia", Dzialanie.OtworzUstawienia, &N::OtworzUstawienia, okno);
 }
@@ -91,6 +101,20 @@ int TNawigacjaTestowa::UsunZdarzenia(QWidget* okno, TKontekst& k, TId ID_Zdarzen
                    tryb);
 }
 
+bool TNawigacjaTestowa::SprzedajUmowe(QWidget* okno, TKontekst& k, TId ID_Umowy, bool& KomentarzZapisany) {
+    return Wywolaj("SprzedajUmowe", Dzialanie.SprzedajUmowe, &N::SprzedajUmowe, false, okno, k, ID_Umowy,
+                   KomentarzZapisany);
+}
+
+int TNawigacjaTestowa::OtworzSprzedazCzesciowa(QWidget* okno, TKontekst& k, TId ID_Umowy) {
+    return Wywolaj("OtworzSprzedazCzesciowa", Dzialanie.OtworzSprzedazCzesciowa, &N::OtworzSprzedazCzesciowa,
+                   0, okno, k, ID_Umowy);
+}
+
+int TNawigacjaTestowa::WybierzKopieFaktury(QWidget* okno) {
+    return Wywolaj("WybierzKopieFaktury", Dzialanie.WybierzKopieFaktury, &N::WybierzKopieFaktury, -1, okno);
+}
+
 void TNawigacjaTestowa::OtworzKarteUmowy(QWidget* okno, TKontekst& k, TId ID_Umowy, TId ID_Zdarzenia) {
     Wykonaj("OtworzKarteUmowy", Dzialanie.OtworzKarteUmowy, &N::OtworzKarteUmowy, okno, k, ID_Umowy,
             ID_Zdarzenia);
@@ -98,6 +122,19 @@ void TNawigacjaTestowa::OtworzKarteUmowy(QWidget* okno, TKontekst& k, TId ID_Umo
 
 bool TNawigacjaTestowa::OdswiezIloscUmow() {
     return Wywolaj("OdswiezIloscUmow", Dzialanie.OdswiezIloscUmow, &N::OdswiezIloscUmow, true);
+}
+
+bool TNawigacjaTestowa::PrzeladujOknoGlowne() {
+    return Wywolaj("PrzeladujOknoGlowne", Dzialanie.PrzeladujOknoGlowne, &N::PrzeladujOknoGlowne, true);
+}
+
+bool TNawigacjaTestowa::PrzeladujListyKlientow() {
+    return Wywolaj("PrzeladujListyKlientow", Dzialanie.PrzeladujListyKlientow, &N::PrzeladujListyKlientow,
+                   true);
+}
+
+void TNawigacjaTestowa::OdswiezTytul() {
+    Wykonaj("OdswiezTytul", Dzialanie.OdswiezTytul, &N::OdswiezTytul);
 }
 
 } // namespace testy

@@ -14,7 +14,7 @@ namespace testy {
 // name, in order) and runs what the test set in Dzialanie for it. An entry
 // left unset goes on to Dalej (e.g. the program's own navigation) when one
 // is given, or else does nothing and answers 0 / false; the contract counts
-// answer true (nothing to refresh).
+// and the main window's reloads answer true (nothing to refresh).
 class TNawigacjaTestowa final : public kredana::TNawigacja {
 public:
     using TKontekst = kredana::TKontekstProgramu;
@@ -23,6 +23,8 @@ public:
         std::function<void(QWidget*)> OtworzRaporty;
         std::function<void(QWidget*)> OtworzSzukanieUmow;
         std::function<int(QWidget*, TId, kredana::TZakresUmowKlienta, TId)> OtworzUmowyKlienta;
+        std::function<bool(QWidget*, TId)> OtworzNowaUmoweKlienta;
+        std::function<bool(QWidget*)> ZapytajOHasloGlowne;
         std::function<void(QWidget*)> OtworzUstawienia;
         std::function<bool(QWidget*, TKontekst&, TId, TId)> EdytujOdbior;
         std::function<bool(QWidget*, TKontekst&, TId, TId)> EdytujPrzedluzenie;
@@ -35,8 +37,14 @@ public:
             OtworzKonfPrzewlStrate;
         std::function<int(QWidget*, TKontekst&, TId, TId)> OtworzFakture;
         std::function<int(QWidget*, TKontekst&, TId, int)> UsunZdarzenia;
+        std::function<bool(QWidget*, TKontekst&, TId, bool&)> SprzedajUmowe;
+        std::function<int(QWidget*, TKontekst&, TId)> OtworzSprzedazCzesciowa;
+        std::function<int(QWidget*)> WybierzKopieFaktury;
         std::function<void(QWidget*, TKontekst&, TId, TId)> OtworzKarteUmowy;
         std::function<bool()> OdswiezIloscUmow;
+        std::function<bool()> PrzeladujOknoGlowne;
+        std::function<bool()> PrzeladujListyKlientow;
+        std::function<void()> OdswiezTytul;
     };
     TDzialanie Dzialanie;
     kredana::TNawigacja* Dalej = nullptr;
@@ -64,6 +72,8 @@ public:
     void OtworzSzukanieUmow(QWidget* okno) override;
     int OtworzUmowyKlienta(QWidget* okno, TId ID_Klienta, kredana::TZakresUmowKlienta zakres,
                            TId ID_Umowy) override;
+    bool OtworzNowaUmoweKlienta(QWidget* okno, TId ID_Klienta) override;
+    bool ZapytajOHasloGlowne(QWidget* okno) override;
     void OtworzUstawienia(QWidget* okno) override;
     bool EdytujOdbior(QWidget* okno, TKontekst& kontekst, TId ID_Umowy, TId ID_Zdarzenia) override;
     bool EdytujPrzedluzenie(QWidget* okno, TKontekst& kontekst, TId ID_Umowy, TId ID_Zdarzenia) override;
@@ -77,8 +87,14 @@ public:
                                TId ID_Zdarzenia, kredana::TRodzajZdarzenia rodzaj) override;
     int OtworzFakture(QWidget* okno, TKontekst& kontekst, TId ID_Zdarzenia, TId ID_Faktury) override;
     int UsunZdarzenia(QWidget* okno, TKontekst& kontekst, TId ID_Zdarzenia, int tryb) override;
+    bool SprzedajUmowe(QWidget* okno, TKontekst& kontekst, TId ID_Umowy, bool& KomentarzZapisany) override;
+    int OtworzSprzedazCzesciowa(QWidget* okno, TKontekst& kontekst, TId ID_Umowy) override;
+    int WybierzKopieFaktury(QWidget* okno) override;
     void OtworzKarteUmowy(QWidget* okno, TKontekst& kontekst, TId ID_Umowy, TId ID_Zdarzenia) override;
     bool OdswiezIloscUmow() override;
+    bool PrzeladujOknoGlowne() override;
+    bool PrzeladujListyKlientow() override;
+    void OdswiezTytul() override;
 
 private:
     // Records the call, then runs the test's action, or Dalej's entry, or

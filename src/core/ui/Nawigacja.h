@@ -31,6 +31,12 @@ public:
     // first; the list's change code (0 to 3).
     virtual int OtworzUmowyKlienta(QWidget* okno, std::int32_t ID_Klienta, TZakresUmowKlienta zakres,
                                    std::int32_t ID_Umowy) = 0;
+    // The client register and search opened by "[F7] Nowa umowa / Klienci"
+    // (TKlienciForm::ZOknaGlownego): "NOWA UMOWA" opens the new-contract
+    // window for the client, whether it saved a contract; and CTRL+ALT+H asks
+    // the main password, whether it was accepted.
+    virtual bool OtworzNowaUmoweKlienta(QWidget* okno, std::int32_t ID_Klienta) = 0;
+    virtual bool ZapytajOHasloGlowne(QWidget* okno) = 0;
     // "Ustawienia" (CTRL+U): the settings and the windows they ask for
     // (administration, cashiers), until the settings close without a request.
     virtual void OtworzUstawienia(QWidget* okno) = 0;
@@ -77,6 +83,24 @@ public:
     virtual int UsunZdarzenia(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Zdarzenia,
                               int tryb) = 0;
 
+    // --- The contract service window -------------------------------------
+    // Its sale choice on an open contract: the whole-contract sale. Whether it
+    // saved the sale; KomentarzZapisany: the contract's comment was saved on
+    // closing. (On a contract sold whole the choice is the return, above.)
+    virtual bool SprzedajUmowe(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Umowy,
+                               bool& KomentarzZapisany) = 0;
+    // The partial-sale register of a contract (the service window's choice,
+    // and the service's entry for a contract in partial sale): the register's
+    // result (0 nothing written, 2 something was).
+    virtual int OtworzSprzedazCzesciowa(QWidget* okno, TKontekstProgramu& kontekst,
+                                        std::int32_t ID_Umowy) = 0;
+
+    // --- The invoice print ------------------------------------------------
+    // A print that asks which copies of an invoice (the copies dialog): 0 the
+    // original and the copy, 1 the original only, 2 the copy only; any other
+    // answer prints nothing.
+    virtual int WybierzKopieFaktury(QWidget* okno) = 0;
+
     // --- The cash day view -----------------------------------------------
     // The contract card on a contract (and, when above 0, the event to
     // select), from a row of the day.
@@ -88,6 +112,15 @@ public:
     // contracts inside its transaction, just before the commit; false after
     // a reported failure (the caller ends the program).
     virtual bool OdswiezIloscUmow() = 0;
+    // After the administration replaced the database (a restore, a
+    // clearing): the main window's lists, caption and next number read
+    // again; false when that failed (the program is ending).
+    virtual bool PrzeladujOknoGlowne() = 0;
+    // After clients were copied from an old file: the client lists read
+    // again; false when that failed.
+    virtual bool PrzeladujListyKlientow() = 0;
+    // After the point's name or address changed: the caption with the point.
+    virtual void OdswiezTytul() = 0;
 };
 
 } // namespace kredana

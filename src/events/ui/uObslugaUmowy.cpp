@@ -4,11 +4,16 @@
 
 #include "contracts/UsuniecieUmowy.h"
 #include "contracts/ui/UsuwanieUmow.h"
+#include "contracts/ui/ZmianyUmowy.h"
+#include "contracts/ui/uKonfPrzewlStrata.h"
+#include "contracts/ui/uZmianaKwotyUmowy.h"
+#include "contracts/ui/uZmianaRodzajuMasyOpisuPrzedmiotu.h"
 #include "core/Baza.h"
 #include "core/Bilans.h"
 #include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
 #include "core/ui/BilansOkna.h"
+#include "core/ui/Nawigacja.h"
 #include "events/ObslugaUmowyOdczyt.h"
 #include "events/ui/uOdbior.h"
 #include "events/ui/uOdbiorCzesciowy.h"
@@ -51,33 +56,35 @@ int SprawdzDzien(QWidget* okno, TKontekstProgramu& kontekst) {
     return SprawdzBilansOkna(okno, kontekst.Baza, kontekst.Zegar.Dzisiaj());
 }
 
-template <typename TOkno>
-void PrzygotujOkno(TOkno& okno, std::int32_t ID_Umowy, const TUslugiObslugiUmowy& uslugi) {
-    okno.ID_Umowy = ID_Umowy;
-    okno.OdswiezIloscUmow = uslugi.OdswiezIloscUmow;
+// The contract counts of the main window, through the navigation.
+std::function<bool()> OdswiezanieIlosci(TKontekstProgramu& kontekst) {
+    return [&kontekst] { return kontekst.Nawigacja->OdswiezIloscUmow(); };
 }
 
 template <typename TOkno>
-TWynikOknaObslugi OknoZdarzenia(TKontekstProgramu& kontekst, QWidget* rodzic, std::int32_t ID_Umowy,
-                                const TUslugiObslugiUmowy& uslugi) {
+void PrzygotujOkno(TOkno& okno, std::int32_t ID_Umowy, TKontekstProgramu& kontekst) {
+    okno.ID_Umowy = ID_Umowy;
+    okno.OdswiezIloscUmow = OdswiezanieIlosci(kontekst);
+}
+
+template <typename TOkno>
+TWynikOknaObslugi OknoZdarzenia(TKontekstProgramu& kontekst, QWidget* rodzic, std::int32_t ID_Umowy) {
     TOkno okno(kontekst, rodzic);
-    PrzygotujOkno(okno, ID_Umowy, uslugi);
+    PrzygotujOkno(okno, ID_Umowy, kontekst);
     platforma::PokazModalnie(&okno);
     return {okno.ZdarzenieZapisane, okno.KomentarzZapisany, 0, 0, {}};
 }
 
 // The fee payment: without a rest it is written by its window; with one it
 // comes back prepared, and the new contract for the rest writes both.
-TWynikOknaObslugi OknoSplaty(TKontekstProgramu& kontekst, QWidget* rodzic, std::int32_t ID_Umowy,
-                             const TUslugiObslugiUmowy& uslugi) {
+TWynikOknaObslugi OknoSplaty(TKontekstProgramu& kontekst, QWidget* rodzic, std::int32_t ID_Umowy) {
     TOdbiorCzesciowyForm okno(kontekst, rodzic);
-    PrzygotujOkno(okno, ID_Umowy, uslugi);
+    PrzygotujOkno(okno, ID_Umowy, kontekst);
     platforma::PokazModalnie(&okno);
     TWynikOknaObslugi w{okno.ZdarzenieZapisane, okno.KomentarzZapisany, 0, 0, {}};
     if (!okno.ZdarzenieZapisane && okno.Splata && okno.NowaKwotaUmowy > 0) {
         w.NowaKwotaUmowy = okno.NowaKwotaUmowy;
-        w.NowaUmowaReszty = [&kontekst, uslugi, splata = *okno.Splata, ID_Umowy](QWidget* o,
-                                                                                 bool& komentarz) {
+        w.NowaUmowaReszty = [&kontekst, splata = *okno.Splata, ID_Umowy](QWidget* o, bool& komentarz) {
             const auto zapiszKomentarz = [&](QWidget* w) {
                 std::string komunikat;
                 const int wynik =
@@ -89,7 +96,7 @@ TWynikOknaObslugi OknoSplaty(TKontekstProgramu& kontekst, QWidget* rodzic, std::
                 komentarz = komentarz || wynik == 1;
             };
             const TWynikNowejUmowy nowa =
-                ZaplacIOtworzNowaUmowe(o, kontekst, uslugi.OdswiezIloscUmow, splata, zapiszKomentarz);
+                ZaplacIOtworzNowaUmowe(o, kontekst, OdswiezanieIlosci(kontekst), splata, zapiszKomentarz);
             return nowa.UmowaZapisana ? nowa.ID_NowejUmowy : 0;
         };
     }
@@ -153,49 +160,105 @@ void TObslugaUmowyForm::Utworz() {
     DodajKlawisz("[ESC]", [this] { reject(); });
 }
 
+// Every choice's operation, bound once: the switch names each choice, so a
+// choice without its operation does not compile.
 void TObslugaUmowyForm::PowiazOperacje() {
-    Uslugi.Okna[IndeksOperacji(O::OdbiorOdkup)] = [this](QWidget* okno, std::int32_t id,
-                                                         const TDecyzjaObslugi&) {
-        return OknoZdarzenia<TOdbiorForm>(kontekst, okno, id, Uslugi);
-    };
-    Uslugi.Okna[IndeksOperacji(O::OdbiorCzesciowy)] = [this](QWidget* okno, std::int32_t id,
-                                                             const TDecyzjaObslugi&) {
-        return OknoSplaty(kontekst, okno, id, Uslugi);
-    };
-    Uslugi.Okna[IndeksOperacji(O::Przedluzenie)] = [this](QWidget* okno, std::int32_t id,
-                                                          const TDecyzjaObslugi&) {
-        return OknoZdarzenia<TPrzedluzenieForm>(kontekst, okno, id, Uslugi);
-    };
-    Uslugi.Okna[IndeksOperacji(O::Odroczenie)] = [this](QWidget* okno, std::int32_t id,
-                                                        const TDecyzjaObslugi&) {
-        return OknoZdarzenia<TOdroczenieForm>(kontekst, okno, id, Uslugi);
-    };
-    Uslugi.Okna[IndeksOperacji(O::Oplaty)] = [this](QWidget* okno, std::int32_t id, const TDecyzjaObslugi&) {
-        PokazOplaty(kontekst, okno, id);
-        return TWynikOknaObslugi{};
-    };
-    Uslugi.SprawdzUmowe = [this](QWidget* okno, std::int32_t id, TFaktyUmowy& fakty) {
-        std::string komunikat;
-        const int wynik = kredana::SprawdzUmowe(kontekst.Baza, id, fakty, komunikat);
-        if (wynik == -1 && !komunikat.empty()) {
-            platforma::PokazBlad(okno, Q(komunikat));
+    for (int tag = 1; tag <= kIloscOperacjiObslugi; ++tag) {
+        const auto o = static_cast<O>(tag);
+        const std::size_t i = IndeksOperacji(o);
+        switch (o) {
+        case O::OdbiorOdkup:
+            Uslugi.Okna[i] = [this](QWidget* okno, std::int32_t id, const TDecyzjaObslugi&) {
+                return OknoZdarzenia<TOdbiorForm>(kontekst, okno, id);
+            };
+            break;
+        case O::OdbiorCzesciowy:
+            Uslugi.Okna[i] = [this](QWidget* okno, std::int32_t id, const TDecyzjaObslugi&) {
+                return OknoSplaty(kontekst, okno, id);
+            };
+            break;
+        case O::Przedluzenie:
+            Uslugi.Okna[i] = [this](QWidget* okno, std::int32_t id, const TDecyzjaObslugi&) {
+                return OknoZdarzenia<TPrzedluzenieForm>(kontekst, okno, id);
+            };
+            break;
+        case O::Odroczenie:
+            Uslugi.Okna[i] = [this](QWidget* okno, std::int32_t id, const TDecyzjaObslugi&) {
+                return OknoZdarzenia<TOdroczenieForm>(kontekst, okno, id);
+            };
+            break;
+        case O::SprzedazVATMarza:
+            // The sale of an open contract, or the return of a contract sold whole.
+            Uslugi.Okna[i] = [this](QWidget* okno, std::int32_t ID, const TDecyzjaObslugi& decyzja) {
+                TWynikOknaObslugi w;
+                if (decyzja.Zwrot) {
+                    // The return has no comment of its own; its save closes the service window.
+                    w.Zapisano = kontekst.Nawigacja->OtworzZwrotSprzedazy(okno, kontekst, ID);
+                    return w;
+                }
+                w.Zapisano = kontekst.Nawigacja->SprzedajUmowe(okno, kontekst, ID, w.KomentarzZapisany);
+                return w;
+            };
+            break;
+        case O::SprzedazCzesciowa:
+            Uslugi.Okna[i] = [this](QWidget* okno, std::int32_t id, const TDecyzjaObslugi&) {
+                TWynikOknaObslugi w;
+                w.Wynik = kontekst.Nawigacja->OtworzSprzedazCzesciowa(okno, kontekst, id);
+                w.Zapisano = w.Wynik == 2;
+                return w;
+            };
+            break;
+        case O::Wystawa:
+        case O::Aukcja:
+        case O::WystawaAukcja:
+            Uslugi.Operacje[i] = [this, aukcja = o != O::Wystawa, wystawa = o != O::Aukcja](
+                                     QWidget* okno, std::int32_t ID_Umowy, const TDecyzjaObslugi&) {
+                return WykonajAukcjeWystawe(kontekst, okno, ID_Umowy, aukcja, wystawa);
+            };
+            break;
+        case O::Konfiskata:
+        case O::Strata:
+        case O::PrzewlaszczenieZamknieta:
+            // The forfeit window (or its undo, by the contract's marks).
+            Uslugi.Operacje[i] = [this](QWidget* okno, std::int32_t ID_Umowy, const TDecyzjaObslugi& d) {
+                return WykonajKonfPrzewlStrate(kontekst, okno, ID_Umowy, 0, 0, d.RodzajZdarzenia);
+            };
+            break;
+        case O::ZmianaTypuUmowy:
+            Uslugi.Operacje[i] = [this](QWidget* okno, std::int32_t ID_Umowy, const TDecyzjaObslugi&) {
+                return WykonajZmianeTypuUmowy(kontekst, okno, ID_Umowy);
+            };
+            break;
+        case O::ZmianaRodzajuIMasyPrzedmiotu:
+            Uslugi.Operacje[i] = [this](QWidget* okno, std::int32_t ID_Umowy, const TDecyzjaObslugi&) {
+                return ZmienRodzajMasaOpis(kontekst, okno, ID_Umowy);
+            };
+            break;
+        case O::ZmianaKwotyUmowy:
+            Uslugi.Operacje[i] = [this](QWidget* okno, std::int32_t ID_Umowy, const TDecyzjaObslugi&) {
+                return ZmienKwoteUmowy(kontekst, okno, ID_Umowy);
+            };
+            break;
+        case O::Oplaty:
+            Uslugi.Okna[i] = [this](QWidget* okno, std::int32_t id, const TDecyzjaObslugi&) {
+                PokazOplaty(kontekst, okno, id);
+                return TWynikOknaObslugi{};
+            };
+            break;
+        case O::UsuniecieUmowy:
+            Uslugi.SprawdzUmowe = [this](QWidget* okno, std::int32_t id, TFaktyUmowy& fakty) {
+                std::string komunikat;
+                const int wynik = kredana::SprawdzUmowe(kontekst.Baza, id, fakty, komunikat);
+                if (wynik == -1 && !komunikat.empty()) {
+                    platforma::PokazBlad(okno, Q(komunikat));
+                }
+                return wynik;
+            };
+            Uslugi.UsunUmowe = [this](QWidget* okno, std::int32_t id) {
+                return kredana::UsunUmowe(kontekst, id, RozmowaUsuwania(okno, OdswiezanieIlosci(kontekst)));
+            };
+            break;
         }
-        return wynik;
-    };
-    Uslugi.UsunUmowe = [this](QWidget* okno, std::int32_t id) {
-        return kredana::UsunUmowe(kontekst, id, RozmowaUsuwania(okno, Uslugi.OdswiezIloscUmow));
-    };
-}
-
-bool TObslugaUmowyForm::CzyPowiazana(TOperacjaObslugi o) const {
-    const std::size_t i = IndeksOperacji(o);
-    switch (o) {
-    case O::ZmianaKwotyUmowy:
-        return Uslugi.Operacje[i] && Uslugi.SprawdzUmowe;
-    case O::UsuniecieUmowy:
-        return Uslugi.SprawdzUmowe && Uslugi.UsunUmowe;
-    default:
-        return Uslugi.Okna[i] || Uslugi.Operacje[i];
     }
 }
 
@@ -238,26 +301,16 @@ bool TObslugaUmowyForm::WczytajUmowe() {
     UstawOpisyOperacji(stan.Umowa);
     const TWlaczenieOperacji w = WlaczenieOperacji(stan, wybrana);
     GroupBoxZdarzenie->setEnabled(w.GrupaWlaczona);
-    std::array<bool, kIloscOperacjiObslugi> wlaczone{};
-    int pierwsza = 0;
     for (std::size_t i = 0; i < RadioButtony.size(); ++i) {
-        wlaczone[i] = w.Wlaczone[i] && CzyPowiazana(static_cast<O>(i + 1));
         QRadioButton* r = RadioButtony[i];
-        r->setEnabled(wlaczone[i]);
+        r->setEnabled(w.Wlaczone[i]);
         QFont f = r->font();
-        // A choice whose operation is not here yet is struck out like a disabled one.
-        f.setStrikeOut(w.Przekreslone[i] || (w.Wlaczone[i] && !wlaczone[i]));
+        f.setStrikeOut(w.Przekreslone[i]);
         r->setFont(f);
-        if (wlaczone[i] && pierwsza == 0) {
-            pierwsza = static_cast<int>(i) + 1;
-        }
     }
     // (A closed contract in partial sale keeps its choice selected inside the
-    // disabled group, so the choice's own switch decides, not isEnabled.)
-    int zaznaczona = w.Zaznaczona;
-    if (zaznaczona > 0 && !wlaczone[static_cast<std::size_t>(zaznaczona - 1)]) {
-        zaznaczona = stan.Umowa.Status == TStatusUmowy::Otwarta ? pierwsza : 0;
-    }
+    // disabled group.)
+    const int zaznaczona = w.Zaznaczona;
     for (QRadioButton* r : RadioButtony) {
         r->setAutoExclusive(false);
         r->setChecked(false);
@@ -314,7 +367,7 @@ void TObslugaUmowyForm::SpeedButtonDalejClick() {
     }
     stan.Dzis = kontekst.Zegar.Dzisiaj();
     const int tag = ZaznaczonaOperacja();
-    if (tag < 1 || !CzyPowiazana(static_cast<O>(tag))) {
+    if (tag < 1) {
         return;
     }
     const auto o = static_cast<O>(tag);
@@ -422,7 +475,7 @@ void TObslugaUmowyForm::Wykonaj(TOperacjaObslugi o, const TDecyzjaObslugi& d, bo
 }
 
 int ObslugaUmowy(TKontekstProgramu& kontekst, QWidget* okno, std::int32_t ID_Umowy,
-                 std::int32_t& ID_NowejUmowy, const TUslugiObslugiUmowy& uslugi) {
+                 std::int32_t& ID_NowejUmowy) {
     ID_NowejUmowy = 0;
     if (!kontekst.Baza.CzyBazaDostepna()) {
         return 0;
@@ -460,8 +513,7 @@ int ObslugaUmowy(TKontekstProgramu& kontekst, QWidget* okno, std::int32_t ID_Umo
             }
             return 0;
         }
-        // The partial-sale register comes with its own work; until then nothing opens.
-        const int wynik = uslugi.SprzedazCzesciowa ? uslugi.SprzedazCzesciowa(okno, ID_Umowy) : 0;
+        const int wynik = kontekst.Nawigacja->OtworzSprzedazCzesciowa(okno, kontekst, ID_Umowy);
         return wynik == 1 || wynik == 2 ? wynik : 0;
     }
     if (!otwarta && umowa.Odbior) {
@@ -475,19 +527,6 @@ int ObslugaUmowy(TKontekstProgramu& kontekst, QWidget* okno, std::int32_t ID_Umo
                                                                            : "Uwaga - Umowa na aukcji."));
     }
     TObslugaUmowyForm obsluga(kontekst, okno);
-    for (std::size_t i = 0; i < obsluga.Uslugi.Okna.size(); ++i) {
-        if (uslugi.Okna[i]) {
-            obsluga.Uslugi.Okna[i] = uslugi.Okna[i];
-        }
-    }
-    obsluga.Uslugi.Operacje = uslugi.Operacje;
-    obsluga.Uslugi.OdswiezIloscUmow = uslugi.OdswiezIloscUmow;
-    if (uslugi.SprawdzUmowe) {
-        obsluga.Uslugi.SprawdzUmowe = uslugi.SprawdzUmowe;
-    }
-    if (uslugi.UsunUmowe) {
-        obsluga.Uslugi.UsunUmowe = uslugi.UsunUmowe;
-    }
     obsluga.UstawOpisyOperacji(umowa);
     platforma::PokazModalnie(&obsluga);
     if (platforma::CzyProgramKonczy()) {

@@ -28,12 +28,11 @@ struct TWynikOknaObslugi {
     std::function<std::int32_t(QWidget* okno, bool& komentarz)> NowaUmowaReszty;
 };
 
-// The operations that the service window and its entry reach. A choice
-// whose operation is not set stays disabled and struck out; the event
-// windows (1 to 4) and the deletion are set by the window itself.
+// The service window's operations of its choices, which the window binds
+// itself for every choice when it is made (the windows of its own layer and
+// below directly, the sale windows above it through the navigation); a test
+// may put its own in place of one.
 struct TUslugiObslugiUmowy {
-    // The caller's: the contract counts inside an event's transaction.
-    std::function<bool()> OdswiezIloscUmow;
     // Windows by Tag - 1 (1 to 6 and 16): shown modally over the service
     // window for the contract (the return of a sale: for the sale event).
     using TOkno =
@@ -47,9 +46,6 @@ struct TUslugiObslugiUmowy {
     // The deletion (17) and the facts the amount change needs too: 0 / -1 / -2.
     std::function<int(QWidget* okno, std::int32_t ID_Umowy, TFaktyUmowy& fakty)> SprawdzUmowe;
     std::function<int(QWidget* okno, std::int32_t ID_Umowy)> UsunUmowe;
-    // The entry's partial-sale register for a contract in partial sale: its
-    // result 1 or 2 (anything else is nothing to refresh).
-    std::function<int(QWidget* okno, std::int32_t ID_Umowy)> SprzedazCzesciowa;
 };
 
 // The hub from which every later operation on one contract is chosen: the
@@ -67,9 +63,6 @@ public:
     bool WczytajUmowe();
     void WyroznijWybranaOperacje();
     void SpeedButtonDalejClick();
-    // Whether a choice has its operation here.
-    bool CzyPowiazana(TOperacjaObslugi operacja) const;
-
     TUslugiObslugiUmowy Uslugi;
     std::int32_t ID_Umowy = 0;
     int WybranaOperacja = 0;
@@ -109,6 +102,6 @@ private:
 // selecting the last event); 3 a new contract for the rest was saved, its id
 // in ID_NowejUmowy (0 otherwise).
 int ObslugaUmowy(TKontekstProgramu& kontekst, QWidget* okno, std::int32_t ID_Umowy,
-                 std::int32_t& ID_NowejUmowy, const TUslugiObslugiUmowy& uslugi);
+                 std::int32_t& ID_NowejUmowy);
 
 } // namespace kredana

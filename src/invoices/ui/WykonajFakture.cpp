@@ -141,8 +141,4 @@ int WykonajFaktureVATMarza(TKontekstProgramu& kontekst, QWidget* Handle, std::in
     }
 }
 
-void PodlaczFaktury() {
-    WyborKopiiFaktury() = WybierzKopieFaktury;
-}
-
 } // namespace kredana

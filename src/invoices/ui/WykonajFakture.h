@@ -15,9 +15,4 @@ struct TKontekstProgramu;
 int WykonajFaktureVATMarza(TKontekstProgramu& kontekst, QWidget* Handle, std::int32_t ID_Zdarzenia,
                            std::int32_t ID_Faktury);
 
-// Plugs the invoice print-out's copies dialog in (the invoice windows
-// themselves are reached through the navigation). The main window calls it
-// once.
-void PodlaczFaktury();
-
 } // namespace kredana

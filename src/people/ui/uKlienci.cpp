@@ -11,6 +11,7 @@
 #include "core/ZapiszBlad.h"
 #include "core/ui/EditKwoty.h"
 #include "core/ui/EditTekstuCP1250.h"
+#include "core/ui/Nawigacja.h"
 #include "core/ui/Pomocnicze.h"
 #include "people/HasloGlowne.h"
 #include "people/Klienci.h"
@@ -328,7 +329,7 @@ bool TKlienciForm::WczytajSiatke() {
                         SpeedButtonNowaUmowa}) {
             p->setEnabled(true);
         }
-        SpeedButtonPokazUmowyKlienta->setEnabled(!TrybZmianyKlienta && PokazUmowyKlienta != nullptr);
+        SpeedButtonPokazUmowyKlienta->setEnabled(!TrybZmianyKlienta && ZOknaGlownego);
     } else {
         NowyKlientNaStart = true;
         PanelKlienci->setEnabled(false);
@@ -648,7 +649,7 @@ void TKlienciForm::SpeedButtonPokazUmowyKlientaClick() {
     }
     const std::int32_t id = dane.ListaKlientow[static_cast<std::size_t>(w)].ID_Klienta;
     if (id > 0) {
-        PokazUmowyKlienta(this, id);
+        kontekst.Nawigacja->OtworzUmowyKlienta(this, id, TZakresUmowKlienta::Wszystkie, 0);
     }
 }
 
@@ -671,7 +672,7 @@ void TKlienciForm::SpeedButtonNowaUmowaClick() {
     std::string komunikat;
     switch (SprawdzKlienta(baza, id, komunikat)) {
     case 1:
-        if (!OtworzNowaUmowe) {
+        if (!ZOknaGlownego) {
             NowaUmowaKlienta = true;
             WybranyKlient = id;
             GornyWiersz = DrawGridKlienci->GornyWiersz();
@@ -681,7 +682,7 @@ void TKlienciForm::SpeedButtonNowaUmowaClick() {
             const bool siatkaMialaFokus = DrawGridKlienci->hasFocus();
             GroupBoxSzczegoly->setEnabled(false);
             PanelKlienci->setEnabled(false);
-            const bool zapisana = OtworzNowaUmowe(this, id);
+            const bool zapisana = kontekst.Nawigacja->OtworzNowaUmoweKlienta(this, id);
             if (platforma::CzyProgramKonczy()) {
                 return;
             }
@@ -723,10 +724,10 @@ void TKlienciForm::ActionCTRLALTHExecute() {
     if (!ustawione) {
         platforma::PokazInformacje(this, "Oprocentowanie za 1 dzień zostało odblokowane.");
         odblokuj = true;
-    } else if (ZapytajOHasloGlowne) {
+    } else if (ZOknaGlownego) {
         const bool siatkaMialaFokus = DrawGridKlienci->hasFocus();
         PanelKlienci->setEnabled(false);
-        odblokuj = ZapytajOHasloGlowne(this);
+        odblokuj = kontekst.Nawigacja->ZapytajOHasloGlowne(this);
         if (platforma::CzyProgramKonczy()) {
             return;
         }

@@ -5,7 +5,6 @@
 #include "platform/KolejnoscPol.h"
 
 #include <cstdint>
-#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -39,6 +38,13 @@ public:
     // Input, set before showing.
     bool NowyKlientNaStart = false; // open on a new client entry
     bool TrybZmianyKlienta = false; // only pick a client for an existing contract
+    // Opened by the main window's "Nowa umowa / Klienci", with its ways (the
+    // navigation's): "NOWA UMOWA" opens the new-contract window over the
+    // register, "Pokaż umowy klienta" and the left arrow list the client's
+    // contracts, CTRL+ALT+H asks the main password. Without it "NOWA UMOWA"
+    // closes with NowaUmowaKlienta, the contracts stay disabled and a set main
+    // password keeps the one-day interest locked.
+    bool ZOknaGlownego = false;
     // In: the client to select (0 the first row) and the top row (-1 none).
     // Out: the selected client and top row when SzukanieKlienta is set; the
     // chosen client when WybranoKlienta or NowaUmowaKlienta is set.
@@ -49,18 +55,9 @@ public:
     bool SzukanieKlienta = false; // closed to open the client search
     bool WybranoKlienta = false;  // TrybZmianyKlienta: WybranyKlient was chosen
     bool WyborZakonczony = false; // a contract was written, or a client chosen
-    // Closed with "NOWA UMOWA" for WybranyKlient when no OtworzNowaUmowe is set:
-    // the caller opens the new-contract window for that client.
+    // Closed with "NOWA UMOWA" for WybranyKlient without ZOknaGlownego: the
+    // caller opens the new-contract window for that client.
     bool NowaUmowaKlienta = false;
-
-    // Hooks of the windows this one opens. OtworzNowaUmowe shows the
-    // new-contract window for a client and returns whether it saved a contract.
-    // PokazUmowyKlienta lists a client's contracts; while it is unset, the
-    // contracts button and the left arrow stay disabled.
-    std::function<bool(QWidget* okno, std::int32_t ID_Klienta)> OtworzNowaUmowe;
-    std::function<void(QWidget* okno, std::int32_t ID_Klienta)> PokazUmowyKlienta;
-    // The main-password prompt; true when the password was accepted.
-    std::function<bool(QWidget* okno)> ZapytajOHasloGlowne;
 
     // The window's state, for its callers and tests.
     bool TrybNowegoKlienta = false;

@@ -8,6 +8,7 @@
 #include "core/Wersja.h"
 #include "core/ui/EditKwoty.h"
 #include "core/ui/EditTekstuCP1250.h"
+#include "core/ui/Nawigacja.h"
 #include "people/Klienci.h"
 #include "people/ui/KolumnyKlientow.h"
 #include "people/ui/uKlienci.h"
@@ -46,8 +47,8 @@ void Pogrub(QWidget* w, bool pogrubiony) {
 
 } // namespace
 
-TKlientZnajdzForm::TKlientZnajdzForm(TKontekstProgramu& kontekst, QWidget* rodzic)
-    : TForma(rodzic), baza(kontekst.Baza) {
+TKlientZnajdzForm::TKlientZnajdzForm(TKontekstProgramu& k, QWidget* rodzic)
+    : TForma(rodzic), kontekst(k), baza(k.Baza) {
     setWindowTitle(QString("Kredana - Wyszukiwanie klientów v") + kWersjaProgramu);
     setFixedSize(1009, 640);
 
@@ -192,7 +193,7 @@ void TKlientZnajdzForm::PokazWynik(bool zWierszami) {
         DrawGridKlienci->WybierzWiersz(0);
         DrawGridKlienci->setFocus();
         SpeedButtonNowaUmowa->setEnabled(true);
-        SpeedButtonPokazUmowyKlienta->setEnabled(!TrybZmianyKlienta && PokazUmowyKlienta != nullptr);
+        SpeedButtonPokazUmowyKlienta->setEnabled(!TrybZmianyKlienta && ZOknaGlownego);
     } else {
         DrawGridKlienci->setEnabled(false);
         SpeedButtonNowaUmowa->setEnabled(false);
@@ -264,14 +265,14 @@ void TKlientZnajdzForm::SpeedButtonNowaUmowaClick() {
     std::string komunikat;
     switch (SprawdzKlienta(baza, id, komunikat)) {
     case 1:
-        if (!OtworzNowaUmowe) {
+        if (!ZOknaGlownego) {
             NowaUmowaKlienta = true;
             WybranyKlient = id;
             Zakoncz(1);
         } else {
             const bool fokus = DrawGridKlienci->hasFocus();
             DrawGridKlienci->setEnabled(false);
-            const bool zapisana = OtworzNowaUmowe(this, id);
+            const bool zapisana = kontekst.Nawigacja->OtworzNowaUmoweKlienta(this, id);
             if (platforma::CzyProgramKonczy()) {
                 return;
             }
@@ -304,7 +305,7 @@ void TKlientZnajdzForm::SpeedButtonPokazUmowyKlientaClick() {
     }
     const std::int32_t id = ZnalezieniKlienci[static_cast<std::size_t>(w)].ID_Klienta;
     if (id > 0) {
-        PokazUmowyKlienta(this, id);
+        kontekst.Nawigacja->OtworzUmowyKlienta(this, id, TZakresUmowKlienta::Wszystkie, 0);
     }
 }
 

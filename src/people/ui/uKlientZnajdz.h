@@ -5,7 +5,6 @@
 #include "platform/KolejnoscPol.h"
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -31,17 +30,14 @@ public:
     explicit TKlientZnajdzForm(TKontekstProgramu& kontekst, QWidget* rodzic = nullptr);
 
     bool TrybZmianyKlienta = false; // input: "NOWA UMOWA" picks the client
+    bool ZOknaGlownego = false;     // input: with the main window's ways (see TKlienciForm)
 
     // Output.
     bool WyborZakonczony = false;   // a contract was saved, or a client picked
     bool WybranoKlienta = false;    // change-client mode: WybranyKlient was picked
     std::int32_t WybranyKlient = 0; // the picked client, or the one selected on "[ESC] Powrót"
-    // Closed with "NOWA UMOWA" for WybranyKlient when no OtworzNowaUmowe is set.
+    // Closed with "NOWA UMOWA" for WybranyKlient without ZOknaGlownego.
     bool NowaUmowaKlienta = false;
-
-    // Hooks of the windows this one opens (see TKlienciForm).
-    std::function<bool(QWidget* okno, std::int32_t ID_Klienta)> OtworzNowaUmowe;
-    std::function<void(QWidget* okno, std::int32_t ID_Klienta)> PokazUmowyKlienta;
 
     std::vector<TKlient> ZnalezieniKlienci;
 
@@ -76,6 +72,7 @@ private:
     // after the last one.
     platforma::TKolejnoscPol kolejnosc;
 
+    TKontekstProgramu& kontekst;
     TBaza& baza;
 };
 

@@ -3,6 +3,7 @@
 #include "core/Baza.h"
 #include "core/KontekstProgramu.h"
 #include "core/OperacjaBazy.h"
+#include "core/ui/Nawigacja.h"
 #include "core/ui/Pomocnicze.h"
 #include "core/ui/uZatwierdzenieTransakcji.h"
 #include "platform/Drukarki.h"
@@ -45,19 +46,14 @@ std::optional<platforma::TMetrykaStrony> ZmierzStrone(const platforma::TFormatSt
 }
 
 // The cashier's answer to a print that asks; -1 when nothing is to be printed.
-int Zapytaj(const TUstawieniaLokalne& ustawienia, QWidget* Handle) {
+int Zapytaj(TKontekstProgramu& kontekst, const TUstawieniaLokalne& ustawienia, QWidget* Handle) {
     if (CzyWyborKopiiFaktury(ustawienia)) {
-        return WyborKopiiFaktury() ? WyborKopiiFaktury()(Handle) : -1;
+        return kontekst.Nawigacja->WybierzKopieFaktury(Handle);
     }
     return ZatwierdzTransakcje(Handle).Wynik == 0 ? 0 : -1;
 }
 
 } // namespace
-
-TWyborKopiiFaktury& WyborKopiiFaktury() {
-    static TWyborKopiiFaktury wybor;
-    return wybor;
-}
 
 void WydrukFakturyVATMarza(TKontekstProgramu& kontekst, QWidget* Handle, std::int32_t ID_Faktury,
                            int Choice) {
@@ -77,7 +73,7 @@ void WydrukFakturyVATMarza(TKontekstProgramu& kontekst, QWidget* Handle, std::in
             Handle, QString::fromStdString(KomunikatOdmowy("Nie można wydrukować faktury.", kasjer)));
         return;
     }
-    const int wybor = Choice == 3 ? Zapytaj(ustawienia, Handle) : Choice;
+    const int wybor = Choice == 3 ? Zapytaj(kontekst, ustawienia, Handle) : Choice;
     if (wybor < 0 || wybor > 2) {
         return;
     }

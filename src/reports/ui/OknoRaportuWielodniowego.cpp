@@ -33,10 +33,9 @@ public:
 
 } // namespace
 
-TOknoRaportuWielodniowego::TOknoRaportuWielodniowego(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi,
-                                                     const char* klasa,
+TOknoRaportuWielodniowego::TOknoRaportuWielodniowego(TKontekstProgramu& kontekst, const char* klasa,
                                                      const TUkladRaportuWielodniowego& uklad, QWidget* rodzic)
-    : TOknoRaportu(kontekst, klasa, rodzic), uslugi(uslugi), uklad(uklad) {
+    : TOknoRaportu(kontekst, klasa, rodzic), uklad(uklad) {
     setObjectName(klasa);
     setWindowTitle(QString::fromUtf8(uklad.Tytul) + " v" + kWersjaProgramu);
     QFont tahoma("Tahoma");

@@ -15,7 +15,6 @@ class QPushButton;
 namespace kredana {
 
 class TSiatkaRaportu;
-struct TUslugiObslugiUmowy;
 
 // What a multi-day window names and how big its day grid is.
 struct TUkladRaportuWielodniowego {
@@ -48,7 +47,7 @@ public:
     int DataDO() const { return dataDO; }
 
 protected:
-    TOknoRaportuWielodniowego(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi, const char* klasa,
+    TOknoRaportuWielodniowego(TKontekstProgramu& kontekst, const char* klasa,
                               const TUkladRaportuWielodniowego& uklad, QWidget* rodzic);
     ~TOknoRaportuWielodniowego() override;
 
@@ -67,7 +66,7 @@ protected:
     template <typename Okno> void OtworzDzienne(int od, int doDnia) {
         OtworzPotomne<Okno>(
             [&] {
-                auto okno = std::make_unique<Okno>(kontekst, uslugi, this);
+                auto okno = std::make_unique<Okno>(kontekst, this);
                 okno->UstawOkres(od, doDnia);
                 okno->UstawWielodniowy(this);
                 return okno;
@@ -84,8 +83,6 @@ protected:
 
     void PokazRekordy() override;
     void AkcjaWiersza() override;
-
-    TUslugiObslugiUmowy& uslugi;
 
 private:
     int WczytajRekordy(std::string& komunikat) final;

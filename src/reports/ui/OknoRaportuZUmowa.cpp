@@ -3,6 +3,7 @@
 #include "contracts/ui/OtwarcieNowejUmowy.h"
 #include "core/KontekstProgramu.h"
 #include "core/Teksty.h"
+#include "core/ui/Nawigacja.h"
 #include "events/ui/uObslugaUmowy.h"
 #include "mainwindow/PanelUmowy.h"
 #include "mainwindow/uHistoriaUmowy.h"
@@ -23,9 +24,8 @@
 namespace kredana {
 
 TOknoRaportuZUmowa::TOknoRaportuZUmowa(TKontekstProgramu& kontekst, const char* klasa,
-                                       TUslugiObslugiUmowy& uslugi, const TUkladOknaZUmowa& ukladOkna,
-                                       QWidget* rodzic)
-    : TOknoRaportu(kontekst, klasa, rodzic), uslugi(uslugi), uklad(ukladOkna),
+                                       const TUkladOknaZUmowa& ukladOkna, QWidget* rodzic)
+    : TOknoRaportu(kontekst, klasa, rodzic), uklad(ukladOkna),
       ostrzezenie(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(14, 14)) {
     QFont czcionka("Tahoma");
     czcionka.setPixelSize(11);
@@ -302,7 +302,7 @@ void TOknoRaportuZUmowa::Obsluga() {
     int wynik = 0;
     {
         const platforma::TBlokadaPanelu blokada(PanelUmowy, DrawGridUmowy);
-        wynik = ObslugaUmowy(kontekst, this, ID_Umowy, ID_NowejUmowy, uslugi);
+        wynik = ObslugaUmowy(kontekst, this, ID_Umowy, ID_NowejUmowy);
     }
     if (platforma::CzyProgramKonczy() || wynik < 1 || wynik > 3) {
         return;
@@ -347,8 +347,7 @@ void TOknoRaportuZUmowa::Podobna() {
     TWynikNowejUmowy wynik;
     {
         const platforma::TBlokadaPanelu blokada(PanelUmowy, DrawGridUmowy);
-        const std::function<bool()> odswiez =
-            uslugi.OdswiezIloscUmow ? uslugi.OdswiezIloscUmow : std::function<bool()>([] { return true; });
+        const std::function<bool()> odswiez = [this] { return kontekst.Nawigacja->OdswiezIloscUmow(); };
         wynik = OtworzOknoNowejUmowy(this, kontekst, odswiez, ID_Klienta, ID_Umowy);
     }
     if (platforma::CzyProgramKonczy() || !wynik.UmowaZapisana || wynik.ID_NowejUmowy <= 0) {

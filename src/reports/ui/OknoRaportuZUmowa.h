@@ -19,7 +19,6 @@ class QPushButton;
 
 namespace kredana {
 
-struct TUslugiObslugiUmowy;
 class TPanelUmowy;
 
 // What a window built on TOknoRaportuZUmowa has of the contract panel. The
@@ -74,9 +73,8 @@ struct TUkladOknaZUmowa {
 class TOknoRaportuZUmowa : public TOknoRaportu {
     Q_OBJECT
 public:
-    // uslugi: the operations the contract service reaches (the main window's).
-    TOknoRaportuZUmowa(TKontekstProgramu& kontekst, const char* klasa, TUslugiObslugiUmowy& uslugi,
-                       const TUkladOknaZUmowa& uklad, QWidget* rodzic = nullptr);
+    TOknoRaportuZUmowa(TKontekstProgramu& kontekst, const char* klasa, const TUkladOknaZUmowa& uklad,
+                       QWidget* rodzic = nullptr);
     ~TOknoRaportuZUmowa() override;
 
     // The multi-day window this one was opened from.
@@ -155,7 +153,6 @@ private:
     void Podobna();
     void WydrukJednejUmowy();
 
-    TUslugiObslugiUmowy& uslugi;
     TUkladOknaZUmowa uklad;
     QHBoxLayout* ukladOpcji = nullptr;
     std::vector<std::pair<QPointer<QPushButton>, bool>> blokowane;

@@ -14,9 +14,8 @@ using TWiersz = TRaportKonfPrzewlStrata;
 
 } // namespace
 
-TRaportKonfPrzewlStrataForm::TRaportKonfPrzewlStrataForm(TKontekstProgramu& kontekst,
-                                                         TUslugiObslugiUmowy& uslugi, QWidget* rodzic)
-    : TRaportWierszyForm(kontekst, uslugi, "TRaportKonfPrzewlStrataForm", {4, 188, 170, 2, "Ilość:", "Ilość"},
+TRaportKonfPrzewlStrataForm::TRaportKonfPrzewlStrataForm(TKontekstProgramu& kontekst, QWidget* rodzic)
+    : TRaportWierszyForm(kontekst, "TRaportKonfPrzewlStrataForm", {4, 188, 170, 2, "Ilość:", "Ilość"},
                          &TWiersz::WartoscTekst, rodzic) {
     siatkaZdarzen->UstawKolumny<TWiersz>(
         {KolumnaTekstu<TWiersz>("Nr umowy", 123, Qt::AlignRight, &TWiersz::NumerRokTekst),

@@ -9,9 +9,7 @@ namespace kredana {
 class TRaportKonfPrzewlStrataForm : public TRaportWierszyForm<TRaportKonfPrzewlStrata> {
     Q_OBJECT
 public:
-    // uslugi: the operations the contract service reaches (the main window's).
-    TRaportKonfPrzewlStrataForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi,
-                                QWidget* rodzic = nullptr);
+    TRaportKonfPrzewlStrataForm(TKontekstProgramu& kontekst, QWidget* rodzic = nullptr);
     ~TRaportKonfPrzewlStrataForm() override;
 
     // Called by the opener before the window is shown: the kind (captions

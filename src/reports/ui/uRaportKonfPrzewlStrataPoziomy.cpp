@@ -41,9 +41,9 @@ QString CzteryLinie(const std::array<std::string, 4>& linie) {
     return QString::fromStdString(linie[0] + "\n" + linie[1] + "\n" + linie[2] + "\n" + linie[3]);
 }
 
-TRaportDwupoziomowyForm::TRaportDwupoziomowyForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi,
-                                                 const char* klasa, QWidget* rodzic)
-    : TOknoRaportu(kontekst, klasa, rodzic), uslugi(uslugi), dataOD(kontekst.Zegar.Dzisiaj()), dataDO(dataOD),
+TRaportDwupoziomowyForm::TRaportDwupoziomowyForm(TKontekstProgramu& kontekst, const char* klasa,
+                                                 QWidget* rodzic)
+    : TOknoRaportu(kontekst, klasa, rodzic), dataOD(kontekst.Zegar.Dzisiaj()), dataDO(dataOD),
       pokazaneOD(dataOD), pokazaneDO(dataDO) {
     resize(1050, 720);
     auto* uklad = new QVBoxLayout(this);
@@ -207,7 +207,7 @@ void TRaportDwupoziomowyForm::Obsluga() {
         return;
     }
     std::int32_t nowa = 0;
-    const int wynik = ObslugaUmowy(kontekst, this, UmowaWiersza(wiersz), nowa, uslugi);
+    const int wynik = ObslugaUmowy(kontekst, this, UmowaWiersza(wiersz), nowa);
     if (wynik >= 1 && wynik <= 3 && !platforma::CzyProgramKonczy()) {
         PrzeladujZdarzenie(wiersz);
     }

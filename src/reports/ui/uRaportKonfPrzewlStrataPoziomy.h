@@ -19,7 +19,6 @@ class QPushButton;
 namespace kredana {
 
 class TSiatkaRaportu;
-struct TUslugiObslugiUmowy;
 
 // The two-level event report window: level 1 a "Razem" row and one row per
 // day of the range, level 2 the events of one day or of the whole range. A
@@ -30,8 +29,7 @@ struct TUslugiObslugiUmowy;
 class TRaportDwupoziomowyForm : public TOknoRaportu {
     Q_OBJECT
 public:
-    TRaportDwupoziomowyForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi, const char* klasa,
-                            QWidget* rodzic);
+    TRaportDwupoziomowyForm(TKontekstProgramu& kontekst, const char* klasa, QWidget* rodzic);
     ~TRaportDwupoziomowyForm() override;
 
     TPoziomRaportu Poziom() const { return poziom; }
@@ -100,7 +98,6 @@ private:
     int WybraneZdarzenie() const;
     void PrzeladujZdarzenie(int wiersz);
 
-    TUslugiObslugiUmowy& uslugi;
     TPoziomRaportu poziom = TPoziomRaportu::Zdarzenia;
     int dataOD;
     int dataDO;
@@ -188,9 +185,9 @@ public:
     const std::string& SumaTekst() const { return sumaTekst; }
 
 protected:
-    TRaportWierszyForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi, const char* klasa,
-                       const TUkladZdarzen& uklad, std::string W::*kwotaTekst, QWidget* rodzic)
-        : TRaportDwupoziomowyForm(kontekst, uslugi, klasa, rodzic), uklad(uklad) {
+    TRaportWierszyForm(TKontekstProgramu& kontekst, const char* klasa, const TUkladZdarzen& uklad,
+                       std::string W::*kwotaTekst, QWidget* rodzic)
+        : TRaportDwupoziomowyForm(kontekst, klasa, rodzic), uklad(uklad) {
         siatkaDni->UstawKolumny<W>(KolumnyDni<W>(uklad.TytulIlosci, kwotaTekst), wiersze);
     }
 

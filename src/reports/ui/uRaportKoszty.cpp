@@ -40,9 +40,8 @@ TUkladOknaZUmowa UkladKosztow() {
 
 } // namespace
 
-TRaportKosztyForm::TRaportKosztyForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi,
-                                     QWidget* rodzic)
-    : TOknoRaportuZUmowa(kontekst, "TRaportKosztyForm", uslugi, UkladKosztow(), rodzic),
+TRaportKosztyForm::TRaportKosztyForm(TKontekstProgramu& kontekst, QWidget* rodzic)
+    : TOknoRaportuZUmowa(kontekst, "TRaportKosztyForm", UkladKosztow(), rodzic),
       dataOD(kontekst.Zegar.Dzisiaj()), dataDO(dataOD) {
     setWindowTitle(QString("Kredana - Raport - Koszty v") + kWersjaProgramu);
     UtworzKontrolki();

@@ -13,8 +13,7 @@ namespace kredana {
 class TRaportKosztyForm : public TOknoRaportuZUmowa {
     Q_OBJECT
 public:
-    // uslugi: the operations the contract service reaches (the main window's).
-    TRaportKosztyForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi, QWidget* rodzic = nullptr);
+    TRaportKosztyForm(TKontekstProgramu& kontekst, QWidget* rodzic = nullptr);
     ~TRaportKosztyForm() override;
 
     // One day, or (from the multi-day window's "Razem") the whole range.

@@ -20,9 +20,8 @@ constexpr TUkladRaportuWielodniowego kUklad{"Kredana - Wielodniowy raport z kosz
 
 } // namespace
 
-TRaportKosztyWielodniowyForm::TRaportKosztyWielodniowyForm(TKontekstProgramu& kontekst,
-                                                           TUslugiObslugiUmowy& uslugi, QWidget* rodzic)
-    : TOknoRaportuWielodniowego(kontekst, uslugi, "TRaportKosztyWielodniowyForm", kUklad, rodzic) {
+TRaportKosztyWielodniowyForm::TRaportKosztyWielodniowyForm(TKontekstProgramu& kontekst, QWidget* rodzic)
+    : TOknoRaportuWielodniowego(kontekst, "TRaportKosztyWielodniowyForm", kUklad, rodzic) {
     const auto tekst = [](std::string TRaportKosztyWielodniowy::*pole) {
         return [pole](const TRaportKosztyWielodniowy& r) { return QString::fromStdString(r.*pole); };
     };

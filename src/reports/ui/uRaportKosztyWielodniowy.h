@@ -10,9 +10,7 @@ namespace kredana {
 class TRaportKosztyWielodniowyForm : public TOknoRaportuWielodniowego {
     Q_OBJECT
 public:
-    // uslugi: the operations the daily window's contract service reaches.
-    TRaportKosztyWielodniowyForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi,
-                                 QWidget* rodzic = nullptr);
+    TRaportKosztyWielodniowyForm(TKontekstProgramu& kontekst, QWidget* rodzic = nullptr);
     ~TRaportKosztyWielodniowyForm() override;
 
     const TRaportKosztyWielodniowe& Raport() const { return raport; }

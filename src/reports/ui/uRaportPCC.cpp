@@ -35,8 +35,8 @@ TUkladOknaZUmowa UkladPCC() {
 
 } // namespace
 
-TRaportPCCForm::TRaportPCCForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi, QWidget* rodzic)
-    : TOknoRaportuZUmowa(kontekst, "TRaportPCCForm", uslugi, UkladPCC(), rodzic),
+TRaportPCCForm::TRaportPCCForm(TKontekstProgramu& kontekst, QWidget* rodzic)
+    : TOknoRaportuZUmowa(kontekst, "TRaportPCCForm", UkladPCC(), rodzic),
       DataWypelnienia(kontekst.Zegar.Dzisiaj()), dataOD(DataWypelnienia), dataDO(DataWypelnienia) {
     setWindowTitle(QString("Kredana - Raport - PCC v") + kWersjaProgramu);
     UtworzKontrolki();

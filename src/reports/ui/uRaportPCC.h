@@ -11,8 +11,7 @@ namespace kredana {
 class TRaportPCCForm : public TOknoRaportuZUmowa {
     Q_OBJECT
 public:
-    // uslugi: the operations the contract panel reaches (the main window's).
-    TRaportPCCForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi, QWidget* rodzic = nullptr);
+    TRaportPCCForm(TKontekstProgramu& kontekst, QWidget* rodzic = nullptr);
     ~TRaportPCCForm() override;
 
     // One day (equal days) or a range; today until set.

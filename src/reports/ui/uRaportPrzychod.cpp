@@ -45,9 +45,8 @@ TUkladOknaZUmowa UkladPrzychodu() {
 
 } // namespace
 
-TRaportPrzychodForm::TRaportPrzychodForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi,
-                                         QWidget* rodzic)
-    : TOknoRaportuZUmowa(kontekst, "TRaportPrzychodForm", uslugi, UkladPrzychodu(), rodzic),
+TRaportPrzychodForm::TRaportPrzychodForm(TKontekstProgramu& kontekst, QWidget* rodzic)
+    : TOknoRaportuZUmowa(kontekst, "TRaportPrzychodForm", UkladPrzychodu(), rodzic),
       dataOD(kontekst.Zegar.Dzisiaj()), dataDO(dataOD) {
     setWindowTitle(QString::fromUtf8("Kredana - Raport - Przychód v") + kWersjaProgramu);
     UtworzKontrolki();

@@ -14,8 +14,7 @@ class TSiatkaSumRodzajow;
 class TRaportPrzychodForm : public TOknoRaportuZUmowa {
     Q_OBJECT
 public:
-    // uslugi: the operations the contract service reaches (the main window's).
-    TRaportPrzychodForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi, QWidget* rodzic = nullptr);
+    TRaportPrzychodForm(TKontekstProgramu& kontekst, QWidget* rodzic = nullptr);
     ~TRaportPrzychodForm() override;
 
     // One day, or (from the multi-day window's "Razem") the whole range.

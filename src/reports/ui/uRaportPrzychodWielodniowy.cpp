@@ -43,9 +43,8 @@ std::vector<QString> Teksty(const std::array<std::string, 5>& teksty) {
 
 } // namespace
 
-TRaportPrzychodWielodniowyForm::TRaportPrzychodWielodniowyForm(TKontekstProgramu& kontekst,
-                                                               TUslugiObslugiUmowy& uslugi, QWidget* rodzic)
-    : TOknoRaportuWielodniowego(kontekst, uslugi, "TRaportPrzychodWielodniowyForm", kUklad, rodzic) {
+TRaportPrzychodWielodniowyForm::TRaportPrzychodWielodniowyForm(TKontekstProgramu& kontekst, QWidget* rodzic)
+    : TOknoRaportuWielodniowego(kontekst, "TRaportPrzychodWielodniowyForm", kUklad, rodzic) {
     using W = TRaportPrzychodWielodniowy;
     const auto tekst = [](std::string W::*pole) { return [pole](const W& r) { return Q(r.*pole); }; };
     const auto kolor = [](TKwota TWierszDochodu::*pole) {

@@ -16,9 +16,7 @@ class TSiatkaSumRodzajow;
 class TRaportPrzychodWielodniowyForm : public TOknoRaportuWielodniowego {
     Q_OBJECT
 public:
-    // uslugi: the operations the daily window's contract service reaches.
-    TRaportPrzychodWielodniowyForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi,
-                                   QWidget* rodzic = nullptr);
+    TRaportPrzychodWielodniowyForm(TKontekstProgramu& kontekst, QWidget* rodzic = nullptr);
     ~TRaportPrzychodWielodniowyForm() override;
 
     const TRaportPrzychodyWielodniowe& Raport() const { return raport; }

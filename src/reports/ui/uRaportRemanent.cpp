@@ -32,9 +32,8 @@ QString Tekst(const std::string& t) {
 
 } // namespace
 
-TRaportRemanentForm::TRaportRemanentForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi,
-                                         QWidget* rodzic)
-    : TOknoRaportu(kontekst, "TRaportRemanentForm", rodzic), uslugi(uslugi), dzien(kontekst.Zegar.Dzisiaj()) {
+TRaportRemanentForm::TRaportRemanentForm(TKontekstProgramu& kontekst, QWidget* rodzic)
+    : TOknoRaportu(kontekst, "TRaportRemanentForm", rodzic), dzien(kontekst.Zegar.Dzisiaj()) {
     setObjectName("RaportRemanentForm");
     setFont(QFont("Tahoma", 8));
     resize(1015, 760);
@@ -295,7 +294,7 @@ void TRaportRemanentForm::ObslugaUmowy() {
     const std::int32_t ID_Umowy = IdRekordu(wiersz);
     const int gorny = DrawGridRaport->GornyWiersz();
     std::int32_t nowa = 0;
-    const int wynik = kredana::ObslugaUmowy(kontekst, this, ID_Umowy, nowa, uslugi);
+    const int wynik = kredana::ObslugaUmowy(kontekst, this, ID_Umowy, nowa);
     if (wynik == 1 || wynik == 2) {
         ZapamietajWybor(true);
     } else if (wynik == 3) {

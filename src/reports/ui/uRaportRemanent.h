@@ -11,7 +11,6 @@ class QPushButton;
 
 namespace kredana {
 
-struct TUslugiObslugiUmowy;
 class TSiatkaRaportu;
 class TSiatkaSumRodzajow;
 
@@ -22,8 +21,7 @@ class TSiatkaSumRodzajow;
 class TRaportRemanentForm : public TOknoRaportu {
     Q_OBJECT
 public:
-    // uslugi: the operations the contract service reaches (the main window's).
-    TRaportRemanentForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi, QWidget* rodzic = nullptr);
+    TRaportRemanentForm(TKontekstProgramu& kontekst, QWidget* rodzic = nullptr);
     ~TRaportRemanentForm() override;
 
     // The day and the kind (a TRodzajRemanentu ordinal), before the window
@@ -60,7 +58,6 @@ private:
     void PokazUmowe();
     void ObslugaUmowy();
 
-    TUslugiObslugiUmowy& uslugi;
     int dzien;
     int rodzaj = static_cast<int>(TRodzajRemanentu::Nieznany);
     TRemanent remanent;

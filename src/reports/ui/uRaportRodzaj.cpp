@@ -71,9 +71,8 @@ constexpr std::array<TUstawienieDat, 4> kUstawieniaDat{
 
 } // namespace
 
-TRaportRodzajForm::TRaportRodzajForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi,
-                                     QWidget* rodzic)
-    : platforma::TForma(rodzic), kontekst(kontekst), uslugi(uslugi) {
+TRaportRodzajForm::TRaportRodzajForm(TKontekstProgramu& kontekst, QWidget* rodzic)
+    : platforma::TForma(rodzic), kontekst(kontekst) {
     setObjectName("RaportRodzajForm");
     setWindowTitle(QString("Kredana - Rodzaj raportu v") + kWersjaProgramu);
     QFont czcionka("Tahoma");
@@ -288,19 +287,19 @@ void TRaportRodzajForm::OtworzRaport(const TOtwarcieRaportu& o) {
     std::unique_ptr<platforma::TForma> okno;
     switch (o.Okno) {
     case TOknoRaportuRodzaj::Umowy: {
-        auto r = std::make_unique<TRaportUmowyForm>(kontekst, uslugi, this);
+        auto r = std::make_unique<TRaportUmowyForm>(kontekst, this);
         r->UstawZawarteUmowy(o.Okres.Od, o.Okres.Do);
         okno = std::move(r);
         break;
     }
     case TOknoRaportuRodzaj::PCC: {
-        auto r = std::make_unique<TRaportPCCForm>(kontekst, uslugi, this);
+        auto r = std::make_unique<TRaportPCCForm>(kontekst, this);
         r->UstawOkres(o.Okres.Od, o.Okres.Do);
         okno = std::move(r);
         break;
     }
     case TOknoRaportuRodzaj::SprzedazVATMarza: {
-        auto r = std::make_unique<TRaportSprzedazVATMarzaForm>(kontekst, uslugi, this);
+        auto r = std::make_unique<TRaportSprzedazVATMarzaForm>(kontekst, this);
         r->UstawOkres(o.Okres.Od, o.Okres.Do);
         okno = std::move(r);
         break;
@@ -312,25 +311,25 @@ void TRaportRodzajForm::OtworzRaport(const TOtwarcieRaportu& o) {
         break;
     }
     case TOknoRaportuRodzaj::Koszty: {
-        auto r = std::make_unique<TRaportKosztyForm>(kontekst, uslugi, this);
+        auto r = std::make_unique<TRaportKosztyForm>(kontekst, this);
         r->UstawOkres(o.Okres.Od, o.Okres.Do);
         okno = std::move(r);
         break;
     }
     case TOknoRaportuRodzaj::KosztyWielodniowy: {
-        auto r = std::make_unique<TRaportKosztyWielodniowyForm>(kontekst, uslugi, this);
+        auto r = std::make_unique<TRaportKosztyWielodniowyForm>(kontekst, this);
         r->UstawOkres(o.Okres.Od, o.Okres.Do);
         okno = std::move(r);
         break;
     }
     case TOknoRaportuRodzaj::Przychod: {
-        auto r = std::make_unique<TRaportPrzychodForm>(kontekst, uslugi, this);
+        auto r = std::make_unique<TRaportPrzychodForm>(kontekst, this);
         r->UstawOkres(o.Okres.Od, o.Okres.Do);
         okno = std::move(r);
         break;
     }
     case TOknoRaportuRodzaj::PrzychodWielodniowy: {
-        auto r = std::make_unique<TRaportPrzychodWielodniowyForm>(kontekst, uslugi, this);
+        auto r = std::make_unique<TRaportPrzychodWielodniowyForm>(kontekst, this);
         r->UstawOkres(o.Okres.Od, o.Okres.Do);
         okno = std::move(r);
         break;
@@ -348,13 +347,13 @@ void TRaportRodzajForm::OtworzRaport(const TOtwarcieRaportu& o) {
         break;
     }
     case TOknoRaportuRodzaj::Zwroty: {
-        auto r = std::make_unique<TRaportZwrotyForm>(kontekst, uslugi, this);
+        auto r = std::make_unique<TRaportZwrotyForm>(kontekst, this);
         r->UstawOkres(o.Okres.Od, o.Okres.Do);
         okno = std::move(r);
         break;
     }
     case TOknoRaportuRodzaj::Remanent: {
-        auto r = std::make_unique<TRaportRemanentForm>(kontekst, uslugi, this);
+        auto r = std::make_unique<TRaportRemanentForm>(kontekst, this);
         const auto kind = Rodzaj() == TRodzajRaportu::RemanentMagazyn ? TRodzajRemanentu::Magazyn
                                                                       : TRodzajRemanentu::Ksiegowosc;
         r->UstawRodzajRaportu(o.Okres.Do, static_cast<int>(kind));
@@ -362,7 +361,7 @@ void TRaportRodzajForm::OtworzRaport(const TOtwarcieRaportu& o) {
         break;
     }
     case TOknoRaportuRodzaj::KonfPrzewlStrata: {
-        auto r = std::make_unique<TRaportKonfPrzewlStrataForm>(kontekst, uslugi, this);
+        auto r = std::make_unique<TRaportKonfPrzewlStrataForm>(kontekst, this);
         r->UstawRodzajRaportu(RodzajZdarzen(Rodzaj()), o.Okres.Od, o.Okres.Do);
         okno = std::move(r);
         break;

@@ -16,7 +16,6 @@ class TWyborDaty;
 namespace kredana {
 
 struct TKontekstProgramu;
-struct TUslugiObslugiUmowy;
 
 // The report chooser: a kind of report and a day or a range of days; the
 // report opens over it modally, after the dates and the cashier's right
@@ -24,7 +23,7 @@ struct TUslugiObslugiUmowy;
 class TRaportRodzajForm : public platforma::TForma {
     Q_OBJECT
 public:
-    TRaportRodzajForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi, QWidget* rodzic = nullptr);
+    TRaportRodzajForm(TKontekstProgramu& kontekst, QWidget* rodzic = nullptr);
     ~TRaportRodzajForm() override;
 
     TRodzajRaportu Rodzaj() const;
@@ -54,7 +53,6 @@ private:
     void OtworzRaport(const TOtwarcieRaportu& otwarcie);
 
     TKontekstProgramu& kontekst;
-    TUslugiObslugiUmowy& uslugi;
     TUprawnienia uprawnienia;
     bool gotowy = false;
     bool raportOtwarty = false;

@@ -34,10 +34,9 @@ QString Q(const std::string& tekst) {
 
 } // namespace
 
-TRaportSprzedazVATMarzaForm::TRaportSprzedazVATMarzaForm(TKontekstProgramu& kontekst,
-                                                         TUslugiObslugiUmowy& uslugi, QWidget* rodzic)
-    : TOknoRaportu(kontekst, "TRaportSprzedazVATMarzaForm", rodzic), uslugi(uslugi),
-      dataOD(kontekst.Zegar.Dzisiaj()), dataDO(dataOD) {
+TRaportSprzedazVATMarzaForm::TRaportSprzedazVATMarzaForm(TKontekstProgramu& kontekst, QWidget* rodzic)
+    : TOknoRaportu(kontekst, "TRaportSprzedazVATMarzaForm", rodzic), dataOD(kontekst.Zegar.Dzisiaj()),
+      dataDO(dataOD) {
     setObjectName("TRaportSprzedazVATMarzaForm");
     setWindowTitle(QString::fromUtf8("Kredana - Raport Sprzedaż VAT-Marża v") + kWersjaProgramu);
     setFixedSize(1009, 673);
@@ -267,7 +266,7 @@ void TRaportSprzedazVATMarzaForm::Obsluga() {
     }
     const std::int32_t ID_Zdarzenia = r->ID_Zdarzenia;
     std::int32_t nowa = 0;
-    const int wynik = ObslugaUmowy(kontekst, this, r->ID_Umowy, nowa, uslugi);
+    const int wynik = ObslugaUmowy(kontekst, this, r->ID_Umowy, nowa);
     if (wynik >= 1 && wynik <= 3) {
         Przeladuj(ID_Zdarzenia);
     }

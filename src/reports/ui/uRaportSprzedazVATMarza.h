@@ -13,7 +13,6 @@ class QWidget;
 namespace kredana {
 
 class TSiatkaRaportu;
-struct TUslugiObslugiUmowy;
 
 // The margin-sales report: every whole or partial margin sale of the day or
 // the period with its purchase value, price, signed margins, the VAT in a
@@ -24,9 +23,7 @@ struct TUslugiObslugiUmowy;
 class TRaportSprzedazVATMarzaForm : public TOknoRaportu {
     Q_OBJECT
 public:
-    // uslugi: the operations the contract service reaches (the main window's).
-    TRaportSprzedazVATMarzaForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi,
-                                QWidget* rodzic = nullptr);
+    TRaportSprzedazVATMarzaForm(TKontekstProgramu& kontekst, QWidget* rodzic = nullptr);
     ~TRaportSprzedazVATMarzaForm() override;
 
     // Called by the opener before the window is shown; a last day before the
@@ -63,7 +60,6 @@ private:
     void WydrukPotwierdzenia();
     void Faktura();
 
-    TUslugiObslugiUmowy& uslugi;
     int dataOD;
     int dataDO;
     TDaneRaportuSprzedazyVATMarza raport;

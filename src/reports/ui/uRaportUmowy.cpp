@@ -34,8 +34,8 @@ TUkladOknaZUmowa UkladListyUmow() {
 
 } // namespace
 
-TRaportUmowyForm::TRaportUmowyForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi, QWidget* rodzic)
-    : TOknoRaportuZUmowa(kontekst, "TRaportUmowyForm", uslugi, UkladListyUmow(), rodzic) {
+TRaportUmowyForm::TRaportUmowyForm(TKontekstProgramu& kontekst, QWidget* rodzic)
+    : TOknoRaportuZUmowa(kontekst, "TRaportUmowyForm", UkladListyUmow(), rodzic) {
     setWindowTitle("Kredana - ");
     UtworzKontrolki();
     UstawPrzywracanie(TPrzywracanieWyboru::PierwszyWierszPrzewiniety);

@@ -27,8 +27,7 @@ class TSiatkaSumRodzajow;
 class TRaportUmowyForm : public TOknoRaportuZUmowa {
     Q_OBJECT
 public:
-    // uslugi: the operations the contract service reaches (the main window's).
-    TRaportUmowyForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi, QWidget* rodzic = nullptr);
+    TRaportUmowyForm(TKontekstProgramu& kontekst, QWidget* rodzic = nullptr);
     ~TRaportUmowyForm() override;
 
     // One setter is called once, before the window is shown.

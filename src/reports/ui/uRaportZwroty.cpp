@@ -15,11 +15,9 @@ using TWiersz = TRaportZwrot;
 
 } // namespace
 
-TRaportZwrotyForm::TRaportZwrotyForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi,
-                                     QWidget* rodzic)
-    : TRaportWierszyForm(kontekst, uslugi, "TRaportZwrotyForm",
-                         {6, 138, 120, 5, "Ilość zwrotów:", "Ilość zwrotów"}, &TWiersz::KwotaPobranaTekst,
-                         rodzic) {
+TRaportZwrotyForm::TRaportZwrotyForm(TKontekstProgramu& kontekst, QWidget* rodzic)
+    : TRaportWierszyForm(kontekst, "TRaportZwrotyForm", {6, 138, 120, 5, "Ilość zwrotów:", "Ilość zwrotów"},
+                         &TWiersz::KwotaPobranaTekst, rodzic) {
     setWindowTitle(QString("Kredana - Raport zwroty v") + kWersjaProgramu);
     grupa->setTitle("  Zwroty  ");
     QFont czcionka = labelRaportInfo->font();

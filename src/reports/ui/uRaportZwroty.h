@@ -9,8 +9,7 @@ namespace kredana {
 class TRaportZwrotyForm : public TRaportWierszyForm<TRaportZwrot> {
     Q_OBJECT
 public:
-    // uslugi: the operations the contract service reaches (the main window's).
-    TRaportZwrotyForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi, QWidget* rodzic = nullptr);
+    TRaportZwrotyForm(TKontekstProgramu& kontekst, QWidget* rodzic = nullptr);
     ~TRaportZwrotyForm() override;
 
     // Called by the opener before the window is shown.

@@ -74,9 +74,8 @@ TMiejsce MiejscePola(int i) {
 
 } // namespace
 
-TSzukanieUmowForm::TSzukanieUmowForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi,
-                                     QWidget* rodzic)
-    : platforma::TForma(rodzic), kontekst(kontekst), uslugi(uslugi) {
+TSzukanieUmowForm::TSzukanieUmowForm(TKontekstProgramu& kontekst, QWidget* rodzic)
+    : platforma::TForma(rodzic), kontekst(kontekst) {
     setObjectName("SzukanieUmowForm");
     setWindowTitle(QString("Kredana - Szukanie umów v") + kWersjaProgramu);
     setFixedSize(705, 673);
@@ -351,7 +350,7 @@ void TSzukanieUmowForm::SpeedButtonSzukajUmowClick() {
         return;
     }
     listaOtwarta = true;
-    auto lista = std::make_unique<TRaportUmowyForm>(kontekst, uslugi, this);
+    auto lista = std::make_unique<TRaportUmowyForm>(kontekst, this);
     lista->UstawSzukanieUmow(filtr);
     platforma::PokazModalnie(lista.get());
     listaOtwarta = false;

@@ -18,7 +18,6 @@ class TWyborDaty;
 namespace kredana {
 
 struct TKontekstProgramu;
-struct TUslugiObslugiUmowy;
 
 // The contract search: the criteria typed here become the filter of the
 // contract list, opened over this window by "[CTRL + ENTER] Szukaj umów".
@@ -26,7 +25,7 @@ struct TUslugiObslugiUmowy;
 class TSzukanieUmowForm : public platforma::TForma {
     Q_OBJECT
 public:
-    TSzukanieUmowForm(TKontekstProgramu& kontekst, TUslugiObslugiUmowy& uslugi, QWidget* rodzic = nullptr);
+    TSzukanieUmowForm(TKontekstProgramu& kontekst, QWidget* rodzic = nullptr);
     ~TSzukanieUmowForm() override;
 
     const TFiltr& Filtr() const { return filtr; }
@@ -69,7 +68,6 @@ private:
     TKryteriaUmow Kryteria() const;
 
     TKontekstProgramu& kontekst;
-    TUslugiObslugiUmowy& uslugi;
     TFiltr filtr;
     TDaty datyUdzielenia{};
     TDaty datyZwrotu{};

@@ -5,6 +5,7 @@
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
 #include "sales/ui/uEdycjaSprzedazyVATMarza.h"
+#include "sales/ui/uSprzedazCzesciowa.h"
 #include "sales/ui/uSprzedazVATMarza.h"
 #include "sales/ui/uZwrotSprzedazyVATMarza.h"
 
@@ -18,6 +19,24 @@ bool EdytujSprzedazVATMarza(QWidget* okno, TKontekstProgramu& kontekst, std::int
     f.OdswiezIloscUmow = [&kontekst] { return kontekst.Nawigacja->OdswiezIloscUmow(); };
     platforma::PokazModalnie(&f);
     return f.ZdarzenieZapisane || f.KomentarzZapisany;
+}
+
+bool SprzedajUmowe(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Umowy,
+                   bool& KomentarzZapisany) {
+    TSprzedazVATMarzaForm f(kontekst, okno);
+    f.ID_Umowy = ID_Umowy;
+    f.OdswiezIloscUmow = [&kontekst] { return kontekst.Nawigacja->OdswiezIloscUmow(); };
+    platforma::PokazModalnie(&f);
+    KomentarzZapisany = f.KomentarzZapisany;
+    return f.ZdarzenieZapisane;
+}
+
+int OtworzSprzedazCzesciowa(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Umowy) {
+    TSprzedazCzesciowaForm f(kontekst, okno);
+    f.ID_Umowy = ID_Umowy;
+    f.OdswiezIloscUmow = [&kontekst] { return kontekst.Nawigacja->OdswiezIloscUmow(); };
+    platforma::PokazModalnie(&f);
+    return f.WynikRejestru();
 }
 
 bool PokazSprzedaz(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Zdarzenia) {

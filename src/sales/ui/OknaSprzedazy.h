@@ -13,6 +13,14 @@ struct TKontekstProgramu;
 // saved the sale or the contract's comment.
 bool EdytujSprzedazVATMarza(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Umowy,
                             std::int32_t ID_Zdarzenia);
+// The whole-contract sale of an open contract (the service window's sale
+// choice): true when it saved the sale; KomentarzZapisany when it saved the
+// contract's comment on closing.
+bool SprzedajUmowe(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Umowy,
+                   bool& KomentarzZapisany);
+// The partial-sale register of a contract: its result (0 nothing written, 2
+// something was, and the opener reloads).
+int OtworzSprzedazCzesciowa(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Umowy);
 // The sale view (shows and may still change a sale): true when it saved.
 bool PokazSprzedaz(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Zdarzenia);
 // The return window: given a sale event it takes the sale back, given a

@@ -18,7 +18,7 @@ bool Tak(QWidget* okno, const char* pytanie) {
 } // namespace
 
 void WyczyscBazeDanych(QWidget* okno, TKontekstProgramu& kontekst, const TOpcjeCzyszczenia& opcje,
-                       const TUslugiAdministracji& uslugi, const std::function<bool()>& wczytajOkno) {
+                       const std::function<bool()>& wczytajOkno) {
     if (!kontekst.Baza.CzyBazaDostepna()) {
         return;
     }
@@ -52,7 +52,7 @@ void WyczyscBazeDanych(QWidget* okno, TKontekstProgramu& kontekst, const TOpcjeC
         platforma::PokazBlad(okno, QString::fromStdString(wynik.komunikat));
         return;
     }
-    PrzejmijBaze(okno, kontekst, zalogowany, kKomunikatNieMoznaWyczyscic, kKomunikatWyczyszczono, uslugi,
+    PrzejmijBaze(okno, kontekst, zalogowany, kKomunikatNieMoznaWyczyscic, kKomunikatWyczyszczono,
                  wczytajOkno);
     UsunPlikTymczasowy();
 }

@@ -1,6 +1,4 @@
 #pragma once
-#include "settings/ui/ZadanieUstawien.h"
-
 #include <functional>
 
 class QWidget;
@@ -18,7 +16,7 @@ struct TKontekstProgramu;
 // "[CTRL + P]" restoring the database from a copy the user picks; kopia:
 // the live file is backed up first.
 void PrzywrocBazeDanych(QWidget* okno, TKontekstProgramu& kontekst, bool kopia,
-                        const TUslugiAdministracji& uslugi, const std::function<bool()>& wczytajOkno);
+                        const std::function<bool()>& wczytajOkno);
 
 // What a clearing keeps, as the six check boxes say.
 struct TOpcjeCzyszczenia {
@@ -31,9 +29,9 @@ struct TOpcjeCzyszczenia {
 };
 // "[CTRL + F5]" clearing the database, keeping what the options say.
 void WyczyscBazeDanych(QWidget* okno, TKontekstProgramu& kontekst, const TOpcjeCzyszczenia& opcje,
-                       const TUslugiAdministracji& uslugi, const std::function<bool()>& wczytajOkno);
+                       const std::function<bool()>& wczytajOkno);
 
 // "[CTRL + K]" copying the clients of an older database the user picks.
-void PrzepiszKlientow(QWidget* okno, TKontekstProgramu& kontekst, const TUslugiAdministracji& uslugi);
+void PrzepiszKlientow(QWidget* okno, TKontekstProgramu& kontekst);
 
 } // namespace kredana

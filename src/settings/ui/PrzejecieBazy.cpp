@@ -1,6 +1,7 @@
 #include "settings/ui/PrzejecieBazy.h"
 
 #include "core/KontekstProgramu.h"
+#include "core/ui/Nawigacja.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
 #include "settings/PrzywracanieBazyPliki.h"
@@ -10,8 +11,7 @@
 namespace kredana {
 
 void PrzejmijBaze(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t zalogowany,
-                  const char* niewykonanie, const char* sukces, const TUslugiAdministracji& uslugi,
-                  const std::function<bool()>& wczytajOkno) {
+                  const char* niewykonanie, const char* sukces, const std::function<bool()>& wczytajOkno) {
     std::string komunikat;
     const int zamiana = ZamienBazeDanych(kontekst.Baza, komunikat, niewykonanie);
     if (zamiana == -1) {
@@ -25,7 +25,7 @@ void PrzejmijBaze(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t zalog
         return;
     }
     // The main window's reload shows its own message when it fails.
-    if (uslugi.PrzeladujOknoGlowne && !uslugi.PrzeladujOknoGlowne()) {
+    if (!kontekst.Nawigacja->PrzeladujOknoGlowne()) {
         platforma::ZakonczProgram();
         return;
     }

@@ -1,6 +1,4 @@
 #pragma once
-#include "settings/ui/ZadanieUstawien.h"
-
 #include <cstdint>
 #include <functional>
 
@@ -16,7 +14,6 @@ struct TKontekstProgramu;
 // own reload succeeds. A failure before the rename shows niewykonanie and the
 // old database stays open; one after it ends the program.
 void PrzejmijBaze(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t zalogowany,
-                  const char* niewykonanie, const char* sukces, const TUslugiAdministracji& uslugi,
-                  const std::function<bool()>& wczytajOkno);
+                  const char* niewykonanie, const char* sukces, const std::function<bool()>& wczytajOkno);
 
 } // namespace kredana

@@ -1,6 +1,7 @@
 #include "settings/PrzepisanieKlientow.h"
 #include "core/Baza.h"
 #include "core/KontekstProgramu.h"
+#include "core/ui/Nawigacja.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
 #include "platform/system/FolderProgramu.h"
@@ -8,7 +9,7 @@
 
 namespace kredana {
 
-void PrzepiszKlientow(QWidget* okno, TKontekstProgramu& kontekst, const TUslugiAdministracji& uslugi) {
+void PrzepiszKlientow(QWidget* okno, TKontekstProgramu& kontekst) {
     if (!kontekst.Baza.CzyBazaDostepna()) {
         return;
     }
@@ -39,7 +40,7 @@ void PrzepiszKlientow(QWidget* okno, TKontekstProgramu& kontekst, const TUslugiA
             platforma::ZakonczProgram();
             return;
         }
-        if (uslugi.PrzeladujListyKlientow && !uslugi.PrzeladujListyKlientow()) {
+        if (!kontekst.Nawigacja->PrzeladujListyKlientow()) {
             platforma::ZakonczProgram();
             return;
         }

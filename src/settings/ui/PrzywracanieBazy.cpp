@@ -28,7 +28,7 @@ void PokazOdmowe(QWidget* okno, const TWynikProby& wynik) {
 } // namespace
 
 void PrzywrocBazeDanych(QWidget* okno, TKontekstProgramu& kontekst, bool kopia,
-                        const TUslugiAdministracji& uslugi, const std::function<bool()>& wczytajOkno) {
+                        const std::function<bool()>& wczytajOkno) {
     if (!kontekst.Baza.CzyBazaDostepna()) {
         return;
     }
@@ -73,7 +73,7 @@ void PrzywrocBazeDanych(QWidget* okno, TKontekstProgramu& kontekst, bool kopia,
         }
     }
     PrzejmijBaze(okno, kontekst, zalogowany, kKomunikatNieMoznaZastapicBazy, kKomunikatPrzywroconoBaze,
-                 uslugi, wczytajOkno);
+                 wczytajOkno);
 }
 
 } // namespace kredana

@@ -8,6 +8,7 @@
 #include "core/ui/EditTekstuCP1250.h"
 #include "core/ui/KlawiszeListy.h"
 #include "core/ui/MyComboBox.h"
+#include "core/ui/Nawigacja.h"
 #include "core/ui/WygladPol.h"
 #include "mainwindow/OknoGlowneDane.h"
 #include "platform/Komunikaty.h"
@@ -77,9 +78,8 @@ constexpr std::array<const char*, 6> kOpcjeCzyszczenia{
 
 } // namespace
 
-TUstawieniaAdministracyjneForm::TUstawieniaAdministracyjneForm(TKontekstProgramu& kontekst,
-                                                               TUslugiAdministracji uslugi, QWidget* rodzic)
-    : TForma(rodzic), kontekst(kontekst), uslugi(std::move(uslugi)) {
+TUstawieniaAdministracyjneForm::TUstawieniaAdministracyjneForm(TKontekstProgramu& kontekst, QWidget* rodzic)
+    : TForma(rodzic), kontekst(kontekst) {
     setObjectName("UstawieniaAdministracyjneForm");
     setWindowTitle(QString("Kredana - Ustawienia administracyjne v") + kWersjaProgramu);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -147,7 +147,7 @@ void TUstawieniaAdministracyjneForm::UtworzKontrolki() {
         for (std::size_t i = 0; i < CheckBoxyCzyszczenia.size(); ++i) {
             *pola[i] = CheckBoxyCzyszczenia[i]->isChecked();
         }
-        WyczyscBazeDanych(this, kontekst, opcje, uslugi, [this] { return WczytajPoZmianieBazy(); });
+        WyczyscBazeDanych(this, kontekst, opcje, [this] { return WczytajPoZmianieBazy(); });
     });
 
     auto* grupaPrzywracanie = Grupa("  Przywracanie bazy danych  ", this, 505, 140, 503, 88);
@@ -159,7 +159,7 @@ void TUstawieniaAdministracyjneForm::UtworzKontrolki() {
         "SpeedButtonPrzywrocenieBazyDanychZKopii",
         "[CTRL + P]  Przywrócenie bazy danych z kopii bezpieczeństwa", grupaPrzywracanie, 12, 46, 479);
     connect(SpeedButtonPrzywrocenieBazyDanychZKopii, &QPushButton::clicked, this, [this] {
-        PrzywrocBazeDanych(this, kontekst, CheckBoxPrzywracanieBazyDanychWykonajKopie->isChecked(), uslugi,
+        PrzywrocBazeDanych(this, kontekst, CheckBoxPrzywracanieBazyDanychWykonajKopie->isChecked(),
                            [this] { return WczytajPoZmianieBazy(); });
     });
 
@@ -170,7 +170,7 @@ void TUstawieniaAdministracyjneForm::UtworzKontrolki() {
         "SpeedButtonPrzepisanieKlientow", "[CTRL + K]  Przepisanie klientów z poprzedniej wersji bazy danych",
         grupaKlienci, 12, 26, 479);
     connect(SpeedButtonPrzepisanieKlientow, &QPushButton::clicked, this,
-            [this] { PrzepiszKlientow(this, kontekst, uslugi); });
+            [this] { PrzepiszKlientow(this, kontekst); });
 
     // Every check box of the window is bold while ticked; the phone's style
     // box makes the phone bold too.
@@ -278,9 +278,7 @@ bool TUstawieniaAdministracyjneForm::Zapis() {
             !WczytajMiasta(kontekst.Baza, kontekst.Konfiguracja, kontekst.Dane, komunikat)) {
             return Zakoncz(komunikat);
         }
-        if (uslugi.OdswiezTytul) {
-            uslugi.OdswiezTytul();
-        }
+        kontekst.Nawigacja->OdswiezTytul();
         return !platforma::CzyProgramKonczy();
     };
     std::string komunikat;

@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/Forma.h"
 #include "settings/UstawieniaAdministracyjne.h"
-#include "settings/ui/ZadanieUstawien.h"
 
 #include <array>
 #include <vector>
@@ -25,8 +24,7 @@ struct TKontekstProgramu;
 class TUstawieniaAdministracyjneForm : public platforma::TForma {
     Q_OBJECT
 public:
-    TUstawieniaAdministracyjneForm(TKontekstProgramu& kontekst, TUslugiAdministracji uslugi,
-                                   QWidget* rodzic = nullptr);
+    TUstawieniaAdministracyjneForm(TKontekstProgramu& kontekst, QWidget* rodzic = nullptr);
 
     // Loads the points and the stored values; false when nothing was loaded
     // (no database, or a failure that ends the program).
@@ -71,7 +69,6 @@ private:
     bool Zakoncz(const std::string& komunikat);
 
     TKontekstProgramu& kontekst;
-    TUslugiAdministracji uslugi;
     std::vector<TPunktAdministracji> punkty;
     // Whether Up and Down step the points without Ctrl (read after the
     // database was replaced; off until then).

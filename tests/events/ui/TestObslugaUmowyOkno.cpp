@@ -13,6 +13,7 @@
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
+#include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/StanowiskoTestowe.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
@@ -138,7 +139,9 @@ private slots:
     void cleanupTestCase() { stanowisko.Usun(); }
 
     // The entry over the contract's states and the service window's outcomes:
-    // which window opens, which message comes first, and the result.
+    // which window opens, which message comes first, and the result. A case's
+    // uslugi stand in for the service window's own operations; rejestr is the
+    // partial-sale register's result (through the navigation).
     void wejscieWedlugStanu() {
         const TWynikOknaObslugi splata{true, false, 0, 0, {}};
         struct TPrzypadek {
@@ -147,27 +150,30 @@ private slots:
             std::string stan;
             const char* komunikat;
             std::function<void(TUslugiObslugiUmowy&)> uslugi;
+            int rejestr;
             TKierowca kierowca; // empty: no service window may open
             int wynik;
             std::int32_t nowa;
         };
         const TPrzypadek przypadki[] = {
-            {"no contract", true, "", "Nie wybrano żadnej umowy.", {}, {}, 0, 0},
-            {"open, left by ESC", false, "", nullptr, {}, Zamknij, 0, 0},
+            {"no contract", true, "", "Nie wybrano żadnej umowy.", {}, 0, {}, 0, 0},
+            {"open, left by ESC", false, "", nullptr, {}, 0, Zamknij, 0, 0},
             {"on display and at auction",
              false,
              ", Wystawa=1, Aukcja=1",
              "Uwaga - Umowa na wystawie i aukcji.",
              {},
+             0,
              Zamknij,
              0,
              0},
-            {"on display only", false, ", Wystawa=1", "Uwaga - Umowa na wystawie.", {}, Zamknij, 0, 0},
+            {"on display only", false, ", Wystawa=1", "Uwaga - Umowa na wystawie.", {}, 0, Zamknij, 0, 0},
             {"redeemed",
              false,
              ", Status=" + std::to_string(StatusUmowyDoBazy(TStatusUmowy::Zamknieta)) + ", Odbior=1",
              "Umowa zamknięta.",
              {},
+             0,
              {},
              0,
              0},
@@ -176,6 +182,7 @@ private slots:
              ", Status=" + std::to_string(StatusUmowyDoBazy(TStatusUmowy::Zamknieta)) + ", Konfiskata=1",
              nullptr,
              {},
+             0,
              [](TObslugaUmowyForm* f) {
                  QCOMPARE(f->Wybor(O::Konfiskata)->text(), QString::fromUtf8("Cofnięcie konfiskaty"));
                  QVERIFY(Przekreslony(f->Wybor(O::Przedluzenie)));
@@ -183,12 +190,21 @@ private slots:
              },
              0,
              0},
-            {"in partial sale: no register yet", false, ", SprzedazCzesciowa=1", nullptr, {}, {}, 0, 0},
+            {"in partial sale: the register wrote nothing",
+             false,
+             ", SprzedazCzesciowa=1",
+             nullptr,
+             {},
+             0,
+             {},
+             0,
+             0},
             {"in partial sale: the register's result",
              false,
              ", SprzedazCzesciowa=1",
              nullptr,
-             [](TUslugiObslugiUmowy& u) { u.SprzedazCzesciowa = [](QWidget*, std::int32_t) { return 2; }; },
+             {},
+             2,
              {},
              2,
              0},
@@ -199,6 +215,7 @@ private slots:
                      return TWynikOknaObslugi{false, true, 0, 0, {}};
                  };
              },
+             0,
              [](TObslugaUmowyForm* f) {
                  WybierzIEnter(O::Przedluzenie)(f);
                  QVERIFY(f->isVisible());
@@ -210,15 +227,15 @@ private slots:
                  u.Okna[IndeksOperacji(O::OdbiorCzesciowy)] =
                      [splata](QWidget*, std::int32_t, const TDecyzjaObslugi&) { return splata; };
              },
-             WybierzIEnter(O::OdbiorCzesciowy), 2, 0},
+             0, WybierzIEnter(O::OdbiorCzesciowy), 2, 0},
             {"fee payment, the rest saved as a new contract", false, "", nullptr,
              [](TUslugiObslugiUmowy& u) { u.Okna[IndeksOperacji(O::OdbiorCzesciowy)] = Reszta(4321, false); },
-             WybierzIEnter(O::OdbiorCzesciowy), 3, 4321},
+             0, WybierzIEnter(O::OdbiorCzesciowy), 3, 4321},
             {"fee payment, the new contract left", false, "", nullptr,
-             [](TUslugiObslugiUmowy& u) { u.Okna[IndeksOperacji(O::OdbiorCzesciowy)] = Reszta(0, false); },
+             [](TUslugiObslugiUmowy& u) { u.Okna[IndeksOperacji(O::OdbiorCzesciowy)] = Reszta(0, false); }, 0,
              WybierzIEnter(O::OdbiorCzesciowy), 0, 0},
             {"fee payment, the new contract left, the comment saved", false, "", nullptr,
-             [](TUslugiObslugiUmowy& u) { u.Okna[IndeksOperacji(O::OdbiorCzesciowy)] = Reszta(0, true); },
+             [](TUslugiObslugiUmowy& u) { u.Okna[IndeksOperacji(O::OdbiorCzesciowy)] = Reszta(0, true); }, 0,
              WybierzIEnter(O::OdbiorCzesciowy), 1, 0},
         };
         for (const auto& p : przypadki) {
@@ -227,21 +244,25 @@ private slots:
             if (p.komunikat != nullptr) {
                 platforma::skrypt::DodajOdpowiedz(QString::fromUtf8(p.komunikat));
             }
-            TUslugiObslugiUmowy uslugi;
-            if (p.uslugi) {
-                p.uslugi(uslugi);
-            }
+            testy::TNawigacjaTestowa nawigacja;
+            const auto zastepstwo = nawigacja.Zastap(okno->Kontekst());
+            nawigacja.Dzialanie.OtworzSprzedazCzesciowa = [&p](QWidget*, TKontekstProgramu&, std::int32_t) {
+                return p.rejestr;
+            };
             bool otwarte = false;
             platforma::OczekujOkna([&](QDialog* o) {
                 otwarte = true;
                 auto straz = Straz(o);
                 TObslugaUmowyForm* f = Obsluga(o);
                 QVERIFY2(f != nullptr && p.kierowca, opis.constData());
+                if (p.uslugi) {
+                    p.uslugi(f->Uslugi);
+                }
                 QTRY_VERIFY(f->Stan().Umowa.ID_Umowy == id);
                 p.kierowca(f);
             });
             std::int32_t nowa = -1;
-            const int wynik = ObslugaUmowy(okno->Kontekst(), okno, p.bezUmowy ? 0 : id, nowa, uslugi);
+            const int wynik = ObslugaUmowy(okno->Kontekst(), okno, p.bezUmowy ? 0 : id, nowa);
             platforma::WyczyscOczekiwaneOkna();
             QVERIFY2(otwarte == static_cast<bool>(p.kierowca), opis.constData());
             QVERIFY2(wynik == p.wynik, opis.constData());
@@ -249,6 +270,20 @@ private slots:
             QVERIFY2(platforma::skrypt::IloscPozostalych() == 0, opis.constData());
         }
         UstawStan("");
+    }
+
+    // The window binds every choice's operation itself, whoever opens it: no
+    // choice waits for its opener to fill it in.
+    void kazdyWyborMaOperacje() {
+        TObslugaUmowyForm f(okno->Kontekst(), okno);
+        for (int tag = 1; tag <= kIloscOperacjiObslugi; ++tag) {
+            const auto o = static_cast<O>(tag);
+            const std::size_t i = IndeksOperacji(o);
+            const bool powiazana = o == O::UsuniecieUmowy ? f.Uslugi.SprawdzUmowe && f.Uslugi.UsunUmowe
+                                                          : f.Uslugi.Okna[i] || f.Uslugi.Operacje[i];
+            QVERIFY2(powiazana, QByteArray::number(tag).constData());
+        }
+        QVERIFY(f.Uslugi.SprawdzUmowe);
     }
 
     // The captions, the struck-out and bold ones, Enter and the double click,
@@ -279,14 +314,14 @@ private slots:
             QCOMPARE(f.windowTitle().left(25), QString::fromUtf8("Kredana - Obsługa umowy v"));
             QCOMPARE(f.Wybor(O::OdbiorOdkup)->text(), QString("Odkup"));
             QCOMPARE(f.Wybor(O::ZmianaTypuUmowy)->text(), QString("Zmiana typu umowy na PRZECHOWANIE"));
-            // An open contract starts on the first choice; one whose
-            // operation is not here yet is off and struck out.
+            // An open contract starts on the first choice, with every choice
+            // on (the rights are asked when one is run).
             QVERIFY(f.Wybor(O::OdbiorOdkup)->isChecked());
             QVERIFY(f.Wybor(O::OdbiorOdkup)->font().bold());
             QVERIFY(!Przekreslony(f.Wybor(O::OdbiorOdkup)));
             QVERIFY(!f.Wybor(O::Przedluzenie)->font().bold());
-            QVERIFY(!f.Wybor(O::SprzedazVATMarza)->isEnabled());
-            QVERIFY(Przekreslony(f.Wybor(O::SprzedazVATMarza)));
+            QVERIFY(f.Wybor(O::SprzedazVATMarza)->isEnabled());
+            QVERIFY(!Przekreslony(f.Wybor(O::SprzedazVATMarza)));
             QVERIFY(f.Wybor(O::Odroczenie)->isEnabled());
             QVERIFY(f.Wybor(O::Wystawa)->isEnabled());
             testy::ZapiszZrzut(o, "obsluga_umowy");

@@ -12,6 +12,7 @@
 #include "platform/Siatka.h"
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
+#include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/Pisanie.h"
 #include "tests/support/SkryptTestu.h"
@@ -199,7 +200,7 @@ private slots:
     }
 
     // Enter on the delete question deletes; the contracts button and the left
-    // arrow do nothing until something shows a client's contracts.
+    // arrow do nothing unless the register has the main window's ways.
     void usuniecieEnteremIUmowyKlienta() {
         testy::TNowaBaza nowa;
         QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
@@ -233,8 +234,16 @@ private slots:
                  std::int64_t(0));
 
         std::vector<std::int32_t> pokazane;
+        testy::TNawigacjaTestowa nawigacja;
+        const auto zastepstwo = nawigacja.Zastap(kontekst);
+        nawigacja.Dzialanie.OtworzUmowyKlienta = [&](QWidget*, std::int32_t id, TZakresUmowKlienta zakres,
+                                                     std::int32_t umowa) {
+            // Every contract of the client, none selected first.
+            pokazane.push_back(zakres == TZakresUmowKlienta::Wszystkie && umowa == 0 ? id : -1);
+            return 0;
+        };
         TKlienciForm zUmowami(kontekst);
-        zUmowami.PokazUmowyKlienta = [&](QWidget*, std::int32_t id) { pokazane.push_back(id); };
+        zUmowami.ZOknaGlownego = true;
         platforma::OczekujOkna([&](QDialog* okno) {
             QVERIFY(QTest::qWaitForWindowActive(okno));
             QTRY_VERIFY(zUmowami.DrawGridKlienci->hasFocus());
@@ -301,8 +310,11 @@ private slots:
             TKontekstProgramu kontekst(baza);
             kontekst.UstawieniaLokalne.ZalogowanyKasjer = kasjer;
             TKlienciForm rejestr(kontekst);
+            rejestr.ZOknaGlownego = true;
             int pytania = 0;
-            rejestr.ZapytajOHasloGlowne = [&](QWidget*) {
+            testy::TNawigacjaTestowa nawigacja;
+            const auto zastepstwo = nawigacja.Zastap(kontekst);
+            nawigacja.Dzialanie.ZapytajOHasloGlowne = [&](QWidget*) {
                 ++pytania;
                 return true;
             };

@@ -9,6 +9,7 @@
 #include "printing/ui/WydrukZdarzenia.h"
 #include "tests/printing/TestWydrukFakturyDane.h"
 #include "tests/support/Drukowanie.h"
+#include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
@@ -57,6 +58,7 @@ class TestWydrukFaktury : public QObject {
     std::int32_t idFaktury = 0;
     int zakonczono = 0;
     int pytania = 0;
+    testy::TNawigacjaTestowa nawigacja;
 
     TSinkWydruku& S() { return **sink; }
 
@@ -95,13 +97,14 @@ private slots:
         kontekst = std::make_unique<TKontekstProgramu>(nowa->baza);
         kontekst->TrybAdministratora = true;
         idFaktury = ZapiszFaktureTestowa(nowa->baza.Polaczenie);
-        WyborKopiiFaktury() = [this](QWidget*) {
+        kontekst->Nawigacja = &nawigacja;
+        nawigacja.Dzialanie.WybierzKopieFaktury = [this](QWidget*) {
             ++pytania;
             return 1;
         };
     }
     void cleanup() {
-        WyborKopiiFaktury() = {};
+        nawigacja.Wyczysc();
         platforma::WyczyscOczekiwaneOkna();
         kontekst.reset();
         nowa.reset();
@@ -137,7 +140,7 @@ private slots:
         QVERIFY(JakWzorzec(S().Wydruki.front().Bajty, "faktura_iglowa_oryginal.bin"));
 
         S().Wydruki.clear();
-        WyborKopiiFaktury() = [this](QWidget*) {
+        nawigacja.Dzialanie.WybierzKopieFaktury = [this](QWidget*) {
             ++pytania;
             return 3;
         };

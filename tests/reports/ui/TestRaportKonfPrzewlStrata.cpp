@@ -36,7 +36,6 @@ const int kD1 = NumerDnia(2024, 3, 1);
 
 // A branch with forfeits and returns spread over two months.
 struct TStanowisko : testy::TStanowiskoOkna {
-    TUslugiObslugiUmowy uslugi;
 
     TStanowisko() {
         if (!kontekst) {
@@ -117,7 +116,7 @@ private slots:
         TStanowisko s;
         QVERIFY(s.kontekst);
         const auto zmiany = s.Zmiany();
-        TRaportKonfPrzewlStrataForm o(*s.kontekst, s.uslugi);
+        TRaportKonfPrzewlStrataForm o(*s.kontekst);
         o.UstawRodzajRaportu(TRodzajRaportuZdarzen::Konfiskaty, kD1, kD1 + 59);
         QCOMPARE(o.windowTitle(), QString("Kredana - Raport Konfiskaty v2.08"));
         bool zamkniete = false;
@@ -215,7 +214,7 @@ private slots:
         TStanowisko s;
         QVERIFY(s.kontekst);
         s.kontekst->TrybAdministratora = true;
-        TRaportKonfPrzewlStrataForm o(*s.kontekst, s.uslugi);
+        TRaportKonfPrzewlStrataForm o(*s.kontekst);
         o.UstawRodzajRaportu(TRodzajRaportuZdarzen::Konfiskaty, kD1 + 39, kD1 + 39);
         Pokaz(o, [&] {
             QCOMPARE(o.Wiersze().size(), std::size_t(2));
@@ -263,7 +262,7 @@ private slots:
     void OneDayAndEmptyDay() {
         TStanowisko s;
         QVERIFY(s.kontekst);
-        TRaportKonfPrzewlStrataForm o(*s.kontekst, s.uslugi);
+        TRaportKonfPrzewlStrataForm o(*s.kontekst);
         o.UstawRodzajRaportu(TRodzajRaportuZdarzen::Straty, kD1, kD1);
         o.UstawRodzajRaportu(TRodzajRaportuZdarzen::Straty, kD1 + 5, kD1);
         QCOMPARE(o.windowTitle(), QString("Kredana - Raport Straty v2.08"));
@@ -295,7 +294,7 @@ private slots:
     void ReturnsOneDay() {
         TStanowisko s;
         QVERIFY(s.kontekst);
-        TRaportZwrotyForm o(*s.kontekst, s.uslugi);
+        TRaportZwrotyForm o(*s.kontekst);
         QCOMPARE(o.windowTitle(), QString("Kredana - Raport zwroty v2.08"));
         o.UstawOkres(kD1 + 1, kD1 + 1);
         Pokaz(o, [&] {
@@ -324,7 +323,7 @@ private slots:
         int koniec = -1;
         platforma::UstawObslugeZakonczenia([&](int kod) { koniec = kod; });
         platforma::skrypt::DodajOdpowiedz("Nie można odczytać danych z bazy.\r\nProgram zostanie wyłączony.");
-        TRaportZwrotyForm o(*s.kontekst, s.uslugi);
+        TRaportZwrotyForm o(*s.kontekst);
         o.UstawOkres(kD1, kD1);
         o.show();
         QTRY_VERIFY(platforma::CzyProgramKonczy());

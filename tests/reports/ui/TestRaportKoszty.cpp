@@ -61,7 +61,6 @@ private:
 // costs day. Listed by number: Przechowanie (1), Kupno-Odkup (2, a name
 // longer than its column).
 struct TDzienKosztow : testy::TStanowiskoOkna {
-    TUslugiObslugiUmowy uslugi;
 
     explicit TDzienKosztow(bool zUmowami = true) : TStanowiskoOkna(kDzien + 0.5) {
         if (!kontekst) {
@@ -158,7 +157,7 @@ private slots:
     void DayRowsTotalsAndPanel() {
         TDzienKosztow s;
         QVERIFY(s.kontekst);
-        TRaportKosztyForm o(*s.kontekst, s.uslugi);
+        TRaportKosztyForm o(*s.kontekst);
         o.UstawOkres(kDzien, kDzien);
         QCOMPARE(o.windowTitle(), QString("Kredana - Raport - Koszty v") + kWersjaProgramu);
         Pokaz(o, [&] {
@@ -230,7 +229,7 @@ private slots:
     void EmptyDay() {
         TDzienKosztow s(false);
         QVERIFY(s.kontekst);
-        TRaportKosztyForm o(*s.kontekst, s.uslugi);
+        TRaportKosztyForm o(*s.kontekst);
         o.UstawOkres(kDzien, kDzien);
         Pokaz(o, [&] {
             QVERIFY(o.Raport().ListaUmow.empty());
@@ -290,7 +289,7 @@ private slots:
         TDzienKosztow s;
         QVERIFY(s.kontekst);
         TWielodniowyTestowy wlasciciel(*s.kontekst, wielodniowy == 1);
-        TRaportKosztyForm o(*s.kontekst, s.uslugi);
+        TRaportKosztyForm o(*s.kontekst);
         o.UstawOkres(kDzien, kDzien);
         if (wielodniowy != 0) {
             o.UstawWielodniowy(&wlasciciel);
@@ -326,7 +325,7 @@ private slots:
         QVERIFY(s.kontekst);
         s.Umowa(5, TypUmowyDoBazy(TTypUmowy::Przechowanie), 4, "Zając", 100, kDzien, -1, false);
         TWielodniowyTestowy wlasciciel(*s.kontekst, true);
-        TRaportKosztyForm o(*s.kontekst, s.uslugi);
+        TRaportKosztyForm o(*s.kontekst);
         o.UstawOkres(kDzien, kDzien);
         o.UstawWielodniowy(&wlasciciel);
         Pokaz(o, [&] {

@@ -32,7 +32,6 @@ constexpr std::int64_t kTypNieznany = 9;
 // 0,00 zł, one of an unknown type), one without a costs day, one on the day
 // after the range and one a month later.
 struct TStanowisko : testy::TStanowiskoOkna {
-    TUslugiObslugiUmowy uslugi;
 
     TStanowisko() : TStanowiskoOkna(kDzien + 0.5) {
         if (!kontekst) {
@@ -131,7 +130,7 @@ private slots:
     void RowsTextsAndPrint() {
         TStanowisko s;
         QVERIFY(s.kontekst);
-        TRaportKosztyWielodniowyForm o(*s.kontekst, s.uslugi);
+        TRaportKosztyWielodniowyForm o(*s.kontekst);
         QVERIFY(o.windowTitle().startsWith("Kredana - Wielodniowy raport z kosztów v"));
         o.UstawOkres(kDzien, kDzien + 2);
         auto* label = o.findChild<QLabel*>();
@@ -175,7 +174,7 @@ private slots:
         TStanowisko s;
         QVERIFY(s.kontekst);
         for (const auto& [od, doDnia] : {std::pair{kDzien, kDzien}, std::pair{kDzien + 1, kDzien}}) {
-            TRaportKosztyWielodniowyForm o(*s.kontekst, s.uslugi);
+            TRaportKosztyWielodniowyForm o(*s.kontekst);
             o.UstawOkres(od, doDnia);
             QCOMPARE(o.findChild<QLabel*>()->text(), QString("Wielodniowy raport z kosztów w dniach: "));
             QCOMPARE(o.DataOD(), 0);
@@ -202,7 +201,7 @@ private slots:
         QFETCH(std::string, okres);
         TStanowisko s;
         QVERIFY(s.kontekst);
-        TRaportKosztyWielodniowyForm o(*s.kontekst, s.uslugi);
+        TRaportKosztyWielodniowyForm o(*s.kontekst);
         o.UstawOkres(kDzien, kDzien + 2);
         Pokaz(o, [&] {
             auto* siatka = o.findChild<TSiatkaRaportu*>();
@@ -231,7 +230,7 @@ private slots:
     void ReloadKeepsDayAndTopRow() {
         TStanowisko s;
         QVERIFY(s.kontekst);
-        TRaportKosztyWielodniowyForm o(*s.kontekst, s.uslugi);
+        TRaportKosztyWielodniowyForm o(*s.kontekst);
         o.UstawOkres(kDzien, kDzien + 39);
         Pokaz(o, [&] {
             auto* siatka = o.findChild<TSiatkaRaportu*>();

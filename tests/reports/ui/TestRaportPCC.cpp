@@ -44,7 +44,6 @@ const int kDzien = NumerDnia(2024, 6, 10);
 // are not listed; the taxpayer row when asked for, its tax office stored
 // with a line break.
 struct TOddzialPCC : testy::TStanowiskoOkna {
-    TUslugiObslugiUmowy uslugi;
 
     explicit TOddzialPCC(bool zFirma = true) : TStanowiskoOkna(kDzien + 0.5) {
         if (!kontekst) {
@@ -169,7 +168,7 @@ private slots:
     void ListaIPanel() {
         TOddzialPCC s;
         QVERIFY(s.kontekst);
-        TRaportPCCForm o(*s.kontekst, s.uslugi);
+        TRaportPCCForm o(*s.kontekst);
         o.UstawOkres(kDzien - 10, kDzien);
         QCOMPARE(o.windowTitle(), QString("Kredana - Raport - PCC v") + kWersjaProgramu);
         Pokaz(o, [&] {
@@ -238,7 +237,7 @@ private slots:
     void PustyOkres() {
         TOddzialPCC s;
         QVERIFY(s.kontekst);
-        TRaportPCCForm o(*s.kontekst, s.uslugi);
+        TRaportPCCForm o(*s.kontekst);
         o.UstawOkres(kDzien, kDzien);
         Pokaz(o, [&] {
             QCOMPARE(o.DrawGridUmowy->Sumy().Teksty,
@@ -263,7 +262,7 @@ private slots:
         s.kontekst->UstawieniaLokalne.RodzajDrukarki = 1;
         TDrukarkaTestowa drukarka;
         drukarka.Odmowa = 2;
-        TRaportPCCForm o(*s.kontekst, s.uslugi);
+        TRaportPCCForm o(*s.kontekst);
         o.UstawOkres(kDzien - 10, kDzien);
         o.UstawDrukarkePCC3(drukarka.Funkcja(), [] { return true; });
         Pokaz(o, [&] {
@@ -340,7 +339,7 @@ private slots:
             s.nowa.folder.ZapiszPlik("cel.txt", "nie ruszac");
             std::filesystem::create_symlink(s.nowa.folder / "cel.txt", s.Plik());
             TDrukarkaTestowa drukarka;
-            TRaportPCCForm o(*s.kontekst, s.uslugi);
+            TRaportPCCForm o(*s.kontekst);
             o.UstawOkres(kDzien - 10, kDzien);
             const bool drukarki = p.Drukarki;
             o.UstawDrukarkePCC3(drukarka.Funkcja(), [drukarki] { return drukarki; });

@@ -66,7 +66,6 @@ private:
 // margin sale 50 zł below its purchase amount (contract 2). By contract the
 // order is extension, redemption, sale, buy-back.
 struct TDzienPrzychodu : testy::TStanowiskoOkna {
-    TUslugiObslugiUmowy uslugi;
     std::int32_t odkup = 0, przedluzenie = 0, odbior = 0, sprzedaz = 0;
 
     explicit TDzienPrzychodu(bool zeZdarzeniami = true) : TStanowiskoOkna(kDzien + 0.5) {
@@ -138,7 +137,7 @@ private slots:
     void DayRowsSumsAndPrint() {
         TDzienPrzychodu s;
         QVERIFY(s.kontekst);
-        TRaportPrzychodForm o(*s.kontekst, s.uslugi);
+        TRaportPrzychodForm o(*s.kontekst);
         o.UstawOkres(kDzien, kDzien);
         QCOMPARE(o.windowTitle(), U("Kredana - Raport - Przychód v") + kWersjaProgramu);
         Pokaz(o, [&] {
@@ -226,7 +225,7 @@ private slots:
     void EmptyDay() {
         TDzienPrzychodu s(false);
         QVERIFY(s.kontekst);
-        TRaportPrzychodForm o(*s.kontekst, s.uslugi);
+        TRaportPrzychodForm o(*s.kontekst);
         o.UstawOkres(kDzien, kDzien);
         Pokaz(o, [&] {
             QVERIFY(!o.PanelUmowy->isEnabled());
@@ -256,7 +255,7 @@ private slots:
     void OrderSwitch() {
         TDzienPrzychodu s;
         QVERIFY(s.kontekst);
-        TRaportPrzychodForm o(*s.kontekst, s.uslugi);
+        TRaportPrzychodForm o(*s.kontekst);
         o.UstawOkres(kDzien, kDzien);
         Pokaz(o, [&] {
             const auto kolejnosc = [&] {
@@ -335,7 +334,7 @@ private slots:
         } else if (odpowiedz == 1) {
             skrypt::DodajOdpowiedz(pytanie, Odpowiedz::Tak);
         }
-        TRaportPrzychodForm o(*s.kontekst, s.uslugi);
+        TRaportPrzychodForm o(*s.kontekst);
         o.UstawOkres(od, do_);
         Pokaz(o, [&] {
             QCOMPARE(o.SpeedButtonRaportFiskalny->text(), napis);
@@ -373,7 +372,7 @@ private slots:
         TDzienPrzychodu s;
         QVERIFY(s.kontekst);
         TWielodniowyTestowy wlasciciel(*s.kontekst, udany);
-        TRaportPrzychodForm o(*s.kontekst, s.uslugi);
+        TRaportPrzychodForm o(*s.kontekst);
         o.UstawOkres(kDzien, kDzien);
         o.UstawWielodniowy(&wlasciciel);
         Pokaz(o, [&] {

@@ -35,7 +35,6 @@ const int kDzien = NumerDnia(2024, 6, 10);
 // a redemption of a contract of neither type (counted nowhere) and one
 // redemption the day after the range.
 struct TStanowisko : testy::TStanowiskoOkna {
-    TUslugiObslugiUmowy uslugi;
     std::int32_t odkup = 0;
 
     TStanowisko() : TStanowiskoOkna(kDzien + 0.5) {
@@ -123,7 +122,7 @@ private slots:
     void RowsSumsAndPrint() {
         TStanowisko s;
         QVERIFY(s.kontekst);
-        TRaportPrzychodWielodniowyForm o(*s.kontekst, s.uslugi);
+        TRaportPrzychodWielodniowyForm o(*s.kontekst);
         QVERIFY(o.windowTitle().startsWith("Kredana - Wielodniowy raport z przychodu v"));
         o.UstawOkres(kDzien, kDzien + 2);
         QCOMPARE(o.findChild<QLabel*>()->text(),
@@ -198,7 +197,7 @@ private slots:
         QFETCH(std::string, okres);
         TStanowisko s;
         QVERIFY(s.kontekst);
-        TRaportPrzychodWielodniowyForm o(*s.kontekst, s.uslugi);
+        TRaportPrzychodWielodniowyForm o(*s.kontekst);
         o.UstawOkres(kDzien, kDzien + 2);
         Pokaz(o, [&] {
             auto* siatka = o.findChild<TSiatkaRaportu*>();
@@ -224,7 +223,7 @@ private slots:
     void ReloadKeepsDayAndTopRow() {
         TStanowisko s;
         QVERIFY(s.kontekst);
-        TRaportPrzychodWielodniowyForm o(*s.kontekst, s.uslugi);
+        TRaportPrzychodWielodniowyForm o(*s.kontekst);
         o.UstawOkres(kDzien, kDzien + 39);
         Pokaz(o, [&] {
             auto* siatka = o.findChild<TSiatkaRaportu*>();
@@ -266,7 +265,7 @@ private slots:
         QVERIFY(s.kontekst);
         testy::TDrukarkaStanowiska fiskalna(*s.kontekst);
         s.kontekst->UstawieniaLokalne.DrukarkaFiskalna = static_cast<std::uint8_t>(drukarka);
-        TRaportPrzychodWielodniowyForm o(*s.kontekst, s.uslugi);
+        TRaportPrzychodWielodniowyForm o(*s.kontekst);
         QPushButton* przycisk = nullptr;
         for (auto* p : o.findChildren<QPushButton*>()) {
             przycisk = p->text() == "[F9] Raport okresowy" ? p : przycisk;

@@ -38,7 +38,6 @@ constexpr TKwota kZl = kJednostkaKwoty;
 // A point with a logged-in cashier and a stock of n gold contracts (the
 // second split into an item and its rest), each granted before the day.
 struct TStanowisko : testy::TStanowiskoOkna {
-    TUslugiObslugiUmowy uslugi;
     TPolaczenie inne;
 
     explicit TStanowisko(int umow) {
@@ -141,7 +140,7 @@ private slots:
     void CaptionsByKind() {
         TStanowisko s(0);
         QVERIFY(s.kontekst);
-        TRaportRemanentForm o(*s.kontekst, s.uslugi);
+        TRaportRemanentForm o(*s.kontekst);
         o.UstawRodzajRaportu(D, 1);
         QCOMPARE(o.windowTitle(), QString("Kredana - Raport - Remanent księgowość v2.08"));
         QCOMPARE(o.GroupBoxRaport->title(), QString("  Raport Remanent księgowość  "));
@@ -162,7 +161,7 @@ private slots:
         TStanowisko s(3);
         QVERIFY(s.kontekst);
         s.Drukarka(0, 0);
-        TRaportRemanentForm o(*s.kontekst, s.uslugi);
+        TRaportRemanentForm o(*s.kontekst);
         o.UstawRodzajRaportu(D, 0);
         const auto przed = s.Stan();
         bool zamkniete = false;
@@ -211,7 +210,7 @@ private slots:
         TStanowisko s(3);
         QVERIFY(s.kontekst);
         s.Drukarka(0, 1);
-        TRaportRemanentForm o(*s.kontekst, s.uslugi);
+        TRaportRemanentForm o(*s.kontekst);
         o.UstawRodzajRaportu(D, 0);
         Pokaz(o, [&] {
             testy::TSinkTestowy sink;
@@ -255,7 +254,7 @@ private slots:
         TStanowisko s(2);
         QVERIFY(s.kontekst);
         s.Drukarka(1, 0);
-        TRaportRemanentForm o(*s.kontekst, s.uslugi);
+        TRaportRemanentForm o(*s.kontekst);
         o.UstawRodzajRaportu(D, 0);
         Pokaz(o, [&] {
             testy::TSinkTestowy sink;
@@ -274,7 +273,7 @@ private slots:
         TStanowisko jedna(1);
         QVERIFY(jedna.kontekst);
         jedna.Drukarka(1, 0);
-        TRaportRemanentForm o1(*jedna.kontekst, jedna.uslugi);
+        TRaportRemanentForm o1(*jedna.kontekst);
         o1.UstawRodzajRaportu(D, 0);
         Pokaz(o1, [&] {
             testy::TSinkTestowy sink;
@@ -291,7 +290,7 @@ private slots:
         TStanowisko s(0);
         QVERIFY(s.kontekst);
         s.Drukarka(1, 0);
-        TRaportRemanentForm o(*s.kontekst, s.uslugi);
+        TRaportRemanentForm o(*s.kontekst);
         o.UstawRodzajRaportu(D, 1);
         Pokaz(o, [&] {
             QVERIFY(!o.SpeedButtonPokazUmowe->isEnabled());

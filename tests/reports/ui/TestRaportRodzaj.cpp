@@ -38,7 +38,6 @@ namespace {
 const int kDzis = NumerDnia(2024, 6, 10);
 
 struct TStanowisko : testy::TStanowiskoOkna {
-    TUslugiObslugiUmowy uslugi;
 
     explicit TStanowisko(int dzis = kDzis) : TStanowiskoOkna(dzis) {
         if (kontekst) {
@@ -117,7 +116,7 @@ private slots:
     void NewChooserAndStockTaking() {
         TStanowisko s;
         QVERIFY(s.kontekst);
-        TRaportRodzajForm o(*s.kontekst, s.uslugi);
+        TRaportRodzajForm o(*s.kontekst);
         Pokaz(o, [&] {
             QCOMPARE(o.windowTitle(), QString::fromUtf8("Kredana - Rodzaj raportu v2.08"));
             QCOMPARE(DzienZDaty(o.DateTimePickerOd->date()), kDzis);
@@ -180,7 +179,7 @@ private slots:
         for (const auto& p : przypadki) {
             TStanowisko s;
             QVERIFY(s.kontekst);
-            TRaportRodzajForm o(*s.kontekst, s.uslugi);
+            TRaportRodzajForm o(*s.kontekst);
             TOtwarte otwarte;
             Pokaz(o, [&] {
                 Wybierz(o, p.Rodzaj);
@@ -220,7 +219,7 @@ private slots:
         for (const auto& p : przypadki) {
             TStanowisko s;
             QVERIFY(s.kontekst);
-            TRaportRodzajForm o(*s.kontekst, s.uslugi);
+            TRaportRodzajForm o(*s.kontekst);
             TOtwarte otwarte;
             Pokaz(o, [&] {
                 Wybierz(o, p.Rodzaj);
@@ -265,7 +264,7 @@ private slots:
             s.Logowanie(p.Prawa, p.Role);
             s.kontekst->UstawieniaLokalne.ZalogowanyKasjer = p.Kasjer;
             s.kontekst->TrybAdministratora = p.Tryb;
-            TRaportRodzajForm o(*s.kontekst, s.uslugi);
+            TRaportRodzajForm o(*s.kontekst);
             TOtwarte otwarte;
             Pokaz(o, [&] {
                 if (p.Komunikat != nullptr) {
@@ -287,7 +286,7 @@ private slots:
     void PresetKeys() {
         TStanowisko s(NumerDnia(2024, 3, 15));
         QVERIFY(s.kontekst);
-        TRaportRodzajForm o(*s.kontekst, s.uslugi);
+        TRaportRodzajForm o(*s.kontekst);
         Pokaz(o, [&] {
             struct {
                 Qt::Key Klawisz;

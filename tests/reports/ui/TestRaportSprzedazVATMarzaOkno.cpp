@@ -34,7 +34,6 @@ const int kDzien = NumerDnia(2024, 6, 10);
 // Three sales over two days (the second on a monthly invoice) and a
 // redemption that is not a sale.
 struct TStanowisko : testy::TStanowiskoOkna {
-    TUslugiObslugiUmowy uslugi;
     std::int32_t umowa = 0;
     std::vector<std::int32_t> sprzedaze;
 
@@ -124,7 +123,7 @@ private slots:
         TStanowisko s;
         QVERIFY(s.kontekst);
         const int zmiany = s.Zmiany();
-        TRaportSprzedazVATMarzaForm o(*s.kontekst, s.uslugi);
+        TRaportSprzedazVATMarzaForm o(*s.kontekst);
         o.UstawOkres(kDzien, kDzien + 1);
         QVERIFY(o.windowTitle().startsWith(QString::fromUtf8("Kredana - Raport Sprzedaż VAT-Marża v")));
         QCOMPARE(o.findChild<QLabel*>()->text(),
@@ -268,7 +267,7 @@ private slots:
     void GoneSaleKeepsRowClampedToLast() {
         TStanowisko s;
         QVERIFY(s.kontekst);
-        TRaportSprzedazVATMarzaForm o(*s.kontekst, s.uslugi);
+        TRaportSprzedazVATMarzaForm o(*s.kontekst);
         o.UstawOkres(kDzien, kDzien + 1);
         Pokaz(o, [&] {
             auto* siatka = o.findChild<TSiatkaRaportu*>();
@@ -305,7 +304,7 @@ private slots:
     void IgnoredPeriodReportsToday() {
         TStanowisko s;
         QVERIFY(s.kontekst);
-        TRaportSprzedazVATMarzaForm o(*s.kontekst, s.uslugi);
+        TRaportSprzedazVATMarzaForm o(*s.kontekst);
         o.UstawOkres(kDzien + 1, kDzien);
         QCOMPARE(o.findChild<QLabel*>()->text(), QString());
         Pokaz(o, [&] {

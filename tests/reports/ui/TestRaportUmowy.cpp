@@ -40,7 +40,6 @@ const int kDzis = NumerDnia(2024, 6, 10);
 // Client 1 with the contracts 1 to n (open, the odd ones with a comment),
 // client 2 with one contract of its own.
 struct TStanowisko : testy::TStanowiskoOkna {
-    TUslugiObslugiUmowy uslugi;
 
     explicit TStanowisko(int umow) {
         if (!kontekst) {
@@ -80,7 +79,7 @@ struct TStanowisko : testy::TStanowiskoOkna {
 // main window opens it on its contract.
 std::unique_ptr<TRaportUmowyForm> ListaKlienta(TStanowisko& s, std::int32_t poczatkowa,
                                                TZakresUmowKlienta zakres = TZakresUmowKlienta::Wszystkie) {
-    auto o = std::make_unique<TRaportUmowyForm>(*s.kontekst, s.uslugi);
+    auto o = std::make_unique<TRaportUmowyForm>(*s.kontekst);
     o->UstawUmowyKlienta(1, zakres);
     o->UmowaPoczatkowa = poczatkowa;
     return o;
@@ -379,7 +378,7 @@ private slots:
 
         enum class Krok { Czekaj, End, F3, Zamknij, Ponownie };
         for (const Krok krok : {Krok::Czekaj, Krok::End, Krok::F3, Krok::Zamknij, Krok::Ponownie}) {
-            TRaportUmowyForm o(*s.kontekst, s.uslugi);
+            TRaportUmowyForm o(*s.kontekst);
             o.UstawZawarteUmowy(kDzis, kDzis);
             o.UstawPorcje(5);
             s.Wykonaj("BEGIN");
@@ -474,7 +473,7 @@ private slots:
              [](TRaportUmowyForm& o) { o.UstawUmowyKlienta(1, TZakresUmowKlienta::Otwarte); }},
         };
         for (const auto& t : tryby) {
-            TRaportUmowyForm o(*s.kontekst, s.uslugi);
+            TRaportUmowyForm o(*s.kontekst);
             t.ustaw(o);
             Pokaz(o, [&] {
                 testy::TSinkTestowy sink;
@@ -484,7 +483,7 @@ private slots:
             });
         }
 
-        TRaportUmowyForm o(*s.kontekst, s.uslugi);
+        TRaportUmowyForm o(*s.kontekst);
         o.UstawSzukanieUmow(TFiltr{});
         QCOMPARE(o.windowTitle(), QString::fromUtf8("Kredana - Szukanie umów v") + kWersjaProgramu);
         Pokaz(o, [&] {

@@ -31,7 +31,6 @@ namespace {
 const int kDzis = NumerDnia(2024, 6, 10);
 
 struct TStanowisko : testy::TStanowiskoOkna {
-    TUslugiObslugiUmowy uslugi;
 
     TStanowisko() : TStanowiskoOkna(kDzis) {
         if (kontekst) {
@@ -137,7 +136,7 @@ private slots:
         for (const TPrzypadek& p : przypadki) {
             TStanowisko s;
             QVERIFY(s.kontekst);
-            TSzukanieUmowForm o(*s.kontekst, s.uslugi);
+            TSzukanieUmowForm o(*s.kontekst);
             TLista lista;
             Pokaz(o, [&] {
                 Wpisz(o.EditNazwisko, "Kowal");
@@ -179,7 +178,7 @@ private slots:
     void DependentBoxesAndF5() {
         TStanowisko s;
         QVERIFY(s.kontekst);
-        TSzukanieUmowForm o(*s.kontekst, s.uslugi);
+        TSzukanieUmowForm o(*s.kontekst);
         Pokaz(o, [&] {
             QCOMPARE(o.windowTitle(), QString::fromUtf8("Kredana - Szukanie umów v2.08"));
             QVERIFY(!o.EditKomentarzOpis->isEnabled());
@@ -255,7 +254,7 @@ private slots:
     void RangeKeptInOrder() {
         TStanowisko s;
         QVERIFY(s.kontekst);
-        TSzukanieUmowForm o(*s.kontekst, s.uslugi);
+        TSzukanieUmowForm o(*s.kontekst);
         Pokaz(o, [&] {
             Zaznacz(o.CheckBoxDataUdzielenia);
             QVERIFY(o.DateTimePickerDataUdzieleniaOd->hasFocus());
@@ -279,7 +278,7 @@ private slots:
     void FilterHandedToListAndClearedOnClose() {
         TStanowisko s;
         QVERIFY(s.kontekst);
-        TSzukanieUmowForm o(*s.kontekst, s.uslugi);
+        TSzukanieUmowForm o(*s.kontekst);
         TLista lista;
         Pokaz(o, [&] {
             // Up from the first edit goes round to the last; Down from the

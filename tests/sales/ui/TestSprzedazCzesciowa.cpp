@@ -12,7 +12,6 @@
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Siatka.h"
-#include "sales/ui/PodlaczenieSprzedazyCzesciowej.h"
 #include "sales/ui/uSprzedazCzesciowa.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/NawigacjaTestowa.h"
@@ -374,15 +373,23 @@ private slots:
         f.reject();
     }
 
-    // The binding puts the register behind choice 6 and the entry's branch.
+    // The service window's choice 6 is the register, through the navigation,
+    // and its result is what the window acts on.
     void podlaczenie() {
         testy::TNowaBaza nowa;
         QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
         TKontekstProgramu kontekst(nowa.baza);
-        TUslugiObslugiUmowy uslugi;
-        PodlaczSprzedazCzesciowa(uslugi, kontekst);
-        QVERIFY(uslugi.SprzedazCzesciowa);
-        QVERIFY(uslugi.Okna[IndeksOperacji(TOperacjaObslugi::SprzedazCzesciowa)]);
+        testy::TNawigacjaTestowa nawigacja;
+        const auto zastepstwo = nawigacja.Zastap(kontekst);
+        nawigacja.Dzialanie.OtworzSprzedazCzesciowa = [](QWidget*, TKontekstProgramu&, std::int32_t id) {
+            return id == 7 ? 2 : 0;
+        };
+        TObslugaUmowyForm obsluga(kontekst);
+        const auto& okno = obsluga.Uslugi.Okna[IndeksOperacji(TOperacjaObslugi::SprzedazCzesciowa)];
+        const TWynikOknaObslugi w = okno(&obsluga, 7, TDecyzjaObslugi{});
+        QCOMPARE(w.Wynik, 2);
+        QVERIFY(w.Zapisano);
+        QCOMPARE(nawigacja.Wywolania, std::vector<std::string>{"OtworzSprzedazCzesciowa"});
     }
 };
 

@@ -9,7 +9,6 @@
 #include "mainwindow/uKredanaMain.h"
 #include "platform/Modalne.h"
 #include "platform/Siatka.h"
-#include "sales/ui/PodlaczenieSprzedazyCzesciowej.h"
 #include "sales/ui/uSprzedazCzesciowa.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/SkryptTestu.h"
@@ -104,7 +103,6 @@ private slots:
         k.UstawieniaLokalne.DwiePozycjeNaParagonieVATMarza = 1;
         baza.Polaczenie.Wykonaj("UPDATE Stale SET WydrukPotwierdzeniaSprzedazy=1");
         std::int32_t wydruk = 0;
-        PodlaczSprzedazCzesciowa(okno->UslugiObslugiUmowy, k);
         // The contract shown as a cashier types its number.
         okno->EditRok()->setText(QString::number(
             testy::Liczba(baza.Polaczenie, "SELECT Rok FROM Umowy WHERE ID_Umowy=" + std::to_string(id))));

@@ -13,7 +13,6 @@
 #include "platform/Modalne.h"
 #include "sales/Marza.h"
 #include "sales/ParagonSprzedazy.h"
-#include "sales/ui/PodlaczenieSprzedazyUmowy.h"
 #include "sales/ui/uSprzedazVATMarza.h"
 #include "tests/events/ui/DrukarkaStanowiska.h"
 #include "tests/support/BazaTestowa.h"
@@ -498,8 +497,6 @@ private slots:
             zwrocona = e;
             return true;
         };
-        TUslugiObslugiUmowy uslugi;
-        PodlaczSprzedazUmowy(K(), uslugi);
         platforma::OczekujOkna([&](QDialog* o) {
             auto straz = Straz(o);
             auto* f = qobject_cast<TObslugaUmowyForm*>(o);
@@ -509,7 +506,7 @@ private slots:
             QTest::keyClick(o, Qt::Key_Return);
         });
         std::int32_t nowa = -1;
-        const int wynik = ObslugaUmowy(K(), okno, id, nowa, uslugi);
+        const int wynik = ObslugaUmowy(K(), okno, id, nowa);
         platforma::WyczyscOczekiwaneOkna();
         QCOMPARE(zwrocona, Sprzedaz(id));
         QCOMPARE(wynik, 1);
@@ -522,8 +519,6 @@ private slots:
         const std::int32_t id = Umowa(Dzis(), true);
         QVERIFY(id > 0);
         const TKwota P = Kwota(id);
-        TUslugiObslugiUmowy uslugi;
-        PodlaczSprzedazUmowy(K(), uslugi);
         K().UstawieniaLokalne.DrukarkaFiskalna = 3; // no fiscal printer here
         platforma::OczekujOkna([&](QDialog* o) {
             auto straz = Straz(o);
@@ -551,7 +546,7 @@ private slots:
             QTest::keyClick(o, Qt::Key_Return);
         });
         std::int32_t nowa = -1;
-        const int wynik = ObslugaUmowy(K(), okno, id, nowa, uslugi);
+        const int wynik = ObslugaUmowy(K(), okno, id, nowa);
         platforma::WyczyscOczekiwaneOkna();
         QCOMPARE(wynik, 1);
         QCOMPARE(Sprzedaze(id), std::int64_t{1});

@@ -11,6 +11,7 @@
 #include "settings/PrzywracanieBazyPliki.h"
 #include "settings/ui/OperacjeNaBazie.h"
 #include "tests/support/BazaTestowa.h"
+#include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
@@ -53,7 +54,8 @@ struct TStanowisko : testy::TNowaBaza {
         baza.Polaczenie.Wykonaj("INSERT INTO Umowy DEFAULT VALUES");
         kontekst.UstawieniaLokalne.ZalogowanyKasjer = 1;
         kontekst.Zegar = ZegarStaly(testy::Liczba(baza.Polaczenie, "SELECT MAX(Data) FROM Bilans") + 0.5);
-        uslugi.PrzeladujOknoGlowne = [this] {
+        kontekst.Nawigacja = &nawigacja;
+        nawigacja.Dzialanie.PrzeladujOknoGlowne = [this] {
             ++przeladowania;
             return true;
         };
@@ -62,7 +64,7 @@ struct TStanowisko : testy::TNowaBaza {
         return testy::Liczba(baza.Polaczenie, std::string("SELECT COUNT(*) FROM ") + tabela);
     }
     TKontekstProgramu kontekst;
-    TUslugiAdministracji uslugi;
+    testy::TNawigacjaTestowa nawigacja;
     int przeladowania = 0;
     int wczytania = 0;
     std::function<bool()> wczytaj = [this] { return ++wczytania > 0; };
@@ -111,7 +113,7 @@ private slots:
                 skrypt::DodajOdpowiedz(Q(kPytaniePrzywrocenie), Odpowiedz::Tak);
             }
             skrypt::DodajOdpowiedz(Q(k.komunikat));
-            PrzywrocBazeDanych(nullptr, s.kontekst, true, s.uslugi, s.wczytaj);
+            PrzywrocBazeDanych(nullptr, s.kontekst, true, s.wczytaj);
             QVERIFY2(skrypt::IloscPozostalych() == 0, k.krok);
             QVERIFY2(Bajty(SciezkaBazy()) == przed, k.krok);
             QVERIFY2(s.baza.CzyBazaDostepna() && s.Ile("Umowy") == 1, k.krok);
@@ -129,13 +131,13 @@ private slots:
         fs::create_symlink(SciezkaBazy(), s.folder / "kopie" / "Kredana.dpl");
         skrypt::DodajPlik(QString::fromStdString((s.folder / "kopie" / "Kredana.dpl").string()));
         skrypt::DodajOdpowiedz(Q(kKomunikatPlikAktualnejBazy));
-        PrzywrocBazeDanych(nullptr, s.kontekst, true, s.uslugi, s.wczytaj);
+        PrzywrocBazeDanych(nullptr, s.kontekst, true, s.wczytaj);
         QCOMPARE(s.Ile("Umowy"), 1);
 
         skrypt::DodajPlik(QString::fromStdString(s.kopia.string()));
         skrypt::DodajEnter(Q(kPytaniePrzywrocenie));
         skrypt::DodajOdpowiedz(Q(kKomunikatPrzywroconoBaze));
-        PrzywrocBazeDanych(nullptr, s.kontekst, true, s.uslugi, s.wczytaj);
+        PrzywrocBazeDanych(nullptr, s.kontekst, true, s.wczytaj);
         QCOMPARE(skrypt::IloscPozostalych(), 0);
         QVERIFY(!platforma::CzyProgramKonczy());
         QCOMPARE(s.Ile("Umowy"), 0);
@@ -158,14 +160,14 @@ private slots:
         s.baza.Polaczenie.Wykonaj("UPDATE Stale SET LogowanieKasjerow=1");
         TOpcjeCzyszczenia opcje{.Kasjerzy = true, .Ustawienia = true};
         skrypt::DodajEnter(Q(kPytanieCzyWyczyscic));
-        WyczyscBazeDanych(nullptr, s.kontekst, opcje, s.uslugi, s.wczytaj);
+        WyczyscBazeDanych(nullptr, s.kontekst, opcje, s.wczytaj);
         skrypt::DodajOdpowiedz(Q(kPytanieCzyWyczyscic), Odpowiedz::Tak);
         skrypt::DodajEnter(Q(kPytanieCzyNaPewnoWyczyscic));
-        WyczyscBazeDanych(nullptr, s.kontekst, opcje, s.uslugi, s.wczytaj);
+        WyczyscBazeDanych(nullptr, s.kontekst, opcje, s.wczytaj);
         skrypt::DodajOdpowiedz(Q(kPytanieCzyWyczyscic), Odpowiedz::Tak);
         skrypt::DodajOdpowiedz(Q(kPytanieCzyNaPewnoWyczyscic), Odpowiedz::Tak);
         skrypt::DodajEnter("Czy mimo to wyczyścić bazę danych ?");
-        WyczyscBazeDanych(nullptr, s.kontekst, opcje, s.uslugi, s.wczytaj);
+        WyczyscBazeDanych(nullptr, s.kontekst, opcje, s.wczytaj);
         QCOMPARE(skrypt::IloscPozostalych(), 0);
         QCOMPARE(s.Ile("Umowy"), 1);
         QVERIFY(!fs::exists(s.folder / "BackupCzyszczenie"));
@@ -174,7 +176,7 @@ private slots:
         skrypt::DodajOdpowiedz(Q(kPytanieCzyNaPewnoWyczyscic), Odpowiedz::Tak);
         skrypt::DodajOdpowiedz("Czy mimo to wyczyścić bazę danych ?", Odpowiedz::Tak);
         skrypt::DodajOdpowiedz(Q(kKomunikatWyczyszczono));
-        WyczyscBazeDanych(nullptr, s.kontekst, opcje, s.uslugi, s.wczytaj);
+        WyczyscBazeDanych(nullptr, s.kontekst, opcje, s.wczytaj);
         QCOMPARE(skrypt::IloscPozostalych(), 0);
         QVERIFY(!platforma::CzyProgramKonczy());
         QCOMPARE(s.Ile("Umowy"), 0);

@@ -4,6 +4,7 @@
 #include "settings/PrzepisanieKlientow.h"
 #include "settings/ui/OperacjeNaBazie.h"
 #include "tests/support/BazaTestowa.h"
+#include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StaraBaza.h"
@@ -21,14 +22,15 @@ struct TStanowisko {
     std::unique_ptr<TKontekstProgramu> kontekst;
     int przeladowania = 0;
     bool przeladowanieUdane = true;
-    TUslugiAdministracji uslugi;
+    testy::TNawigacjaTestowa nawigacja;
 
     bool Utworz() {
         if (!t.Utworz()) {
             return false;
         }
         kontekst = std::make_unique<TKontekstProgramu>(t.baza);
-        uslugi.PrzeladujListyKlientow = [this] {
+        kontekst->Nawigacja = &nawigacja;
+        nawigacja.Dzialanie.PrzeladujListyKlientow = [this] {
             ++przeladowania;
             return przeladowanieUdane;
         };
@@ -49,7 +51,7 @@ struct TStanowisko {
         if (!komunikat.isEmpty()) {
             skrypt::DodajOdpowiedz(komunikat);
         }
-        PrzepiszKlientow(nullptr, *kontekst, uslugi);
+        PrzepiszKlientow(nullptr, *kontekst);
     }
     std::int64_t Klientow() { return testy::Liczba(t.baza.Polaczenie, "SELECT COUNT(1) FROM Klienci"); }
 };
@@ -133,7 +135,7 @@ private slots:
 
         // The dialog cancelled: nothing at all.
         skrypt::DodajPlik(QString());
-        PrzepiszKlientow(nullptr, *s.kontekst, s.uslugi);
+        PrzepiszKlientow(nullptr, *s.kontekst);
         QCOMPARE(s.Klientow(), 0);
         QCOMPARE(s.przeladowania, 0);
         QVERIFY(!platforma::CzyProgramKonczy());

@@ -11,6 +11,7 @@
 #include "printing/DaneWydrukuUmowy.h"
 #include "printing/ZnacznikiWydruku.h"
 #include "settings/ui/uUstawieniaAdministracyjne.h"
+#include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
@@ -97,6 +98,7 @@ struct TStanowisko {
     std::unique_ptr<TKontekstProgramu> kontekst;
     std::string tytul;
     int odswiezenia = 0;
+    testy::TNawigacjaTestowa nawigacja;
 
     bool Przygotuj(const char* konfiguracja = kKonfiguracja) {
         if (!t.Utworz()) {
@@ -104,18 +106,14 @@ struct TStanowisko {
         }
         t.folder.ZapiszPlik("Kredana.ini", konfiguracja);
         kontekst = std::make_unique<TKontekstProgramu>(t.baza);
-        return true;
-    }
-
-    TUslugiAdministracji Uslugi() {
-        TUslugiAdministracji uslugi;
-        uslugi.OdswiezTytul = [this] {
+        kontekst->Nawigacja = &nawigacja;
+        nawigacja.Dzialanie.OdswiezTytul = [this] {
             ++odswiezenia;
             std::string l1, l2, komunikat;
             PobierzDanePunktu(t.baza, kontekst->Konfiguracja, l1, l2, komunikat);
             tytul = TytulZPunktem("Kredana v2.08", l1, l2);
         };
-        return uslugi;
+        return true;
     }
 
     // Opens the window and hands it, loaded and active, to the steps.
@@ -136,7 +134,7 @@ struct TStanowisko {
                 f->reject();
             }
         });
-        TUstawieniaAdministracyjneForm okno(*kontekst, Uslugi());
+        TUstawieniaAdministracyjneForm okno(*kontekst);
         platforma::PokazModalnie(&okno);
         QVERIFY(obsluzono);
     }
