@@ -22,6 +22,10 @@ namespace kredana {
 
 namespace {
 
+// Lines of the print-out's contract table moved into it per turn of the
+// event loop once every contract is in (about five lines a contract).
+constexpr std::size_t kLinieWydrukuNaKrok = 100000;
+
 constexpr int kSzerokosciKolumn[8] = {20, 80, 130, 80, 80, 75, 64, 183};
 // Columns 1 to 7 when the list scrolls, leaving room for the scroll bar.
 constexpr int kSzerokosciPrzewijanych[8] = {20, 78, 126, 78, 78, 73, 62, 179};
@@ -182,7 +186,7 @@ int TRaportUmowyForm::WczytajWiersze(std::string& komunikat) {
     // portion hold for the whole list.
     const std::size_t ilosc =
         std::max<std::size_t>(porcja, static_cast<std::size_t>(DrawGridUmowy->IloscWidocznychWierszy()) + 1);
-    std::vector<TUmowa> lista;
+    std::deque<TUmowa> lista;
     int w = nowe->Dalej(ilosc, lista, komunikat);
     if (w != 0) {
         return w;
@@ -253,7 +257,15 @@ void TRaportUmowyForm::PokazWiersze() {
 }
 
 bool TRaportUmowyForm::Wczytuj(std::size_t ilosc) {
-    std::vector<TUmowa> dalsze;
+    if (wczytywanie->Koniec()) {
+        // Every contract is in: the print-out is made in parts of its own.
+        if (wczytywanie->Zloz(ilosc == 0 ? 0 : kLinieWydrukuNaKrok, raport)) {
+            wczytywanie.reset();
+            PokazSumy();
+        }
+        return true;
+    }
+    std::deque<TUmowa> dalsze;
     std::string komunikat;
     const int w = wczytywanie->Dalej(ilosc, dalsze, komunikat);
     if (w != 0) {
@@ -269,10 +281,8 @@ bool TRaportUmowyForm::Wczytuj(std::size_t ilosc) {
                                 std::make_move_iterator(dalsze.end()));
     });
     DopasujWiersze(od);
-    if (wczytywanie->Koniec()) {
-        wczytywanie->Zloz(raport);
-        wczytywanie.reset();
-        PokazSumy();
+    if (ilosc == 0) {
+        return Wczytuj(0);
     }
     return true;
 }
