@@ -4,12 +4,14 @@
 #include "core/KontekstProgramu.h"
 #include "core/Teksty.h"
 #include "core/Wersja.h"
+#include "platform/SkracanieTekstu.h"
 #include "platform/Zakonczenie.h"
 #include "reports/WydrukRaportu.h"
 #include "reports/ui/SiatkaRaportu.h"
 #include "reports/ui/uTytulRaportu.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -223,10 +225,23 @@ int TRaportUmowyForm::WczytajWiersze(std::string& komunikat) {
 }
 
 void TRaportUmowyForm::DopasujWiersze(std::size_t od) {
+    // One measure for all the rows, and each distinct text measured once: a
+    // list of every contract repeats its clients' names and a few statuses.
+    const QFontMetrics miara(DrawGridUmowy->font());
+    const auto dopasuj = [&](std::string& tekst, int kolumna,
+                             std::unordered_map<std::string, std::string>& przyciete) {
+        const auto [it, nowy] = przyciete.try_emplace(tekst);
+        if (nowy) {
+            it->second = platforma::SkrocDoSzerokosci(QString::fromStdString(tekst), miara,
+                                                      DrawGridUmowy->columnWidth(kolumna) - 8)
+                             .toStdString();
+        }
+        tekst = it->second;
+    };
     for (std::size_t i = od; i < raport.ListaUmow.size(); ++i) {
         TUmowa& u = raport.ListaUmow[i];
-        u.NazwiskoImie = DrawGridUmowy->Dopasuj(u.NazwiskoImie, 2).toStdString();
-        u.StatusTekstSiatka = DrawGridUmowy->Dopasuj(u.StatusTekstSiatka, 7).toStdString();
+        dopasuj(u.NazwiskoImie, 2, przycieteNazwiska);
+        dopasuj(u.StatusTekstSiatka, 7, przycieteStatusy);
     }
 }
 
@@ -252,6 +267,9 @@ void TRaportUmowyForm::PokazWiersze() {
     const bool przewija = CzyWczytuje() || n > DrawGridUmowy->IloscWidocznychWierszy();
     const int* szerokosci = przewija ? kSzerokosciPrzewijanych : kSzerokosciKolumn;
     DrawGridUmowy->UstawSzerokosci(std::vector<int>(szerokosci, szerokosci + 8));
+    // The widths may have changed: every text is cut anew.
+    przycieteNazwiska.clear();
+    przycieteStatusy.clear();
     DopasujWiersze(0);
     PokazSumy();
 }
