@@ -25,9 +25,11 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -291,7 +293,8 @@ void WszystkieSql(benchmark::State& stan) {
 // first portion read and shown, the rest still to come) or until the whole
 // list has come in between the window's events and its totals are shown.
 // The floors: the first portion's statements, and the whole list's in one
-// read transaction.
+// read transaction. The whole load also reports krok_ms, the longest turn
+// of the window's event loop while the rest came in.
 constexpr std::int64_t kPierwszaPorcja = 1000;
 
 void ListaWszystkich(benchmark::State& stan, bool calosc) {
@@ -303,6 +306,7 @@ void ListaWszystkich(benchmark::State& stan, bool calosc) {
         return;
     }
     std::size_t wiersze = 0;
+    qint64 najdluzszyKrok = 0;
     for (auto _ : stan) {
         auto okno = std::make_unique<TRaportUmowyForm>(p.kontekst);
         okno->UstawPorcje(static_cast<std::size_t>(kPierwszaPorcja));
@@ -314,7 +318,12 @@ void ListaWszystkich(benchmark::State& stan, bool calosc) {
             aplikacja.processEvents();
         }
         while (calosc && okno->CzyWczytuje() && !termin.hasExpired()) {
+            // The longest turn of the event loop while the rest comes in:
+            // how long a key waits at worst.
+            QElapsedTimer krok;
+            krok.start();
             aplikacja.processEvents();
+            najdluzszyKrok = std::max(najdluzszyKrok, krok.nsecsElapsed());
         }
         if (termin.hasExpired()) {
             stan.SkipWithError("lista nie wczytana");
@@ -325,6 +334,9 @@ void ListaWszystkich(benchmark::State& stan, bool calosc) {
         okno.reset();
     }
     stan.counters["umowy"] = static_cast<double>(wiersze);
+    if (calosc) {
+        stan.counters["krok_ms"] = static_cast<double>(najdluzszyKrok) / 1e6;
+    }
 }
 
 void PierwszyEkranProgram(benchmark::State& stan) {

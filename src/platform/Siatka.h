@@ -47,9 +47,10 @@ public:
     std::function<QColor(int wiersz, int kolumna)> Kolor; // none: black
     std::vector<TKolumnaSiatki> Kolumny;
 
-    // Shows the caller's records through a table of columns; the list is read
-    // where it lives, so after it changes Odswiez is all the grid needs.
-    template <typename T> void UstawRekordy(std::vector<TKolumna<T>> kolumny, const std::vector<T>& rekordy);
+    // Shows the caller's records (a vector or a deque of T) through a table of
+    // columns; the list is read where it lives, so after it changes Odswiez is
+    // all the grid needs.
+    template <typename T, typename L> void UstawRekordy(std::vector<TKolumna<T>> kolumny, const L& rekordy);
 
     // The caller's list changed: the grid reads it again.
     void Odswiez();
@@ -91,7 +92,7 @@ public:
     TModelSiatki* Model() const { return modelSiatki; }
     void UstawKolumny(std::vector<TKolumnaSiatki> kolumny);
     // The grid of the caller's records, with the columns' headers and widths.
-    template <typename T> void UstawKolumny(std::vector<TKolumna<T>> kolumny, const std::vector<T>& rekordy) {
+    template <typename T, typename L> void UstawKolumny(std::vector<TKolumna<T>> kolumny, const L& rekordy) {
         modelSiatki->UstawRekordy(std::move(kolumny), rekordy);
         UstawKolumny(modelSiatki->Kolumny);
     }
@@ -113,15 +114,15 @@ private:
     TModelSiatki* modelSiatki;
 };
 
-template <typename T>
-void TModelSiatki::UstawRekordy(std::vector<TKolumna<T>> kolumny, const std::vector<T>& rekordy) {
+template <typename T, typename L>
+void TModelSiatki::UstawRekordy(std::vector<TKolumna<T>> kolumny, const L& rekordy) {
     Kolumny.clear();
     for (const TKolumna<T>& k : kolumny) {
         Kolumny.push_back({k.Naglowek, k.Szerokosc, k.Wyrownanie, k.ObrazekNaglowka});
     }
     // Shared by the three functions below; the columns live as long as they do.
     const auto tabela = std::make_shared<const std::vector<TKolumna<T>>>(std::move(kolumny));
-    const std::vector<T>* lista = &rekordy;
+    const L* lista = &rekordy;
     IloscWierszy = [lista] { return static_cast<int>(lista->size()); };
     Tekst = [tabela, lista](int w, int k) {
         const auto& f = (*tabela)[static_cast<std::size_t>(k)].Tekst;

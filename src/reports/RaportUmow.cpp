@@ -64,7 +64,7 @@ TKlientRaportuUmow CzytajKlienta(TZapytanie& q, std::int32_t ID_Klienta) {
 struct TWczytywanieRaportuUmow::TStan {
     TDaneRaportu dane;
     std::vector<std::string> linieKlienta;
-    TTabelaUmowWydruku tabela;
+    TSkladanieRaportuUmow skladanie;
     std::optional<TKluczListyUmow> po; // none before the first contract
     bool pierwsza = true;
 };
@@ -76,6 +76,17 @@ TWczytywanieRaportuUmow::~TWczytywanieRaportuUmow() = default;
 
 int TWczytywanieRaportuUmow::Dalej(std::size_t ilosc, std::vector<TUmowa>& porcja, std::string& komunikat) {
     porcja.clear();
+    porcja.reserve(ilosc);
+    return Czytaj(ilosc, porcja, komunikat);
+}
+
+int TWczytywanieRaportuUmow::Dalej(std::size_t ilosc, std::deque<TUmowa>& porcja, std::string& komunikat) {
+    porcja.clear();
+    return Czytaj(ilosc, porcja, komunikat);
+}
+
+template <typename L>
+int TWczytywanieRaportuUmow::Czytaj(std::size_t ilosc, L& porcja, std::string& komunikat) {
     if (koniec) {
         return 0;
     }
@@ -128,7 +139,7 @@ int TWczytywanieRaportuUmow::Dalej(std::size_t ilosc, std::vector<TUmowa>& porcj
         return w;
     }
     for (const TUmowa& u : porcja) {
-        stan->tabela.Dodaj(u);
+        stan->skladanie.Tabela.Dodaj(u);
     }
     stan->pierwsza = false;
     if (!porcja.empty()) {
@@ -140,8 +151,14 @@ int TWczytywanieRaportuUmow::Dalej(std::size_t ilosc, std::vector<TUmowa>& porcj
 }
 
 void TWczytywanieRaportuUmow::Zloz(TRaportUmow& wynik) {
-    ZlozRaportUmow(parametry, stan->linieKlienta, stan->dane, std::move(stan->tabela), wynik);
-    stan->tabela = {};
+    Zloz(0, wynik);
+}
+
+bool TWczytywanieRaportuUmow::Zloz(std::size_t ilosc, TRaportUmow& wynik) {
+    if (!stan->skladanie.Rozpoczete()) {
+        stan->skladanie.Poczatek(parametry, stan->linieKlienta, stan->dane);
+    }
+    return stan->skladanie.Dalej(ilosc, stan->dane, wynik);
 }
 
 int WczytajRaportUmow(TKontekstProgramu& kontekst, const TParametryRaportuUmow& parametry, TRaportUmow& wynik,

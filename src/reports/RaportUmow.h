@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,9 +40,12 @@ inline constexpr int kIloscSumRaportuUmow = 10; // the nine item kinds, then RAZ
 
 // A loaded contract list: the contracts in query order, the print-out lines
 // with their mark-up, the totals and the five texts of each totals row
-// ("-" where a kind has no contract).
+// ("-" where a kind has no contract). The contracts are held in a deque: a
+// list of every contract grows a portion at a time without moving the rows
+// it holds (a record is large, and a vector's growth would copy them all
+// into fresh memory again and again).
 struct TRaportUmow {
-    std::vector<TUmowa> ListaUmow;
+    std::deque<TUmowa> ListaUmow;
     std::vector<std::string> Wydruk;
     std::array<TSumaRodzaju, kIloscSumRaportuUmow> Sumy{};
     std::array<std::array<std::string, 5>, kIloscSumRaportuUmow> SumyTekst{};
@@ -76,13 +80,20 @@ public:
     // left, in one transaction) into porcja, which it clears first. Results
     // as WczytajRaportUmow's; after a failure nothing more is read.
     int Dalej(std::size_t ilosc, std::vector<TUmowa>& porcja, std::string& komunikat);
+    int Dalej(std::size_t ilosc, std::deque<TUmowa>& porcja, std::string& komunikat);
     // Every contract has been read.
     bool Koniec() const { return koniec; }
     // Once at the end: the print-out and the totals into wynik (its list of
     // contracts is the caller's).
     void Zloz(TRaportUmow& wynik);
+    // The same a part at a time, at most ilosc lines of the contract table
+    // per call (0: all that are left): true once wynik holds them, which it
+    // does not before.
+    bool Zloz(std::size_t ilosc, TRaportUmow& wynik);
 
 private:
+    template <typename L> int Czytaj(std::size_t ilosc, L& porcja, std::string& komunikat);
+
     struct TStan;
     TKontekstProgramu& kontekst;
     TParametryRaportuUmow parametry;

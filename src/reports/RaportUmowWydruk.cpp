@@ -6,6 +6,7 @@
 #include "printing/ZnacznikiWydruku.h"
 #include "reports/WydrukRaportu.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace kredana {
@@ -48,7 +49,7 @@ void DodajTytul(std::vector<std::string>& linie, const TParametryRaportuUmow& p,
     }
 }
 
-void DodajUmowe(std::vector<std::string>& linie, const TUmowa& u) {
+void DodajUmowe(std::deque<std::string>& linie, const TUmowa& u) {
     std::string wiersz = Pole(u.NumerRokTekst, 13, kDoPrawej) + " | " + Pole(u.NazwiskoImie, 26, kDoLewej) +
                          " | " + Pole(u.DataUdzieleniaTekst, 10, kDoPrawej) + " | " +
                          Pole(u.DataZakonczeniaTekst, 10, kDoPrawej) + " | " +
@@ -193,32 +194,56 @@ void TTabelaUmowWydruku::Dodaj(const TUmowa& umowa) {
     ++Ilosc;
 }
 
-void ZlozRaportUmow(const TParametryRaportuUmow& p, const std::vector<std::string>& linieKlienta,
-                    const TDaneRaportu& dane, TTabelaUmowWydruku tabela, TRaportUmow& r) {
-    r.Wydruk.clear();
-    r.Sumy = tabela.Sumy;
-    DodajTytul(r.Wydruk, p, linieKlienta);
-    r.Wydruk.emplace_back();
-    DodajLiniePunktu(r.Wydruk, dane.LiniePunktu);
-
-    if (tabela.Ilosc > 0) {
-        r.Wydruk.push_back(kLinia);
-        r.Wydruk.emplace_back("     [[B]]NUMER[[B0]]    |  [[B]]NAZWISKO I IMIĘ  /  OPIS[[B0]]  |    "
-                              "[[B]]DATA[[B0]]    |    [[B]]DATA[[B0]]    |   [[B]]KWOTA[[B0]]    |    "
-                              "[[B]]MASA[[B0]]");
-        r.Wydruk.emplace_back(
+void TSkladanieRaportuUmow::Poczatek(const TParametryRaportuUmow& p,
+                                     const std::vector<std::string>& linieKlienta, const TDaneRaportu& dane) {
+    Wydruk.clear();
+    // Room for the heads, the contract table and the totals at once: a list
+    // of every contract holds over a million lines.
+    Wydruk.reserve(Tabela.Wiersze.size() + linieKlienta.size() + dane.LiniePunktu.size() + 32);
+    DodajTytul(Wydruk, p, linieKlienta);
+    Wydruk.emplace_back();
+    DodajLiniePunktu(Wydruk, dane.LiniePunktu);
+    if (Tabela.Ilosc > 0) {
+        Wydruk.push_back(kLinia);
+        Wydruk.emplace_back("     [[B]]NUMER[[B0]]    |  [[B]]NAZWISKO I IMIĘ  /  OPIS[[B0]]  |    "
+                            "[[B]]DATA[[B0]]    |    [[B]]DATA[[B0]]    |   [[B]]KWOTA[[B0]]    |    "
+                            "[[B]]MASA[[B0]]");
+        Wydruk.emplace_back(
             "     [[B]]UMOWY[[B0]]    |                            | [[B]]UDZIELENIA[[B0]] |   "
             "[[B]]ZWROTU[[B0]]   |   [[B]]UMOWY[[B0]]    |");
-        r.Wydruk.emplace_back(
-            "--------------+----------------------------+------------+------------+----------"
-            "--+-------------");
-        r.Wydruk.insert(r.Wydruk.end(), std::make_move_iterator(tabela.Wiersze.begin()),
-                        std::make_move_iterator(tabela.Wiersze.end()));
-        r.Wydruk.push_back(kLinia);
+        Wydruk.emplace_back("--------------+----------------------------+------------+------------+----------"
+                            "--+-------------");
     }
+    poczatek = true;
+}
+
+bool TSkladanieRaportuUmow::Dalej(std::size_t ilosc, const TDaneRaportu& dane, TRaportUmow& r) {
+    const std::size_t n = ilosc == 0 ? Tabela.Wiersze.size() : std::min(ilosc, Tabela.Wiersze.size());
+    const auto koniecCzesci = Tabela.Wiersze.begin() + static_cast<std::ptrdiff_t>(n);
+    Wydruk.insert(Wydruk.end(), std::make_move_iterator(Tabela.Wiersze.begin()),
+                  std::make_move_iterator(koniecCzesci));
+    Tabela.Wiersze.erase(Tabela.Wiersze.begin(), koniecCzesci);
+    if (!Tabela.Wiersze.empty()) {
+        return false;
+    }
+    if (Tabela.Ilosc > 0) {
+        Wydruk.push_back(kLinia);
+    }
+    r.Sumy = Tabela.Sumy;
     r.SumyTekst = TekstySum(r.Sumy);
-    DodajTabeleSum(r.Wydruk, r);
-    DodajStopkeRaportu(r.Wydruk, dane.Drukujacy);
+    DodajTabeleSum(Wydruk, r);
+    DodajStopkeRaportu(Wydruk, dane.Drukujacy);
+    r.Wydruk = std::move(Wydruk);
+    *this = {};
+    return true;
+}
+
+void ZlozRaportUmow(const TParametryRaportuUmow& p, const std::vector<std::string>& linieKlienta,
+                    const TDaneRaportu& dane, TTabelaUmowWydruku tabela, TRaportUmow& r) {
+    TSkladanieRaportuUmow skladanie;
+    skladanie.Tabela = std::move(tabela);
+    skladanie.Poczatek(p, linieKlienta, dane);
+    skladanie.Dalej(0, dane, r);
 }
 
 void ZlozRaportUmow(const TParametryRaportuUmow& p, const std::vector<std::string>& linieKlienta,

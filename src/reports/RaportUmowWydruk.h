@@ -3,6 +3,7 @@
 #include "reports/RaportUmow.h"
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -39,11 +40,30 @@ TekstySum(const std::array<TSumaRodzaju, kIloscSumRaportuUmow>& sumy);
 // at a time in list order, from texts not yet cut to a grid's columns: a
 // list read in portions adds each portion as it comes.
 struct TTabelaUmowWydruku {
-    std::vector<std::string> Wiersze; // each contract's lines, two rules between contracts
+    std::deque<std::string> Wiersze; // each contract's lines, two rules between contracts
     std::array<TSumaRodzaju, kIloscSumRaportuUmow> Sumy{};
     std::size_t Ilosc = 0;
 
     void Dodaj(const TUmowa& umowa);
+};
+
+// The print-out of a list whose contracts went into Tabela, made a part at
+// a time, so that a list of every contract does not hold its window for the
+// whole of it: Poczatek writes the heads, each Dalej moves up to ilosc of the
+// contract table's lines (0: all) and, with the last of them, writes the
+// totals and who printed it and hands the print-out, the totals and their
+// texts to wynik (true); until then wynik is untouched.
+struct TSkladanieRaportuUmow {
+    TTabelaUmowWydruku Tabela;
+    std::vector<std::string> Wydruk;
+
+    bool Rozpoczete() const { return poczatek; }
+    void Poczatek(const TParametryRaportuUmow& parametry, const std::vector<std::string>& linieKlienta,
+                  const TDaneRaportu& dane);
+    bool Dalej(std::size_t ilosc, const TDaneRaportu& dane, TRaportUmow& wynik);
+
+private:
+    bool poczatek = false;
 };
 
 // Totals, their texts and the whole print-out of a list whose contracts went

@@ -39,7 +39,9 @@ std::string TytulWydrukuZTekstu(std::string_view tekst) {
     return wynik;
 }
 
-void DodajOpisUmowy(std::vector<std::string>& linie, const TUmowa& umowa, const std::string& regula) {
+namespace {
+
+template <typename L> void DodajOpis(L& linie, const TUmowa& umowa, const std::string& regula) {
     static const std::string kWciecie = std::string(14, ' ') + "| ";
     const std::string* opis[] = {&umowa.OpisLinia1, &umowa.OpisLinia2, &umowa.OpisLinia3, &umowa.OpisLinia4};
     bool jest = false;
@@ -56,6 +58,16 @@ void DodajOpisUmowy(std::vector<std::string>& linie, const TUmowa& umowa, const 
             linie.push_back(kWciecie + NeutralizujZnaczniki(*l));
         }
     }
+}
+
+} // namespace
+
+void DodajOpisUmowy(std::vector<std::string>& linie, const TUmowa& umowa, const std::string& regula) {
+    DodajOpis(linie, umowa, regula);
+}
+
+void DodajOpisUmowy(std::deque<std::string>& linie, const TUmowa& umowa, const std::string& regula) {
+    DodajOpis(linie, umowa, regula);
 }
 
 } // namespace kredana

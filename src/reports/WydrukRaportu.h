@@ -2,6 +2,7 @@
 #include "printing/SilnikWydruku.h"
 
 #include <array>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,5 +38,6 @@ inline constexpr std::array<const char*, 9> kNazwyRodzajowSum = {
 // lines are blank, else the rule, "OPIS:" and each non-blank line (its
 // mark-up neutralised), indented to the second column.
 void DodajOpisUmowy(std::vector<std::string>& linie, const TUmowa& umowa, const std::string& regula);
+void DodajOpisUmowy(std::deque<std::string>& linie, const TUmowa& umowa, const std::string& regula);
 
 } // namespace kredana

@@ -362,6 +362,38 @@ TEST_F(RaportUmow, PorcjamiTeSameWierszeWydrukISumy) {
     EXPECT_FALSE(baza.Polaczenie.CzyTransakcja());
 }
 
+// The print-out handed over a part at a time is the whole load's, and the
+// result holds nothing of it before the last part.
+TEST_F(RaportUmow, WydrukCzesciamiJakCaly) {
+    TParametryRaportuUmow szukanie;
+    szukanie.Tryb = TTrybRaportuUmow::SzukanieUmow;
+    TParametryRaportuUmow nikt = szukanie;
+    nikt.Filtr.Aktywny = true;
+    nikt.Filtr.Nazwisko = "Nikt";
+    nikt.Filtr.NazwiskoDlugosc = 4;
+    for (const TParametryRaportuUmow& p :
+         {Zawarte(D, D + 2), Klienta(1, TZakresUmowKlienta::Wszystkie), szukanie, nikt}) {
+        const TRaportUmow calosc = Wczytaj(p);
+        for (std::size_t ilosc : {1u, 3u, 1000u}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(p.Tryb)) + " po " + std::to_string(ilosc));
+            TWczytywanieRaportuUmow wczytywanie(kontekst, p);
+            TRaportUmow r;
+            ASSERT_EQ(wczytywanie.Dalej(0, r.ListaUmow, komunikat), 0) << komunikat;
+            r.Wydruk = {"przed"};
+            std::size_t czesci = 1;
+            while (!wczytywanie.Zloz(ilosc, r)) {
+                EXPECT_EQ(r.Wydruk, L{"przed"});
+                ++czesci;
+            }
+            EXPECT_EQ(r.Wydruk, calosc.Wydruk);
+            EXPECT_EQ(r.SumyTekst, calosc.SumyTekst);
+            if (ilosc == 1 && !calosc.ListaUmow.empty()) {
+                EXPECT_GT(czesci, calosc.ListaUmow.size()) << "a part moves at most ilosc lines";
+            }
+        }
+    }
+}
+
 TEST_F(RaportUmow, WydrukSzukaniaZFiltrem) {
     TParametryRaportuUmow p;
     p.Tryb = TTrybRaportuUmow::SzukanieUmow;

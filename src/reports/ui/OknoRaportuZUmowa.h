@@ -117,8 +117,8 @@ protected:
 
     // --- wiring, from the window's constructor ---
     // The list's columns over the window's rows, the row following the panel.
-    template <typename T>
-    void UstawKolumnyListy(std::vector<platforma::TKolumna<T>> kolumny, const std::vector<T>& wiersze) {
+    template <typename T, typename L>
+    void UstawKolumnyListy(std::vector<platforma::TKolumna<T>> kolumny, const L& wiersze) {
         DrawGridUmowy->UstawKolumny<T>(std::move(kolumny), wiersze);
         PodlaczListe();
     }

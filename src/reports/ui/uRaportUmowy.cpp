@@ -4,12 +4,14 @@
 #include "core/KontekstProgramu.h"
 #include "core/Teksty.h"
 #include "core/Wersja.h"
+#include "platform/SkracanieTekstu.h"
 #include "platform/Zakonczenie.h"
 #include "reports/WydrukRaportu.h"
 #include "reports/ui/SiatkaRaportu.h"
 #include "reports/ui/uTytulRaportu.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +23,10 @@
 namespace kredana {
 
 namespace {
+
+// Lines of the print-out's contract table moved into it per turn of the
+// event loop once every contract is in (about five lines a contract).
+constexpr std::size_t kLinieWydrukuNaKrok = 100000;
 
 constexpr int kSzerokosciKolumn[8] = {20, 80, 130, 80, 80, 75, 64, 183};
 // Columns 1 to 7 when the list scrolls, leaving room for the scroll bar.
@@ -182,7 +188,7 @@ int TRaportUmowyForm::WczytajWiersze(std::string& komunikat) {
     // portion hold for the whole list.
     const std::size_t ilosc =
         std::max<std::size_t>(porcja, static_cast<std::size_t>(DrawGridUmowy->IloscWidocznychWierszy()) + 1);
-    std::vector<TUmowa> lista;
+    std::deque<TUmowa> lista;
     int w = nowe->Dalej(ilosc, lista, komunikat);
     if (w != 0) {
         return w;
@@ -219,10 +225,23 @@ int TRaportUmowyForm::WczytajWiersze(std::string& komunikat) {
 }
 
 void TRaportUmowyForm::DopasujWiersze(std::size_t od) {
+    // One measure for all the rows, and each distinct text measured once: a
+    // list of every contract repeats its clients' names and a few statuses.
+    const QFontMetrics miara(DrawGridUmowy->font());
+    const auto dopasuj = [&](std::string& tekst, int kolumna,
+                             std::unordered_map<std::string, std::string>& przyciete) {
+        const auto [it, nowy] = przyciete.try_emplace(tekst);
+        if (nowy) {
+            it->second = platforma::SkrocDoSzerokosci(QString::fromStdString(tekst), miara,
+                                                      DrawGridUmowy->columnWidth(kolumna) - 8)
+                             .toStdString();
+        }
+        tekst = it->second;
+    };
     for (std::size_t i = od; i < raport.ListaUmow.size(); ++i) {
         TUmowa& u = raport.ListaUmow[i];
-        u.NazwiskoImie = DrawGridUmowy->Dopasuj(u.NazwiskoImie, 2).toStdString();
-        u.StatusTekstSiatka = DrawGridUmowy->Dopasuj(u.StatusTekstSiatka, 7).toStdString();
+        dopasuj(u.NazwiskoImie, 2, przycieteNazwiska);
+        dopasuj(u.StatusTekstSiatka, 7, przycieteStatusy);
     }
 }
 
@@ -248,12 +267,23 @@ void TRaportUmowyForm::PokazWiersze() {
     const bool przewija = CzyWczytuje() || n > DrawGridUmowy->IloscWidocznychWierszy();
     const int* szerokosci = przewija ? kSzerokosciPrzewijanych : kSzerokosciKolumn;
     DrawGridUmowy->UstawSzerokosci(std::vector<int>(szerokosci, szerokosci + 8));
+    // The widths may have changed: every text is cut anew.
+    przycieteNazwiska.clear();
+    przycieteStatusy.clear();
     DopasujWiersze(0);
     PokazSumy();
 }
 
 bool TRaportUmowyForm::Wczytuj(std::size_t ilosc) {
-    std::vector<TUmowa> dalsze;
+    if (wczytywanie->Koniec()) {
+        // Every contract is in: the print-out is made in parts of its own.
+        if (wczytywanie->Zloz(ilosc == 0 ? 0 : kLinieWydrukuNaKrok, raport)) {
+            wczytywanie.reset();
+            PokazSumy();
+        }
+        return true;
+    }
+    std::deque<TUmowa> dalsze;
     std::string komunikat;
     const int w = wczytywanie->Dalej(ilosc, dalsze, komunikat);
     if (w != 0) {
@@ -269,10 +299,8 @@ bool TRaportUmowyForm::Wczytuj(std::size_t ilosc) {
                                 std::make_move_iterator(dalsze.end()));
     });
     DopasujWiersze(od);
-    if (wczytywanie->Koniec()) {
-        wczytywanie->Zloz(raport);
-        wczytywanie.reset();
-        PokazSumy();
+    if (ilosc == 0) {
+        return Wczytuj(0);
     }
     return true;
 }

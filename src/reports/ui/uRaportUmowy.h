@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QTimer;
@@ -89,6 +90,8 @@ private:
     std::size_t porcja = 1000;
     std::unique_ptr<TWczytywanieRaportuUmow> wczytywanie;
     QTimer* zegarWczytywania = nullptr;
+    // The grid texts already cut to their columns, by their full text.
+    std::unordered_map<std::string, std::string> przycieteNazwiska, przycieteStatusy;
 };
 
 } // namespace kredana
