@@ -230,8 +230,9 @@ void PrzychodWielodniowySql(benchmark::State& stan, int od, int doDnia) {
 }
 
 // The daily income list's floor runs the program's own statement: the
-// event's columns and every contract column the list and its contract panel
-// show, in the order the window opens with (by day and sequence).
+// event's columns and the contract's the list and the sums need, in the
+// order the window opens with (by day and sequence). The contract panel
+// reads the one contract it shows when its row is shown, outside the load.
 void PrzychodSql(benchmark::State& stan, int od, int doDnia) {
     TPolaczenie polaczenie;
     TZapytanie q(polaczenie);

@@ -9,6 +9,7 @@
 #include "core/Baza.h"
 #include "core/Schemat.h"
 #include "core/SprawdzenieBazy.h"
+#include "platform/system/PamiecProcesu.h"
 
 #include <charconv>
 #include <chrono>
@@ -57,6 +58,8 @@ bool BazaAktualna(const std::filesystem::path& folder, const std::string& stempe
 } // namespace
 
 int main(int argc, char** argv) {
+    // The heap behaves as in the program, whose start sets it so.
+    platforma::ZatrzymujZwolnionaPamiec();
     auto rozmiar = TRozmiarGeneratora::Domyslny();
     std::uint64_t ziarno = kZiarnoGeneratora;
     bool generuj = false;

@@ -171,7 +171,11 @@ int IloscDniUmowy(const TUmowa& u) {
 } // namespace
 
 std::string NumerRokUmowyTekst(const TUmowa& u, const TDyrektywyPunktu& dyrektywy) {
-    std::string tekst = std::to_string(u.Numer) + " / " + std::to_string(u.Rok);
+    return NumerRokUmowyTekst(u.Numer, u.Rok, dyrektywy);
+}
+
+std::string NumerRokUmowyTekst(std::int32_t numer, std::int32_t rok, const TDyrektywyPunktu& dyrektywy) {
+    std::string tekst = std::to_string(numer) + " / " + std::to_string(rok);
     if (dyrektywy.WariantNumerZII) {
         tekst += " / II";
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Umowa.h"
 
+#include <cstdint>
 #include <string>
 
 namespace kredana {
@@ -11,6 +12,7 @@ struct TDyrektywyPunktu;
 // "Numer / Rok", with " / II" under WariantNumerZII: the number text that
 // UzupelnijTekstyUmowy makes.
 std::string NumerRokUmowyTekst(const TUmowa& umowa, const TDyrektywyPunktu& dyrektywy);
+std::string NumerRokUmowyTekst(std::int32_t numer, std::int32_t rok, const TDyrektywyPunktu& dyrektywy);
 
 // The stored values alone, as WczytajUmoweZZapytania reads them, every text
 // it makes left empty: for a list that makes a row's texts only when the row

@@ -42,50 +42,76 @@ constexpr const char* kKolumnyZdarzenia[] = {
     "ZdarzeniaUmowy.FakturyDataWystawienia AS FakturyDataWystawienia,",
     "ZdarzeniaUmowy.FakturyNumer AS FakturyNumer,",
     "ZdarzeniaUmowy.FakturyNumeracjaRodzaj AS FakturyNumeracjaRodzaj,",
-    // First of the two rates: the name finds this one, the rate of every VAT.
     "ZdarzeniaUmowy.VATProcent AS VATProcent,",
 };
 
-// "Umowy.X AS X" for each plain column of the contract query; a computed
-// column (the client's telephone) already names its tables.
-void DodajKolumnyUmowy(TZapytanie& q) {
-    for (const std::string& kolumna : KolumnyUmowy()) {
-        const bool przecinek = !kolumna.empty() && kolumna.back() == ',';
-        const std::string nazwa = przecinek ? kolumna.substr(0, kolumna.size() - 1) : kolumna;
-        if (nazwa.find_first_of(" (.") != std::string::npos) {
-            q.Dodaj(kolumna);
-        } else {
-            q.Dodaj("Umowy." + nazwa + " AS " + nazwa + (przecinek ? "," : ""));
-        }
-    }
-}
+// The contract's columns the list and the sums need; the contract panel reads
+// the rest of the shown row's contract when it shows it.
+constexpr const char* kKolumnyUmowy[] = {
+    "Umowy.ID_Umowy AS ID_Umowy,",  "Umowy.TypUmowy AS TypUmowy,",
+    "Umowy.Numer AS Numer,",        "Umowy.Rok AS Rok,",
+    "Umowy.Kwota AS Kwota,",        "Umowy.Uwaga AS Uwaga,",
+    "Umowy.Komentarz AS Komentarz",
+};
+
+// The columns of the event query by number, looked up once per load.
+struct TKolumnyZdarzen {
+    explicit TKolumnyZdarzen(const TZapytanie& q)
+        : ID_Zdarzenia(q.NumerPola("ID_Zdarzenia")), ID_Faktury(q.NumerPola("ID_Faktury")),
+          Data(q.NumerPola("Data")), DataOdroczenia(q.NumerPola("DataOdroczeniaZU")),
+          RodzajZdarzenia(q.NumerPola("RodzajZdarzenia")), Wartosc(q.NumerPola("Wartosc")),
+          KwotaPobrana(q.NumerPola("KwotaPobrana")), Oplaty(q.NumerPola("Oplaty")),
+          Rabat(q.NumerPola("Rabat")), FakturyDataWystawienia(q.NumerPola("FakturyDataWystawienia")),
+          FakturyNumer(q.NumerPola("FakturyNumer")),
+          FakturyNumeracjaRodzaj(q.NumerPola("FakturyNumeracjaRodzaj")),
+          VATProcent(q.NumerPola("VATProcent")), ID_Umowy(q.NumerPola("ID_Umowy")),
+          TypUmowy(q.NumerPola("TypUmowy")), Numer(q.NumerPola("Numer")), Rok(q.NumerPola("Rok")),
+          Kwota(q.NumerPola("Kwota")), Uwaga(q.NumerPola("Uwaga")), Komentarz(q.NumerPola("Komentarz")) {}
+    int ID_Zdarzenia, ID_Faktury, Data, DataOdroczenia, RodzajZdarzenia, Wartosc, KwotaPobrana, Oplaty, Rabat,
+        FakturyDataWystawienia, FakturyNumer, FakturyNumeracjaRodzaj, VATProcent, ID_Umowy, TypUmowy, Numer,
+        Rok, Kwota, Uwaga, Komentarz;
+};
 
 void CzytajZdarzenia(TZapytanie& q, int dataOD, int dataDO, bool wgDat, const TDyrektywyPunktu& dyrektywy,
                      std::vector<TRaportPrzychod>& lista) {
     q.Wyczysc();
     DodajZapytanieZdarzenPrzychodu(q, dataOD, dataDO, wgDat);
-    for (q.Otworz(); !q.Eof(); q.Nastepny()) {
-        const TMarzaZdarzenia marza =
-            KlasyfikujZdarzenie(ZdarzenieDochodoweZZapytania(q, "TypUmowy", "Kwota"));
+    q.Otworz();
+    const TKolumnyZdarzen k(q);
+    const auto liczba = [&q](int kolumna) { return q.Pole(kolumna).JakoInt(); };
+    for (; !q.Eof(); q.Nastepny()) {
+        TZdarzenieDochodowe z;
+        z.Rodzaj = RodzajZdarzeniaZBazy(liczba(k.RodzajZdarzenia));
+        z.TypUmowy = TypUmowyZBazy(liczba(k.TypUmowy));
+        z.Wartosc = liczba(k.Wartosc);
+        z.NabycieOdkupu = liczba(k.Kwota);
+        z.KwotaPobrana = liczba(k.KwotaPobrana);
+        z.Oplaty = liczba(k.Oplaty);
+        z.Rabat = liczba(k.Rabat);
+        z.VATProcent = liczba(k.VATProcent);
+        const TMarzaZdarzenia marza = KlasyfikujZdarzenie(z);
         if (marza.Kategoria == TKategoriaDochodu::Brak) {
             continue;
         }
         TRaportPrzychod& r = lista.emplace_back();
-        r.ID_Zdarzenia = static_cast<std::int32_t>(q.Pole("ID_Zdarzenia").JakoInt());
-        r.RodzajZdarzenia = RodzajZdarzeniaZBazy(q.Pole("RodzajZdarzenia").JakoInt());
-        r.Data = static_cast<std::int32_t>(q.Pole("Data").JakoInt());
+        r.ID_Zdarzenia = static_cast<std::int32_t>(liczba(k.ID_Zdarzenia));
+        r.RodzajZdarzenia = z.Rodzaj;
+        r.Data = static_cast<std::int32_t>(liczba(k.Data));
         r.DataTekst = DataNaTekst(r.Data);
-        // The contract's texts are made when its row is shown
-        // (UmowaWierszaPrzychodu); the list and the print-out need its number.
-        WczytajWartosciUmowyZZapytania(q, r.Umowa);
-        r.Umowa.NumerRokTekst = NumerRokUmowyTekst(r.Umowa, dyrektywy);
-        r.Umowa.Uwaga = r.Umowa.Uwaga || marza.Uwaga;
+        TUmowaPrzychodu& u = r.Umowa;
+        u.ID_Umowy = static_cast<std::int32_t>(liczba(k.ID_Umowy));
+        u.TypUmowy = z.TypUmowy;
+        u.Numer = static_cast<std::int32_t>(liczba(k.Numer));
+        u.Rok = static_cast<std::int32_t>(liczba(k.Rok));
+        u.NumerRokTekst = NumerRokUmowyTekst(u.Numer, u.Rok, dyrektywy);
+        u.Kwota = z.NabycieOdkupu;
+        u.Uwaga = liczba(k.Uwaga) == 1 || marza.Uwaga;
+        u.Komentarz = liczba(k.Komentarz) == 1;
+        r.VATProcent = z.VATProcent;
         r.ZdarzenieTekst = TekstZdarzeniaPrzychodu(
-            r.RodzajZdarzenia, r.Umowa.TypUmowy, static_cast<int>(q.Pole("DataOdroczeniaZU").JakoInt()),
-            q.Pole("ID_Faktury").JakoInt(),
-            NumerFakturyPrzychodu(q.Pole("FakturyNumer").JakoInt(),
-                                  q.Pole("FakturyNumeracjaRodzaj").JakoInt(),
-                                  q.Pole("FakturyDataWystawienia").JakoInt()));
+            r.RodzajZdarzenia, u.TypUmowy, static_cast<int>(liczba(k.DataOdroczenia)), liczba(k.ID_Faktury),
+            NumerFakturyPrzychodu(liczba(k.FakturyNumer), liczba(k.FakturyNumeracjaRodzaj),
+                                  liczba(k.FakturyDataWystawienia)));
         r.Marza = marza;
         const std::array<std::string, 5> t = TekstyMarzyZdarzenia(marza);
         r.KwotaNabyciaTekst = t[0];
@@ -161,7 +187,9 @@ void DodajZapytanieZdarzenPrzychodu(TZapytanie& q, int dataOD, int dataDO, bool 
     for (const char* linia : kKolumnyZdarzenia) {
         q.Dodaj(linia);
     }
-    DodajKolumnyUmowy(q);
+    for (const char* linia : kKolumnyUmowy) {
+        q.Dodaj(linia);
+    }
     DodajZakresZdarzenDochodu(q, dataOD, dataDO);
     const bool dzien = dataOD == dataDO;
     if (wgDat) {
@@ -246,10 +274,34 @@ int WczytajRaportPrzychod(TKontekstProgramu& kontekst, int dataOD, int dataDO, b
     return 0;
 }
 
-TUmowa UmowaWierszaPrzychodu(const TRaportPrzychody& raport, std::size_t wiersz,
+TUmowa UmowaWierszaPrzychodu(TZapytanie& q, const TRaportPrzychody& raport, std::size_t wiersz,
                              const TDyrektywyPunktu& dyrektywy) {
     const TRaportPrzychod& r = raport.Lista[wiersz];
-    TUmowa umowa = r.Umowa;
+    TUmowa umowa;
+    bool jest = false;
+    if (r.Umowa.ID_Umowy > 0) {
+        q.Wyczysc();
+        q.Dodaj("SELECT");
+        for (const std::string& kolumna : KolumnyUmowy()) {
+            q.Dodaj(kolumna);
+        }
+        q.Dodaj("FROM Umowy");
+        WarunekUmowy(q, r.Umowa.ID_Umowy);
+        q.Dodaj("LIMIT 1");
+        q.Otworz();
+        jest = WczytajWartosciUmowyZZapytania(q, umowa);
+        q.Wyczysc();
+    }
+    if (!jest) {
+        umowa.ID_Umowy = r.Umowa.ID_Umowy;
+        umowa.TypUmowy = r.Umowa.TypUmowy;
+        umowa.Numer = r.Umowa.Numer;
+        umowa.Rok = r.Umowa.Rok;
+        umowa.Kwota = r.Umowa.Kwota;
+        umowa.Komentarz = r.Umowa.Komentarz;
+    }
+    umowa.VATProcent = r.VATProcent;
+    umowa.Uwaga = umowa.Uwaga || r.Umowa.Uwaga;
     UzupelnijTekstyUmowy(umowa, raport.Dane.PokazujGodzine, raport.Dzis, dyrektywy);
     return umowa;
 }

@@ -34,16 +34,27 @@ TTekstySumPrzychodu TekstySumPrzychodu(const TSumyDochodu& sumy);
 // 9, 9, 9, 9 and 10 characters and never cut.
 std::string PiecKwotWydruku(const std::array<std::string, 5>& teksty, bool pogrubienie);
 
+// The event's contract as the list and the sums need it: its key, type,
+// number and amount and the two marks of the warning icon. Uwaga is also set
+// in memory (never written) for a discounted fee or a sale at a loss, so the
+// row's icon stands for Uwaga or Komentarz. The contract panel reads the
+// whole contract when the row is shown (UmowaWierszaPrzychodu).
+struct TUmowaPrzychodu {
+    std::int32_t ID_Umowy = 0;
+    TTypUmowy TypUmowy = TTypUmowy::Nieznany;
+    std::int32_t Numer = 0;
+    std::int32_t Rok = 0;
+    std::string NumerRokTekst;
+    TKwota Kwota = 0;
+    bool Uwaga = false;
+    bool Komentarz = false;
+};
+
 // One income event of the list: a redemption, an extension or a margin sale.
 struct TRaportPrzychod {
     std::int32_t ID_Zdarzenia = 0; // the key by which a reload finds the selected row
-    // The event's contract: its stored values and NumerRokTekst, the other
-    // texts made when the row is shown in the contract panel
-    // (UmowaWierszaPrzychodu). Uwaga is also set in memory (never written)
-    // for a discounted fee or a sale at a loss, so the row's warning icon
-    // stands for Umowa.Uwaga or Umowa.Komentarz. The contract's VATProcent
-    // reads as the event's: the query names both and the name gives the first.
-    TUmowa Umowa;
+    TUmowaPrzychodu Umowa;
+    TKwota VATProcent = -3; // the event's rate, which the contract panel shows as the contract's
     TRodzajZdarzenia RodzajZdarzenia = TRodzajZdarzenia::Nieznany;
     std::string ZdarzenieTekst; // the "Zdarzenie" column
     std::int32_t Data = 0;
@@ -73,9 +84,12 @@ struct TRaportPrzychody {
     int Dzis = 0;                    // the day of the load, for the contracts' texts
 };
 
-// The contract of row wiersz with every text made, as the contract panel
-// shows it (the fees to the term, the status for the load's day).
-TUmowa UmowaWierszaPrzychodu(const TRaportPrzychody& raport, std::size_t wiersz,
+// The contract of row wiersz as the contract panel shows it: read again by
+// its key with every text made (the fees to the term, the status for the
+// load's day), with the event's rate and the row's mark. A row without a
+// contract, or one whose contract is gone, gives the row's own values.
+// Throws BladBazy on a database error.
+TUmowa UmowaWierszaPrzychodu(TZapytanie& q, const TRaportPrzychody& raport, std::size_t wiersz,
                              const TDyrektywyPunktu& dyrektywy);
 
 // The income events of the days dataOD..dataDO (one day by its number)
@@ -84,9 +98,9 @@ TUmowa UmowaWierszaPrzychodu(const TRaportPrzychody& raport, std::size_t wiersz,
 // columns before and any order after.
 void DodajZakresZdarzenDochodu(TZapytanie& q, int dataOD, int dataDO);
 
-// The whole query of the daily list: the event's columns, the contract's,
-// the income events of the days (DodajZakresZdarzenDochodu), by day and
-// sequence when wgDat, else by contract year and number first.
+// The whole query of the daily list: the event's columns, the contract's
+// that the list and the sums need (TUmowaPrzychodu), the income events of the days
+// (DodajZakresZdarzenDochodu), by day and sequence when wgDat, else by contract year and number first.
 void DodajZapytanieZdarzenPrzychodu(TZapytanie& q, int dataOD, int dataDO, bool wgDat);
 
 // The "Zdarzenie" text of an income event. numerFaktury is the invoice's

@@ -442,9 +442,10 @@ TEST_F(RaportPrzychodu, WydrukDniaIKolejnosc) {
 // lists the days in order, by day then sequence or by contract then day; the
 // multi-day report's whole print-out has a row for every day, one without
 // events too, amounts never cut, and no footer without a cashier.
-// A row holds its contract's stored values and number; the contract panel
-// gets the contract with every text made, as the contract read alone has
-// them (but the rate, which is the event's, and the row's own mark).
+// A row holds what the list shows of its contract; the contract panel reads
+// the contract when the row is shown, with every text made as the contract
+// read alone has them (but the rate, which is the event's, and the row's own
+// mark), and gets the row's own values for a contract gone since the load.
 TEST_F(RaportPrzychodu, UmowaWierszaZTekstamiPanelu) {
     const std::int32_t odkup = Umowa(T::KupnoOdkup, Zl(100000), 3);
     const std::int32_t przechowanie = Umowa(T::Przechowanie, Zl(20000), 1);
@@ -454,9 +455,8 @@ TEST_F(RaportPrzychodu, UmowaWierszaZTekstamiPanelu) {
     ASSERT_EQ(Wczytaj(kDzien, kDzien), 0) << komunikat;
     ASSERT_EQ(raport.Lista.size(), 2u);
     for (std::size_t i = 0; i < raport.Lista.size(); ++i) {
-        const TUmowa& wiersz = raport.Lista[i].Umowa;
-        EXPECT_TRUE(wiersz.OplatyDoTerminuTekst.empty() && wiersz.StatusTekst.empty());
-        const TUmowa u = UmowaWierszaPrzychodu(raport, i, kontekst->Dyrektywy);
+        const TUmowaPrzychodu& wiersz = raport.Lista[i].Umowa;
+        const TUmowa u = UmowaWierszaPrzychodu(baza.Zapytanie, raport, i, kontekst->Dyrektywy);
         TUmowa sama;
         ASSERT_TRUE(OdczytajUmowe(baza.Zapytanie, wiersz.ID_Umowy, false, kDzien, kontekst->Dyrektywy, sama));
         EXPECT_EQ(u.NumerRokTekst, wiersz.NumerRokTekst);
@@ -469,8 +469,20 @@ TEST_F(RaportPrzychodu, UmowaWierszaZTekstamiPanelu) {
         }
         EXPECT_EQ(u.Uwaga, wiersz.Uwaga);
     }
+    EXPECT_EQ(UmowaWierszaPrzychodu(baza.Zapytanie, raport, 1, kontekst->Dyrektywy).VATProcent, 8'000000);
     // The discounted buy-back is marked in its row.
     EXPECT_TRUE(raport.Lista[0].Umowa.Uwaga);
+    // A contract gone since the load: the panel gets the row's own values.
+    ASSERT_EQ(sqlite3_exec(baza.Polaczenie.Uchwyt(),
+                           ("DELETE FROM Umowy WHERE ID_Umowy=" + std::to_string(odkup)).c_str(), nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    const TUmowa u = UmowaWierszaPrzychodu(baza.Zapytanie, raport, 0, kontekst->Dyrektywy);
+    EXPECT_EQ(u.ID_Umowy, odkup);
+    EXPECT_EQ(u.NumerRokTekst, raport.Lista[0].Umowa.NumerRokTekst);
+    EXPECT_EQ(u.Kwota, Zl(100000));
+    EXPECT_EQ(u.TypUmowy, T::KupnoOdkup);
+    EXPECT_TRUE(u.Uwaga);
 }
 
 TEST_F(RaportPrzychodu, WydrukOkresu) {

@@ -12,6 +12,7 @@
 #include "platform/Styl.h"
 #include "platform/Zakonczenie.h"
 #include "platform/system/FolderProgramu.h"
+#include "platform/system/PamiecProcesu.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -63,6 +64,7 @@ bool PrzywrocOkno(QWidget* okno) {
 }
 
 int Start(int argc, char** argv, const TFabrykaOknaGlownego& utworzOknoGlowne) {
+    platforma::ZatrzymujZwolnionaPamiec();
     QApplication aplikacja(argc, argv);
     // The name the window system shows for the program (its taskbar entry).
     QApplication::setApplicationName(kTytulAplikacji);

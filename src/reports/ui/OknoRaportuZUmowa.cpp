@@ -131,7 +131,11 @@ void TOknoRaportuZUmowa::PodlaczListe() {
 }
 
 QPixmap TOknoRaportuZUmowa::Ostrzezenie(const TUmowa& umowa) const {
-    return umowa.Uwaga || umowa.Komentarz ? ostrzezenie : QPixmap();
+    return Ostrzezenie(umowa.Uwaga || umowa.Komentarz);
+}
+
+QPixmap TOknoRaportuZUmowa::Ostrzezenie(bool oznaczona) const {
+    return oznaczona ? ostrzezenie : QPixmap();
 }
 
 QPushButton* TOknoRaportuZUmowa::DodajPrzyciskOpcji(const QString& napis, int pozycja) {

@@ -124,6 +124,7 @@ protected:
     }
     // The warning mark of the list's first column.
     QPixmap Ostrzezenie(const TUmowa& umowa) const;
+    QPixmap Ostrzezenie(bool oznaczona) const;
     // A button of "  Opcje  " at position pozycja (-1: last).
     QPushButton* DodajPrzyciskOpcji(const QString& napis, int pozycja = -1);
     // A button locked while the comment is edited; zWierszami: enabled

@@ -1,6 +1,7 @@
 #include "reports/ui/uRaportPrzychod.h"
 
 #include "core/KontekstProgramu.h"
+#include "core/OdczytRaportu.h"
 #include "core/Wersja.h"
 #include "mainwindow/PanelUmowy.h"
 #include "platform/Komunikaty.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 namespace kredana {
@@ -65,7 +67,7 @@ void TRaportPrzychodForm::UtworzKontrolki() {
           Qt::AlignHCenter,
           {},
           {},
-          [this](const TRaportPrzychod& r) { return Ostrzezenie(r.Umowa); },
+          [this](const TRaportPrzychod& r) { return Ostrzezenie(r.Umowa.Uwaga || r.Umowa.Komentarz); },
           {}},
          {"Nr umowy",
           80,
@@ -197,7 +199,19 @@ std::int32_t TRaportPrzychodForm::IdRekordu(int wiersz) const {
 
 const TUmowa& TRaportPrzychodForm::UmowaWiersza(int wiersz) const {
     if (wiersz != wierszUmowy) {
-        umowaWiersza = UmowaWierszaPrzychodu(raport, static_cast<std::size_t>(wiersz), kontekst.Dyrektywy);
+        // The list holds only what it shows: the shown row's contract is read
+        // whole, in a read of its own, when it is shown.
+        TUmowa umowa;
+        std::string komunikat;
+        const int w =
+            WykonajOdczytRaportu(kontekst.Baza, "TRaportPrzychodForm", komunikat, [&](TZapytanie& q) {
+                umowa =
+                    UmowaWierszaPrzychodu(q, raport, static_cast<std::size_t>(wiersz), kontekst.Dyrektywy);
+            });
+        if (w == -1) {
+            const_cast<TRaportPrzychodForm*>(this)->ZakonczPoBledzie(komunikat);
+        }
+        umowaWiersza = std::move(umowa);
         wierszUmowy = wiersz;
     }
     return umowaWiersza;
