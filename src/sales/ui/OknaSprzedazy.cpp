@@ -16,7 +16,6 @@ bool EdytujSprzedazVATMarza(QWidget* okno, TKontekstProgramu& kontekst, std::int
     TSprzedazVATMarzaForm f(kontekst, okno);
     f.ID_Umowy = ID_Umowy;
     f.ID_Zdarzenia = ID_Zdarzenia;
-    f.OdswiezIloscUmow = [&kontekst] { return kontekst.Nawigacja->OdswiezIloscUmow(); };
     platforma::PokazModalnie(&f);
     return f.ZdarzenieZapisane || f.KomentarzZapisany;
 }
@@ -25,7 +24,6 @@ bool SprzedajUmowe(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_U
                    bool& KomentarzZapisany) {
     TSprzedazVATMarzaForm f(kontekst, okno);
     f.ID_Umowy = ID_Umowy;
-    f.OdswiezIloscUmow = [&kontekst] { return kontekst.Nawigacja->OdswiezIloscUmow(); };
     platforma::PokazModalnie(&f);
     KomentarzZapisany = f.KomentarzZapisany;
     return f.ZdarzenieZapisane;
