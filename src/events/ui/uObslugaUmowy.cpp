@@ -89,8 +89,7 @@ TWynikOknaObslugi OknoSplaty(TKontekstProgramu& kontekst, QWidget* rodzic, std::
                 }
                 komentarz = komentarz || wynik == 1;
             };
-            const TWynikNowejUmowy nowa =
-                ZaplacIOtworzNowaUmowe(o, kontekst, OdswiezanieIlosci(kontekst), splata, zapiszKomentarz);
+            const TWynikNowejUmowy nowa = ZaplacIOtworzNowaUmowe(o, kontekst, splata, zapiszKomentarz);
             return nowa.UmowaZapisana ? nowa.ID_NowejUmowy : 0;
         };
     }
