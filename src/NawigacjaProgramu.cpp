@@ -48,7 +48,6 @@ bool OtworzWEdycji(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_U
     TOkno f(kontekst, okno);
     f.ID_Umowy = ID_Umowy;
     f.ID_Zdarzenia = ID_Zdarzenia;
-    f.OdswiezIloscUmow = [&kontekst] { return kontekst.Nawigacja->OdswiezIloscUmow(); };
     platforma::PokazModalnie(&f);
     return f.ZdarzenieZapisane || f.KomentarzZapisany;
 }

@@ -88,7 +88,7 @@ TKredanaMainForm::TKredanaMainForm(TBaza& baza_, platforma::TJedynaInstancja& in
     // New contracts: the client register and the client search open the
     // new-contract window for the chosen client through this hook.
     OtworzNowaUmowe = [this](QWidget* okno, std::int32_t ID_Klienta) {
-        return OtworzOknoNowejUmowy(okno, kontekst, OdswiezanieIlosci(), ID_Klienta).UmowaZapisana;
+        return OtworzOknoNowejUmowy(okno, kontekst, ID_Klienta).UmowaZapisana;
     };
 }
 
@@ -101,10 +101,6 @@ void TKredanaMainForm::UstawNawigacje(std::unique_ptr<TNawigacja> nawigacja) {
 
 void TKredanaMainForm::UstawNawigacje(TNawigacja& nawigacja) {
     kontekst.Nawigacja = &nawigacja;
-}
-
-std::function<bool()> TKredanaMainForm::OdswiezanieIlosci() {
-    return [this] { return OdswiezIloscUmow(); };
 }
 
 void TKredanaMainForm::UtworzKontrolki() {
@@ -606,8 +602,7 @@ void TKredanaMainForm::PodobnaUmowa() {
     QWidget* zdarzenia = panel->PanelZdarzenia();
     const bool mialaFokus = panel->SiatkaZdarzen()->hasFocus();
     zdarzenia->setEnabled(false);
-    const auto wynik = OtworzOknoNowejUmowy(this, kontekst, OdswiezanieIlosci(), BiezacaUmowa.ID_Klienta,
-                                            BiezacaUmowa.ID_Umowy);
+    const auto wynik = OtworzOknoNowejUmowy(this, kontekst, BiezacaUmowa.ID_Klienta, BiezacaUmowa.ID_Umowy);
     zdarzenia->setEnabled(!ListaZdarzen.empty());
     if (mialaFokus) {
         panel->SiatkaZdarzen()->setFocus();

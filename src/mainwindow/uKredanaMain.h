@@ -171,10 +171,6 @@ private:
     bool Zakoncz(const std::string& komunikat);
     void ZapamietajZaznaczenie();
     void UtworzKontrolki();
-    // The contract counts as a hook, refreshed by every writer of contracts
-    // reached from here (a new contract, the service's routes, the event
-    // windows) inside its transaction, just before the commit.
-    std::function<bool()> OdswiezanieIlosci();
 
     TKontekstProgramu kontekst;
     // The fiscal printer link over the workstation's port, reached by the

@@ -1,3 +1,4 @@
+#include "NawigacjaProgramu.h"
 #include "bench/Generator.h"
 #include "contracts/ui/uData.h"
 #include "contracts/ui/uNowaUmowa.h"
@@ -58,6 +59,8 @@ private slots:
         TBaza baza;
         platforma::TJedynaInstancja instancja(QString::fromStdString(folder.Sciezka().string()));
         TKredanaMainForm okno(baza, instancja);
+        // As the program's start does.
+        okno.UstawNawigacje(std::make_unique<TNawigacjaProgramu>(okno));
         // New Year's Eve after the generated cash book, 15:00: a year that no
         // system clock shows any more.
         const int dzis = NumerDnia(2025, 12, 31);

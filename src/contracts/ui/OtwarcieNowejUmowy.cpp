@@ -26,8 +26,8 @@ namespace {
 
 bool otwarte = false;
 
-TWynikNowejUmowy Otworz(QWidget* okno, TKontekstProgramu& k, const std::function<bool()>& odswiezIloscUmow,
-                        std::int32_t ID_Klienta, std::int32_t ID_PodobnejUmowy, TKwota NowaKwotaUmowy,
+TWynikNowejUmowy Otworz(QWidget* okno, TKontekstProgramu& k, std::int32_t ID_Klienta,
+                        std::int32_t ID_PodobnejUmowy, TKwota NowaKwotaUmowy,
                         const TSplataPrzedNowaUmowa* splata) {
     TWynikNowejUmowy wynik;
     if (otwarte || !k.Baza.CzyBazaDostepna()) {
@@ -39,7 +39,6 @@ TWynikNowejUmowy Otworz(QWidget* okno, TKontekstProgramu& k, const std::function
     f.ID_Klienta = ID_Klienta;
     f.ID_PodobnejUmowy = ID_PodobnejUmowy;
     f.NowaKwotaUmowy = NowaKwotaUmowy;
-    f.PrzedZatwierdzeniem = odswiezIloscUmow;
     f.Splata = splata;
     // The point's data of the printout is read while the contract is still
     // uncommitted: a failure there leaves no contract without its printout.
@@ -75,16 +74,14 @@ TWynikNowejUmowy Otworz(QWidget* okno, TKontekstProgramu& k, const std::function
 
 } // namespace
 
-TWynikNowejUmowy OtworzOknoNowejUmowy(QWidget* okno, TKontekstProgramu& k,
-                                      const std::function<bool()>& odswiezIloscUmow, std::int32_t ID_Klienta,
+TWynikNowejUmowy OtworzOknoNowejUmowy(QWidget* okno, TKontekstProgramu& k, std::int32_t ID_Klienta,
                                       std::int32_t ID_PodobnejUmowy, TKwota NowaKwotaUmowy) {
-    return Otworz(okno, k, odswiezIloscUmow, ID_Klienta, ID_PodobnejUmowy, NowaKwotaUmowy, nullptr);
+    return Otworz(okno, k, ID_Klienta, ID_PodobnejUmowy, NowaKwotaUmowy, nullptr);
 }
 
 TWynikNowejUmowy OtworzOknoNowejUmowyPoSplacie(QWidget* okno, TKontekstProgramu& k,
-                                               const std::function<bool()>& odswiezIloscUmow,
                                                const TSplataPrzedNowaUmowa& splata) {
-    return Otworz(okno, k, odswiezIloscUmow, splata.ID_Klienta, splata.ID_Umowy, splata.Reszta, &splata);
+    return Otworz(okno, k, splata.ID_Klienta, splata.ID_Umowy, splata.Reszta, &splata);
 }
 
 } // namespace kredana

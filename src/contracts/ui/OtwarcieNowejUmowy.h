@@ -19,10 +19,7 @@ struct TWynikNowejUmowy {
 // Shows the new-contract window for a client (and a similar contract and
 // follow-up amount, 0 none) and prints or previews through the contract
 // document. Nothing opens while another new-contract window is open.
-// odswiezIloscUmow runs inside the save's transaction, just before the
-// commit (the main window's contract counts); false after a reported failure.
-TWynikNowejUmowy OtworzOknoNowejUmowy(QWidget* okno, TKontekstProgramu& kontekst,
-                                      const std::function<bool()>& odswiezIloscUmow, std::int32_t ID_Klienta,
+TWynikNowejUmowy OtworzOknoNowejUmowy(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Klienta,
                                       std::int32_t ID_PodobnejUmowy = 0, TKwota NowaKwotaUmowy = 0);
 
 // A payment that a new contract completes: the fee payment of the contract
@@ -57,7 +54,6 @@ inline constexpr const char* kKomunikatSplataZInnegoDnia =
 // The new-contract window for the paying client with the paid contract and
 // the rest; its save completes the payment.
 TWynikNowejUmowy OtworzOknoNowejUmowyPoSplacie(QWidget* okno, TKontekstProgramu& kontekst,
-                                               const std::function<bool()>& odswiezIloscUmow,
                                                const TSplataPrzedNowaUmowa& splata);
 
 } // namespace kredana

@@ -221,7 +221,7 @@ void TKonfPrzewlStrataForm::Zapis(bool wydruk) {
     }
     z.Powod = EditPowod->text().toStdString();
     z.ID_Kasjera = kontekst.UstawieniaLokalne.ZalogowanyKasjer;
-    z.OdswiezIloscUmow = OdswiezIloscUmow;
+    z.OdswiezIloscUmow = [this] { return kontekst.Nawigacja->OdswiezIloscUmow(); };
     ZablokujOkno(true);
     std::mt19937 generator(std::random_device{}());
     const TLosuj losuj = [&generator](int zakres) {
@@ -306,7 +306,6 @@ int WykonajKonfPrzewlStrate(TKontekstProgramu& kontekst, QWidget* Handle, std::i
     int wynik = -2;
     {
         TKonfPrzewlStrataForm okno(kontekst, Handle);
-        okno.OdswiezIloscUmow = [&kontekst] { return kontekst.Nawigacja->OdswiezIloscUmow(); };
         okno.UstawTryb(wejscie.Rodzaj, ID_Umowy, ID_SprzedazCzesciowa, ID_Zdarzenia);
         platforma::PokazModalnie(&okno);
         wynik = okno.Rezultat;

@@ -38,8 +38,6 @@ public:
 
     // -2 nothing saved, 0 a new event saved, 1 an edit saved.
     int Rezultat = -2;
-    // The main window's contract counts, inside the save's transaction.
-    std::function<bool()> OdswiezIloscUmow;
 
     QGroupBox* GroupBoxKonfPrzewlStrata = nullptr;
     QLabel* LabelUmowa = nullptr;

@@ -22,6 +22,7 @@
 #include "core/ui/EditTekstuCP1250.h"
 #include "core/ui/KlawiszeListy.h"
 #include "core/ui/MyComboBox.h"
+#include "core/ui/Nawigacja.h"
 #include "core/ui/WygladPol.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
@@ -876,7 +877,7 @@ bool TNowaUmowaForm::Zapisz(bool wydruk) {
             if (wydruk && PrzygotujWydruk && !PrzygotujWydruk(komunikat)) {
                 return false;
             }
-            if (PrzedZatwierdzeniem && !PrzedZatwierdzeniem()) {
+            if (!kontekst.Nawigacja->OdswiezIloscUmow()) {
                 komunikat.clear();
                 return false;
             }

@@ -58,9 +58,6 @@ public:
     // The random source of the event time stamps; tests set it. Today and the
     // moment of a click come from the context's clock.
     TLosuj Losuj;
-    // Runs inside the save's transaction just before the commit (the main
-    // window's contract counts); false after a reported failure.
-    std::function<bool()> PrzedZatwierdzeniem;
     // With "[F3]", inside the transaction as well: what the printout needs of
     // the point; false after a failure, with its message.
     std::function<bool(std::string& komunikat)> PrzygotujWydruk;

@@ -62,15 +62,9 @@ std::function<bool()> OdswiezanieIlosci(TKontekstProgramu& kontekst) {
 }
 
 template <typename TOkno>
-void PrzygotujOkno(TOkno& okno, std::int32_t ID_Umowy, TKontekstProgramu& kontekst) {
-    okno.ID_Umowy = ID_Umowy;
-    okno.OdswiezIloscUmow = OdswiezanieIlosci(kontekst);
-}
-
-template <typename TOkno>
 TWynikOknaObslugi OknoZdarzenia(TKontekstProgramu& kontekst, QWidget* rodzic, std::int32_t ID_Umowy) {
     TOkno okno(kontekst, rodzic);
-    PrzygotujOkno(okno, ID_Umowy, kontekst);
+    okno.ID_Umowy = ID_Umowy;
     platforma::PokazModalnie(&okno);
     return {okno.ZdarzenieZapisane, okno.KomentarzZapisany, 0, 0, {}};
 }
@@ -79,7 +73,7 @@ TWynikOknaObslugi OknoZdarzenia(TKontekstProgramu& kontekst, QWidget* rodzic, st
 // comes back prepared, and the new contract for the rest writes both.
 TWynikOknaObslugi OknoSplaty(TKontekstProgramu& kontekst, QWidget* rodzic, std::int32_t ID_Umowy) {
     TOdbiorCzesciowyForm okno(kontekst, rodzic);
-    PrzygotujOkno(okno, ID_Umowy, kontekst);
+    okno.ID_Umowy = ID_Umowy;
     platforma::PokazModalnie(&okno);
     TWynikOknaObslugi w{okno.ZdarzenieZapisane, okno.KomentarzZapisany, 0, 0, {}};
     if (!okno.ZdarzenieZapisane && okno.Splata && okno.NowaKwotaUmowy > 0) {
@@ -95,8 +89,7 @@ TWynikOknaObslugi OknoSplaty(TKontekstProgramu& kontekst, QWidget* rodzic, std::
                 }
                 komentarz = komentarz || wynik == 1;
             };
-            const TWynikNowejUmowy nowa =
-                ZaplacIOtworzNowaUmowe(o, kontekst, OdswiezanieIlosci(kontekst), splata, zapiszKomentarz);
+            const TWynikNowejUmowy nowa = ZaplacIOtworzNowaUmowe(o, kontekst, splata, zapiszKomentarz);
             return nowa.UmowaZapisana ? nowa.ID_NowejUmowy : 0;
         };
     }

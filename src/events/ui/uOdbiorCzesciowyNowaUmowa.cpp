@@ -11,9 +11,7 @@
 
 namespace kredana {
 
-TWynikNowejUmowy ZaplacIOtworzNowaUmowe(QWidget* okno, TKontekstProgramu& k,
-                                        const std::function<bool()>& odswiezIloscUmow,
-                                        const TPrzygotowanaSplata& s,
+TWynikNowejUmowy ZaplacIOtworzNowaUmowe(QWidget* okno, TKontekstProgramu& k, const TPrzygotowanaSplata& s,
                                         const std::function<void(QWidget* okno)>& zapiszKomentarz) {
     struct TZapisane {
         std::int32_t ID_Zdarzenia = 0;
@@ -57,7 +55,7 @@ TWynikNowejUmowy ZaplacIOtworzNowaUmowe(QWidget* okno, TKontekstProgramu& k,
         }
     };
     u.Porzucona = zapiszKomentarz;
-    return OtworzOknoNowejUmowyPoSplacie(okno, k, odswiezIloscUmow, u);
+    return OtworzOknoNowejUmowyPoSplacie(okno, k, u);
 }
 
 } // namespace kredana

@@ -36,7 +36,6 @@ struct TPrzygotowanaSplata {
 // without a save, nothing of the payment is written or printed and
 // zapiszKomentarz saves the comment as on closing without an event.
 TWynikNowejUmowy ZaplacIOtworzNowaUmowe(QWidget* okno, TKontekstProgramu& kontekst,
-                                        const std::function<bool()>& odswiezIloscUmow,
                                         const TPrzygotowanaSplata& splata,
                                         const std::function<void(QWidget* okno)>& zapiszKomentarz);
 

@@ -13,6 +13,7 @@
 #include "core/Wersja.h"
 #include "core/ui/EditKwoty.h"
 #include "core/ui/EditTekstuCP1250.h"
+#include "core/ui/Nawigacja.h"
 #include "core/ui/WygladPol.h"
 #include "core/ui/uZatwierdzenieTransakcji.h"
 #include "events/ui/OperacjaKasowa.h"
@@ -680,9 +681,9 @@ void TOknoZdarzeniaForm::SpeedButtonZatwierdzClick() {
         z.Aktualizacja.Komentarz = CheckBoxKomentarz->isChecked();
         z.Aktualizacja.KomentarzOpis = EditKomentarzOpis->text().toStdString();
         z.Aktualizacja.UsunWystaweAukcje = model.UsunWystaweAukcje();
-        if (OdswiezIloscUmow) {
-            z.PrzedZatwierdzeniem = [this](TZapytanie&, std::string&) { return OdswiezIloscUmow(); };
-        }
+        z.PrzedZatwierdzeniem = [this](TZapytanie&, std::string&) {
+            return kontekst.Nawigacja->OdswiezIloscUmow();
+        };
     }
     if (Przekaz(p, odp)) {
         return;

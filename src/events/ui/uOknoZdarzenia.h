@@ -65,8 +65,6 @@ public:
 
     // Services the caller or the program provides.
     TLosuj Losuj;
-    // The main window's contract counts, inside the transaction.
-    std::function<bool()> OdswiezIloscUmow;
     // The confirmation dialog.
     std::function<TOdpowiedzZatwierdzenia(QWidget* okno, bool paragon, bool paragonZaznaczony, bool karta,
                                           bool kartaZaznaczona)>

@@ -3,7 +3,6 @@
 #include "contracts/ui/OtwarcieNowejUmowy.h"
 #include "core/KontekstProgramu.h"
 #include "core/Teksty.h"
-#include "core/ui/Nawigacja.h"
 #include "events/ui/uObslugaUmowy.h"
 #include "mainwindow/PanelUmowy.h"
 #include "mainwindow/uHistoriaUmowy.h"
@@ -351,8 +350,7 @@ void TOknoRaportuZUmowa::Podobna() {
     TWynikNowejUmowy wynik;
     {
         const platforma::TBlokadaPanelu blokada(PanelUmowy, DrawGridUmowy);
-        const std::function<bool()> odswiez = [this] { return kontekst.Nawigacja->OdswiezIloscUmow(); };
-        wynik = OtworzOknoNowejUmowy(this, kontekst, odswiez, ID_Klienta, ID_Umowy);
+        wynik = OtworzOknoNowejUmowy(this, kontekst, ID_Klienta, ID_Umowy);
     }
     if (platforma::CzyProgramKonczy() || !wynik.UmowaZapisana || wynik.ID_NowejUmowy <= 0) {
         return;

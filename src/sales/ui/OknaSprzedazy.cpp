@@ -1,7 +1,6 @@
 #include "sales/ui/OknaSprzedazy.h"
 
 #include "core/KontekstProgramu.h"
-#include "core/ui/Nawigacja.h"
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
 #include "sales/ui/uEdycjaSprzedazyVATMarza.h"
@@ -16,7 +15,6 @@ bool EdytujSprzedazVATMarza(QWidget* okno, TKontekstProgramu& kontekst, std::int
     TSprzedazVATMarzaForm f(kontekst, okno);
     f.ID_Umowy = ID_Umowy;
     f.ID_Zdarzenia = ID_Zdarzenia;
-    f.OdswiezIloscUmow = [&kontekst] { return kontekst.Nawigacja->OdswiezIloscUmow(); };
     platforma::PokazModalnie(&f);
     return f.ZdarzenieZapisane || f.KomentarzZapisany;
 }
@@ -25,7 +23,6 @@ bool SprzedajUmowe(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_U
                    bool& KomentarzZapisany) {
     TSprzedazVATMarzaForm f(kontekst, okno);
     f.ID_Umowy = ID_Umowy;
-    f.OdswiezIloscUmow = [&kontekst] { return kontekst.Nawigacja->OdswiezIloscUmow(); };
     platforma::PokazModalnie(&f);
     KomentarzZapisany = f.KomentarzZapisany;
     return f.ZdarzenieZapisane;
@@ -34,7 +31,6 @@ bool SprzedajUmowe(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_U
 int OtworzSprzedazCzesciowa(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Umowy) {
     TSprzedazCzesciowaForm f(kontekst, okno);
     f.ID_Umowy = ID_Umowy;
-    f.OdswiezIloscUmow = [&kontekst] { return kontekst.Nawigacja->OdswiezIloscUmow(); };
     platforma::PokazModalnie(&f);
     return f.WynikRejestru();
 }
@@ -49,7 +45,6 @@ bool PokazSprzedaz(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Z
 bool OtworzZwrotSprzedazy(QWidget* okno, TKontekstProgramu& kontekst, std::int32_t ID_Zdarzenia) {
     TZwrotSprzedazyVATMarzaForm forma(kontekst, okno);
     forma.ID_Zdarzenia = ID_Zdarzenia;
-    forma.OdswiezIloscUmow = [&kontekst] { return kontekst.Nawigacja->OdswiezIloscUmow(); };
     platforma::PokazModalnie(&forma);
     return forma.Zapisano && !platforma::CzyProgramKonczy();
 }

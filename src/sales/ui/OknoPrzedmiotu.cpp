@@ -1,8 +1,6 @@
 #include "sales/ui/OknoPrzedmiotu.h"
 
 #include "core/KontekstProgramu.h"
-#include "core/ui/Nawigacja.h"
-
 #include "platform/Modalne.h"
 #include "printing/ui/WydrukZdarzenia.h"
 #include "sales/ui/uSprzedazCzesciowaPrzedmiot.h"
@@ -14,7 +12,6 @@ TWynikEdycjiPrzedmiotu EdytujPrzedmiot(QWidget* okno, TKontekstProgramu& konteks
     TSprzedazCzesciowaPrzedmiotForm f(kontekst, okno);
     f.ID_Umowy = ID_Umowy;
     f.ID_SprzedazCzesciowa = ID_SprzedazCzesciowa;
-    f.OdswiezIloscUmow = [&kontekst] { return kontekst.Nawigacja->OdswiezIloscUmow(); };
     f.WydrukZdarzenia = [&kontekst](QWidget* w, std::int32_t ID_Zdarzenia, int kopie, bool pytaj) {
         WydrukZdarzenia(kontekst, w, ID_Zdarzenia, kopie, pytaj);
     };

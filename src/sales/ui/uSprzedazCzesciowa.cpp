@@ -682,7 +682,7 @@ void TSprzedazCzesciowaForm::Sprzedaj(const TPozycjaRejestru& p) {
     s.Przedmiot = p;
     s.Karta = odp.PlatnoscKarta;
     s.ID_Kasjera = kontekst.UstawieniaLokalne.ZalogowanyKasjer;
-    s.OdswiezIloscUmow = OdswiezIloscUmow;
+    s.OdswiezIloscUmow = [this] { return kontekst.Nawigacja->OdswiezIloscUmow(); };
     TOperacjaKasowa op;
     op.Paragon = drukarka && odp.WydrukParagonu;
     op.KwotaParagonu = p.KwotaSprzedazy;

@@ -44,7 +44,6 @@ public:
         EdycjaPrzedmiotu;
     std::function<TZatwierdzenieTransakcji(QWidget*, bool, bool, bool, bool)> Zatwierdz;
     std::function<void(QWidget* okno, std::int32_t ID_Zdarzenia, int kopie, bool pytaj)> WydrukZdarzenia;
-    std::function<bool()> OdswiezIloscUmow;
     TLosuj Losuj;
 
     void ZmienStatus(TStatusPrzedmiotu R);

@@ -9,6 +9,7 @@
 #include "core/Teksty.h"
 #include "core/ui/EditKwoty.h"
 #include "core/ui/MyComboBox.h"
+#include "core/ui/Nawigacja.h"
 #include "core/ui/WygladPol.h"
 #include "core/ui/uZatwierdzenieTransakcji.h"
 #include "events/OkresOplat.h"
@@ -735,7 +736,7 @@ void TSprzedazCzesciowaPrzedmiotForm::Zapisz() {
     z.DataSprzedazy = dataSprzedazy;
     z.Karta = sprzedaz && odp.PlatnoscKarta;
     z.ID_Kasjera = kontekst.UstawieniaLokalne.ZalogowanyKasjer;
-    z.OdswiezIloscUmow = OdswiezIloscUmow;
+    z.OdswiezIloscUmow = [this] { return kontekst.Nawigacja->OdswiezIloscUmow(); };
     TOperacjaKasowa op;
     op.Paragon = paragon;
     op.KwotaParagonu = Sp;

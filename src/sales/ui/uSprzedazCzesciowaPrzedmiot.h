@@ -49,7 +49,6 @@ public:
 
     // Services the opener or the program provides.
     TLosuj Losuj;
-    std::function<bool()> OdswiezIloscUmow;
     std::function<void(QWidget* okno, std::int32_t ID_Zdarzenia, int kopie, bool pytaj)> WydrukZdarzenia;
 
     void SpeedButtonZapisClick();

@@ -9,6 +9,7 @@
 #include "core/Uprawnienia.h"
 #include "core/ui/EditKwoty.h"
 #include "core/ui/EditTekstuCP1250.h"
+#include "core/ui/Nawigacja.h"
 #include "core/ui/WygladPol.h"
 #include "events/ui/OperacjaKasowa.h"
 #include "events/ui/SiatkaDwuKolumn.h"
@@ -303,8 +304,10 @@ void TSprzedazVATMarzaForm::SpeedButtonZatwierdzSprzedazClick() {
     s.KomentarzOpis = EditKomentarzOpis->text().toStdString();
     s.NazwaParagonu = nazwa;
     TZapisZdarzenia z = ZapisSprzedazyUmowy(s);
-    if (!TrybEdycji() && OdswiezIloscUmow) {
-        z.PrzedZatwierdzeniem = [this](TZapytanie&, std::string&) { return OdswiezIloscUmow(); };
+    if (!TrybEdycji()) {
+        z.PrzedZatwierdzeniem = [this](TZapytanie&, std::string&) {
+            return kontekst.Nawigacja->OdswiezIloscUmow();
+        };
     }
     TOperacjaKasowa op;
     op.Paragon = paragon && odp.WydrukParagonu;

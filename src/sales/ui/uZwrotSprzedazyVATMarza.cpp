@@ -9,6 +9,7 @@
 #include "core/Uprawnienia.h"
 #include "core/Wersja.h"
 #include "core/ui/EditTekstuCP1250.h"
+#include "core/ui/Nawigacja.h"
 #include "core/ui/WygladPol.h"
 #include "core/ui/uZatwierdzenieTransakcji.h"
 #include "events/OkresOplat.h"
@@ -299,9 +300,9 @@ bool TZwrotSprzedazyVATMarzaForm::ZapiszNowy(bool drukuj) {
     TOperacjaKasowa op;
     op.SprawdzBilans = dzienZwrotu == dzis;
     op.Zapis = [&] {
-        TWynikZapisuZdarzenia w =
-            ZapiszNowyZwrot(kontekst.Baza, dane, d, dzienZwrotu, kontekst.UstawieniaLokalne.ZalogowanyKasjer,
-                            dzis, kontekst.Zegar.Teraz(), Losuj, OdswiezIloscUmow);
+        TWynikZapisuZdarzenia w = ZapiszNowyZwrot(
+            kontekst.Baza, dane, d, dzienZwrotu, kontekst.UstawieniaLokalne.ZalogowanyKasjer, dzis,
+            kontekst.Zegar.Teraz(), Losuj, [this] { return kontekst.Nawigacja->OdswiezIloscUmow(); });
         w.Kopie = drukuj ? 1 : 0;
         return w;
     };

@@ -39,8 +39,6 @@ public:
     std::function<bool(QWidget* okno)> ZatwierdzTransakcje;
     // The return's document, one copy, no question.
     std::function<void(QWidget* okno, std::int32_t ID_Zdarzenia)> WydrukZdarzenia;
-    // The main window's contract counts, inside the return's transaction.
-    std::function<bool()> OdswiezIloscUmow;
     // The random source of a back-dated time stamp.
     TLosuj Losuj;
 

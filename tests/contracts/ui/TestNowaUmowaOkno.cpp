@@ -19,6 +19,7 @@
 #include "printing/ui/uPodgladUmowy.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
+#include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/Pisanie.h"
 #include "tests/support/StanowiskoTestowe.h"
 #include "tests/support/TestyQt.h"
@@ -539,7 +540,9 @@ private slots:
         TNowaUmowaForm f(okno->Kontekst(), okno);
         f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
         okno->Kontekst().Zegar = ZegarStaly(dzis);
-        f.PrzedZatwierdzeniem = [&f] {
+        testy::TNawigacjaTestowa nawigacja;
+        const auto zastepstwo = nawigacja.Zastap(okno->Kontekst());
+        nawigacja.Dzialanie.OdswiezIloscUmow = [&f] {
             platforma::PokazBlad(&f, "Nie można odczytać danych z bazy.\r\nProgram zostanie wyłączony.");
             return false;
         };

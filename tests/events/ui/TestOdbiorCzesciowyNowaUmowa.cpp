@@ -110,8 +110,7 @@ class TestOdbiorCzesciowyNowaUmowa : public QObject {
     }
 
     TWynikNowejUmowy Otworz(const TPrzygotowanaSplata& s, int& komentarze) {
-        return ZaplacIOtworzNowaUmowe(
-            okno, okno->Kontekst(), [] { return true; }, s, [&komentarze](QWidget*) { ++komentarze; });
+        return ZaplacIOtworzNowaUmowe(okno, okno->Kontekst(), s, [&komentarze](QWidget*) { ++komentarze; });
     }
 
     std::int64_t Kasa() {

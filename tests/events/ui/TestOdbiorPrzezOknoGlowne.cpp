@@ -98,7 +98,6 @@ private slots:
 
         TOdbiorForm f(k, okno);
         f.ID_Umowy = id;
-        f.OdswiezIloscUmow = [this] { return okno->OdswiezIloscUmow(); };
         TKwota P = 0;
         TKwota K = 0;
         platforma::OczekujOkna([&](QDialog* o) {

@@ -11,6 +11,7 @@
 #include "sales/ui/uSprzedazCzesciowa.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/FalszywaDrukarkaFiskalna.h"
+#include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
@@ -96,6 +97,9 @@ private slots:
 
         testy::TStanowiskoOkna stanowisko(kDzis + 0.5);
         QVERIFY2(stanowisko.kontekst, stanowisko.nowa.komunikat.c_str());
+        // The contract counts are the main window's, answered here.
+        testy::TNawigacjaTestowa nawigacja;
+        const auto zastepstwo = nawigacja.Zastap(*stanowisko.kontekst);
         testy::TNowaBaza& nowa = stanowisko.nowa;
         auto& db = nowa.baza.Polaczenie;
         db.Wykonaj("INSERT INTO Umowy (ID_Klienta, Numer, Rok, TypUmowy, DataUdzielenia, DataZwrotu, Kwota, "

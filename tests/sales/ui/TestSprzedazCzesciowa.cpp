@@ -86,6 +86,9 @@ private slots:
     void sprzedazPrzedmiotuKlawiszami() {
         testy::TStanowiskoOkna stanowisko(kDzis + 0.5);
         QVERIFY2(stanowisko.kontekst, stanowisko.nowa.komunikat.c_str());
+        // The contract counts are the main window's, answered here.
+        testy::TNawigacjaTestowa nawigacja;
+        const auto zastepstwo = nawigacja.Zastap(*stanowisko.kontekst);
         testy::TNowaBaza& nowa = stanowisko.nowa;
         const auto wykonaj = [&](const std::string& sql) {
             TZapytanie w(nowa.baza.Polaczenie);
@@ -168,6 +171,9 @@ private slots:
     void prawaWystawy() {
         testy::TStanowiskoOkna stanowisko(kDzis + 0.5);
         QVERIFY2(stanowisko.kontekst, stanowisko.nowa.komunikat.c_str());
+        // The contract counts are the main window's, answered here.
+        testy::TNawigacjaTestowa nawigacja;
+        const auto zastepstwo = nawigacja.Zastap(*stanowisko.kontekst);
         testy::TNowaBaza& nowa = stanowisko.nowa;
         const auto wykonaj = [&](const std::string& sql) {
             TZapytanie w(nowa.baza.Polaczenie);
@@ -223,6 +229,9 @@ private slots:
         QFETCH(int, status);
         testy::TStanowiskoOkna stanowisko(kDzis + 0.5);
         QVERIFY2(stanowisko.kontekst, stanowisko.nowa.komunikat.c_str());
+        // The contract counts are the main window's, answered here.
+        testy::TNawigacjaTestowa nawigacja;
+        const auto zastepstwo = nawigacja.Zastap(*stanowisko.kontekst);
         testy::TNowaBaza& nowa = stanowisko.nowa;
         auto& db = nowa.baza.Polaczenie;
         db.Wykonaj(
