@@ -31,15 +31,14 @@ bool ZachowajGornyWiersz(int gornyWiersz, int wiersz, int widoczneWiersze) {
     return gornyWiersz >= 0 && wiersz - widoczneWiersze < gornyWiersz;
 }
 
-std::optional<TPrzyciskiPrzedmiotu> PrzyciskiWiersza(const TRejestrSprzedazy& r, int wiersz,
-                                                     bool oknoFaktury) {
+std::optional<TPrzyciskiPrzedmiotu> PrzyciskiWiersza(const TRejestrSprzedazy& r, int wiersz) {
     const bool brak = wiersz < 0 || wiersz >= static_cast<int>(r.Przedmioty.size());
     if (brak) {
         return TPrzyciskiPrzedmiotu{};
     }
     const TPozycjaRejestru& p = r.Przedmioty[static_cast<std::size_t>(wiersz)];
     std::optional<TPrzyciskiPrzedmiotu> przyciski = PrzyciskiPrzedmiotu(p.Status);
-    if (przyciski && (p.ID_Zdarzenia < 1 || !oknoFaktury)) {
+    if (przyciski && p.ID_Zdarzenia < 1) {
         std::erase(przyciski->Wlaczone, B::Faktura);
     }
     return przyciski;

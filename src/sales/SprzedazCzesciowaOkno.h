@@ -32,10 +32,9 @@ bool ZachowajGornyWiersz(int gornyWiersz, int wiersz, int widoczneWiersze);
 
 // The item buttons for the row selected (-1 or past the list: none, every
 // button off with its own caption). The invoice also needs the item's sale
-// event and the invoice windows (oknoFaktury). Nothing for a status that is
-// not one of the eleven: the buttons then stay as they are.
-std::optional<TPrzyciskiPrzedmiotu> PrzyciskiWiersza(const TRejestrSprzedazy& r, int wiersz,
-                                                     bool oknoFaktury);
+// event. Nothing for a status that is not one of the eleven: the buttons then
+// stay as they are.
+std::optional<TPrzyciskiPrzedmiotu> PrzyciskiWiersza(const TRejestrSprzedazy& r, int wiersz);
 
 // The rights and the state of the register that F7 needs: the message to
 // show (an empty text stops without one), nothing when the editor opens.

@@ -99,22 +99,20 @@ TEST(SprzedazCzesciowaOkno, PrzyciskiWybranegoWiersza) {
                                          Pozycja(3, S::Konfiskata, 6), Pozycja(4, S::Nieznany)});
     for (int brak : {-1, 4 + 1}) {
         SCOPED_TRACE(brak);
-        const auto p = PrzyciskiWiersza(r, brak, true);
+        const auto p = PrzyciskiWiersza(r, brak);
         ASSERT_TRUE(p);
         EXPECT_TRUE(p->Wlaczone.empty());
         EXPECT_EQ(p->Konfiskata, "Konfiskata");
         EXPECT_EQ(p->Strata, "Strata");
     }
-    // The invoice needs the sale's event and the invoice windows.
-    EXPECT_TRUE(PrzyciskiWiersza(r, 0, true)->CzyWlaczony(B::Faktura));
-    EXPECT_TRUE(PrzyciskiWiersza(r, 0, true)->CzyWlaczony(B::Zwrot));
-    EXPECT_FALSE(PrzyciskiWiersza(r, 0, false)->CzyWlaczony(B::Faktura));
-    EXPECT_TRUE(PrzyciskiWiersza(r, 0, false)->CzyWlaczony(B::Zwrot));
-    EXPECT_FALSE(PrzyciskiWiersza(r, 1, true)->CzyWlaczony(B::Faktura));
-    EXPECT_EQ(PrzyciskiWiersza(r, 2, true)->Wlaczone, PrzyciskiPrzedmiotu(S::Konfiskata)->Wlaczone);
-    EXPECT_EQ(PrzyciskiWiersza(r, 2, true)->Konfiskata, PrzyciskiPrzedmiotu(S::Konfiskata)->Konfiskata);
+    // The invoice needs the sale's event.
+    EXPECT_TRUE(PrzyciskiWiersza(r, 0)->CzyWlaczony(B::Faktura));
+    EXPECT_TRUE(PrzyciskiWiersza(r, 0)->CzyWlaczony(B::Zwrot));
+    EXPECT_FALSE(PrzyciskiWiersza(r, 1)->CzyWlaczony(B::Faktura));
+    EXPECT_EQ(PrzyciskiWiersza(r, 2)->Wlaczone, PrzyciskiPrzedmiotu(S::Konfiskata)->Wlaczone);
+    EXPECT_EQ(PrzyciskiWiersza(r, 2)->Konfiskata, PrzyciskiPrzedmiotu(S::Konfiskata)->Konfiskata);
     // A status out of the eleven leaves the buttons as they are.
-    EXPECT_FALSE(PrzyciskiWiersza(r, 3, true));
+    EXPECT_FALSE(PrzyciskiWiersza(r, 3));
 }
 
 TEST(SprzedazCzesciowaOkno, DodanieSprawdzaPrawoPotemKwote) {

@@ -12,6 +12,7 @@ TStanowiskoOkna::TStanowiskoOkna(std::optional<double> chwila) {
         return;
     }
     kontekst = std::make_unique<kredana::TKontekstProgramu>(nowa.baza);
+    kontekst->Nawigacja = &nawigacja;
     if (chwila) {
         kontekst->Zegar = kredana::ZegarStaly(*chwila);
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/KontekstProgramu.h"
 #include "core/Uprawnienia.h"
+#include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/NowaBaza.h"
 
 #include <cstdint>
@@ -23,11 +24,15 @@ namespace testy {
 //       TStanowisko() : TStanowiskoOkna(kDzis + 0.5) { if (kontekst) { ... } }
 //   };
 // A test class that starts every test on a fresh one holds it in a
-// std::unique_ptr made in init() and reset in cleanup().
+// std::unique_ptr made in init() and reset in cleanup(). The context's
+// navigation is the recording stand-in below, so a window that hands a step
+// to the main window (the contract counts before a commit) finds one; a test
+// sets what an entry does in nawigacja.Dzialanie or puts its own in place.
 struct TStanowiskoOkna {
     explicit TStanowiskoOkna(std::optional<double> chwila = std::nullopt);
 
     TNowaBaza nowa;
+    TNawigacjaTestowa nawigacja;
     std::unique_ptr<kredana::TKontekstProgramu> kontekst;
 };
 

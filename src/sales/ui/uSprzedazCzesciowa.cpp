@@ -403,8 +403,7 @@ void TSprzedazCzesciowaForm::Zapisano(std::int32_t zaznacz, bool gora) {
 }
 
 void TSprzedazCzesciowaForm::UstawPrzyciski(int indeks) {
-    const std::optional<TPrzyciskiPrzedmiotu> p =
-        PrzyciskiWiersza(rejestr, indeks, kontekst.Nawigacja != nullptr);
+    const std::optional<TPrzyciskiPrzedmiotu> p = PrzyciskiWiersza(rejestr, indeks);
     if (!p) {
         return;
     }
