@@ -295,7 +295,7 @@ void WszystkieSql(benchmark::State& stan) {
 // The floors: the first portion's statements, and the whole list's in one
 // read transaction. The whole load also reports krok_ms, the longest turn
 // of the window's event loop while the rest came in.
-constexpr std::int64_t kPierwszaPorcja = 1000;
+constexpr auto kPierwszaPorcja = static_cast<std::int64_t>(TRaportUmowyForm::kPorcja);
 
 void ListaWszystkich(benchmark::State& stan, bool calosc) {
     QApplication& aplikacja = AplikacjaOkien();

@@ -50,7 +50,11 @@ public:
 
     TSiatkaSumRodzajow* DrawGridSuma = nullptr;
 
-    // Contracts per portion (at least a screenful).
+    // Contracts per portion (at least a screenful): small enough that a
+    // portion read between the window's events, each row's texts and print
+    // lines made, keeps the window answering keys within a tenth of a second
+    // on a branch's whole list.
+    static constexpr std::size_t kPorcja = 500;
     void UstawPorcje(std::size_t ilosc) { porcja = ilosc; }
     // The list is still coming in.
     bool CzyWczytuje() const { return wczytywanie != nullptr; }
@@ -87,7 +91,7 @@ private:
     TRaportUmow raport;
     std::int32_t kodZmiany = 0;
     std::string tytulRaportu;
-    std::size_t porcja = 1000;
+    std::size_t porcja = kPorcja;
     std::unique_ptr<TWczytywanieRaportuUmow> wczytywanie;
     QTimer* zegarWczytywania = nullptr;
     // The grid texts already cut to their columns, by their full text.
