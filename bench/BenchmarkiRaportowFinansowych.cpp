@@ -267,6 +267,17 @@ TPolecenieSql KolumnyUmowZTerminem() {
              {":par_RodzajZdarzenia_Odroczenie", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Odroczenie)}}};
 }
 
+// The daily costs list's floor runs the program's own statement. Its
+// current-term subquery finds a contract's extensions and postponements in
+// the term index alone (the year's floor 414-492 -> 235-245 ms, alternate
+// runs on a busy machine); before that index it read every event of the
+// contract through the table and sorted them:
+//   before: SEARCH Zdarzenia USING INDEX IX_Zdarzenia_ID_Umowy_ASC_Data_ASC_Kolejny_ASC (ID_Umowy=?)
+//           USE TEMP B-TREE FOR ORDER BY
+//   after:  SEARCH Zdarzenia USING COVERING INDEX
+//           IX_Zdarzenia_ID_Umowy_ASC_RodzajZdarzenia_ASC_DataOdroczenia_ASC_ID_Faktury_ASC
+//           (ID_Umowy=? AND RodzajZdarzenia=?)
+//           USE TEMP B-TREE FOR ORDER BY
 void KosztySql(benchmark::State& stan, int od, int doDnia) {
     const TPolecenieSql kolumny = KolumnyUmowZTerminem();
     TPolecenieSql umowy = WarunekKosztow(kolumny.Sql, od, doDnia, od == doDnia);

@@ -3,10 +3,12 @@
 //   kredana_benchmarki [--maly] [--ziarno=N] [--generuj] [Google Benchmark flags]
 // The database lives in KREDANA_BENCH_FOLDER (default build/bench/dane; the
 // small one in its sub-folder "maly") and is generated when it is missing or
-// was made by another size, starting value or schema version.
+// was made by another size, starting value or schema version; an index added
+// since it was made is created in it at the start.
 #include "bench/Generator.h"
 #include "bench/Pomiary.h"
 #include "core/Baza.h"
+#include "core/IndeksyBazy.h"
 #include "core/Schemat.h"
 #include "core/SprawdzenieBazy.h"
 #include "platform/system/PamiecProcesu.h"
@@ -107,6 +109,17 @@ int main(int argc, char** argv) {
                     static_cast<long long>(wynik.Klienci), static_cast<long long>(wynik.Umowy),
                     static_cast<long long>(wynik.Zdarzenia), static_cast<long long>(wynik.Dni),
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    // A file generated before an index was added gets it as the program's
+    // load would give it, so its plans are the program's own.
+    {
+        TPolaczenie polaczenie;
+        polaczenie.Otworz(folder / kPlikBazyGeneratora);
+        std::string komunikat;
+        if (UzupelnijIndeksy(polaczenie, komunikat) != 0) {
+            std::fprintf(stderr, "Błąd indeksów: %s\n", komunikat.c_str());
+            return 1;
+        }
     }
     pomiary::UstawSrodowisko({folder, folder / kPlikBazyGeneratora, OstatniDzienGeneratora()});
 

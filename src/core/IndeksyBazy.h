@@ -7,7 +7,9 @@ class TPolaczenie;
 
 // The indexes added to the schema after its version was last raised: a new
 // database has them from its creation, an older one gets them at the load.
-inline constexpr const char* kIndeksyDodane[] = {"IX_Umowy_DataKoszty_ASC"};
+inline constexpr const char* kIndeksyDodane[] = {
+    "IX_Umowy_DataKoszty_ASC",
+    "IX_Zdarzenia_ID_Umowy_ASC_RodzajZdarzenia_ASC_DataOdroczenia_ASC_ID_Faktury_ASC"};
 
 // Creates each of those indexes that the file lacks, in one transaction,
 // with the schema's own statement; writes nothing when none is missing.

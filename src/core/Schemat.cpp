@@ -317,7 +317,9 @@ TTabelaSchematu Zdarzenia() {
              "ASC, "
              "RodzajZdarzenia ASC, NumerKPKW ASC) WHERE ((NumerKPKW>0))",
              "CREATE INDEX IX_Zdarzenia_Data_ASC_RodzajZdarzenia_ASC_ID_Kasjera_ASC ON Zdarzenia (Data ASC, "
-             "RodzajZdarzenia ASC, ID_Kasjera ASC)"}};
+             "RodzajZdarzenia ASC, ID_Kasjera ASC)",
+             "CREATE INDEX IX_Zdarzenia_ID_Umowy_ASC_RodzajZdarzenia_ASC_DataOdroczenia_ASC_ID_Faktury_ASC "
+             "ON Zdarzenia (ID_Umowy ASC, RodzajZdarzenia ASC, DataOdroczenia ASC, ID_Faktury ASC)"}};
 }
 
 TTabelaSchematu Firmy() {

@@ -90,7 +90,7 @@ TEST_F(NowaBaza, MaTabeleIndeksyIWidokWPelnymUkladzie) {
     }
     EXPECT_EQ(Liczba(polaczenie, "SELECT COUNT(*) FROM sqlite_master WHERE type='table'"), 18);
     EXPECT_EQ(Liczba(polaczenie, "SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND name LIKE 'IX%'"),
-              27);
+              28);
     EXPECT_EQ(Liczba(polaczenie, "SELECT instr(sql, 'Jednostka Integer NOT NULL DEFAULT 0') > 0 "
                                  "FROM sqlite_master WHERE name='PozycjeFaktury'"),
               1);
