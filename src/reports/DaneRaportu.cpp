@@ -3,8 +3,10 @@
 #include "core/Baza.h"
 #include "core/KodujTekst.h"
 #include "core/Teksty.h"
+
 #include "core/ZapisZdarzenia.h"
 #include "printing/DaneWydrukuUmowy.h"
+#include <algorithm>
 
 namespace kredana {
 
@@ -48,6 +50,21 @@ int WczytajRaport(TBaza& baza, const TKonfiguracjaPunktu& konfiguracja, std::int
         }
         dane.LiniePunktu = std::move(punkt.LinieNaglowka);
     });
+}
+
+std::size_t IloscWierszyOkresu(TZapytanie& q, std::string_view tabela, std::string_view kolumnaDaty,
+                               int dataOD, int dataDO) {
+    const std::string kolumna(kolumnaDaty);
+    q.Wyczysc();
+    q.Dodaj("SELECT COUNT(*) AS Ilosc FROM " + std::string(tabela))
+        .Dodaj("WHERE ((" + kolumna + ">=:par_" + kolumna + "OD) AND (" + kolumna + "<=:par_" + kolumna +
+               "DO))");
+    q.Ustaw(":par_" + kolumna + "OD", dataOD);
+    q.Ustaw(":par_" + kolumna + "DO", dataDO);
+    q.Otworz();
+    const std::int64_t ilosc = q.Eof() ? 0 : q.Pole(0).JakoInt();
+    q.Wyczysc();
+    return static_cast<std::size_t>(std::max<std::int64_t>(ilosc, 0));
 }
 
 } // namespace kredana

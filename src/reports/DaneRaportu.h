@@ -1,6 +1,7 @@
 #pragma once
 #include "core/OdczytRaportu.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,6 +25,13 @@ struct TDaneRaportu {
 // The report's own query: it reads its rows on the query it is given, with
 // the options already read.
 using TZapytanieRaportu = std::function<void(TZapytanie& q, const TDaneRaportu& dane)>;
+
+// The rows of a table whose day column falls in the period, counted on that
+// column's index without reading a row: an upper bound on a report's rows,
+// to reserve its list from so that no row is moved as it grows. The table
+// and column are the program's own names.
+std::size_t IloscWierszyOkresu(TZapytanie& q, std::string_view tabela, std::string_view kolumnaDaty,
+                               int dataOD, int dataDO);
 
 // A report's load, in one read transaction that refuses writes: the options
 // row of Stale (no row is a failure without a log entry), the report's query,

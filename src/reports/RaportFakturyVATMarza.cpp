@@ -1,4 +1,5 @@
 #include "reports/RaportFakturyVATMarza.h"
+#include "reports/DaneRaportu.h"
 
 #include "core/Baza.h"
 #include "core/Daty.h"
@@ -34,25 +35,10 @@ std::string Tekst(const TZapytanie& q, int pole) {
     return std::string(Przytnij(q.TekstPola(pole)));
 }
 
-// The invoices of any type issued in the period: an upper bound on the
-// report's rows that the issue-day index gives without reading an invoice.
-std::size_t FakturyOkresu(TZapytanie& q, int dataOD, int dataDO) {
-    q.Wyczysc();
-    q.Dodaj("SELECT COUNT(*) AS Ilosc FROM Faktury")
-        .Dodaj("WHERE ((DataWystawienia>=:par_DataWystawieniaOD) AND "
-               "(DataWystawienia<=:par_DataWystawieniaDO))");
-    q.Ustaw(":par_DataWystawieniaOD", dataOD);
-    q.Ustaw(":par_DataWystawieniaDO", dataDO);
-    q.Otworz();
-    const std::int64_t ilosc = q.Eof() ? 0 : q.Pole(0).JakoInt();
-    q.Wyczysc();
-    return static_cast<std::size_t>(std::max<std::int64_t>(ilosc, 0));
-}
-
 void CzytajFaktury(TZapytanie& q, int dataOD, int dataDO, TRaportFakturyVATMarza& raport) {
     // Reserved once: an invoice record is large, and a growing list moves
     // every record it holds each time it grows.
-    raport.Faktury.reserve(FakturyOkresu(q, dataOD, dataDO));
+    raport.Faktury.reserve(IloscWierszyOkresu(q, "Faktury", "DataWystawienia", dataOD, dataDO));
     q.Wyczysc();
     for (const char* linia :
          {"SELECT",

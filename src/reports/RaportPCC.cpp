@@ -41,28 +41,13 @@ const std::string kRegulaUmowy = Regula({15});
 // Without contracts the name and date cells are not there to cross.
 const std::string kRegulaBezUmow = Regula({15, 70, 83, 96});
 
-// The contracts of any type granted in the period: an upper bound on the
-// report's rows that the grant-day index gives without reading a contract.
-std::size_t UmowyOkresu(TZapytanie& q, int dataOD, int dataDO) {
-    q.Wyczysc();
-    q.Dodaj("SELECT COUNT(*) AS Ilosc FROM Umowy")
-        .Dodaj("WHERE ((Umowy.DataUdzielenia>=:par_DataUdzieleniaOD) AND "
-               "(Umowy.DataUdzielenia<=:par_DataUdzieleniaDO))");
-    q.Ustaw(":par_DataUdzieleniaOD", dataOD);
-    q.Ustaw(":par_DataUdzieleniaDO", dataDO);
-    q.Otworz();
-    const std::int64_t ilosc = q.Eof() ? 0 : q.Pole(0).JakoInt();
-    q.Wyczysc();
-    return static_cast<std::size_t>(std::max<std::int64_t>(ilosc, 0));
-}
-
 void CzytajUmowy(TZapytanie& q, int dataOD, int dataDO, bool pokazujGodzine, int dzis,
                  const TDyrektywyPunktu& dyrektywy, std::vector<TUmowa>& lista) {
     // A record is some 2.5 kB and a year lists thousands: reserved once, so
     // that no record is moved as the list grows (a growing list also holds
     // its old and new storage at once; capacity never written is never paged
     // in).
-    lista.reserve(UmowyOkresu(q, dataOD, dataDO));
+    lista.reserve(IloscWierszyOkresu(q, "Umowy", "DataUdzielenia", dataOD, dataDO));
     q.Wyczysc();
     q.Dodaj("SELECT");
     DodajKolumnyUmowyZTerminem(q);
