@@ -47,26 +47,20 @@ TWarunekWiersza Warunek(const TWarunekSprzedazyCzesciowej& g) {
     return w;
 }
 
-// The callers go on with the query cleared.
-int Wykonane(TZapytanie& q, int zmienione) {
-    q.Wyczysc();
-    return zmienione;
-}
-
 } // namespace
 
 std::int32_t DodajWierszSprzedazyCzesciowej(TZapytanie& q, const TWierszSprzedazyCzesciowej& w) {
-    Wykonane(q, WstawWiersz(q, kTabela, Pola(w)));
+    WstawWiersz(q, kTabela, Pola(w));
     return static_cast<std::int32_t>(q.Polaczenie().OstatniId());
 }
 
 int ZmienWierszeSprzedazyCzesciowej(TZapytanie& q, const TWierszSprzedazyCzesciowej& w,
                                     const TWarunekSprzedazyCzesciowej& gdzie) {
-    return Wykonane(q, ZmienWiersze(q, kTabela, Pola(w), Warunek(gdzie)));
+    return ZmienWiersze(q, kTabela, Pola(w), Warunek(gdzie));
 }
 
 int UsunWierszeSprzedazyCzesciowej(TZapytanie& q, const TWarunekSprzedazyCzesciowej& gdzie) {
-    return Wykonane(q, UsunWiersze(q, kTabela, Warunek(gdzie)));
+    return UsunWiersze(q, kTabela, Warunek(gdzie));
 }
 
 } // namespace kredana

@@ -47,25 +47,19 @@ TWarunekWiersza Warunek(const TWarunekSprzedazyKonfiskaty& g) {
     return w;
 }
 
-// The callers go on with the query cleared.
-int Wykonane(TZapytanie& q, int zmienione) {
-    q.Wyczysc();
-    return zmienione;
-}
-
 } // namespace
 
 void DodajWierszSprzedazyKonfiskaty(TZapytanie& q, const TWierszSprzedazyKonfiskaty& w) {
-    Wykonane(q, WstawWiersz(q, kTabela, Pola(w)));
+    WstawWiersz(q, kTabela, Pola(w));
 }
 
 int ZmienWierszeSprzedazyKonfiskaty(TZapytanie& q, const TWierszSprzedazyKonfiskaty& w,
                                     const TWarunekSprzedazyKonfiskaty& gdzie) {
-    return Wykonane(q, ZmienWiersze(q, kTabela, Pola(w), Warunek(gdzie)));
+    return ZmienWiersze(q, kTabela, Pola(w), Warunek(gdzie));
 }
 
 int UsunWierszeSprzedazyKonfiskaty(TZapytanie& q, const TWarunekSprzedazyKonfiskaty& gdzie) {
-    return Wykonane(q, UsunWiersze(q, kTabela, Warunek(gdzie)));
+    return UsunWiersze(q, kTabela, Warunek(gdzie));
 }
 
 } // namespace kredana

@@ -93,6 +93,12 @@ TTekstLubNull TekstLubNull(std::string_view tekst) {
     return std::string(tekst);
 }
 
+int Wykonana(TZapytanie& q) {
+    const int wiersze = q.Wykonaj();
+    q.Wyczysc();
+    return wiersze;
+}
+
 int WstawWiersz(TZapytanie& q, std::string_view tabela, const TPolaWiersza& pola) {
     q.Wyczysc();
     const auto& p = pola.Pola();
@@ -108,7 +114,7 @@ int WstawWiersz(TZapytanie& q, std::string_view tabela, const TPolaWiersza& pola
         q.Dodaj(Wartosc(q, p[i]) + (i + 1 < p.size() ? "," : ""));
     }
     q.Dodaj(")");
-    return q.Wykonaj();
+    return Wykonana(q);
 }
 
 namespace {
@@ -131,19 +137,19 @@ int ZmienWiersze(TZapytanie& q, std::string_view tabela, const TPolaWiersza& pol
                  const TWarunekWiersza& warunek) {
     DodajZmiane(q, tabela, pola);
     DodajWarunek(q, warunek, &pola);
-    return q.Wykonaj();
+    return Wykonana(q);
 }
 
 int ZmienJedynyWiersz(TZapytanie& q, std::string_view tabela, const TPolaWiersza& pola) {
     DodajZmiane(q, tabela, pola);
-    return q.Wykonaj();
+    return Wykonana(q);
 }
 
 int UsunWiersze(TZapytanie& q, std::string_view tabela, const TWarunekWiersza& warunek) {
     q.Wyczysc();
     q.Dodaj("DELETE FROM " + std::string(tabela));
     DodajWarunek(q, warunek, nullptr);
-    return q.Wykonaj();
+    return Wykonana(q);
 }
 
 } // namespace kredana

@@ -108,12 +108,17 @@ private:
 // The statements of the table owners, on the caller's query inside the
 // caller's transaction (they never commit): the query is cleared first, the
 // values are bound as "par_" and the column's name. Each gives the number of
-// rows it changed (the new row's id is the connection's last one); a
-// database error throws with the query holding its SQL for the caller's log.
+// rows it changed (the new row's id is the connection's last one) and leaves
+// the query cleared for the caller's next statement; a database error throws
+// with the query holding its SQL for the caller's log.
 // An insert or an update that names no column, and a change or a deletion
 // without a condition (every row of the table), are the caller's mistakes:
 // they throw std::logic_error before anything runs.
 int WstawWiersz(TZapytanie& q, std::string_view tabela, const TPolaWiersza& pola);
+// Runs the query's write and clears it, as the statements above do; a
+// failed one throws with the SQL kept for the log. For a table owner's
+// statements the builder cannot spell (an increment, a sub-select's rows).
+int Wykonana(TZapytanie& q);
 int ZmienWiersze(TZapytanie& q, std::string_view tabela, const TPolaWiersza& pola,
                  const TWarunekWiersza& warunek);
 // The same for a table of one row (the settings): no WHERE.

@@ -62,16 +62,6 @@ TPolaWiersza Zmiana(const TZmianaZdarzenia& z) {
     return k;
 }
 
-// The writes leave the query cleared.
-int Wyczyszczone(TZapytanie& q, int wiersze) {
-    q.Wyczysc();
-    return wiersze;
-}
-
-int Wykonaj(TZapytanie& q) {
-    return Wyczyszczone(q, q.Wykonaj());
-}
-
 std::int32_t NajnowszeZdarzenie(TZapytanie& q) {
     q.Wyczysc();
     q.Dodaj("SELECT").Dodaj("IFNULL(MAX(ID_Zdarzenia), 0) AS MAX_ID_Zdarzenia").Dodaj("FROM Zdarzenia");
@@ -147,18 +137,16 @@ std::int32_t ZapiszSlipZdarzenia(TZapytanie& q, const TNowySlipZdarzenia& slip) 
 }
 
 int ZmienZdarzenie(TZapytanie& q, std::int32_t ID_Zdarzenia, const TZmianaZdarzenia& zmiana) {
-    return Wyczyszczone(
-        q, ZmienWiersze(q, kTabela, Zmiana(zmiana), TPolaWiersza().Pole("ID_Zdarzenia", ID_Zdarzenia)));
+    return ZmienWiersze(q, kTabela, Zmiana(zmiana), TPolaWiersza().Pole("ID_Zdarzenia", ID_Zdarzenia));
 }
 
 int ZmienZdarzenieSprzedazyPrzedmiotu(TZapytanie& q, std::int32_t ID_SprzedazCzesciowa,
                                       const TZmianaZdarzenia& zmiana) {
-    return Wyczyszczone(
-        q, ZmienWiersze(
-               q, kTabela, Zmiana(zmiana),
-               TWarunekWiersza().Tekst("ID_Zdarzenia=(SELECT ID_Zdarzenia FROM SprzedazCzesciowa WHERE "
-                                       "(ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa))",
-                                       {{"par_ID_SprzedazCzesciowa", std::int64_t{ID_SprzedazCzesciowa}}})));
+    return ZmienWiersze(
+        q, kTabela, Zmiana(zmiana),
+        TWarunekWiersza().Tekst("ID_Zdarzenia=(SELECT ID_Zdarzenia FROM SprzedazCzesciowa WHERE "
+                                "(ID_SprzedazCzesciowa=:par_ID_SprzedazCzesciowa))",
+                                {{"par_ID_SprzedazCzesciowa", std::int64_t{ID_SprzedazCzesciowa}}}));
 }
 
 int ZmienWartoscNowejUmowy(TZapytanie& q, std::int32_t ID_Umowy, TKwota roznica) {
@@ -183,7 +171,7 @@ int PolaczZdarzenieZFaktura(TZapytanie& q, std::int32_t ID_Zdarzenia, std::int32
     q.Ustaw("par_ID_Pozycji_Faktury", ID_Pozycji_Faktury);
     q.Ustaw("par_ID_Zdarzenia", ID_Zdarzenia);
     q.Ustaw("par_ID_Faktury_0", 0);
-    return Wykonaj(q);
+    return Wykonana(q);
 }
 
 void OdlaczZdarzeniaOdFaktury(TZapytanie& q, std::int32_t ID_Faktury, std::int32_t ID_Pozycji_Faktury) {
@@ -199,7 +187,7 @@ void OdlaczZdarzeniaOdFaktury(TZapytanie& q, std::int32_t ID_Faktury, std::int32
     q.Ustaw("par_ID_Faktury", ID_Faktury);
     q.Ustaw("par_ID_Faktury_0", 0);
     q.Ustaw("par_ID_Pozycji_Faktury_0", 0);
-    Wykonaj(q);
+    Wykonana(q);
 }
 
 void OdlaczZdarzeniaOdPrzedmiotu(TZapytanie& q, std::int32_t ID_Umowy, std::int32_t ID_SprzedazCzesciowa) {
@@ -210,7 +198,7 @@ void OdlaczZdarzeniaOdPrzedmiotu(TZapytanie& q, std::int32_t ID_Umowy, std::int3
     q.Ustaw("par_ID_SprzedazCzesciowa1", 0);
     q.Ustaw("par_ID_Umowy", ID_Umowy);
     q.Ustaw("par_ID_SprzedazCzesciowa2", ID_SprzedazCzesciowa);
-    Wykonaj(q);
+    Wykonana(q);
 }
 
 void OdlaczZdarzeniaOdUsunietychPrzedmiotow(TZapytanie& q, std::int32_t ID_Umowy) {
@@ -225,7 +213,7 @@ void OdlaczZdarzeniaOdUsunietychPrzedmiotow(TZapytanie& q, std::int32_t ID_Umowy
     q.Ustaw("par_ID_Umowy", ID_Umowy);
     q.Ustaw("par_ID_SprzedazCzesciowa2", 0);
     q.Ustaw("par_ID_Umowy_ID_SprzedazCzesciowa", ID_Umowy);
-    Wykonaj(q);
+    Wykonana(q);
 }
 
 int UsunZdarzenie(TZapytanie& q, std::int32_t ID_Zdarzenia) {
@@ -236,14 +224,14 @@ int UsunZdarzenie(TZapytanie& q, std::int32_t ID_Zdarzenia) {
         .Dodaj("(ID_Zdarzenia=:par_ID_Zdarzenia)")
         .Dodaj(")");
     q.Ustaw("par_ID_Zdarzenia", ID_Zdarzenia);
-    return Wykonaj(q);
+    return Wykonana(q);
 }
 
 void UsunZdarzeniaUmowy(TZapytanie& q, std::int32_t ID_Umowy) {
     q.Wyczysc();
     q.Dodaj("DELETE FROM Zdarzenia").Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj(")");
     q.Ustaw("par_ID_Umowy", ID_Umowy);
-    Wykonaj(q);
+    Wykonana(q);
 }
 
 std::string NazwaKasjeraZdarzenia(TZapytanie& q, std::int32_t ID_Kasjera) {
