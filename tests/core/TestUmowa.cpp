@@ -3,11 +3,13 @@
 #include "core/KodujTekst.h"
 #include "core/KonfiguracjaPunktu.h"
 #include "core/Umowa.h"
+#include "core/UmowaZZapytania.h"
 #include "tests/support/NowaBaza.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace kredana;
 
@@ -373,6 +375,46 @@ TEST(Umowa, WczytajUmoweZZapytania) {
     WczytajUmoweZZapytania(q, u, false, kDzis, TDyrektywyPunktu{});
     EXPECT_EQ(u.ID_Umowy, 0);
     EXPECT_TRUE(u.Nazwisko.empty());
+    q.Wyczysc();
+}
+
+// A list reads every row of its statement through one reader: the columns
+// found on the first row serve the next ones, wherever the statement puts them.
+TEST(Umowa, CzytnikUmowCzytaKolejneWiersze) {
+    testy::TNowaBaza nowa;
+    ASSERT_TRUE(nowa.Utworz()) << nowa.komunikat;
+    TBaza& baza = nowa.baza;
+    TZapytanie w(baza.Polaczenie);
+    w.Dodaj("INSERT INTO Umowy (TypUmowy, Numer, Rok, Nazwisko, Kwota, DataUdzielenia, DataZwrotu, Status)");
+    w.Dodaj("VALUES (2, 7, 2024, 'Nowak', 12345, 10, 40, 1), (1, 8, 2024, ' Kos ', 500, 11, 41, 2)");
+    w.Wykonaj();
+
+    TZapytanie& q = baza.Zapytanie;
+    q.Wyczysc();
+    q.Dodaj("SELECT 'dodatkowa' AS Dodatkowa,");
+    for (const auto& k : KolumnyUmowy()) {
+        q.Dodaj(k);
+    }
+    q.Dodaj("FROM Umowy ORDER BY Numer");
+    q.Otworz();
+    const TCzytnikUmowy czytnik(q);
+    std::vector<TUmowa> umowy;
+    for (; !q.Eof(); q.Nastepny()) {
+        ASSERT_TRUE(czytnik.Wczytaj(umowy.emplace_back()));
+    }
+    ASSERT_EQ(umowy.size(), 2U);
+    EXPECT_EQ(umowy[0].Numer, 7);
+    EXPECT_EQ(umowy[0].Nazwisko, "Nowak");
+    EXPECT_EQ(umowy[0].Kwota, 12345);
+    EXPECT_EQ(umowy[0].TypUmowy, TTypUmowy::Przechowanie);
+    EXPECT_EQ(umowy[1].Numer, 8);
+    EXPECT_EQ(umowy[1].Nazwisko, "Kos");
+    EXPECT_EQ(umowy[1].Kwota, 500);
+    EXPECT_EQ(umowy[1].DataZwrotu, 41);
+    EXPECT_TRUE(umowy[1].NumerRokTekst.empty()); // the stored values alone
+    // Past the last row the record is left empty.
+    EXPECT_FALSE(czytnik.Wczytaj(umowy[0]));
+    EXPECT_EQ(umowy[0].ID_Umowy, 0);
     q.Wyczysc();
 }
 
