@@ -73,7 +73,7 @@ struct TKolumnyZdarzen {
 };
 
 void CzytajZdarzenia(TZapytanie& q, int dataOD, int dataDO, bool wgDat, const TDyrektywyPunktu& dyrektywy,
-                     std::vector<TRaportPrzychod>& lista) {
+                     std::deque<TRaportPrzychod>& lista) {
     q.Wyczysc();
     DodajZapytanieZdarzenPrzychodu(q, dataOD, dataDO, wgDat);
     q.Otworz();
@@ -113,12 +113,12 @@ void CzytajZdarzenia(TZapytanie& q, int dataOD, int dataDO, bool wgDat, const TD
             NumerFakturyPrzychodu(liczba(k.FakturyNumer), liczba(k.FakturyNumeracjaRodzaj),
                                   liczba(k.FakturyDataWystawienia)));
         r.Marza = marza;
-        const std::array<std::string, 5> t = TekstyMarzyZdarzenia(marza);
-        r.KwotaNabyciaTekst = t[0];
-        r.KwotaSprzedazyTekst = t[1];
-        r.MarzaBruttoTekst = t[2];
-        r.VATTekst = t[3];
-        r.MarzaNettoTekst = t[4];
+        std::array<std::string, 5> t = TekstyMarzyZdarzenia(marza);
+        r.KwotaNabyciaTekst = std::move(t[0]);
+        r.KwotaSprzedazyTekst = std::move(t[1]);
+        r.MarzaBruttoTekst = std::move(t[2]);
+        r.VATTekst = std::move(t[3]);
+        r.MarzaNettoTekst = std::move(t[4]);
     }
     q.Wyczysc();
 }
@@ -133,6 +133,8 @@ std::string LiniaZdarzenia(const TRaportPrzychod& r) {
 
 void ZlozWydruk(int dataOD, int dataDO, TRaportPrzychody& r) {
     std::vector<std::string>& w = r.Wydruk;
+    // The head and the sums take a few dozen lines beside one per event.
+    w.reserve(r.Lista.size() + 64);
     DodajNaglowekRaportu(w, "PRZYCHÓD", dataOD, dataDO, r.Dane.LiniePunktu);
     w.push_back(kRegula);
     w.emplace_back(kTytulyKolumn1);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,7 @@ struct TRaportPrzychod {
 // The daily income report of one day or (as the multi-day window opens it
 // for its "Razem" row) of a range.
 struct TRaportPrzychody {
-    std::vector<TRaportPrzychod> Lista; // in the query's order
+    std::deque<TRaportPrzychod> Lista; // in the query's order; a deque, so no row moves as it grows
     // The sums by kind and RAZEM, each the integer sum of its events; the
     // loss row holds the loss as a positive margin. The window colours the
     // margin cells by them.
