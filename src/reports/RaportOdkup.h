@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,7 +63,7 @@ struct TSumyMarzy {
 std::array<std::string, 5> TekstySumMarzy(const TSumyMarzy& s);
 
 struct TWierszeMarzy {
-    std::vector<TRaportOdkup> Wiersze;
+    std::deque<TRaportOdkup> Wiersze; // a deque, so no row moves as a year's list grows
     TSumyMarzy Sumy;
 };
 
