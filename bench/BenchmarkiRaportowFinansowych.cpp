@@ -7,7 +7,6 @@
 #include "bench/PomiaryZdarzen.h"
 #include "core/Daty.h"
 #include "core/Kody.h"
-#include "core/KolumnyUmowyZTerminem.h"
 #include "core/KonfiguracjaPunktu.h"
 #include "reports/RaportKoszty.h"
 #include "reports/RaportKosztyWielodniowy.h"
@@ -255,21 +254,12 @@ void PrzychodSql(benchmark::State& stan, int od, int doDnia) {
     Podloga(stan, {przychod});
 }
 
-// The contract columns the lists read, the current term among them, as the
-// program's own query writes them.
-TPolecenieSql KolumnyUmowZTerminem() {
-    TPolaczenie polaczenie;
-    TZapytanie q(polaczenie);
-    q.Dodaj("SELECT");
-    DodajKolumnyUmowyZTerminem(q);
-    return {q.Tekst() + " FROM Umowy",
-            {{":par_RodzajZdarzenia_Przedluzenie", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Przedluzenie)},
-             {":par_RodzajZdarzenia_Odroczenie", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Odroczenie)}}};
-}
-
-// The daily costs list's floor runs the program's own statement. Its
-// current-term subquery finds a contract's extensions and postponements in
-// the term index alone (the year's floor 414-492 -> 235-245 ms, alternate
+// The daily costs list's floor runs the program's own statement: the
+// contract's columns the list, the totals and the print-out need, the current
+// term among them, in the order the window opens with. The contract panel
+// reads the one contract it shows when its row is shown, outside the load.
+// The current-term subquery finds a contract's extensions and postponements
+// in the term index alone (the year's floor 414-492 -> 235-245 ms, alternate
 // runs on a busy machine); before that index it read every event of the
 // contract through the table and sorted them:
 //   before: SEARCH Zdarzenia USING INDEX IX_Zdarzenia_ID_Umowy_ASC_Data_ASC_Kolejny_ASC (ID_Umowy=?)
@@ -279,11 +269,19 @@ TPolecenieSql KolumnyUmowZTerminem() {
 //           (ID_Umowy=? AND RodzajZdarzenia=?)
 //           USE TEMP B-TREE FOR ORDER BY
 void KosztySql(benchmark::State& stan, int od, int doDnia) {
-    const TPolecenieSql kolumny = KolumnyUmowZTerminem();
-    TPolecenieSql umowy = WarunekKosztow(kolumny.Sql, od, doDnia, od == doDnia);
-    umowy.Sql += od == doDnia ? " ORDER BY Umowy.Rok ASC, Umowy.Numer ASC"
-                              : " ORDER BY Umowy.DataUdzielenia ASC, Umowy.Rok ASC, Umowy.Numer ASC";
-    umowy.Parametry.insert(umowy.Parametry.end(), kolumny.Parametry.begin(), kolumny.Parametry.end());
+    TPolaczenie polaczenie;
+    TZapytanie q(polaczenie);
+    DodajZapytanieKosztow(q, od, doDnia);
+    TPolecenieSql umowy{q.Tekst(), {}};
+    if (od == doDnia) {
+        umowy.Parametry = {{":par_DataKoszty_1", -1}, {":par_DataKoszty", od}};
+    } else {
+        umowy.Parametry = {{":par_DataKosztyOD", od}, {":par_DataKosztyDO", doDnia}};
+    }
+    umowy.Parametry.emplace_back(":par_RodzajZdarzenia_Przedluzenie",
+                                 RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Przedluzenie));
+    umowy.Parametry.emplace_back(":par_RodzajZdarzenia_Odroczenie",
+                                 RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Odroczenie));
     Podloga(stan, {umowy});
 }
 

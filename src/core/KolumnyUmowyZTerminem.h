@@ -13,4 +13,9 @@ class TZapytanie;
 // on Umowy.DataOdroczenia still tests the stored column.
 void DodajKolumnyUmowyZTerminem(TZapytanie& q);
 
+// The current-term column alone, "... AS DataOdroczenia," (a column follows
+// it), with its two event kinds bound: for a list that reads only some of the
+// contract's columns.
+void DodajKolumneTerminuUmowy(TZapytanie& q);
+
 } // namespace kredana

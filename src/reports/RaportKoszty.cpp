@@ -1,15 +1,20 @@
 #include "reports/RaportKoszty.h"
 
 #include "core/Baza.h"
+#include "core/Daty.h"
 #include "core/KolumnyUmowyZTerminem.h"
 #include "core/KontekstProgramu.h"
 #include "core/Teksty.h"
+#include "core/WartosciUmowy.h"
 #include "printing/NaglowekRaportu.h"
 #include "printing/PoleLiczby.h"
 #include "printing/ZnacznikiWydruku.h"
 #include "reports/DaneRaportu.h"
 #include "reports/WarunekDatyKosztow.h"
 #include "reports/WydrukRaportu.h"
+
+#include <array>
+#include <string_view>
 
 namespace kredana {
 
@@ -36,30 +41,70 @@ constexpr const char* kTytulySum =
 constexpr const char* kRegulaSum =
     "--------------------------+---------------------------+--------------------------";
 
-void CzytajUmowy(TZapytanie& q, int dataOD, int dataDO, bool pokazujGodzine, int dzis,
-                 const TDyrektywyPunktu& dyrektywy, std::vector<TUmowa>& lista) {
+// The contract's columns the list, the totals and the print-out need; the
+// contract panel reads the rest of the shown row's contract when it shows it.
+constexpr const char* kKolumnyUmowy[] = {
+    "ID_Umowy,",       "TypUmowy,",   "Numer,",      "Rok,",   "Nazwisko,", "Imie,",
+    "DataUdzielenia,", "DataZwrotu,", "DataKoszty,", "Kwota,", "Opis,",
+};
+
+// The columns of the list's query by number, looked up once per load.
+struct TKolumnyKosztow {
+    explicit TKolumnyKosztow(const TZapytanie& q)
+        : ID_Umowy(q.NumerPola("ID_Umowy")), TypUmowy(q.NumerPola("TypUmowy")), Numer(q.NumerPola("Numer")),
+          Rok(q.NumerPola("Rok")), Nazwisko(q.NumerPola("Nazwisko")), Imie(q.NumerPola("Imie")),
+          DataUdzielenia(q.NumerPola("DataUdzielenia")), DataZwrotu(q.NumerPola("DataZwrotu")),
+          DataKoszty(q.NumerPola("DataKoszty")), DataOdroczenia(q.NumerPola("DataOdroczenia")),
+          Kwota(q.NumerPola("Kwota")), Opis(q.NumerPola("Opis")), Komentarz(q.NumerPola("Komentarz")),
+          Uwaga(q.NumerPola("Uwaga")) {}
+    int ID_Umowy, TypUmowy, Numer, Rok, Nazwisko, Imie, DataUdzielenia, DataZwrotu, DataKoszty,
+        DataOdroczenia, Kwota, Opis, Komentarz, Uwaga;
+};
+
+// The stored values as the contract record reads them (texts trimmed, the
+// description as stored unless blank, the marks when 1) and the grid's texts
+// as the contract's own texts are made.
+void CzytajUmowy(TZapytanie& q, int dataOD, int dataDO, const TDyrektywyPunktu& dyrektywy,
+                 std::deque<TUmowaKosztow>& lista) {
     q.Wyczysc();
-    q.Dodaj("SELECT");
-    DodajKolumnyUmowyZTerminem(q);
-    q.Dodaj("FROM Umowy").Dodaj("WHERE").Dodaj("(");
-    if (dataOD == dataDO) {
-        q.Dodaj("(Umowy.DataKoszty>:par_DataKoszty_1)")
-            .Dodaj("AND (Umowy.DataKoszty=:par_DataKoszty)")
-            .Dodaj(")")
-            .Dodaj("ORDER BY Umowy.Rok ASC, Umowy.Numer ASC");
-        q.Ustaw(":par_DataKoszty_1", -1);
-        q.Ustaw(":par_DataKoszty", dataOD);
-    } else {
-        DodajWarunekDatyKosztow(q, dataOD, dataDO);
-        q.Dodaj(")").Dodaj("ORDER BY Umowy.DataUdzielenia ASC, Umowy.Rok ASC, Umowy.Numer ASC");
-    }
-    for (q.Otworz(); !q.Eof(); q.Nastepny()) {
-        WczytajUmoweZZapytania(q, lista.emplace_back(), pokazujGodzine, dzis, dyrektywy);
+    DodajZapytanieKosztow(q, dataOD, dataDO);
+    q.Otworz();
+    const TKolumnyKosztow k(q);
+    const auto liczba = [&q](int kolumna) { return q.Pole(kolumna).JakoInt(); };
+    const auto dzien = [&q](int kolumna) { return static_cast<std::int32_t>(q.Pole(kolumna).JakoInt()); };
+    for (; !q.Eof(); q.Nastepny()) {
+        TUmowaKosztow& u = lista.emplace_back();
+        u.ID_Umowy = dzien(k.ID_Umowy);
+        u.TypUmowy = TypUmowyZBazy(liczba(k.TypUmowy));
+        u.Numer = dzien(k.Numer);
+        u.Rok = dzien(k.Rok);
+        u.DataUdzielenia = dzien(k.DataUdzielenia);
+        u.DataZwrotu = dzien(k.DataZwrotu);
+        u.DataKoszty = dzien(k.DataKoszty);
+        u.DataOdroczenia = dzien(k.DataOdroczenia);
+        u.Kwota = liczba(k.Kwota);
+        u.Uwaga = liczba(k.Uwaga) == 1;
+        u.Komentarz = liczba(k.Komentarz) == 1;
+        u.Nazwisko = Przytnij(q.TekstPola(k.Nazwisko));
+        u.Imie = Przytnij(q.TekstPola(k.Imie));
+        const std::string_view opis = q.TekstPola(k.Opis);
+        if (!Przytnij(opis).empty()) {
+            u.Opis = opis;
+        }
+        u.NumerRokTekst = NumerRokUmowyTekst(u.Numer, u.Rok, dyrektywy);
+        u.NazwiskoImie = u.Nazwisko.empty() ? u.Imie : u.Nazwisko + " " + u.Imie;
+        u.TypUmowyTekst = TypUmowyNazwa(u.TypUmowy);
+        u.DataUdzieleniaTekst = DataNaTekst(u.DataUdzielenia);
+        u.TerminTekst = DataNaTekst(u.DataOdroczenia >= 0 ? u.DataOdroczenia : u.DataZwrotu);
+        if (u.DataKoszty >= 0) {
+            u.DataKosztyTekst = DataNaTekst(u.DataKoszty);
+        }
+        u.KwotaLiczbaTekst = FormatujKwote(u.Kwota);
     }
     q.Wyczysc();
 }
 
-std::string LiniaUmowy(const TUmowa& u) {
+std::string LiniaUmowy(const TUmowaKosztow& u) {
     return WyrownajPole(NeutralizujZnaczniki(u.NumerRokTekst), 13, kDoPrawej) + " | " +
            WyrownajPole(NeutralizujZnaczniki(u.NazwiskoImie), 26, kDoLewej) + " | " +
            WyrownajPole(u.TypUmowyTekst, 12, kDoLewej) + " | " +
@@ -78,9 +123,17 @@ void ZlozWydruk(int dataOD, int dataDO, const TDaneRaportu& dane, TRaportKoszty&
     if (!r.ListaUmow.empty()) {
         w.emplace_back(kRegulaKolumn);
     }
+    std::array<std::string, 4> opis;
     for (std::size_t i = 0; i < r.ListaUmow.size(); ++i) {
-        w.push_back(LiniaUmowy(r.ListaUmow[i]));
-        DodajOpisUmowy(w, r.ListaUmow[i], kRegulaUmowy);
+        const TUmowaKosztow& u = r.ListaUmow[i];
+        w.push_back(LiniaUmowy(u));
+        if (!u.Opis.empty()) {
+            for (std::string& linia : opis) {
+                linia.clear();
+            }
+            PodzielOpisPrzedmiotu(u.Opis, opis[0], opis[1], opis[2], opis[3]);
+            DodajOpisUmowy(w, opis, kRegulaUmowy);
+        }
         if (i + 1 < r.ListaUmow.size()) {
             w.push_back(kRegulaUmowy);
             w.push_back(kRegulaUmowy);
@@ -125,20 +178,79 @@ std::string TekstSumyKosztow(const TSumaKosztow& suma) {
     return FormatujKwote(suma.Kwota) + " (" + std::to_string(suma.Ilosc) + ")";
 }
 
+void DodajZapytanieKosztow(TZapytanie& q, int dataOD, int dataDO) {
+    q.Dodaj("SELECT");
+    for (const char* kolumna : kKolumnyUmowy) {
+        q.Dodaj(kolumna);
+    }
+    DodajKolumneTerminuUmowy(q);
+    q.Dodaj("Uwaga,").Dodaj("Komentarz");
+    q.Dodaj("FROM Umowy").Dodaj("WHERE").Dodaj("(");
+    if (dataOD == dataDO) {
+        q.Dodaj("(Umowy.DataKoszty>:par_DataKoszty_1)")
+            .Dodaj("AND (Umowy.DataKoszty=:par_DataKoszty)")
+            .Dodaj(")")
+            .Dodaj("ORDER BY Umowy.Rok ASC, Umowy.Numer ASC");
+        q.Ustaw(":par_DataKoszty_1", -1);
+        q.Ustaw(":par_DataKoszty", dataOD);
+    } else {
+        DodajWarunekDatyKosztow(q, dataOD, dataDO);
+        q.Dodaj(")").Dodaj("ORDER BY Umowy.DataUdzielenia ASC, Umowy.Rok ASC, Umowy.Numer ASC");
+    }
+}
+
+TUmowa UmowaWierszaKosztow(TZapytanie& q, const TRaportKoszty& raport, std::size_t wiersz,
+                           const TDyrektywyPunktu& dyrektywy) {
+    const TUmowaKosztow& r = raport.ListaUmow[wiersz];
+    TUmowa umowa;
+    bool jest = false;
+    if (r.ID_Umowy > 0) {
+        q.Wyczysc();
+        q.Dodaj("SELECT");
+        DodajKolumnyUmowyZTerminem(q);
+        q.Dodaj("FROM Umowy");
+        WarunekUmowy(q, r.ID_Umowy);
+        q.Dodaj("LIMIT 1");
+        q.Otworz();
+        jest = WczytajWartosciUmowyZZapytania(q, umowa);
+        q.Wyczysc();
+    }
+    if (!jest) {
+        umowa.ID_Umowy = r.ID_Umowy;
+        umowa.TypUmowy = r.TypUmowy;
+        umowa.Numer = r.Numer;
+        umowa.Rok = r.Rok;
+        umowa.Nazwisko = umowa.NazwiskoSiatka = r.Nazwisko;
+        umowa.Imie = umowa.ImieSiatka = r.Imie;
+        umowa.DataUdzielenia = r.DataUdzielenia;
+        umowa.DataZwrotu = r.DataZwrotu;
+        umowa.DataKoszty = r.DataKoszty;
+        umowa.DataOdroczenia = r.DataOdroczenia;
+        umowa.Kwota = r.Kwota;
+        umowa.Opis = r.Opis;
+        umowa.Uwaga = r.Uwaga;
+        umowa.Komentarz = r.Komentarz;
+    }
+    UzupelnijTekstyUmowy(umowa, raport.PokazujGodzine, raport.Dzis, dyrektywy);
+    return umowa;
+}
+
 int WczytajRaportKoszty(TKontekstProgramu& kontekst, int dataOD, int dataDO, TRaportKoszty& wynik,
                         std::string& komunikat) {
     TRaportKoszty raport;
     TDaneRaportu dane;
     const int dzis = kontekst.Zegar.Dzisiaj();
-    const int w = WczytajRaport(
-        kontekst.Baza, kontekst.Konfiguracja, kontekst.UstawieniaLokalne.ZalogowanyKasjer,
-        "TRaportKosztyForm", dane, komunikat, [&](TZapytanie& q, const TDaneRaportu& d) {
-            CzytajUmowy(q, dataOD, dataDO, d.PokazujGodzine, dzis, kontekst.Dyrektywy, raport.ListaUmow);
-        });
+    const int w =
+        WczytajRaport(kontekst.Baza, kontekst.Konfiguracja, kontekst.UstawieniaLokalne.ZalogowanyKasjer,
+                      "TRaportKosztyForm", dane, komunikat, [&](TZapytanie& q, const TDaneRaportu&) {
+                          CzytajUmowy(q, dataOD, dataDO, kontekst.Dyrektywy, raport.ListaUmow);
+                      });
     if (w != 0) {
         return w;
     }
-    for (const TUmowa& u : raport.ListaUmow) {
+    raport.PokazujGodzine = dane.PokazujGodzine;
+    raport.Dzis = dzis;
+    for (const TUmowaKosztow& u : raport.ListaUmow) {
         DodajKoszt(raport.KupnoOdkup, raport.Przechowanie, raport.Razem, u.TypUmowy, u.Kwota);
     }
     raport.KupnoOdkupTekst = TekstSumyDnia(raport.KupnoOdkup);

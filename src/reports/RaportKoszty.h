@@ -3,12 +3,16 @@
 #include "core/Kwoty.h"
 #include "core/Umowa.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
 namespace kredana {
 
+class TZapytanie;
+struct TDyrektywyPunktu;
 struct TKontekstProgramu;
 
 // One costs total: the amounts of the contracts counted and how many.
@@ -29,10 +33,38 @@ void DodajKoszt(TSumaKosztow& kupnoOdkup, TSumaKosztow& przechowanie, TSumaKoszt
 // is not above 0.
 std::string TekstSumyKosztow(const TSumaKosztow& suma);
 
+// A contract of the daily costs list as the grid, the totals and the
+// print-out need it: its key, type, number, days and amount, the two marks of
+// the warning icon, the stored description for the print-out's lines, and
+// the texts the grid shows. The contract panel reads the whole contract when
+// its row is shown (UmowaWierszaKosztow).
+struct TUmowaKosztow {
+    std::int32_t ID_Umowy = 0;
+    TTypUmowy TypUmowy = TTypUmowy::Nieznany;
+    std::int32_t Numer = 0;
+    std::int32_t Rok = 0;
+    int DataUdzielenia = 0;
+    int DataZwrotu = 0;
+    int DataKoszty = -1;
+    int DataOdroczenia = -1; // the latest new term of its events, -1 none
+    TKwota Kwota = 0;
+    bool Uwaga = false;
+    bool Komentarz = false;
+    std::string Nazwisko, Imie; // trimmed
+    std::string Opis;           // as stored
+    std::string NumerRokTekst;
+    std::string NazwiskoImie; // the window cuts it to its column
+    std::string TypUmowyTekst;
+    std::string DataUdzieleniaTekst;
+    std::string TerminTekst;
+    std::string DataKosztyTekst;
+    std::string KwotaLiczbaTekst;
+};
+
 // The daily costs report: the contracts whose costs day lies in the period,
 // with their totals, the texts the window shows and the whole print-out.
 struct TRaportKoszty {
-    std::vector<TUmowa> ListaUmow; // query order
+    std::deque<TUmowaKosztow> ListaUmow; // query order
     TSumaKosztow KupnoOdkup;
     TSumaKosztow Przechowanie;
     TSumaKosztow Razem; // every listed contract, whatever its type
@@ -41,7 +73,21 @@ struct TRaportKoszty {
     std::string RazemTekst = "0,00 (0)";
     std::string KwotaRazemTekst = "0,00"; // the total amount alone
     std::vector<std::string> Wydruk;
+    bool PokazujGodzine = false; // the options of the load, for the contracts' texts
+    int Dzis = 0;                // the day of the load, for the contracts' texts
 };
+
+// The contract query of the list: the columns TUmowaKosztow holds, the
+// contracts whose DataKoszty lies from dataOD to dataDO (one day by number
+// and year; a range by grant day, then number and year), bound.
+void DodajZapytanieKosztow(TZapytanie& q, int dataOD, int dataDO);
+
+// The contract of row wiersz as the contract panel shows it: read again by
+// its key, with the current term its events give, every text made (the fees
+// to the term, the status for the load's day). A contract gone since the
+// load gives the row's own values. Throws BladBazy on a database error.
+TUmowa UmowaWierszaKosztow(TZapytanie& q, const TRaportKoszty& raport, std::size_t wiersz,
+                           const TDyrektywyPunktu& dyrektywy);
 
 // The load of the daily costs window, in one read transaction: the
 // options, the contracts whose DataKoszty lies from dataOD to dataDO (one day

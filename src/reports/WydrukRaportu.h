@@ -39,5 +39,9 @@ inline constexpr std::array<const char*, 9> kNazwyRodzajowSum = {
 // mark-up neutralised), indented to the second column.
 void DodajOpisUmowy(std::vector<std::string>& linie, const TUmowa& umowa, const std::string& regula);
 void DodajOpisUmowy(std::deque<std::string>& linie, const TUmowa& umowa, const std::string& regula);
+// The same of the four description lines a light row of a list splits from
+// the stored description (PodzielOpisPrzedmiotu).
+void DodajOpisUmowy(std::vector<std::string>& linie, const std::array<std::string, 4>& opis,
+                    const std::string& regula);
 
 } // namespace kredana

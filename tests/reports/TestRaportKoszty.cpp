@@ -126,7 +126,7 @@ TEST_F(RaportKoszty, KosztyWedlugTypuIDnia) {
     for (const auto& p : przypadki) {
         ASSERT_EQ(Dzienny(p.Dzien, p.Dzien), 0) << komunikat;
         std::vector<int> numery;
-        for (const TUmowa& u : dzienny.ListaUmow) {
+        for (const TUmowaKosztow& u : dzienny.ListaUmow) {
             numery.push_back(u.Numer);
         }
         EXPECT_EQ(numery, p.Numery) << DataNaTekst(p.Dzien);
@@ -200,8 +200,8 @@ TEST_F(RaportKoszty, DzienneRaportyRownajaSieWielodniowemu) {
     EXPECT_EQ(Teksty(dzienny), Teksty(razem));
     ASSERT_EQ(dzienny.ListaUmow.size(), 46u);
     for (std::size_t i = 1; i < dzienny.ListaUmow.size(); ++i) {
-        const TUmowa& a = dzienny.ListaUmow[i - 1];
-        const TUmowa& b = dzienny.ListaUmow[i];
+        const TUmowaKosztow& a = dzienny.ListaUmow[i - 1];
+        const TUmowaKosztow& b = dzienny.ListaUmow[i];
         EXPECT_TRUE(a.DataUdzielenia < b.DataUdzielenia ||
                     (a.DataUdzielenia == b.DataUdzielenia && a.Numer < b.Numer))
             << a.Numer << " " << b.Numer;

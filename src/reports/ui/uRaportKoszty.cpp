@@ -1,6 +1,7 @@
 #include "reports/ui/uRaportKoszty.h"
 
 #include "core/KontekstProgramu.h"
+#include "core/OdczytRaportu.h"
 #include "core/Wersja.h"
 #include "reports/WydrukRaportu.h"
 #include "reports/ui/SiatkaRaportu.h"
@@ -8,6 +9,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+
+#include <string>
+#include <utility>
 
 namespace kredana {
 
@@ -50,18 +54,25 @@ TRaportKosztyForm::TRaportKosztyForm(TKontekstProgramu& kontekst, QWidget* rodzi
 TRaportKosztyForm::~TRaportKosztyForm() = default;
 
 void TRaportKosztyForm::UtworzKontrolki() {
-    const auto tekst = [](std::string TUmowa::*pole) {
-        return [pole](const TUmowa& u) { return QString::fromStdString(u.*pole); };
+    using U = TUmowaKosztow;
+    const auto tekst = [](std::string U::*pole) {
+        return [pole](const U& u) { return QString::fromStdString(u.*pole); };
     };
-    UstawKolumnyListy<TUmowa>(
-        {{"", 20, Qt::AlignHCenter, {}, {}, [this](const TUmowa& u) { return Ostrzezenie(u); }, {}},
-         {"Nr umowy", 80, Qt::AlignRight, {}, tekst(&TUmowa::NumerRokTekst), {}, {}},
-         {QString::fromUtf8("Nazwisko i imię"), 144, Qt::AlignLeft, {}, tekst(&TUmowa::NazwiskoImie), {}, {}},
-         {"Typ umowy", 100, Qt::AlignLeft, {}, tekst(&TUmowa::TypUmowyTekst), {}, {}},
-         {"Data udziel.", 80, Qt::AlignRight, {}, tekst(&TUmowa::DataUdzieleniaTekst), {}, {}},
-         {"Data zwrotu", 80, Qt::AlignRight, {}, tekst(&TUmowa::TerminTekst), {}, {}},
-         {QString::fromUtf8("Data kosztów"), 90, Qt::AlignRight, {}, tekst(&TUmowa::DataKosztyTekst), {}, {}},
-         {"Koszty", kSzerokoscKosztow, Qt::AlignRight, {}, tekst(&TUmowa::KwotaLiczbaTekst), {}, {}}},
+    UstawKolumnyListy<U>(
+        {{"",
+          20,
+          Qt::AlignHCenter,
+          {},
+          {},
+          [this](const U& u) { return Ostrzezenie(u.Uwaga || u.Komentarz); },
+          {}},
+         {"Nr umowy", 80, Qt::AlignRight, {}, tekst(&U::NumerRokTekst), {}, {}},
+         {QString::fromUtf8("Nazwisko i imię"), 144, Qt::AlignLeft, {}, tekst(&U::NazwiskoImie), {}, {}},
+         {"Typ umowy", 100, Qt::AlignLeft, {}, tekst(&U::TypUmowyTekst), {}, {}},
+         {"Data udziel.", 80, Qt::AlignRight, {}, tekst(&U::DataUdzieleniaTekst), {}, {}},
+         {"Data zwrotu", 80, Qt::AlignRight, {}, tekst(&U::TerminTekst), {}, {}},
+         {QString::fromUtf8("Data kosztów"), 90, Qt::AlignRight, {}, tekst(&U::DataKosztyTekst), {}, {}},
+         {"Koszty", kSzerokoscKosztow, Qt::AlignRight, {}, tekst(&U::KwotaLiczbaTekst), {}, {}}},
         raport.ListaUmow);
     DrawGridUmowy->setItemDelegate(new TDelegatKosztow(DrawGridUmowy));
     // The second fixed row: "-" under each title and the total, bold.
@@ -117,17 +128,33 @@ std::int32_t TRaportKosztyForm::IdRekordu(int wiersz) const {
 }
 
 const TUmowa& TRaportKosztyForm::UmowaWiersza(int wiersz) const {
-    return raport.ListaUmow[static_cast<std::size_t>(wiersz)];
+    if (wiersz != wierszUmowy) {
+        // The list holds only what it shows: the shown row's contract is read
+        // whole, in a read of its own, when it is shown.
+        TUmowa umowa;
+        std::string komunikat;
+        const int w = WykonajOdczytRaportu(kontekst.Baza, "TRaportKosztyForm", komunikat, [&](TZapytanie& q) {
+            umowa = UmowaWierszaKosztow(q, raport, static_cast<std::size_t>(wiersz), kontekst.Dyrektywy);
+        });
+        if (w == -1) {
+            const_cast<TRaportKosztyForm*>(this)->ZakonczPoBledzie(komunikat);
+        }
+        umowaWiersza = std::move(umowa);
+        wierszUmowy = wiersz;
+    }
+    return umowaWiersza;
 }
 
 int TRaportKosztyForm::WczytajWiersze(std::string& komunikat) {
-    return WczytajRaportKoszty(kontekst, dataOD, dataDO, raport, komunikat);
+    const int wynik = WczytajRaportKoszty(kontekst, dataOD, dataDO, raport, komunikat);
+    wierszUmowy = -1;
+    return wynik;
 }
 
 void TRaportKosztyForm::PokazWiersze() {
     const int n = IloscRekordow();
     DrawGridUmowy->DopasujDoPrzewijania(kKolumnaKosztow, kSzerokoscKosztow, kSzerokoscKosztowPrzewijanych, n);
-    for (TUmowa& u : raport.ListaUmow) {
+    for (TUmowaKosztow& u : raport.ListaUmow) {
         u.NazwiskoImie = DrawGridUmowy->Dopasuj(u.NazwiskoImie, kKolumnaNazwiska).toStdString();
     }
     TWierszSumy wiersz;

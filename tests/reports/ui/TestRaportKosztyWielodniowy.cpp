@@ -100,7 +100,7 @@ QStringList Wiersz(TSiatkaRaportu* siatka, int wiersz) {
 // The numbers of the contracts the daily window listed, in order.
 std::vector<std::int32_t> Numery(const TRaportKosztyForm& d) {
     std::vector<std::int32_t> n;
-    for (const TUmowa& u : d.Raport().ListaUmow) {
+    for (const TUmowaKosztow& u : d.Raport().ListaUmow) {
         n.push_back(u.Numer);
     }
     std::sort(n.begin(), n.end());

@@ -200,7 +200,7 @@ private slots:
                     QCOMPARE(static_cast<std::int32_t>(lista.size()), ilosc);
                     // The last contract without a comment, walked to by keys.
                     const auto bez = std::find_if(lista.rbegin(), lista.rend(),
-                                                  [](const TUmowa& u) { return !u.Komentarz; });
+                                                  [](const TUmowaKosztow& u) { return !u.Komentarz; });
                     QVERIFY(bez != lista.rend());
                     const int wiersz = static_cast<int>(std::distance(bez, lista.rend()) - 1);
                     QVERIFY(wiersz > 0);
