@@ -3,6 +3,7 @@
 namespace kredana {
 
 class TZapytanie;
+struct TWarunekSql;
 
 // The column lines of the contract query (KolumnyUmowy) with the current
 // term in place of the stored DataOdroczenia: the latest new term of the
@@ -12,5 +13,10 @@ class TZapytanie;
 // "SELECT" before and "FROM Umowy" with their condition after; a condition
 // on Umowy.DataOdroczenia still tests the stored column.
 void DodajKolumnyUmowyZTerminem(TZapytanie& q);
+
+// The current term alone, the column "... AS DataOdroczenia," of the lines
+// above, with the two event kinds it binds: for a query that reads only
+// some of the contract's columns.
+void DodajTerminUmowy(TWarunekSql& w);
 
 } // namespace kredana

@@ -39,5 +39,8 @@ inline constexpr std::array<const char*, 9> kNazwyRodzajowSum = {
 // mark-up neutralised), indented to the second column.
 void DodajOpisUmowy(std::vector<std::string>& linie, const TUmowa& umowa, const std::string& regula);
 void DodajOpisUmowy(std::deque<std::string>& linie, const TUmowa& umowa, const std::string& regula);
+// The same from the four lines of the description (PodzielOpisPrzedmiotu).
+void DodajOpisUmowy(std::deque<std::string>& linie, const std::array<std::string, 4>& opis,
+                    const std::string& regula);
 
 } // namespace kredana
