@@ -49,13 +49,54 @@ void DodajTytul(std::vector<std::string>& linie, const TParametryRaportuUmow& p,
     }
 }
 
+// Pole appended to a line. A text of printable ASCII without '[' (numbers,
+// dates, most names) has nothing to neutralise and a character per byte, so
+// it is filled or cut in place; any other goes through Pole. A list of every
+// contract makes a line for each, and the pieces of each line are then not
+// made one by one.
+void DopiszPole(std::string& linia, std::string_view tekst, int szerokosc, int wyrownanie) {
+    const bool prosty = std::all_of(tekst.begin(), tekst.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0x20 && b < 0x7F && b != '[';
+    });
+    if (!prosty || (wyrownanie != kDoLewej && wyrownanie != kDoPrawej)) {
+        linia += Pole(tekst, szerokosc, wyrownanie);
+        return;
+    }
+    const auto w = static_cast<std::size_t>(szerokosc);
+    if (tekst.size() >= w) {
+        linia += wyrownanie == kDoLewej ? tekst.substr(0, w) : tekst.substr(tekst.size() - w);
+        return;
+    }
+    const std::size_t brak = w - tekst.size();
+    if (wyrownanie == kDoPrawej) {
+        linia.append(brak, ' ');
+    }
+    linia += tekst;
+    if (wyrownanie == kDoLewej) {
+        linia.append(brak, ' ');
+    }
+}
+
 void DodajUmowe(std::deque<std::string>& linie, const TUmowaListy& u,
                 const std::array<std::string, 4>& opis) {
-    std::string wiersz = Pole(u.NumerRokTekst, 13, kDoPrawej) + " | " + Pole(u.NazwiskoImie, 26, kDoLewej) +
-                         " | " + Pole(u.DataUdzieleniaTekst, 10, kDoPrawej) + " | " +
-                         Pole(u.DataZakonczeniaTekst, 10, kDoPrawej) + " | " +
-                         Pole(u.KwotaLiczbaTekst, 10, kDoPrawej);
-    wiersz += u.Masa >= 0 ? " | " + Pole(u.MasaLiczbaTekst, 12, kDoPrawej) : std::string(" |");
+    std::string wiersz;
+    wiersz.reserve(112);
+    DopiszPole(wiersz, u.NumerRokTekst, 13, kDoPrawej);
+    wiersz += " | ";
+    DopiszPole(wiersz, u.NazwiskoImie, 26, kDoLewej);
+    wiersz += " | ";
+    DopiszPole(wiersz, u.DataUdzieleniaTekst, 10, kDoPrawej);
+    wiersz += " | ";
+    DopiszPole(wiersz, u.DataZakonczeniaTekst, 10, kDoPrawej);
+    wiersz += " | ";
+    DopiszPole(wiersz, u.KwotaLiczbaTekst, 10, kDoPrawej);
+    if (u.Masa >= 0) {
+        wiersz += " | ";
+        DopiszPole(wiersz, u.MasaLiczbaTekst, 12, kDoPrawej);
+    } else {
+        wiersz += " |";
+    }
     linie.push_back(std::move(wiersz));
 
     DodajOpisUmowy(linie, opis, kLiniaOpisu);
