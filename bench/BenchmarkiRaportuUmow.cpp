@@ -123,23 +123,6 @@ void Raport(benchmark::State& stan, const TParametryRaportuUmow& parametry) {
     stan.counters["umowy"] = static_cast<double>(raport.ListaUmow.size());
 }
 
-// The contract query's columns: the contract's own, with its current term
-// taken from its latest extension or deferral.
-std::string KolumnyListy() {
-    std::string s;
-    for (const std::string& k : KolumnyUmowy()) {
-        if (k == "DataOdroczenia,") {
-            s += " IFNULL((SELECT ZdarzeniaUmowy.DataOdroczenia FROM ZdarzeniaUmowy WHERE "
-                 "((ZdarzeniaUmowy.ID_Umowy=Umowy.ID_Umowy) AND (ZdarzeniaUmowy.RodzajZdarzenia IN "
-                 "(:par_RodzajZdarzenia_Przedluzenie, :par_RodzajZdarzenia_Odroczenie))) ORDER BY "
-                 "ZdarzeniaUmowy.DataOdroczenia DESC LIMIT 1), -1) AS DataOdroczenia,";
-        } else {
-            s += " " + k;
-        }
-    }
-    return s;
-}
-
 void Ustaw(sqlite3_stmt* stmt, const std::string& nazwa, const TWartosc& wartosc) {
     const int i = sqlite3_bind_parameter_index(stmt, nazwa.c_str());
     if (i == 0) {
@@ -154,34 +137,6 @@ void Ustaw(sqlite3_stmt* stmt, const std::string& nazwa, const TWartosc& wartosc
     } else {
         sqlite3_bind_null(stmt, i);
     }
-}
-
-// The condition lines of a mode after "FROM Umowy", with the ordering.
-TWarunekSql WarunekTrybu(const TParametryRaportuUmow& p) {
-    TWarunekSql w;
-    switch (p.Tryb) {
-    case TTrybRaportuUmow::ZawarteUmowy:
-        w.Dodaj("WHERE").Dodaj("(").Dodaj("(Umowy.DataUdzielenia>=:par_DataUdzieleniaOD)");
-        w.Dodaj("AND (Umowy.DataUdzielenia<=:par_DataUdzieleniaDO)").Dodaj(")");
-        w.Dodaj("ORDER BY Umowy.DataUdzielenia ASC, Umowy.Rok ASC, Umowy.Numer ASC");
-        w.Ustaw(":par_DataUdzieleniaOD", std::int64_t{p.DataOD});
-        w.Ustaw(":par_DataUdzieleniaDO", std::int64_t{p.DataDO});
-        break;
-    case TTrybRaportuUmow::UmowyKlienta:
-        w.Dodaj("WHERE").Dodaj("(").Dodaj("(Umowy.ID_Klienta=:par_ID_Klienta)").Dodaj(")");
-        w.Dodaj("ORDER BY Umowy.Rok ASC, Umowy.Numer ASC");
-        w.Ustaw(":par_ID_Klienta", std::int64_t{p.ID_Klienta});
-        break;
-    default:
-        w = WarunekSzukaniaUmow(p.Filtr);
-        w.Dodaj("ORDER BY Umowy.Rok ASC, Umowy.Numer ASC");
-        break;
-    }
-    w.Ustaw(":par_RodzajZdarzenia_Przedluzenie",
-            std::int64_t{RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Przedluzenie)});
-    w.Ustaw(":par_RodzajZdarzenia_Odroczenie",
-            std::int64_t{RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Odroczenie)});
-    return w;
 }
 
 // Every row of the contract query, each column touched; an error throws
@@ -202,8 +157,10 @@ std::int64_t CzytajUmowy(TSurowePolecenie& p) {
     return wiersze;
 }
 
-// The floor of a list load: the options row, the contract query, the
-// cashier's name, the point's settings row and (client mode) the client's
+// The floor of a list load: the options row, the contract query (the
+// columns a row of the list, its print-out and the totals read; the contract
+// panel reads the one contract it shows when its row is shown, outside the
+// load), the cashier's name, the point's settings row and (client mode) the client's
 // row, in one read transaction on a connection opened as the program opens
 // it (the substring search needs its key function).
 void RaportSql(benchmark::State& stan, const TParametryRaportuUmow& parametry,
@@ -211,16 +168,14 @@ void RaportSql(benchmark::State& stan, const TParametryRaportuUmow& parametry,
     TPolaczenie polaczenie;
     polaczenie.Otworz(Srodowisko().PlikBazy);
     TSurowaBaza baza(polaczenie.Uchwyt());
-    TWarunekSql warunek = WarunekTrybu(parametry);
-    if (pierwszaPorcja) {
-        // The first portion's statement, with the same parameters.
-        const auto parametryTerminu = warunek.Parametry;
-        warunek = WarunekPorcjiRaportuUmow(parametry, std::nullopt, *pierwszaPorcja);
-        warunek.Parametry.insert(parametryTerminu.begin(), parametryTerminu.end());
-    }
-    std::string sql = "SELECT" + KolumnyListy() + " FROM Umowy";
+    // The program's own statement: the columns a row of the list reads and
+    // the mode's condition and order (the first portion's, with its limit).
+    const TWarunekSql warunek =
+        ZapytanieListyUmow(pierwszaPorcja ? WarunekPorcjiRaportuUmow(parametry, std::nullopt, *pierwszaPorcja)
+                                          : WarunekRaportuUmow(parametry));
+    std::string sql;
     for (const std::string& linia : warunek.Linie) {
-        sql += " " + linia;
+        sql += linia + " ";
     }
     TSurowePolecenie poczatek(baza, "BEGIN");
     TSurowePolecenie koniec(baza, "COMMIT");

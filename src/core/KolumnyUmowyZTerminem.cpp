@@ -3,6 +3,7 @@
 #include "core/Baza.h"
 #include "core/Kody.h"
 #include "core/Umowa.h"
+#include "core/WarunekSql.h"
 
 namespace kredana {
 
@@ -17,12 +18,21 @@ void DodajKolumnyUmowyZTerminem(TZapytanie& q) {
 }
 
 void DodajKolumneTerminuUmowy(TZapytanie& q) {
-    q.Dodaj("IFNULL((SELECT ZdarzeniaUmowy.DataOdroczenia FROM ZdarzeniaUmowy WHERE")
+    TWarunekSql termin;
+    DodajTerminUmowy(termin);
+    termin.DodajLinie(q);
+    termin.UstawParametry(q);
+}
+
+void DodajTerminUmowy(TWarunekSql& w) {
+    w.Dodaj("IFNULL((SELECT ZdarzeniaUmowy.DataOdroczenia FROM ZdarzeniaUmowy WHERE")
         .Dodaj("((ZdarzeniaUmowy.ID_Umowy=Umowy.ID_Umowy) AND (ZdarzeniaUmowy.RodzajZdarzenia IN "
                "(:par_RodzajZdarzenia_Przedluzenie, :par_RodzajZdarzenia_Odroczenie))) ORDER BY "
                "ZdarzeniaUmowy.DataOdroczenia DESC LIMIT 1), -1) AS DataOdroczenia,");
-    q.Ustaw(":par_RodzajZdarzenia_Przedluzenie", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Przedluzenie));
-    q.Ustaw(":par_RodzajZdarzenia_Odroczenie", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Odroczenie));
+    w.Ustaw(":par_RodzajZdarzenia_Przedluzenie",
+            std::int64_t{RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Przedluzenie)});
+    w.Ustaw(":par_RodzajZdarzenia_Odroczenie",
+            std::int64_t{RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Odroczenie)});
 }
 
 } // namespace kredana

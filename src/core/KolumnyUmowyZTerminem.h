@@ -3,6 +3,7 @@
 namespace kredana {
 
 class TZapytanie;
+struct TWarunekSql;
 
 // The column lines of the contract query (KolumnyUmowy) with the current
 // term in place of the stored DataOdroczenia: the latest new term of the
@@ -17,5 +18,7 @@ void DodajKolumnyUmowyZTerminem(TZapytanie& q);
 // it), with its two event kinds bound: for a list that reads only some of the
 // contract's columns.
 void DodajKolumneTerminuUmowy(TZapytanie& q);
+// The same column as a TWarunekSql's lines and parameters.
+void DodajTerminUmowy(TWarunekSql& w);
 
 } // namespace kredana

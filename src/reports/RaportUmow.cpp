@@ -1,13 +1,17 @@
 #include "reports/RaportUmow.h"
 
 #include "core/Baza.h"
+#include "core/Daty.h"
 #include "core/KolumnyUmowyZTerminem.h"
 #include "core/KontekstProgramu.h"
+#include "core/Kwoty.h"
 #include "core/Teksty.h"
+#include "core/WartosciUmowy.h"
 #include "reports/DaneRaportu.h"
 #include "reports/RaportUmowWydruk.h"
 #include "reports/RaportUmowZapytanie.h"
 
+#include <array>
 #include <optional>
 
 namespace kredana {
@@ -59,7 +63,90 @@ TKlientRaportuUmow CzytajKlienta(TZapytanie& q, std::int32_t ID_Klienta) {
     return k;
 }
 
+// The current row of the list's query (ZapytanieListyUmow) into a row of
+// the list, its texts as UzupelnijTekstyUmowy makes them, and the four lines
+// of its description for the print-out.
+void CzytajWierszListy(const TZapytanie& q, int dzis, const TDyrektywyPunktu& dyrektywy, TUmowaListy& u,
+                       std::array<std::string, 4>& opis) {
+    const auto liczba = [&q](int kolumna) { return q.Pole(kolumna).JakoInt(); };
+    const auto int32 = [&](int kolumna) { return static_cast<std::int32_t>(liczba(kolumna)); };
+    const auto flaga = [&](int kolumna) { return liczba(kolumna) == 1; };
+    u.ID_Umowy = int32(kKolumnaID_Umowy);
+    const TTypUmowy typ = TypUmowyZBazy(liczba(kKolumnaTypUmowy));
+    u.RodzajPrzedmiotu = RodzajPrzedmiotuZBazy(liczba(kKolumnaRodzajPrzedmiotu));
+    u.Numer = int32(kKolumnaNumer);
+    u.Rok = int32(kKolumnaRok);
+    u.NumerRokTekst = NumerRokUmowyTekst(u.Numer, u.Rok, dyrektywy);
+    const std::string_view nazwisko = Przytnij(q.TekstPola(kKolumnaNazwisko));
+    const std::string_view imie = Przytnij(q.TekstPola(kKolumnaImie));
+    if (nazwisko.empty()) {
+        u.NazwiskoImie = imie;
+    } else {
+        u.NazwiskoImie.reserve(nazwisko.size() + 1 + imie.size());
+        u.NazwiskoImie.append(nazwisko).append(" ").append(imie);
+    }
+    u.DataUdzielenia = int32(kKolumnaDataUdzielenia);
+    u.DataUdzieleniaTekst = DataNaTekst(u.DataUdzielenia);
+    const int odroczenie = int32(kKolumnaDataOdroczenia);
+    const int termin = odroczenie >= 0 ? odroczenie : int32(kKolumnaDataZwrotu);
+    u.TerminTekst = DataNaTekst(termin);
+    const int zamkniecie = int32(kKolumnaDataZamkniecia);
+    u.DataZakonczeniaTekst = zamkniecie >= 0 ? DataNaTekst(zamkniecie) : u.TerminTekst;
+    u.Kwota = liczba(kKolumnaKwota);
+    u.KwotaLiczbaTekst = FormatujKwote(u.Kwota);
+    u.Masa = liczba(kKolumnaMasa);
+    if (u.Masa >= 0) {
+        u.MasaLiczbaTekst = FormatujKwote(u.Masa);
+    }
+    u.Uwaga = flaga(kKolumnaUwaga);
+    u.Komentarz = flaga(kKolumnaKomentarz);
+    const TStatusUmowy status = StatusUmowyZBazy(liczba(kKolumnaStatus));
+    const std::int32_t dodatkoweDni = int32(kKolumnaDodatkoweDniDoPrzeterminowania);
+    u.StatusTekstSiatka = StatusUmowyOpis(
+        status, typ, termin, dzis, dodatkoweDni, flaga(kKolumnaOdbior), flaga(kKolumnaSprzedazVATMarza),
+        flaga(kKolumnaSprzedazCzesciowa), flaga(kKolumnaWystawa), flaga(kKolumnaWystawaCzesciowa),
+        flaga(kKolumnaAukcja), flaga(kKolumnaAukcjaCzesciowa), flaga(kKolumnaKonfiskata),
+        flaga(kKolumnaKonfiskataCzesciowa), flaga(kKolumnaStrata), flaga(kKolumnaStrataCzesciowa),
+        flaga(kKolumnaPrzewlaszczenieZamkniete), flaga(kKolumnaPrzewlaszczenieZamknieteCzesciowa));
+    u.Kolor = KolorUmowy(status, termin, dzis, dodatkoweDni, flaga(kKolumnaSprzedazCzesciowa),
+                         flaga(kKolumnaWystawa), flaga(kKolumnaAukcja));
+    for (std::string& linia : opis) {
+        linia.clear();
+    }
+    PodzielOpisPrzedmiotu(q.TekstPola(kKolumnaOpis), opis[0], opis[1], opis[2], opis[3]);
+}
+
 } // namespace
+
+TUmowa UmowaWierszaListy(TZapytanie& q, const TUmowaListy& wiersz, bool pokazujGodzine, int dzis,
+                         const TDyrektywyPunktu& dyrektywy) {
+    TUmowa umowa;
+    bool jest = false;
+    if (wiersz.ID_Umowy > 0) {
+        q.Wyczysc();
+        q.Dodaj("SELECT");
+        DodajKolumnyUmowyZTerminem(q);
+        q.Dodaj("FROM Umowy");
+        WarunekUmowy(q, wiersz.ID_Umowy);
+        q.Dodaj("LIMIT 1");
+        q.Otworz();
+        jest = WczytajWartosciUmowyZZapytania(q, umowa);
+        q.Wyczysc();
+    }
+    if (!jest) {
+        umowa.ID_Umowy = wiersz.ID_Umowy;
+        umowa.RodzajPrzedmiotu = wiersz.RodzajPrzedmiotu;
+        umowa.Numer = wiersz.Numer;
+        umowa.Rok = wiersz.Rok;
+        umowa.DataUdzielenia = wiersz.DataUdzielenia;
+        umowa.Kwota = wiersz.Kwota;
+        umowa.Masa = wiersz.Masa;
+        umowa.Uwaga = wiersz.Uwaga;
+        umowa.Komentarz = wiersz.Komentarz;
+    }
+    UzupelnijTekstyUmowy(umowa, pokazujGodzine, dzis, dyrektywy);
+    return umowa;
+}
 
 struct TWczytywanieRaportuUmow::TStan {
     TDaneRaportu dane;
@@ -67,6 +154,7 @@ struct TWczytywanieRaportuUmow::TStan {
     TSkladanieRaportuUmow skladanie;
     std::optional<TKluczListyUmow> po; // none before the first contract
     bool pierwsza = true;
+    int dzis = 0;
 };
 
 TWczytywanieRaportuUmow::TWczytywanieRaportuUmow(TKontekstProgramu& kontekst, TParametryRaportuUmow parametry)
@@ -74,13 +162,23 @@ TWczytywanieRaportuUmow::TWczytywanieRaportuUmow(TKontekstProgramu& kontekst, TP
 
 TWczytywanieRaportuUmow::~TWczytywanieRaportuUmow() = default;
 
-int TWczytywanieRaportuUmow::Dalej(std::size_t ilosc, std::vector<TUmowa>& porcja, std::string& komunikat) {
+bool TWczytywanieRaportuUmow::PokazujGodzine() const {
+    return stan->dane.PokazujGodzine;
+}
+
+int TWczytywanieRaportuUmow::Dzis() const {
+    return stan->dzis;
+}
+
+int TWczytywanieRaportuUmow::Dalej(std::size_t ilosc, std::vector<TUmowaListy>& porcja,
+                                   std::string& komunikat) {
     porcja.clear();
     porcja.reserve(ilosc);
     return Czytaj(ilosc, porcja, komunikat);
 }
 
-int TWczytywanieRaportuUmow::Dalej(std::size_t ilosc, std::deque<TUmowa>& porcja, std::string& komunikat) {
+int TWczytywanieRaportuUmow::Dalej(std::size_t ilosc, std::deque<TUmowaListy>& porcja,
+                                   std::string& komunikat) {
     porcja.clear();
     return Czytaj(ilosc, porcja, komunikat);
 }
@@ -92,7 +190,7 @@ int TWczytywanieRaportuUmow::Czytaj(std::size_t ilosc, L& porcja, std::string& k
     }
     const bool pierwsza = stan->pierwsza;
     const int dzis = kontekst.Zegar.Dzisiaj();
-    bool pokazujGodzine = stan->dane.PokazujGodzine;
+    TTabelaUmowWydruku& tabela = stan->skladanie.Tabela;
     const auto czytajUmowy = [&](TZapytanie& q) {
         if (parametry.Tryb == TTrybRaportuUmow::Brak) {
             return;
@@ -103,15 +201,18 @@ int TWczytywanieRaportuUmow::Czytaj(std::size_t ilosc, L& porcja, std::string& k
                 ? WarunekRaportuUmow(parametry)
                 : WarunekPorcjiRaportuUmow(parametry, stan->po,
                                            ilosc == 0 ? -1 : static_cast<std::int64_t>(ilosc));
+        const TWarunekSql zapytanie = ZapytanieListyUmow(warunek);
         q.Wyczysc();
-        q.Dodaj("SELECT");
-        DodajKolumnyUmowyZTerminem(q);
-        q.Dodaj("FROM Umowy");
-        warunek.DodajLinie(q);
-        warunek.UstawParametry(q);
+        zapytanie.DodajLinie(q);
+        zapytanie.UstawParametry(q);
+        // Each row's print-out lines are made as it is read, from the texts
+        // not yet cut to the grid's columns and the description, which the
+        // row does not keep.
+        std::array<std::string, 4> opis;
         for (q.Otworz(); !q.Eof(); q.Nastepny()) {
-            TUmowa& u = porcja.emplace_back();
-            WczytajUmoweZZapytania(q, u, pokazujGodzine, dzis, kontekst.Dyrektywy);
+            TUmowaListy& u = porcja.emplace_back();
+            CzytajWierszListy(q, dzis, kontekst.Dyrektywy, u, opis);
+            tabela.Dodaj(u, opis);
         }
         q.Wyczysc();
     };
@@ -119,8 +220,7 @@ int TWczytywanieRaportuUmow::Czytaj(std::size_t ilosc, L& porcja, std::string& k
     if (pierwsza) {
         TDaneRaportu dane;
         w = WczytajRaport(kontekst.Baza, kontekst.Konfiguracja, kontekst.UstawieniaLokalne.ZalogowanyKasjer,
-                          "TRaportUmowyForm", dane, komunikat, [&](TZapytanie& q, const TDaneRaportu& d) {
-                              pokazujGodzine = d.PokazujGodzine;
+                          "TRaportUmowyForm", dane, komunikat, [&](TZapytanie& q, const TDaneRaportu&) {
                               czytajUmowy(q);
                               if (parametry.Tryb == TTrybRaportuUmow::UmowyKlienta) {
                                   stan->linieKlienta =
@@ -129,6 +229,7 @@ int TWczytywanieRaportuUmow::Czytaj(std::size_t ilosc, L& porcja, std::string& k
                           });
         if (w == 0) {
             stan->dane = std::move(dane);
+            stan->dzis = dzis;
         }
     } else {
         w = WykonajOdczytRaportu(kontekst.Baza, "TRaportUmowyForm", komunikat, czytajUmowy);
@@ -138,12 +239,9 @@ int TWczytywanieRaportuUmow::Czytaj(std::size_t ilosc, L& porcja, std::string& k
         koniec = true;
         return w;
     }
-    for (const TUmowa& u : porcja) {
-        stan->skladanie.Tabela.Dodaj(u);
-    }
     stan->pierwsza = false;
     if (!porcja.empty()) {
-        const TUmowa& ostatnia = porcja.back();
+        const TUmowaListy& ostatnia = porcja.back();
         stan->po = TKluczListyUmow{ostatnia.DataUdzielenia, ostatnia.Rok, ostatnia.Numer};
     }
     koniec = ilosc == 0 || porcja.size() < ilosc;
@@ -170,6 +268,8 @@ int WczytajRaportUmow(TKontekstProgramu& kontekst, const TParametryRaportuUmow& 
         return w;
     }
     wczytywanie.Zloz(raport);
+    raport.PokazujGodzine = wczytywanie.PokazujGodzine();
+    raport.Dzis = wczytywanie.Dzis();
     wynik = std::move(raport);
     return 0;
 }

@@ -14,6 +14,8 @@
 namespace kredana {
 
 struct TKontekstProgramu;
+struct TDyrektywyPunktu;
+class TZapytanie;
 
 // The list the contract list window shows; Brak until a setter has run.
 enum class TTrybRaportuUmow : std::uint8_t { ZawarteUmowy = 0, UmowyKlienta = 1, SzukanieUmow = 2, Brak = 3 };
@@ -38,18 +40,52 @@ struct TSumaRodzaju {
 
 inline constexpr int kIloscSumRaportuUmow = 10; // the nine item kinds, then RAZEM
 
+// One contract of the list as its grid, its totals and its reading in
+// portions need it: the keys, the kind, amount and mass, the grid's texts
+// (NazwiskoImie and StatusTekstSiatka cut to their columns by the window),
+// the status colour and the two marks of the warning icon. The contract
+// panel reads the whole contract when its row is shown (UmowaWierszaListy).
+struct TUmowaListy {
+    std::int32_t ID_Umowy = 0;
+    std::int32_t Numer = 0;
+    std::int32_t Rok = 0;
+    int DataUdzielenia = 0;
+    TRodzajPrzedmiotu RodzajPrzedmiotu = TRodzajPrzedmiotu::Nieznany;
+    bool Uwaga = false;
+    bool Komentarz = false;
+    std::uint32_t Kolor = kKolorCzarny; // 0xRRGGBB
+    TKwota Kwota = 0;
+    TKwota Masa = -1;
+    std::string NumerRokTekst;
+    std::string NazwiskoImie;
+    std::string DataUdzieleniaTekst;
+    std::string DataZakonczeniaTekst; // the closing day of a closed contract, else TerminTekst
+    std::string TerminTekst;          // the current term
+    std::string KwotaLiczbaTekst;
+    std::string MasaLiczbaTekst;
+    std::string StatusTekstSiatka;
+};
+
 // A loaded contract list: the contracts in query order, the print-out lines
 // with their mark-up, the totals and the five texts of each totals row
 // ("-" where a kind has no contract). The contracts are held in a deque: a
 // list of every contract grows a portion at a time without moving the rows
-// it holds (a record is large, and a vector's growth would copy them all
-// into fresh memory again and again).
+// it holds. PokazujGodzine and Dzis are the load's, for the contract panel.
 struct TRaportUmow {
-    std::deque<TUmowa> ListaUmow;
+    std::deque<TUmowaListy> ListaUmow;
     std::vector<std::string> Wydruk;
     std::array<TSumaRodzaju, kIloscSumRaportuUmow> Sumy{};
     std::array<std::array<std::string, 5>, kIloscSumRaportuUmow> SumyTekst{};
+    bool PokazujGodzine = false;
+    int Dzis = 0;
 };
+
+// The contract of a list row as the contract panel shows it: read again by
+// its key, with the term its events give and every text made for the load's
+// day; a contract gone since the load gives the row's own values. Throws
+// BladBazy on a database error.
+TUmowa UmowaWierszaListy(TZapytanie& q, const TUmowaListy& wiersz, bool pokazujGodzine, int dzis,
+                         const TDyrektywyPunktu& dyrektywy);
 
 // The load of a contract list, in one read transaction: the options, the
 // contracts of the mode, the printing cashier, the point's lines and (client
@@ -79,10 +115,14 @@ public:
     // Reads the next portion of at most ilosc contracts (0: all that are
     // left, in one transaction) into porcja, which it clears first. Results
     // as WczytajRaportUmow's; after a failure nothing more is read.
-    int Dalej(std::size_t ilosc, std::vector<TUmowa>& porcja, std::string& komunikat);
-    int Dalej(std::size_t ilosc, std::deque<TUmowa>& porcja, std::string& komunikat);
+    int Dalej(std::size_t ilosc, std::vector<TUmowaListy>& porcja, std::string& komunikat);
+    int Dalej(std::size_t ilosc, std::deque<TUmowaListy>& porcja, std::string& komunikat);
     // Every contract has been read.
     bool Koniec() const { return koniec; }
+    // The show-times option and the day of the load, once the first portion
+    // has come (for the contract panel, UmowaWierszaListy).
+    bool PokazujGodzine() const;
+    int Dzis() const;
     // Once at the end: the print-out and the totals into wynik (its list of
     // contracts is the caller's).
     void Zloz(TRaportUmow& wynik);

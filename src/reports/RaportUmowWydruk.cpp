@@ -49,15 +49,57 @@ void DodajTytul(std::vector<std::string>& linie, const TParametryRaportuUmow& p,
     }
 }
 
-void DodajUmowe(std::deque<std::string>& linie, const TUmowa& u) {
-    std::string wiersz = Pole(u.NumerRokTekst, 13, kDoPrawej) + " | " + Pole(u.NazwiskoImie, 26, kDoLewej) +
-                         " | " + Pole(u.DataUdzieleniaTekst, 10, kDoPrawej) + " | " +
-                         Pole(u.DataZakonczeniaTekst, 10, kDoPrawej) + " | " +
-                         Pole(u.KwotaLiczbaTekst, 10, kDoPrawej);
-    wiersz += u.Masa >= 0 ? " | " + Pole(u.MasaLiczbaTekst, 12, kDoPrawej) : std::string(" |");
+// Pole appended to a line. A text of printable ASCII without '[' (numbers,
+// dates, most names) has nothing to neutralise and a character per byte, so
+// it is filled or cut in place; any other goes through Pole. A list of every
+// contract makes a line for each, and the pieces of each line are then not
+// made one by one.
+void DopiszPole(std::string& linia, std::string_view tekst, int szerokosc, int wyrownanie) {
+    const bool prosty = std::all_of(tekst.begin(), tekst.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0x20 && b < 0x7F && b != '[';
+    });
+    if (!prosty || (wyrownanie != kDoLewej && wyrownanie != kDoPrawej)) {
+        linia += Pole(tekst, szerokosc, wyrownanie);
+        return;
+    }
+    const auto w = static_cast<std::size_t>(szerokosc);
+    if (tekst.size() >= w) {
+        linia += wyrownanie == kDoLewej ? tekst.substr(0, w) : tekst.substr(tekst.size() - w);
+        return;
+    }
+    const std::size_t brak = w - tekst.size();
+    if (wyrownanie == kDoPrawej) {
+        linia.append(brak, ' ');
+    }
+    linia += tekst;
+    if (wyrownanie == kDoLewej) {
+        linia.append(brak, ' ');
+    }
+}
+
+void DodajUmowe(std::deque<std::string>& linie, const TUmowaListy& u,
+                const std::array<std::string, 4>& opis) {
+    std::string wiersz;
+    wiersz.reserve(112);
+    DopiszPole(wiersz, u.NumerRokTekst, 13, kDoPrawej);
+    wiersz += " | ";
+    DopiszPole(wiersz, u.NazwiskoImie, 26, kDoLewej);
+    wiersz += " | ";
+    DopiszPole(wiersz, u.DataUdzieleniaTekst, 10, kDoPrawej);
+    wiersz += " | ";
+    DopiszPole(wiersz, u.DataZakonczeniaTekst, 10, kDoPrawej);
+    wiersz += " | ";
+    DopiszPole(wiersz, u.KwotaLiczbaTekst, 10, kDoPrawej);
+    if (u.Masa >= 0) {
+        wiersz += " | ";
+        DopiszPole(wiersz, u.MasaLiczbaTekst, 12, kDoPrawej);
+    } else {
+        wiersz += " |";
+    }
     linie.push_back(std::move(wiersz));
 
-    DodajOpisUmowy(linie, u, kLiniaOpisu);
+    DodajOpisUmowy(linie, opis, kLiniaOpisu);
 }
 
 std::string LiniaSumy(std::string etykieta, const std::array<std::string, 5>& teksty, bool pogrubione) {
@@ -91,6 +133,28 @@ void DodajTabeleSum(std::vector<std::string>& linie, const TRaportUmow& r) {
     }
     linie.push_back(LiniaSumy("[[B]]RAZEM[[B0]]" + std::string(24, ' '), r.SumyTekst[kRazem], true));
     linie.push_back(kLinia);
+}
+
+// A contract's kind, amount and mass into the totals (TUmowa or TUmowaListy).
+template <typename U>
+void DodajDoSumRodzaju(std::array<TSumaRodzaju, kIloscSumRaportuUmow>& sumy, const U& u) {
+    const auto rodzaj = static_cast<int>(u.RodzajPrzedmiotu);
+    if (rodzaj < kRazem) {
+        TSumaRodzaju& s = sumy[static_cast<std::size_t>(rodzaj)];
+        ++s.Ilosc;
+        s.Kwota += u.Kwota;
+        if (u.RodzajPrzedmiotu == TRodzajPrzedmiotu::Zloto ||
+            u.RodzajPrzedmiotu == TRodzajPrzedmiotu::Srebro) {
+            if (s.Masa == -1) {
+                s.Masa = 0;
+            }
+            if (u.Masa > 0) {
+                s.Masa += u.Masa;
+            }
+        }
+    }
+    ++sumy[kRazem].Ilosc;
+    sumy[kRazem].Kwota += u.Kwota;
 }
 
 std::string Liczba00(TKwota kwota) {
@@ -138,23 +202,11 @@ std::vector<std::string> LinieKlientaRaportu(const TKlientRaportuUmow& k) {
 }
 
 void DodajDoSum(std::array<TSumaRodzaju, kIloscSumRaportuUmow>& sumy, const TUmowa& u) {
-    const auto rodzaj = static_cast<int>(u.RodzajPrzedmiotu);
-    if (rodzaj < kRazem) {
-        TSumaRodzaju& s = sumy[static_cast<std::size_t>(rodzaj)];
-        ++s.Ilosc;
-        s.Kwota += u.Kwota;
-        if (u.RodzajPrzedmiotu == TRodzajPrzedmiotu::Zloto ||
-            u.RodzajPrzedmiotu == TRodzajPrzedmiotu::Srebro) {
-            if (s.Masa == -1) {
-                s.Masa = 0;
-            }
-            if (u.Masa > 0) {
-                s.Masa += u.Masa;
-            }
-        }
-    }
-    ++sumy[kRazem].Ilosc;
-    sumy[kRazem].Kwota += u.Kwota;
+    DodajDoSumRodzaju(sumy, u);
+}
+
+void DodajDoSum(std::array<TSumaRodzaju, kIloscSumRaportuUmow>& sumy, const TUmowaListy& u) {
+    DodajDoSumRodzaju(sumy, u);
 }
 
 std::array<std::array<std::string, 5>, kIloscSumRaportuUmow>
@@ -183,13 +235,13 @@ TekstySum(const std::array<TSumaRodzaju, kIloscSumRaportuUmow>& sumy) {
     return teksty;
 }
 
-void TTabelaUmowWydruku::Dodaj(const TUmowa& umowa) {
+void TTabelaUmowWydruku::Dodaj(const TUmowaListy& umowa, const std::array<std::string, 4>& opis) {
     if (Ilosc > 0) {
         // Two rules between contracts, as the printed form has always had them.
         Wiersze.push_back(kLiniaOpisu);
         Wiersze.push_back(kLiniaOpisu);
     }
-    DodajUmowe(Wiersze, umowa);
+    DodajUmowe(Wiersze, umowa, opis);
     DodajDoSum(Sumy, umowa);
     ++Ilosc;
 }
@@ -236,23 +288,6 @@ bool TSkladanieRaportuUmow::Dalej(std::size_t ilosc, const TDaneRaportu& dane, T
     r.Wydruk = std::move(Wydruk);
     *this = {};
     return true;
-}
-
-void ZlozRaportUmow(const TParametryRaportuUmow& p, const std::vector<std::string>& linieKlienta,
-                    const TDaneRaportu& dane, TTabelaUmowWydruku tabela, TRaportUmow& r) {
-    TSkladanieRaportuUmow skladanie;
-    skladanie.Tabela = std::move(tabela);
-    skladanie.Poczatek(p, linieKlienta, dane);
-    skladanie.Dalej(0, dane, r);
-}
-
-void ZlozRaportUmow(const TParametryRaportuUmow& p, const std::vector<std::string>& linieKlienta,
-                    const TDaneRaportu& dane, TRaportUmow& r) {
-    TTabelaUmowWydruku tabela;
-    for (const TUmowa& u : r.ListaUmow) {
-        tabela.Dodaj(u);
-    }
-    ZlozRaportUmow(p, linieKlienta, dane, std::move(tabela), r);
 }
 
 } // namespace kredana

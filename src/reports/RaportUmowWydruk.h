@@ -27,6 +27,7 @@ std::vector<std::string> LinieKlientaRaportu(const TKlientRaportuUmow& klient);
 // Counts one contract into its kind's total (the nine kinds only; gold and
 // silver also sum their positive masses) and into RAZEM (the last total).
 void DodajDoSum(std::array<TSumaRodzaju, kIloscSumRaportuUmow>& sumy, const TUmowa& umowa);
+void DodajDoSum(std::array<TSumaRodzaju, kIloscSumRaportuUmow>& sumy, const TUmowaListy& umowa);
 
 // The five texts of each totals row: count, amount, mass, average per gram,
 // average per contract. A kind without contracts keeps five "-"; masses and
@@ -44,7 +45,8 @@ struct TTabelaUmowWydruku {
     std::array<TSumaRodzaju, kIloscSumRaportuUmow> Sumy{};
     std::size_t Ilosc = 0;
 
-    void Dodaj(const TUmowa& umowa);
+    // The contract's row with its description's four lines.
+    void Dodaj(const TUmowaListy& umowa, const std::array<std::string, 4>& opis);
 };
 
 // The print-out of a list whose contracts went into Tabela, made a part at
@@ -65,15 +67,5 @@ struct TSkladanieRaportuUmow {
 private:
     bool poczatek = false;
 };
-
-// Totals, their texts and the whole print-out of a list whose contracts went
-// into tabela (wynik.ListaUmow is not read): the title of the mode (with linieKlienta in client
-// mode), the point's lines, the contract table, the totals table and who
-// printed it.
-void ZlozRaportUmow(const TParametryRaportuUmow& parametry, const std::vector<std::string>& linieKlienta,
-                    const TDaneRaportu& dane, TTabelaUmowWydruku tabela, TRaportUmow& wynik);
-// The same for the contracts in wynik.ListaUmow.
-void ZlozRaportUmow(const TParametryRaportuUmow& parametry, const std::vector<std::string>& linieKlienta,
-                    const TDaneRaportu& dane, TRaportUmow& wynik);
 
 } // namespace kredana

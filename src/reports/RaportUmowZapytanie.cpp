@@ -1,7 +1,10 @@
 #include "reports/RaportUmowZapytanie.h"
 
 #include "core/Kody.h"
+#include "core/KolumnyUmowyZTerminem.h"
 #include "reports/WarunekSzukania.h"
+
+#include <iterator>
 
 namespace kredana {
 
@@ -9,6 +12,37 @@ namespace {
 
 constexpr std::string_view kPoNumerze = "ORDER BY Umowy.Rok ASC, Umowy.Numer ASC";
 constexpr std::string_view kPoDniu = "ORDER BY Umowy.DataUdzielenia ASC, Umowy.Rok ASC, Umowy.Numer ASC";
+
+// The columns before the current term and after it, in TKolumnaListyUmow order.
+constexpr const char* kKolumnyPrzedTerminem[] = {
+    "ID_Umowy,", "TypUmowy,", "RodzajPrzedmiotu,", "Numer,",      "Rok,",
+    "Nazwisko,", "Imie,",     "DataUdzielenia,",   "DataZwrotu,",
+};
+constexpr const char* kKolumnyPoTerminie[] = {
+    "DataZamkniecia,",
+    "Kwota,",
+    "DodatkoweDniDoPrzeterminowania,",
+    "Opis,",
+    "Status,",
+    "Komentarz,",
+    "Uwaga,",
+    "Masa,",
+    "Odbior,",
+    "SprzedazVATMarza,",
+    "SprzedazCzesciowa,",
+    "Wystawa,",
+    "WystawaCzesciowa,",
+    "Aukcja,",
+    "AukcjaCzesciowa,",
+    "Konfiskata,",
+    "KonfiskataCzesciowa,",
+    "Strata,",
+    "StrataCzesciowa,",
+    "PrzewlaszczenieZamkniete,",
+    "PrzewlaszczenieZamknieteCzesciowa",
+};
+static_assert(std::size(kKolumnyPrzedTerminem) == kKolumnaDataOdroczenia);
+static_assert(std::size(kKolumnyPrzedTerminem) + 1 + std::size(kKolumnyPoTerminie) == kIloscKolumnListyUmow);
 
 // A range of grant days is ordered by the day first.
 bool PoDniu(const TParametryRaportuUmow& p) {
@@ -53,6 +87,22 @@ TWarunekSql WarunekTrybu(const TParametryRaportuUmow& p) {
 }
 
 } // namespace
+
+TWarunekSql ZapytanieListyUmow(const TWarunekSql& warunek) {
+    TWarunekSql w;
+    w.Dodaj("SELECT");
+    for (const char* kolumna : kKolumnyPrzedTerminem) {
+        w.Dodaj(kolumna);
+    }
+    DodajTerminUmowy(w);
+    for (const char* kolumna : kKolumnyPoTerminie) {
+        w.Dodaj(kolumna);
+    }
+    w.Dodaj("FROM Umowy");
+    w.Linie.insert(w.Linie.end(), warunek.Linie.begin(), warunek.Linie.end());
+    w.Parametry.insert(warunek.Parametry.begin(), warunek.Parametry.end());
+    return w;
+}
 
 TWarunekSql WarunekRaportuUmow(const TParametryRaportuUmow& p) {
     TWarunekSql w = WarunekTrybu(p);

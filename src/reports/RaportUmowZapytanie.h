@@ -29,4 +29,46 @@ struct TKluczListyUmow {
 TWarunekSql WarunekPorcjiRaportuUmow(const TParametryRaportuUmow& parametry,
                                      const std::optional<TKluczListyUmow>& po, std::int64_t ilosc);
 
+// The columns of the list's query by their place: what a row of the list
+// (TUmowaListy), its status line, its print-out lines and the totals read.
+enum TKolumnaListyUmow : int {
+    kKolumnaID_Umowy,
+    kKolumnaTypUmowy,
+    kKolumnaRodzajPrzedmiotu,
+    kKolumnaNumer,
+    kKolumnaRok,
+    kKolumnaNazwisko,
+    kKolumnaImie,
+    kKolumnaDataUdzielenia,
+    kKolumnaDataZwrotu,
+    kKolumnaDataOdroczenia, // the current term
+    kKolumnaDataZamkniecia,
+    kKolumnaKwota,
+    kKolumnaDodatkoweDniDoPrzeterminowania,
+    kKolumnaOpis,
+    kKolumnaStatus,
+    kKolumnaKomentarz,
+    kKolumnaUwaga,
+    kKolumnaMasa,
+    kKolumnaOdbior,
+    kKolumnaSprzedazVATMarza,
+    kKolumnaSprzedazCzesciowa,
+    kKolumnaWystawa,
+    kKolumnaWystawaCzesciowa,
+    kKolumnaAukcja,
+    kKolumnaAukcjaCzesciowa,
+    kKolumnaKonfiskata,
+    kKolumnaKonfiskataCzesciowa,
+    kKolumnaStrata,
+    kKolumnaStrataCzesciowa,
+    kKolumnaPrzewlaszczenieZamkniete,
+    kKolumnaPrzewlaszczenieZamknieteCzesciowa,
+    kIloscKolumnListyUmow
+};
+
+// The whole query of the list: "SELECT", those columns, "FROM Umowy" and
+// warunek (WarunekRaportuUmow or WarunekPorcjiRaportuUmow), with every
+// parameter they name.
+TWarunekSql ZapytanieListyUmow(const TWarunekSql& warunek);
+
 } // namespace kredana

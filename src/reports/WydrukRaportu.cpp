@@ -65,6 +65,12 @@ template <typename L> void DodajOpis(L& linie, const TUmowa& umowa, const std::s
     DodajOpis(linie, opis, regula);
 }
 
+template <typename L>
+void DodajOpis(L& linie, const std::array<std::string, 4>& opis, const std::string& regula) {
+    const std::string* linieOpisu[] = {&opis[0], &opis[1], &opis[2], &opis[3]};
+    DodajOpis(linie, linieOpisu, regula);
+}
+
 } // namespace
 
 void DodajOpisUmowy(std::vector<std::string>& linie, const TUmowa& umowa, const std::string& regula) {
@@ -77,8 +83,12 @@ void DodajOpisUmowy(std::deque<std::string>& linie, const TUmowa& umowa, const s
 
 void DodajOpisUmowy(std::vector<std::string>& linie, const std::array<std::string, 4>& opis,
                     const std::string& regula) {
-    const std::string* l[] = {&opis[0], &opis[1], &opis[2], &opis[3]};
-    DodajOpis(linie, l, regula);
+    DodajOpis(linie, opis, regula);
+}
+
+void DodajOpisUmowy(std::deque<std::string>& linie, const std::array<std::string, 4>& opis,
+                    const std::string& regula) {
+    DodajOpis(linie, opis, regula);
 }
 
 } // namespace kredana

@@ -43,5 +43,7 @@ void DodajOpisUmowy(std::deque<std::string>& linie, const TUmowa& umowa, const s
 // the stored description (PodzielOpisPrzedmiotu).
 void DodajOpisUmowy(std::vector<std::string>& linie, const std::array<std::string, 4>& opis,
                     const std::string& regula);
+void DodajOpisUmowy(std::deque<std::string>& linie, const std::array<std::string, 4>& opis,
+                    const std::string& regula);
 
 } // namespace kredana

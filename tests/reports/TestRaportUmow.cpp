@@ -168,7 +168,7 @@ protected:
 
     static std::vector<int> Numery(const TRaportUmow& r) {
         std::vector<int> n;
-        for (const TUmowa& u : r.ListaUmow) {
+        for (const TUmowaListy& u : r.ListaUmow) {
             n.push_back(u.Numer);
         }
         return n;
@@ -335,7 +335,7 @@ TEST_F(RaportUmow, PorcjamiTeSameWierszeWydrukISumy) {
             const auto przed = Stan();
             TWczytywanieRaportuUmow wczytywanie(kontekst, p);
             TRaportUmow r;
-            std::vector<TUmowa> porcja;
+            std::vector<TUmowaListy> porcja;
             while (!wczytywanie.Koniec()) {
                 ASSERT_EQ(wczytywanie.Dalej(ilosc, porcja, komunikat), 0) << komunikat;
                 EXPECT_LE(porcja.size(), ilosc);
@@ -351,7 +351,7 @@ TEST_F(RaportUmow, PorcjamiTeSameWierszeWydrukISumy) {
     }
 
     TWczytywanieRaportuUmow wczytywanie(kontekst, szukanie);
-    std::vector<TUmowa> porcja;
+    std::vector<TUmowaListy> porcja;
     ASSERT_EQ(wczytywanie.Dalej(1, porcja, komunikat), 0);
     Wykonaj("DROP VIEW ZdarzeniaUmowy");
     EXPECT_EQ(wczytywanie.Dalej(1, porcja, komunikat), -1);
@@ -410,6 +410,52 @@ TEST_F(RaportUmow, WydrukSzukaniaZFiltrem) {
                                kTabelaSum,
                                {kTelefony, kPodzialSum, Razem("1", "333,33", "333,33"), kLinia},
                                kStopka}));
+}
+
+// A row holds what the list shows of its contract; the contract panel reads
+// the row's contract whole when the row is shown: the same contract, with
+// the term its events give, the load's status line and every text made, and
+// the row's own values for a contract gone since the load.
+TEST_F(RaportUmow, UmowaWierszaCalaDlaPanelu) {
+    const TRaportUmow r = Wczytaj(Zawarte(D, D + 2));
+    ASSERT_EQ(r.ListaUmow.size(), 4u);
+    EXPECT_EQ(r.Dzis, D + 10);
+    for (const TUmowaListy& wiersz : r.ListaUmow) {
+        SCOPED_TRACE(wiersz.NumerRokTekst);
+        const TUmowa u =
+            UmowaWierszaListy(baza.Zapytanie, wiersz, r.PokazujGodzine, r.Dzis, kontekst.Dyrektywy);
+        EXPECT_EQ(u.ID_Umowy, wiersz.ID_Umowy);
+        EXPECT_EQ(u.NumerRokTekst, wiersz.NumerRokTekst);
+        EXPECT_EQ(u.NazwiskoImie, wiersz.NazwiskoImie);
+        EXPECT_EQ(u.DataUdzieleniaTekst, wiersz.DataUdzieleniaTekst);
+        EXPECT_EQ(u.DataZakonczeniaTekst, wiersz.DataZakonczeniaTekst);
+        EXPECT_EQ(u.TerminTekst, wiersz.TerminTekst);
+        EXPECT_EQ(u.KwotaLiczbaTekst, wiersz.KwotaLiczbaTekst);
+        EXPECT_EQ(u.MasaLiczbaTekst, wiersz.MasaLiczbaTekst);
+        EXPECT_EQ(u.StatusTekst, wiersz.StatusTekstSiatka);
+        EXPECT_EQ(u.Kolor, wiersz.Kolor);
+        EXPECT_EQ(u.RodzajPrzedmiotu, wiersz.RodzajPrzedmiotu);
+        EXPECT_FALSE(u.OplatyDoTerminuTekst.empty());
+        EXPECT_EQ(u.NazwiskoSiatka, u.Nazwisko);
+        EXPECT_FALSE(u.StatusTekst.empty());
+    }
+    // Contract 5: the term of its extension, not the stored one.
+    EXPECT_EQ(UmowaWierszaListy(baza.Zapytanie, r.ListaUmow[2], r.PokazujGodzine, r.Dzis, kontekst.Dyrektywy)
+                  .TerminTekst,
+              "2024-06-17");
+    const TUmowa pierscionek =
+        UmowaWierszaListy(baza.Zapytanie, r.ListaUmow[1], r.PokazujGodzine, r.Dzis, kontekst.Dyrektywy);
+    EXPECT_EQ(pierscionek.OpisLinia1, "Pierścionek złoty");
+    EXPECT_EQ(pierscionek.ID_Klienta, 1);
+
+    Wykonaj("DELETE FROM Umowy WHERE ID_Umowy=" + std::to_string(r.ListaUmow[1].ID_Umowy));
+    const TUmowa u =
+        UmowaWierszaListy(baza.Zapytanie, r.ListaUmow[1], r.PokazujGodzine, r.Dzis, kontekst.Dyrektywy);
+    EXPECT_EQ(u.ID_Umowy, r.ListaUmow[1].ID_Umowy);
+    EXPECT_EQ(u.NumerRokTekst, r.ListaUmow[1].NumerRokTekst);
+    EXPECT_EQ(u.KwotaLiczbaTekst, "1000,00");
+    EXPECT_EQ(u.MasaLiczbaTekst, "12,50");
+    EXPECT_EQ(u.RodzajPrzedmiotu, TRodzajPrzedmiotu::Zloto);
 }
 
 TEST_F(RaportUmow, BladOdczytuKonczyBezZmianyWyniku) {

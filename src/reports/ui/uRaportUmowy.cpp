@@ -2,6 +2,7 @@
 
 #include "core/Baza.h"
 #include "core/KontekstProgramu.h"
+#include "core/OdczytRaportu.h"
 #include "core/Teksty.h"
 #include "core/Wersja.h"
 #include "platform/SkracanieTekstu.h"
@@ -60,48 +61,54 @@ TRaportUmowyForm::~TRaportUmowyForm() = default;
 
 void TRaportUmowyForm::UtworzKontrolki() {
     const QFont czcionka = font();
-    const auto tekst = [](std::string TUmowa::*pole) {
-        return [pole](const TUmowa& u) { return QString::fromStdString(u.*pole); };
+    const auto tekst = [](std::string TUmowaListy::*pole) {
+        return [pole](const TUmowaListy& u) { return QString::fromStdString(u.*pole); };
     };
-    UstawKolumnyListy<TUmowa>(
+    UstawKolumnyListy<TUmowaListy>(
         {{"",
           kSzerokosciKolumn[0],
           Qt::AlignHCenter,
           {},
           {},
-          [this](const TUmowa& u) { return Ostrzezenie(u); },
+          [this](const TUmowaListy& u) { return Ostrzezenie(u.Uwaga || u.Komentarz); },
           {}},
-         {"Nr umowy", kSzerokosciKolumn[1], Qt::AlignRight, {}, tekst(&TUmowa::NumerRokTekst), {}, {}},
+         {"Nr umowy", kSzerokosciKolumn[1], Qt::AlignRight, {}, tekst(&TUmowaListy::NumerRokTekst), {}, {}},
          {QString::fromUtf8("Nazwisko i imię"),
           kSzerokosciKolumn[2],
           Qt::AlignLeft,
           {},
-          tekst(&TUmowa::NazwiskoImie),
+          tekst(&TUmowaListy::NazwiskoImie),
           {},
           {}},
          {"Data udziel.",
           kSzerokosciKolumn[3],
           Qt::AlignRight,
           {},
-          tekst(&TUmowa::DataUdzieleniaTekst),
+          tekst(&TUmowaListy::DataUdzieleniaTekst),
           {},
           {}},
          {"Data zwrotu",
           kSzerokosciKolumn[4],
           Qt::AlignRight,
           {},
-          tekst(&TUmowa::DataZakonczeniaTekst),
+          tekst(&TUmowaListy::DataZakonczeniaTekst),
           {},
           {}},
-         {"Kw. umowy", kSzerokosciKolumn[5], Qt::AlignRight, {}, tekst(&TUmowa::KwotaLiczbaTekst), {}, {}},
-         {"Masa", kSzerokosciKolumn[6], Qt::AlignRight, {}, tekst(&TUmowa::MasaLiczbaTekst), {}, {}},
+         {"Kw. umowy",
+          kSzerokosciKolumn[5],
+          Qt::AlignRight,
+          {},
+          tekst(&TUmowaListy::KwotaLiczbaTekst),
+          {},
+          {}},
+         {"Masa", kSzerokosciKolumn[6], Qt::AlignRight, {}, tekst(&TUmowaListy::MasaLiczbaTekst), {}, {}},
          {"Aktualny status",
           kSzerokosciKolumn[7],
           Qt::AlignLeft,
           {},
-          tekst(&TUmowa::StatusTekstSiatka),
+          tekst(&TUmowaListy::StatusTekstSiatka),
           {},
-          [](const TUmowa& u) { return QColor::fromRgb(u.Kolor); }}},
+          [](const TUmowaListy& u) { return QColor::fromRgb(u.Kolor); }}},
         raport.ListaUmow);
 
     auto* panelSuma = new QWidget(this);
@@ -174,7 +181,22 @@ std::int32_t TRaportUmowyForm::IdRekordu(int wiersz) const {
 }
 
 const TUmowa& TRaportUmowyForm::UmowaWiersza(int wiersz) const {
-    return raport.ListaUmow[static_cast<std::size_t>(wiersz)];
+    if (wiersz != wierszUmowy) {
+        // The list holds only what it shows: the shown row's contract is read
+        // whole, in a read of its own, when it is shown.
+        TUmowa umowa;
+        std::string komunikat;
+        const int w = WykonajOdczytRaportu(kontekst.Baza, "TRaportUmowyForm", komunikat, [&](TZapytanie& q) {
+            umowa = UmowaWierszaListy(q, raport.ListaUmow[static_cast<std::size_t>(wiersz)],
+                                      raport.PokazujGodzine, raport.Dzis, kontekst.Dyrektywy);
+        });
+        if (w == -1) {
+            const_cast<TRaportUmowyForm*>(this)->ZakonczPoBledzie(komunikat);
+        }
+        umowaWiersza = std::move(umowa);
+        wierszUmowy = wiersz;
+    }
+    return umowaWiersza;
 }
 
 int TRaportUmowyForm::WczytajWiersze(std::string& komunikat) {
@@ -183,12 +205,13 @@ int TRaportUmowyForm::WczytajWiersze(std::string& komunikat) {
         UstawWyborDoPrzywrocenia(UmowaPoczatkowa, -1);
     }
     ZatrzymajWczytywanie();
+    wierszUmowy = -1;
     auto nowe = std::make_unique<TWczytywanieRaportuUmow>(kontekst, parametry);
     // A screenful at least, so that the column widths chosen for the first
     // portion hold for the whole list.
     const std::size_t ilosc =
         std::max<std::size_t>(porcja, static_cast<std::size_t>(DrawGridUmowy->IloscWidocznychWierszy()) + 1);
-    std::deque<TUmowa> lista;
+    std::deque<TUmowaListy> lista;
     int w = nowe->Dalej(ilosc, lista, komunikat);
     if (w != 0) {
         return w;
@@ -197,12 +220,12 @@ int TRaportUmowyForm::WczytajWiersze(std::string& komunikat) {
     const auto [id, zapasowy] = RekordyDoPrzywrocenia();
     const auto jest = [&, id = id, zapasowy = zapasowy](std::size_t od) {
         return std::any_of(
-            lista.begin() + static_cast<std::ptrdiff_t>(od), lista.end(), [&](const TUmowa& u) {
+            lista.begin() + static_cast<std::ptrdiff_t>(od), lista.end(), [&](const TUmowaListy& u) {
                 return (id > 0 && u.ID_Umowy == id) || (zapasowy > 0 && u.ID_Umowy == zapasowy);
             });
     };
     bool znaleziony = jest(0);
-    std::vector<TUmowa> dalsze;
+    std::vector<TUmowaListy> dalsze;
     while (!znaleziony && (id > 0 || zapasowy > 0) && !nowe->Koniec()) {
         w = nowe->Dalej(ilosc, dalsze, komunikat);
         if (w != 0) {
@@ -215,6 +238,8 @@ int TRaportUmowyForm::WczytajWiersze(std::string& komunikat) {
     }
     raport = TRaportUmow{};
     raport.ListaUmow = std::move(lista);
+    raport.PokazujGodzine = nowe->PokazujGodzine();
+    raport.Dzis = nowe->Dzis();
     if (nowe->Koniec()) {
         nowe->Zloz(raport);
     } else {
@@ -239,7 +264,7 @@ void TRaportUmowyForm::DopasujWiersze(std::size_t od) {
         tekst = it->second;
     };
     for (std::size_t i = od; i < raport.ListaUmow.size(); ++i) {
-        TUmowa& u = raport.ListaUmow[i];
+        TUmowaListy& u = raport.ListaUmow[i];
         dopasuj(u.NazwiskoImie, 2, przycieteNazwiska);
         dopasuj(u.StatusTekstSiatka, 7, przycieteStatusy);
     }
@@ -283,7 +308,7 @@ bool TRaportUmowyForm::Wczytuj(std::size_t ilosc) {
         }
         return true;
     }
-    std::deque<TUmowa> dalsze;
+    std::deque<TUmowaListy> dalsze;
     std::string komunikat;
     const int w = wczytywanie->Dalej(ilosc, dalsze, komunikat);
     if (w != 0) {

@@ -58,7 +58,7 @@ auto Straz(QDialog* okno) {
 
 std::set<std::int32_t> IdListy(const TRaportUmowyForm& lista) {
     std::set<std::int32_t> id;
-    for (const TUmowa& u : lista.Raport().ListaUmow) {
+    for (const TUmowaListy& u : lista.Raport().ListaUmow) {
         id.insert(u.ID_Umowy);
     }
     return id;
@@ -304,7 +304,7 @@ private slots:
                 QTRY_VERIFY(!lista->Raport().ListaUmow.empty());
                 QCOMPARE(IdListy(*lista), oczekiwane);
                 QCOMPARE(lista->DrawGridUmowy->WybranyWiersz(), 0);
-                for (const TUmowa& u : lista->Raport().ListaUmow) {
+                for (const TUmowaListy& u : lista->Raport().ListaUmow) {
                     numery.push_back(u.NumerRokTekst);
                 }
                 testy::ZapiszZrzut(lista, "szukanie-lista");

@@ -370,7 +370,7 @@ private slots:
         QCOMPARE(calosc.ListaUmow.size(), std::size_t(41));
         const auto ids = [](const TRaportUmow& r) {
             std::vector<std::int32_t> v;
-            for (const TUmowa& u : r.ListaUmow) {
+            for (const TUmowaListy& u : r.ListaUmow) {
                 v.push_back(u.ID_Umowy);
             }
             return v;
