@@ -13,6 +13,7 @@
 #include "reports/WarunekDatyKosztow.h"
 #include "reports/WydrukRaportu.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -65,7 +66,8 @@ struct TKolumnyKosztow {
 // description as stored unless blank, the marks when 1) and the grid's texts
 // as the contract's own texts are made.
 void CzytajUmowy(TZapytanie& q, int dataOD, int dataDO, const TDyrektywyPunktu& dyrektywy,
-                 std::deque<TUmowaKosztow>& lista) {
+                 std::vector<TUmowaKosztow>& lista) {
+    lista.reserve(IloscWierszyOkresu(q, "Umowy", "DataKoszty", std::max(dataOD, 0), dataDO));
     q.Wyczysc();
     DodajZapytanieKosztow(q, dataOD, dataDO);
     q.Otworz();
@@ -104,18 +106,36 @@ void CzytajUmowy(TZapytanie& q, int dataOD, int dataDO, const TDyrektywyPunktu& 
     q.Wyczysc();
 }
 
+// The number text is made of two numbers alone (NumerRokUmowyTekst): it has
+// no mark-up to neutralise.
 std::string LiniaUmowy(const TUmowaKosztow& u) {
-    return WyrownajPole(NeutralizujZnaczniki(u.NumerRokTekst), 13, kDoPrawej) + " | " +
-           WyrownajPole(NeutralizujZnaczniki(u.NazwiskoImie), 26, kDoLewej) + " | " +
-           WyrownajPole(u.TypUmowyTekst, 12, kDoLewej) + " | " +
-           WyrownajPole(u.DataUdzieleniaTekst, 10, kDoPrawej) + " | " +
-           WyrownajPole(u.TerminTekst, 10, kDoPrawej) + " | " +
-           WyrownajPole(u.DataKosztyTekst, 10, kDoPrawej, true) + " | " +
-           WyrownajLiczbe(u.KwotaLiczbaTekst, 12, true);
+    std::string linia;
+    linia.reserve(160);
+    linia += WyrownajPole(u.NumerRokTekst, 13, kDoPrawej);
+    linia += " | ";
+    linia += WyrownajPole(NeutralizujZnaczniki(u.NazwiskoImie), 26, kDoLewej);
+    linia += " | ";
+    linia += WyrownajPole(u.TypUmowyTekst, 12, kDoLewej);
+    linia += " | ";
+    linia += WyrownajPole(u.DataUdzieleniaTekst, 10, kDoPrawej);
+    linia += " | ";
+    linia += WyrownajPole(u.TerminTekst, 10, kDoPrawej);
+    linia += " | ";
+    linia += WyrownajPole(u.DataKosztyTekst, 10, kDoPrawej, true);
+    linia += " | ";
+    linia += WyrownajLiczbe(u.KwotaLiczbaTekst, 12, true);
+    return linia;
 }
 
 void ZlozWydruk(int dataOD, int dataDO, const TDaneRaportu& dane, TRaportKoszty& r) {
     std::vector<std::string>& w = r.Wydruk;
+    // At most: the header and the sums with the point's lines, each
+    // contract's line and its two rules, and six lines of a description.
+    std::size_t linie = 24 + dane.LiniePunktu.size() + 3 * r.ListaUmow.size();
+    for (const TUmowaKosztow& u : r.ListaUmow) {
+        linie += u.Opis.empty() ? 0 : 6;
+    }
+    w.reserve(linie);
     DodajNaglowekRaportu(w, "KOSZTY", dataOD, dataDO, dane.LiniePunktu);
     w.push_back(kLiniaRaportu);
     w.emplace_back(kTytulyKolumn1);
