@@ -4,6 +4,7 @@
 #include "core/Daty.h"
 #include "core/KolumnyUmowyZTerminem.h"
 #include "core/KontekstProgramu.h"
+#include "core/StronaKodowa.h"
 #include "core/Teksty.h"
 #include "core/WartosciUmowy.h"
 #include "printing/NaglowekRaportu.h"
@@ -106,24 +107,54 @@ void CzytajUmowy(TZapytanie& q, int dataOD, int dataDO, const TDyrektywyPunktu& 
     q.Wyczysc();
 }
 
+// WyrownajPole (left or right) appended to the line: a text of ASCII that
+// fits its field (the number, the type, the days, the amount) is padded and
+// marked in place, any other goes through WyrownajPole.
+void DopiszPole(std::string& linia, std::string_view tekst, int szerokosc, int wyrownanie,
+                bool pogrubienie = false) {
+    const auto szer = static_cast<std::size_t>(szerokosc);
+    const bool ascii =
+        std::all_of(tekst.begin(), tekst.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii || tekst.size() > szer) {
+        linia += WyrownajPole(tekst, szerokosc, wyrownanie, pogrubienie);
+        return;
+    }
+    const std::size_t brak = szer - tekst.size();
+    if (wyrownanie == kDoPrawej) {
+        linia.append(brak, ' ');
+    }
+    if (pogrubienie) {
+        linia += kZnacznikB;
+    }
+    linia += tekst;
+    if (pogrubienie) {
+        linia += kZnacznikB0;
+    }
+    if (wyrownanie == kDoLewej) {
+        linia.append(brak, ' ');
+    }
+}
+
 // The number text is made of two numbers alone (NumerRokUmowyTekst): it has
 // no mark-up to neutralise.
 std::string LiniaUmowy(const TUmowaKosztow& u) {
     std::string linia;
     linia.reserve(160);
-    linia += WyrownajPole(u.NumerRokTekst, 13, kDoPrawej);
+    DopiszPole(linia, u.NumerRokTekst, 13, kDoPrawej);
     linia += " | ";
-    linia += WyrownajPole(NeutralizujZnaczniki(u.NazwiskoImie), 26, kDoLewej);
+    DopiszPole(linia, NeutralizujZnaczniki(u.NazwiskoImie), 26, kDoLewej);
     linia += " | ";
-    linia += WyrownajPole(u.TypUmowyTekst, 12, kDoLewej);
+    DopiszPole(linia, u.TypUmowyTekst, 12, kDoLewej);
     linia += " | ";
-    linia += WyrownajPole(u.DataUdzieleniaTekst, 10, kDoPrawej);
+    DopiszPole(linia, u.DataUdzieleniaTekst, 10, kDoPrawej);
     linia += " | ";
-    linia += WyrownajPole(u.TerminTekst, 10, kDoPrawej);
+    DopiszPole(linia, u.TerminTekst, 10, kDoPrawej);
     linia += " | ";
-    linia += WyrownajPole(u.DataKosztyTekst, 10, kDoPrawej, true);
+    DopiszPole(linia, u.DataKosztyTekst, 10, kDoPrawej, true);
     linia += " | ";
-    linia += WyrownajLiczbe(u.KwotaLiczbaTekst, 12, true);
+    // WyrownajLiczbe: the field widens to an amount longer than it.
+    const auto znaki = static_cast<int>(IloscZnakowUtf8(u.KwotaLiczbaTekst));
+    DopiszPole(linia, u.KwotaLiczbaTekst, std::max(12, znaki), kDoPrawej, true);
     return linia;
 }
 
