@@ -16,6 +16,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -282,7 +283,10 @@ void KosztySql(benchmark::State& stan, int od, int doDnia) {
                                  RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Przedluzenie));
     umowy.Parametry.emplace_back(":par_RodzajZdarzenia_Odroczenie",
                                  RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Odroczenie));
-    Podloga(stan, {umowy});
+    // The list is reserved from the count of the period's contracts.
+    const TPolecenieSql ilosc =
+        WarunekKosztow("SELECT COUNT(*) AS Ilosc FROM Umowy", std::max(od, 0), doDnia, false);
+    Podloga(stan, {ilosc, umowy});
 }
 
 void KosztyWielodnioweSql(benchmark::State& stan, int od, int doDnia) {

@@ -146,11 +146,16 @@ std::string UsunWszystkieZnaczniki(std::string_view Text) {
 }
 
 std::string NeutralizujZnaczniki(std::string_view tekst) {
+    std::string wynik;
+    wynik.reserve(tekst.size());
+    DopiszNeutralizowane(wynik, tekst);
+    return wynik;
+}
+
+void DopiszNeutralizowane(std::string& wynik, std::string_view tekst) {
     // Character by character into the result, without a decoded copy: a '['
     // byte always decodes as '[' by itself, so the next byte tells whether
     // the next character is one.
-    std::string wynik;
-    wynik.reserve(tekst.size());
     for (std::size_t i = 0; i < tekst.size();) {
         const auto b = static_cast<unsigned char>(tekst[i]);
         if (b >= 0x20 && b < 0x7F && b != '[') {
@@ -168,7 +173,6 @@ std::string NeutralizujZnaczniki(std::string_view tekst) {
             DopiszUtf8(wynik, z.Znak);
         }
     }
-    return wynik;
 }
 
 std::vector<TSegmentLinii> PodzielNaSegmenty(std::string_view linia) {

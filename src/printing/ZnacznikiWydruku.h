@@ -38,6 +38,8 @@ std::string UsunWszystkieZnaczniki(std::string_view Text);
 // never switch bold on or break a page; control characters become blanks.
 // The width in characters is kept. Every composer passes field values through it.
 std::string NeutralizujZnaczniki(std::string_view tekst);
+// The same appended to cel, for a line built in one piece.
+void DopiszNeutralizowane(std::string& cel, std::string_view tekst);
 
 // One piece of a line as the page printer draws it.
 struct TSegmentLinii {

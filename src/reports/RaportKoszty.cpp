@@ -4,6 +4,7 @@
 #include "core/Daty.h"
 #include "core/KolumnyUmowyZTerminem.h"
 #include "core/KontekstProgramu.h"
+#include "core/StronaKodowa.h"
 #include "core/Teksty.h"
 #include "core/WartosciUmowy.h"
 #include "printing/NaglowekRaportu.h"
@@ -13,6 +14,7 @@
 #include "reports/WarunekDatyKosztow.h"
 #include "reports/WydrukRaportu.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -65,7 +67,8 @@ struct TKolumnyKosztow {
 // description as stored unless blank, the marks when 1) and the grid's texts
 // as the contract's own texts are made.
 void CzytajUmowy(TZapytanie& q, int dataOD, int dataDO, const TDyrektywyPunktu& dyrektywy,
-                 std::deque<TUmowaKosztow>& lista) {
+                 std::vector<TUmowaKosztow>& lista) {
+    lista.reserve(IloscWierszyOkresu(q, "Umowy", "DataKoszty", std::max(dataOD, 0), dataDO));
     q.Wyczysc();
     DodajZapytanieKosztow(q, dataOD, dataDO);
     q.Otworz();
@@ -104,18 +107,66 @@ void CzytajUmowy(TZapytanie& q, int dataOD, int dataDO, const TDyrektywyPunktu& 
     q.Wyczysc();
 }
 
+// WyrownajPole (left or right) appended to the line: a text of ASCII that
+// fits its field (the number, the type, the days, the amount) is padded and
+// marked in place, any other goes through WyrownajPole.
+void DopiszPole(std::string& linia, std::string_view tekst, int szerokosc, int wyrownanie,
+                bool pogrubienie = false) {
+    const auto szer = static_cast<std::size_t>(szerokosc);
+    const bool ascii =
+        std::all_of(tekst.begin(), tekst.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii || tekst.size() > szer) {
+        linia += WyrownajPole(tekst, szerokosc, wyrownanie, pogrubienie);
+        return;
+    }
+    const std::size_t brak = szer - tekst.size();
+    if (wyrownanie == kDoPrawej) {
+        linia.append(brak, ' ');
+    }
+    if (pogrubienie) {
+        linia += kZnacznikB;
+    }
+    linia += tekst;
+    if (pogrubienie) {
+        linia += kZnacznikB0;
+    }
+    if (wyrownanie == kDoLewej) {
+        linia.append(brak, ' ');
+    }
+}
+
+// The number text is made of two numbers alone (NumerRokUmowyTekst): it has
+// no mark-up to neutralise.
 std::string LiniaUmowy(const TUmowaKosztow& u) {
-    return WyrownajPole(NeutralizujZnaczniki(u.NumerRokTekst), 13, kDoPrawej) + " | " +
-           WyrownajPole(NeutralizujZnaczniki(u.NazwiskoImie), 26, kDoLewej) + " | " +
-           WyrownajPole(u.TypUmowyTekst, 12, kDoLewej) + " | " +
-           WyrownajPole(u.DataUdzieleniaTekst, 10, kDoPrawej) + " | " +
-           WyrownajPole(u.TerminTekst, 10, kDoPrawej) + " | " +
-           WyrownajPole(u.DataKosztyTekst, 10, kDoPrawej, true) + " | " +
-           WyrownajLiczbe(u.KwotaLiczbaTekst, 12, true);
+    std::string linia;
+    linia.reserve(160);
+    DopiszPole(linia, u.NumerRokTekst, 13, kDoPrawej);
+    linia += " | ";
+    DopiszPole(linia, NeutralizujZnaczniki(u.NazwiskoImie), 26, kDoLewej);
+    linia += " | ";
+    DopiszPole(linia, u.TypUmowyTekst, 12, kDoLewej);
+    linia += " | ";
+    DopiszPole(linia, u.DataUdzieleniaTekst, 10, kDoPrawej);
+    linia += " | ";
+    DopiszPole(linia, u.TerminTekst, 10, kDoPrawej);
+    linia += " | ";
+    DopiszPole(linia, u.DataKosztyTekst, 10, kDoPrawej, true);
+    linia += " | ";
+    // WyrownajLiczbe: the field widens to an amount longer than it.
+    const auto znaki = static_cast<int>(IloscZnakowUtf8(u.KwotaLiczbaTekst));
+    DopiszPole(linia, u.KwotaLiczbaTekst, std::max(12, znaki), kDoPrawej, true);
+    return linia;
 }
 
 void ZlozWydruk(int dataOD, int dataDO, const TDaneRaportu& dane, TRaportKoszty& r) {
     std::vector<std::string>& w = r.Wydruk;
+    // At most: the header and the sums with the point's lines, each
+    // contract's line and its two rules, and six lines of a description.
+    std::size_t linie = 24 + dane.LiniePunktu.size() + 3 * r.ListaUmow.size();
+    for (const TUmowaKosztow& u : r.ListaUmow) {
+        linie += u.Opis.empty() ? 0 : 6;
+    }
+    w.reserve(linie);
     DodajNaglowekRaportu(w, "KOSZTY", dataOD, dataDO, dane.LiniePunktu);
     w.push_back(kLiniaRaportu);
     w.emplace_back(kTytulyKolumn1);

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -64,7 +63,7 @@ struct TUmowaKosztow {
 // The daily costs report: the contracts whose costs day lies in the period,
 // with their totals, the texts the window shows and the whole print-out.
 struct TRaportKoszty {
-    std::deque<TUmowaKosztow> ListaUmow; // query order
+    std::vector<TUmowaKosztow> ListaUmow; // query order
     TSumaKosztow KupnoOdkup;
     TSumaKosztow Przechowanie;
     TSumaKosztow Razem; // every listed contract, whatever its type

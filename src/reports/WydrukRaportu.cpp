@@ -4,6 +4,8 @@
 #include "core/Umowa.h"
 #include "printing/ZnacznikiWydruku.h"
 
+#include <utility>
+
 namespace kredana {
 
 TParametryWydruku ParametryWydrukuRaportu(std::string_view tytul, const TCzcionkiRaportu& czcionki) {
@@ -55,7 +57,11 @@ void DodajOpis(L& linie, const std::string* const (&opis)[4], const std::string&
     linie.push_back(kWciecie + "[[U]]OPIS:[[U0]]");
     for (const std::string* l : opis) {
         if (!Przytnij(*l).empty()) {
-            linie.push_back(kWciecie + NeutralizujZnaczniki(*l));
+            std::string linia;
+            linia.reserve(kWciecie.size() + l->size());
+            linia += kWciecie;
+            DopiszNeutralizowane(linia, *l);
+            linie.push_back(std::move(linia));
         }
     }
 }

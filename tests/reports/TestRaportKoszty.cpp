@@ -277,6 +277,76 @@ TEST_F(RaportKoszty, WydrukJednegoDnia) {
     EXPECT_EQ(dzienny.ListaUmow[0].DataOdroczenia, kDzien + 60);
 }
 
+// A row holds what the list shows of its contract; the contract panel reads
+// the contract when the row is shown, with every text made as the contract
+// read alone has them and the term its extension gives, and gets the row's
+// own values for a contract gone since the load.
+TEST_F(RaportKoszty, UmowaWierszaZTekstamiPanelu) {
+    const std::int32_t przedluzona = Umowa({3, Kod(TTypUmowy::Przechowanie), Zl(25050), kDzien, kDzien - 40,
+                                            "Lis", "Jan", "Zegarek\r\nstalowy"});
+    const std::int32_t druga = Umowa({5, Kod(TTypUmowy::KupnoOdkup), Zl(1000), kDzien, kDzien - 3});
+    ASSERT_EQ(sqlite3_exec(baza.Polaczenie.Uchwyt(),
+                           ("UPDATE Umowy SET Uwaga=1, Komentarz=1, KomentarzOpis='Zadzwonić', Status=" +
+                            std::to_string(StatusUmowyDoBazy(TStatusUmowy::Otwarta)) +
+                            " WHERE ID_Umowy=" + std::to_string(przedluzona))
+                               .c_str(),
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    {
+        TZapytanie q(baza.Polaczenie);
+        q.Dodaj("INSERT INTO Zdarzenia (ID_Umowy, Data, Kolejny, RodzajZdarzenia, DataOdroczenia) VALUES "
+                "(:par_ID_Umowy, :par_Data, 1, :par_Rodzaj, :par_DataOdroczenia)");
+        q.Ustaw(":par_ID_Umowy", przedluzona);
+        q.Ustaw(":par_Data", kDzien - 10);
+        q.Ustaw(":par_Rodzaj", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Przedluzenie));
+        q.Ustaw(":par_DataOdroczenia", kDzien + 20);
+        q.Wykonaj();
+    }
+    ASSERT_EQ(Dzienny(kDzien, kDzien), 0) << komunikat;
+    ASSERT_EQ(dzienny.ListaUmow.size(), 2u);
+    for (std::size_t i = 0; i < dzienny.ListaUmow.size(); ++i) {
+        const TUmowaKosztow& wiersz = dzienny.ListaUmow[i];
+        const TUmowa u = UmowaWierszaKosztow(baza.Zapytanie, dzienny, i, kontekst->Dyrektywy);
+        TUmowa sama;
+        ASSERT_TRUE(OdczytajUmowe(baza.Zapytanie, wiersz.ID_Umowy, false, kDzien, kontekst->Dyrektywy, sama));
+        EXPECT_EQ(u.ID_Umowy, wiersz.ID_Umowy);
+        EXPECT_EQ(u.NumerRokTekst, wiersz.NumerRokTekst);
+        EXPECT_EQ(u.NazwiskoImie, wiersz.NazwiskoImie);
+        EXPECT_EQ(u.TypUmowyTekst, wiersz.TypUmowyTekst);
+        EXPECT_EQ(u.DataUdzieleniaTekst, wiersz.DataUdzieleniaTekst);
+        EXPECT_EQ(u.TerminTekst, wiersz.TerminTekst);
+        EXPECT_EQ(u.DataKosztyTekst, wiersz.DataKosztyTekst);
+        EXPECT_EQ(u.KwotaLiczbaTekst, wiersz.KwotaLiczbaTekst);
+        EXPECT_EQ(u.Uwaga || u.Komentarz, wiersz.Uwaga || wiersz.Komentarz);
+        EXPECT_EQ(u.OplatyDoTerminuTekst, sama.OplatyDoTerminuTekst);
+        EXPECT_EQ(u.KomentarzOpis, sama.KomentarzOpis);
+        EXPECT_EQ(u.OpisLinia1, sama.OpisLinia1);
+        EXPECT_EQ(u.OpisLinia2, sama.OpisLinia2);
+        EXPECT_FALSE(u.StatusTekst.empty());
+    }
+    // The first row is the extended contract: its term is the extension's.
+    const TUmowa u = UmowaWierszaKosztow(baza.Zapytanie, dzienny, 0, kontekst->Dyrektywy);
+    EXPECT_EQ(u.DataOdroczenia, kDzien + 20);
+    EXPECT_EQ(u.TerminTekst, DataNaTekst(kDzien + 20));
+    EXPECT_EQ(u.StatusTekst, "OTWARTA - TERMIN: " + DataNaTekst(kDzien + 20));
+    EXPECT_EQ(u.KomentarzOpis, "Zadzwonić");
+    EXPECT_EQ(u.OpisLinia2, "stalowy");
+    EXPECT_TRUE(dzienny.ListaUmow[0].Uwaga && dzienny.ListaUmow[0].Komentarz);
+    EXPECT_FALSE(dzienny.ListaUmow[1].Uwaga || dzienny.ListaUmow[1].Komentarz);
+    // A contract gone since the load: the panel gets the row's own values.
+    ASSERT_EQ(sqlite3_exec(baza.Polaczenie.Uchwyt(),
+                           ("DELETE FROM Umowy WHERE ID_Umowy=" + std::to_string(druga)).c_str(), nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    const TUmowa g = UmowaWierszaKosztow(baza.Zapytanie, dzienny, 1, kontekst->Dyrektywy);
+    EXPECT_EQ(g.ID_Umowy, druga);
+    EXPECT_EQ(g.NumerRokTekst, dzienny.ListaUmow[1].NumerRokTekst);
+    EXPECT_EQ(g.NazwiskoImie, "Nowak Anna");
+    EXPECT_EQ(g.Kwota, Zl(1000));
+    EXPECT_EQ(g.TypUmowy, TTypUmowy::KupnoOdkup);
+    EXPECT_EQ(g.TerminTekst, DataNaTekst(kDzien - 3 + 30));
+}
+
 // A day without contracts: the rule without a contract's cells, RAZEM 0 and
 // 0,00, the sums at zero; no cashier, no footer.
 TEST_F(RaportKoszty, WydrukDniaBezUmow) {
