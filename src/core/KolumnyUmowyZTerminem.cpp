@@ -9,14 +9,19 @@ namespace kredana {
 void DodajKolumnyUmowyZTerminem(TZapytanie& q) {
     for (const std::string& kolumna : KolumnyUmowy()) {
         if (kolumna == "DataOdroczenia,") {
-            q.Dodaj("IFNULL((SELECT ZdarzeniaUmowy.DataOdroczenia FROM ZdarzeniaUmowy WHERE")
-                .Dodaj("((ZdarzeniaUmowy.ID_Umowy=Umowy.ID_Umowy) AND (ZdarzeniaUmowy.RodzajZdarzenia IN "
-                       "(:par_RodzajZdarzenia_Przedluzenie, :par_RodzajZdarzenia_Odroczenie))) ORDER BY "
-                       "ZdarzeniaUmowy.DataOdroczenia DESC LIMIT 1), -1) AS DataOdroczenia,");
+            DodajTerminUmowy(q, ",");
         } else {
             q.Dodaj(kolumna);
         }
     }
+}
+
+void DodajTerminUmowy(TZapytanie& q, std::string_view koniec) {
+    q.Dodaj("IFNULL((SELECT ZdarzeniaUmowy.DataOdroczenia FROM ZdarzeniaUmowy WHERE")
+        .Dodaj("((ZdarzeniaUmowy.ID_Umowy=Umowy.ID_Umowy) AND (ZdarzeniaUmowy.RodzajZdarzenia IN "
+               "(:par_RodzajZdarzenia_Przedluzenie, :par_RodzajZdarzenia_Odroczenie))) ORDER BY "
+               "ZdarzeniaUmowy.DataOdroczenia DESC LIMIT 1), -1) AS DataOdroczenia" +
+               std::string(koniec));
     q.Ustaw(":par_RodzajZdarzenia_Przedluzenie", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Przedluzenie));
     q.Ustaw(":par_RodzajZdarzenia_Odroczenie", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Odroczenie));
 }

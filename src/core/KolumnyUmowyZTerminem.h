@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace kredana {
 
@@ -12,5 +13,11 @@ class TZapytanie;
 // "SELECT" before and "FROM Umowy" with their condition after; a condition
 // on Umowy.DataOdroczenia still tests the stored column.
 void DodajKolumnyUmowyZTerminem(TZapytanie& q);
+
+// The current term alone, as DodajKolumnyUmowyZTerminem writes it: one column
+// line "... AS DataOdroczenia" followed by koniec ("," before another column,
+// "" as the last), with the two event kinds bound; for a list that reads only
+// some of the contract's columns.
+void DodajTerminUmowy(TZapytanie& q, std::string_view koniec);
 
 } // namespace kredana
