@@ -45,12 +45,20 @@ int WczytajFirmy(TBaza& baza, std::vector<TFirma>& lista, std::string& komunikat
                       dw = q.NumerPola("NrDowodu"), dw2 = q.NumerPola("NrDowodu2"), pe = q.NumerPola("PESEL"),
                       pe2 = q.NumerPola("PESEL2"), ni = q.NumerPola("NIP"), ni2 = q.NumerPola("NIP2");
             for (; !q.Eof(); q.Nastepny()) {
-                TFirma f;
+                TFirma& f = lista.emplace_back();
                 f.ID_Firmy = static_cast<std::int32_t>(q.Pole(id).JakoInt());
                 f.Nazwa1 = Tekst(q, n1);
                 f.Nazwa2 = Tekst(q, n2);
                 f.Nazwa00 = Tekst(q, n00);
-                f.NazwaSiatka = NazwaFirmy(f.Nazwa1, f.Nazwa2);
+                // NazwaFirmy of the two trimmed lines, without its working copy.
+                if (f.Nazwa2.empty()) {
+                    f.NazwaSiatka = f.Nazwa1;
+                } else if (f.Nazwa1.empty()) {
+                    f.NazwaSiatka = f.Nazwa2;
+                } else {
+                    f.NazwaSiatka.reserve(f.Nazwa1.size() + 1 + f.Nazwa2.size());
+                    f.NazwaSiatka.append(f.Nazwa1).append(" ").append(f.Nazwa2);
+                }
                 f.Ulica = Tekst(q, ul);
                 f.Ulica00 = KluczSortowania(f.Ulica);
                 f.Miasto = Tekst(q, mi);
@@ -61,7 +69,6 @@ int WczytajFirmy(TBaza& baza, std::vector<TFirma>& lista, std::string& komunikat
                 f.NrDowodu00 = KluczSortowania(f.NrDowodu);
                 Dokument(q, pe, pe2, f.PESEL, f.PESEL2);
                 f.PESEL00 = KluczSortowania(f.PESEL);
-                lista.push_back(std::move(f));
             }
         });
     if (wynik != 0) {
