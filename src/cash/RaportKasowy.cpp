@@ -102,18 +102,24 @@ std::vector<std::string> LinieRaportuDnia(int dzien, const std::vector<std::stri
     for (const TZdarzenieKasowe& z : zdarzenia) {
         const TNumerIOpis no = NumerIOpisZdarzenia(z);
         std::string reszta(Przytnij(NeutralizujZnaczniki(no.Opis)));
+        // A left-aligned field cuts a longer text to its width itself.
         std::string linia = "| " + WyrownajPole(std::to_string(++n), 6, kDoPrawej) + " | " +
                             WyrownajPole(no.Numer, 15, kDoPrawej) + " | " +
-                            WyrownajPole(UtnijDoZnakow(reszta, kSzerokoscOpisu), kSzerokoscOpisu, kDoLewej) +
-                            " | ";
+                            WyrownajPole(reszta, kSzerokoscOpisu, kDoLewej) + " | ";
         const TKwotyZdarzenia kwoty = KwotyZdarzenia(z);
         if (kwoty.Przychod) {
-            linia += PoleLiczby(FormatujKwote(*kwoty.Przychod), 10) + " |            | ";
-            linia += kwoty.Karta ? PoleLiczby(FormatujKwote(*kwoty.Karta), 10) + " |"
-                                 : std::string("           |");
+            DopiszPoleKwoty(linia, *kwoty.Przychod, 10);
+            linia += " |            | ";
+            if (kwoty.Karta) {
+                DopiszPoleKwoty(linia, *kwoty.Karta, 10);
+                linia += " |";
+            } else {
+                linia += "           |";
+            }
         } else if (kwoty.Rozchod || z.RodzajZdarzenia == TRodzajZdarzenia::NowaUmowa) {
-            linia += "           | " + PoleLiczby(FormatujKwote(kwoty.Rozchod.value_or(0)), 10) +
-                     " |            |";
+            linia += "           | ";
+            DopiszPoleKwoty(linia, kwoty.Rozchod.value_or(0), 10);
+            linia += " |            |";
         } else {
             linia += "           |            |            |";
         }
