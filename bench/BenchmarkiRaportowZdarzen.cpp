@@ -30,6 +30,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -287,22 +288,37 @@ void PodsumowanieSql(benchmark::State& stan, R rodzaj, P poziom, int od, int doD
     Podloga(stan, {{ZapytanieRaportu(rodzaj, poziom, od, doDnia)}, {liczenie}});
 }
 
-// The contracts in stock on the day, the item periods covering it and every
-// partial-sale item.
+// The contracts in stock on the day (the program's own statement: the
+// contract columns the list, its print-out and its totals read), the item
+// periods covering it and every partial-sale item.
 void RemanentSql(benchmark::State& stan, TRodzajRemanentu rodzaj, int dzien) {
-    const bool ksiegowosc = rodzaj == TRodzajRemanentu::Ksiegowosc;
-    std::string umowy = "SELECT " + KolumnyUmowySql() +
-                        " FROM Umowy WHERE ((Umowy.DataUdzielenia<=?1) AND ((Umowy.DataZamkniecia=-1) OR "
-                        "(Umowy.DataZamkniecia>?1))";
-    if (ksiegowosc) {
-        umowy += " AND (Umowy.DataKoszty>-1) AND (Umowy.DataKoszty<=?1)";
+    TPolaczenie polaczenie;
+    TZapytanie q(polaczenie);
+    DodajZapytanieRemanentu(q, dzien, rodzaj);
+    const std::map<std::string, std::int64_t> wartosci = {
+        {":par_DataUdzielenia", dzien},
+        {":par_DataZamkniecia", dzien},
+        {":par_DataKoszty", dzien},
+        {":par_DataOD", dzien},
+        {":par_DataDO", dzien},
+        {":par_DataZamkniecia_1", -1},
+        {":par_DataKoszty_1", -1},
+        {":par_DataDO_1", -1},
+        {":par_ID_SprzedazCzesciowa0", 0},
+        {":par_RodzajZdarzenia_Przedluzenie", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Przedluzenie)},
+        {":par_RodzajZdarzenia_Odroczenie", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Odroczenie)}};
+    // The named parameters by their positions in the prepared statement.
+    TPolecenieSql umowy{q.Tekst(), {}};
+    {
+        TSurowaBaza baza(Srodowisko().PlikBazy);
+        TSurowePolecenie p(baza, umowy.Sql);
+        for (int k = 1; k <= sqlite3_bind_parameter_count(*p); ++k) {
+            umowy.Parametry.push_back(wartosci.at(sqlite3_bind_parameter_name(*p, k)));
+        }
     }
-    umowy += " AND (Umowy.ID_Umowy NOT IN (SELECT ID_Umowy FROM SprzedazKonfiskata WHERE "
-             "((ID_SprzedazCzesciowa=0) "
-             "AND (DataOD<=?1) AND ((DataDO=-1) OR (DataDO>?1)))))) ORDER BY Umowy.Rok ASC, Umowy.Numer ASC";
     Podloga(
         stan,
-        {{{umowy, {dzien}},
+        {{umowy,
           {"SELECT ID_SprzedazCzesciowa FROM SprzedazKonfiskata WHERE ((ID_SprzedazCzesciowa>0) AND "
            "(DataOD<=?1) AND ((DataDO=-1) OR (DataDO>?1)))",
            {dzien}},

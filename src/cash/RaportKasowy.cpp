@@ -20,6 +20,22 @@ std::string PoleLiczby(const std::string& tekst, int szerokosc, bool pogrubienie
     return WyrownajPole(tekst, szerokosc, kDoPrawej, pogrubienie);
 }
 
+// PoleLiczby of an amount, appended to the line in place: an amount's text
+// is plain ASCII, so its length is its width.
+void DopiszPoleKwoty(std::string& linia, TKwota kwota, int szerokosc, bool pogrubienie = false) {
+    const std::string tekst = FormatujKwote(kwota);
+    if (tekst.size() < static_cast<std::size_t>(szerokosc)) {
+        linia.append(static_cast<std::size_t>(szerokosc) - tekst.size(), ' ');
+    }
+    if (pogrubienie) {
+        linia.append(kZnacznikB);
+    }
+    linia.append(tekst);
+    if (pogrubienie) {
+        linia.append(kZnacznikB0);
+    }
+}
+
 // "+" and the amount above zero, "-" and the absolute amount below, "0,00".
 std::string ZeZnakiem(TKwota kwota) {
     if (kwota > 0) {
@@ -86,18 +102,24 @@ std::vector<std::string> LinieRaportuDnia(int dzien, const std::vector<std::stri
     for (const TZdarzenieKasowe& z : zdarzenia) {
         const TNumerIOpis no = NumerIOpisZdarzenia(z);
         std::string reszta(Przytnij(NeutralizujZnaczniki(no.Opis)));
+        // A left-aligned field cuts a longer text to its width itself.
         std::string linia = "| " + WyrownajPole(std::to_string(++n), 6, kDoPrawej) + " | " +
                             WyrownajPole(no.Numer, 15, kDoPrawej) + " | " +
-                            WyrownajPole(UtnijDoZnakow(reszta, kSzerokoscOpisu), kSzerokoscOpisu, kDoLewej) +
-                            " | ";
+                            WyrownajPole(reszta, kSzerokoscOpisu, kDoLewej) + " | ";
         const TKwotyZdarzenia kwoty = KwotyZdarzenia(z);
         if (kwoty.Przychod) {
-            linia += PoleLiczby(FormatujKwote(*kwoty.Przychod), 10) + " |            | ";
-            linia += kwoty.Karta ? PoleLiczby(FormatujKwote(*kwoty.Karta), 10) + " |"
-                                 : std::string("           |");
+            DopiszPoleKwoty(linia, *kwoty.Przychod, 10);
+            linia += " |            | ";
+            if (kwoty.Karta) {
+                DopiszPoleKwoty(linia, *kwoty.Karta, 10);
+                linia += " |";
+            } else {
+                linia += "           |";
+            }
         } else if (kwoty.Rozchod || z.RodzajZdarzenia == TRodzajZdarzenia::NowaUmowa) {
-            linia += "           | " + PoleLiczby(FormatujKwote(kwoty.Rozchod.value_or(0)), 10) +
-                     " |            |";
+            linia += "           | ";
+            DopiszPoleKwoty(linia, kwoty.Rozchod.value_or(0), 10);
+            linia += " |            |";
         } else {
             linia += "           |            |            |";
         }
@@ -138,6 +160,7 @@ std::vector<std::string> LinieRaportuDnia(int dzien, const std::vector<std::stri
 std::vector<std::string> LinieRaportuOkresu(int od, int doDnia, const std::vector<std::string>& naglowek,
                                             const std::vector<TDzienBilansu>& dni) {
     std::vector<std::string> linie;
+    linie.reserve(dni.size() + 40);
     Poczatek(linie, od, doDnia, naglowek);
     linie.push_back(kRamkaOkresu);
     linie.push_back(
@@ -153,17 +176,18 @@ std::vector<std::string> LinieRaportuOkresu(int od, int doDnia, const std::vecto
         std::string linia;
         linia.reserve(kRamkaOkresu.size() + 16);
         linia.append("| ").append(DataNaTekst(d.Data)).append(" | ");
-        linia.append(PoleLiczby(FormatujKwote(d.KwotaOtwarcia), 9, d.Data == od));
+        DopiszPoleKwoty(linia, d.KwotaOtwarcia, 9, d.Data == od);
         for (std::size_t i = 0; i < std::size(kKolejnoscKomorek); ++i) {
             const TKwota w = d.Kolumny[static_cast<std::size_t>(kKolejnoscKomorek[i])];
-            linia.append(" | ").append(PoleLiczby(FormatujKwote(w), kSzerokosciKomorek[i]));
+            linia.append(" | ");
+            DopiszPoleKwoty(linia, w, kSzerokosciKomorek[i]);
             if (w > 0) {
                 sumy[static_cast<std::size_t>(kKolejnoscKomorek[i])] += w;
             }
         }
-        linia.append(" | ")
-            .append(PoleLiczby(FormatujKwote(d.KwotaZamkniecia), 10, d.Data == doDnia))
-            .append(" |");
+        linia.append(" | ");
+        DopiszPoleKwoty(linia, d.KwotaZamkniecia, 10, d.Data == doDnia);
+        linia.append(" |");
         linie.push_back(std::move(linia));
     }
     if (!dni.empty()) {

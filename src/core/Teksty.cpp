@@ -1,4 +1,5 @@
 #include "core/Teksty.h"
+#include "core/KluczSortowania.h"
 
 #include "core/StronaKodowa.h"
 
@@ -131,6 +132,12 @@ int KodKlucza(char32_t z) {
 } // namespace
 
 std::string KluczSortowania(std::string_view tekst) {
+    std::string klucz;
+    UstawKluczSortowania(klucz, tekst);
+    return klucz;
+}
+
+void UstawKluczSortowania(std::string& klucz, std::string_view tekst) {
     // The codes of plain ASCII looked up in a table: most of a text is ASCII.
     static const std::array<std::int8_t, 0x80> kKodyAscii = [] {
         std::array<std::int8_t, 0x80> kody{};
@@ -139,7 +146,7 @@ std::string KluczSortowania(std::string_view tekst) {
         }
         return kody;
     }();
-    std::string klucz;
+    klucz.clear();
     klucz.reserve(tekst.size() * 2);
     for (std::size_t i = 0; i < tekst.size();) {
         const auto b = static_cast<unsigned char>(tekst[i]);
@@ -157,7 +164,6 @@ std::string KluczSortowania(std::string_view tekst) {
             klucz += static_cast<char>('0' + kod % 10);
         }
     }
-    return klucz;
 }
 
 bool NIPZTekstu(std::string_view tekst, std::int64_t& klucz) {

@@ -2,6 +2,7 @@
 #include "invoices/TabeleFaktur.h"
 
 #include "core/Baza.h"
+#include "core/KluczSortowania.h"
 #include "core/KomunikatyBazy.h"
 #include "core/OperacjaBazy.h"
 #include "core/Teksty.h"
@@ -17,10 +18,19 @@ std::string Tekst(const TZapytanie& q, int pole) {
     return std::string(Przytnij(q.TekstPola(pole)));
 }
 
+// The same into cel, which keeps its storage.
+void UstawTekst(const TZapytanie& q, int pole, std::string& cel) {
+    cel.assign(Przytnij(q.TekstPola(pole)));
+}
+
 // The text of a document column, taken only with its key above 0.
 void Dokument(const TZapytanie& q, int tekst, int klucz, std::string& cel, std::int64_t& celKlucz) {
     celKlucz = q.Pole(klucz).JakoInt();
-    cel = celKlucz > 0 ? Tekst(q, tekst) : std::string();
+    if (celKlucz > 0) {
+        UstawTekst(q, tekst, cel);
+    } else {
+        cel.clear();
+    }
     if (celKlucz < 0) {
         celKlucz = 0;
     }
@@ -33,7 +43,9 @@ std::string NazwaFirmy(const std::string& nazwa1, const std::string& nazwa2) {
 }
 
 int WczytajFirmy(TBaza& baza, std::vector<TFirma>& lista, std::string& komunikat) {
-    lista.clear();
+    // A reload writes over the records already there, every field of each,
+    // so their texts keep their storage; the rest are added or dropped.
+    std::size_t n = 0;
     const int wynik =
         WykonajOperacje(baza, "TFirmyForm.Wczytaj 1", TRodzajOperacji::Odczyt, komunikat, [&](TZapytanie& q) {
             q.Dodaj("SELECT").Dodaj("ID_Firmy,").Dodaj("Nazwa1,").Dodaj("Nazwa2,").Dodaj("Nazwa00,");
@@ -44,26 +56,33 @@ int WczytajFirmy(TBaza& baza, std::vector<TFirma>& lista, std::string& komunikat
                       n00 = q.NumerPola("Nazwa00"), ul = q.NumerPola("Ulica"), mi = q.NumerPola("Miasto"),
                       dw = q.NumerPola("NrDowodu"), dw2 = q.NumerPola("NrDowodu2"), pe = q.NumerPola("PESEL"),
                       pe2 = q.NumerPola("PESEL2"), ni = q.NumerPola("NIP"), ni2 = q.NumerPola("NIP2");
-            for (; !q.Eof(); q.Nastepny()) {
-                TFirma f;
+            for (; !q.Eof(); q.Nastepny(), ++n) {
+                TFirma& f = n < lista.size() ? lista[n] : lista.emplace_back();
                 f.ID_Firmy = static_cast<std::int32_t>(q.Pole(id).JakoInt());
-                f.Nazwa1 = Tekst(q, n1);
-                f.Nazwa2 = Tekst(q, n2);
-                f.Nazwa00 = Tekst(q, n00);
-                f.NazwaSiatka = NazwaFirmy(f.Nazwa1, f.Nazwa2);
-                f.Ulica = Tekst(q, ul);
-                f.Ulica00 = KluczSortowania(f.Ulica);
-                f.Miasto = Tekst(q, mi);
-                f.Miasto00 = KluczSortowania(f.Miasto);
+                UstawTekst(q, n1, f.Nazwa1);
+                UstawTekst(q, n2, f.Nazwa2);
+                UstawTekst(q, n00, f.Nazwa00);
+                // NazwaFirmy of the two trimmed lines, without its working copy.
+                if (f.Nazwa2.empty()) {
+                    f.NazwaSiatka = f.Nazwa1;
+                } else if (f.Nazwa1.empty()) {
+                    f.NazwaSiatka = f.Nazwa2;
+                } else {
+                    f.NazwaSiatka.assign(f.Nazwa1).append(" ").append(f.Nazwa2);
+                }
+                UstawTekst(q, ul, f.Ulica);
+                UstawKluczSortowania(f.Ulica00, f.Ulica);
+                UstawTekst(q, mi, f.Miasto);
+                UstawKluczSortowania(f.Miasto00, f.Miasto);
                 Dokument(q, ni, ni2, f.NIP, f.NIP2);
-                f.NIP00 = KluczSortowania(f.NIP);
+                UstawKluczSortowania(f.NIP00, f.NIP);
                 Dokument(q, dw, dw2, f.NrDowodu, f.NrDowodu2);
-                f.NrDowodu00 = KluczSortowania(f.NrDowodu);
+                UstawKluczSortowania(f.NrDowodu00, f.NrDowodu);
                 Dokument(q, pe, pe2, f.PESEL, f.PESEL2);
-                f.PESEL00 = KluczSortowania(f.PESEL);
-                lista.push_back(std::move(f));
+                UstawKluczSortowania(f.PESEL00, f.PESEL);
             }
         });
+    lista.resize(n);
     if (wynik != 0) {
         lista.clear();
     }

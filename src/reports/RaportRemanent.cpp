@@ -3,8 +3,10 @@
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/KolumnyUmowyZTerminem.h"
+#include "core/KonfiguracjaPunktu.h"
 #include "core/KontekstProgramu.h"
 #include "core/Teksty.h"
+#include "core/WartosciUmowy.h"
 #include "printing/NaglowekRaportu.h"
 #include "reports/DaneRaportu.h"
 
@@ -48,11 +50,112 @@ std::string OpisPozycji(const TPozycjaRemanentu& p) {
     return p.RodzajPrzedmiotuTekst + " " + p.Przedmiot;
 }
 
-void ZapytanieUmow(TZapytanie& q, int dzien, TRodzajRemanentu rodzaj) {
+// The contract's columns the list, its print-out and its totals need, after
+// the current term.
+constexpr const char* kKolumnyUmowy[] = {
+    "Umowy.ID_Umowy AS ID_Umowy,",
+    "Umowy.TypUmowy AS TypUmowy,",
+    "Umowy.RodzajPrzedmiotu AS RodzajPrzedmiotu,",
+    "Umowy.Numer AS Numer,",
+    "Umowy.Rok AS Rok,",
+    "Umowy.Nazwisko AS Nazwisko,",
+    "Umowy.Imie AS Imie,",
+    "Umowy.DataUdzielenia AS DataUdzielenia,",
+    "Umowy.DataZwrotu AS DataZwrotu,",
+    "Umowy.DataZamkniecia AS DataZamkniecia,",
+    "Umowy.Kwota AS Kwota,",
+    "Umowy.DodatkoweDniDoPrzeterminowania AS DodatkoweDniDoPrzeterminowania,",
+    "Umowy.Opis AS Opis,",
+    "Umowy.Status AS Status,",
+    "Umowy.Masa AS Masa,",
+    "Umowy.Odbior AS Odbior,",
+    "Umowy.SprzedazVATMarza AS SprzedazVATMarza,",
+    "Umowy.SprzedazCzesciowa AS SprzedazCzesciowa,",
+    "Umowy.Wystawa AS Wystawa,",
+    "Umowy.WystawaCzesciowa AS WystawaCzesciowa,",
+    "Umowy.Aukcja AS Aukcja,",
+    "Umowy.AukcjaCzesciowa AS AukcjaCzesciowa,",
+    "Umowy.Konfiskata AS Konfiskata,",
+    "Umowy.KonfiskataCzesciowa AS KonfiskataCzesciowa,",
+    "Umowy.Strata AS Strata,",
+    "Umowy.StrataCzesciowa AS StrataCzesciowa,",
+    "Umowy.PrzewlaszczenieZamkniete AS PrzewlaszczenieZamkniete,",
+    "Umowy.PrzewlaszczenieZamknieteCzesciowa AS PrzewlaszczenieZamknieteCzesciowa",
+};
+
+// The columns of the contract statement by number, looked up once per load.
+struct TKolumnyRemanentu {
+    explicit TKolumnyRemanentu(const TZapytanie& q)
+        : ID_Umowy(q.NumerPola("ID_Umowy")), TypUmowy(q.NumerPola("TypUmowy")),
+          RodzajPrzedmiotu(q.NumerPola("RodzajPrzedmiotu")), Numer(q.NumerPola("Numer")),
+          Rok(q.NumerPola("Rok")), Nazwisko(q.NumerPola("Nazwisko")), Imie(q.NumerPola("Imie")),
+          DataUdzielenia(q.NumerPola("DataUdzielenia")), DataZwrotu(q.NumerPola("DataZwrotu")),
+          DataOdroczenia(q.NumerPola("DataOdroczenia")), DataZamkniecia(q.NumerPola("DataZamkniecia")),
+          Kwota(q.NumerPola("Kwota")), DodatkoweDni(q.NumerPola("DodatkoweDniDoPrzeterminowania")),
+          Opis(q.NumerPola("Opis")), Status(q.NumerPola("Status")), Masa(q.NumerPola("Masa")),
+          Odbior(q.NumerPola("Odbior")), SprzedazVATMarza(q.NumerPola("SprzedazVATMarza")),
+          SprzedazCzesciowa(q.NumerPola("SprzedazCzesciowa")), Wystawa(q.NumerPola("Wystawa")),
+          WystawaCzesciowa(q.NumerPola("WystawaCzesciowa")), Aukcja(q.NumerPola("Aukcja")),
+          AukcjaCzesciowa(q.NumerPola("AukcjaCzesciowa")), Konfiskata(q.NumerPola("Konfiskata")),
+          KonfiskataCzesciowa(q.NumerPola("KonfiskataCzesciowa")), Strata(q.NumerPola("Strata")),
+          StrataCzesciowa(q.NumerPola("StrataCzesciowa")),
+          PrzewlaszczenieZamkniete(q.NumerPola("PrzewlaszczenieZamkniete")),
+          PrzewlaszczenieZamknieteCzesciowa(q.NumerPola("PrzewlaszczenieZamknieteCzesciowa")) {}
+    int ID_Umowy, TypUmowy, RodzajPrzedmiotu, Numer, Rok, Nazwisko, Imie, DataUdzielenia, DataZwrotu,
+        DataOdroczenia, DataZamkniecia, Kwota, DodatkoweDni, Opis, Status, Masa, Odbior, SprzedazVATMarza,
+        SprzedazCzesciowa, Wystawa, WystawaCzesciowa, Aukcja, AukcjaCzesciowa, Konfiskata,
+        KonfiskataCzesciowa, Strata, StrataCzesciowa, PrzewlaszczenieZamkniete,
+        PrzewlaszczenieZamknieteCzesciowa;
+};
+
+// The row's contract from the current row, its texts made as the contract
+// record makes them without the time of day (UzupelnijTekstyUmowy).
+void CzytajUmoweRemanentu(const TZapytanie& q, const TKolumnyRemanentu& k, int dzis,
+                          const TDyrektywyPunktu& dyrektywy, TUmowaRemanentu& u) {
+    const auto liczba = [&q](int kolumna) { return q.Pole(kolumna).JakoInt(); };
+    const auto int32 = [&](int kolumna) { return static_cast<std::int32_t>(liczba(kolumna)); };
+    const auto flaga = [&](int kolumna) { return liczba(kolumna) == 1; };
+    u.ID_Umowy = int32(k.ID_Umowy);
+    u.RodzajPrzedmiotu = RodzajPrzedmiotuZBazy(liczba(k.RodzajPrzedmiotu));
+    u.Numer = int32(k.Numer);
+    u.Rok = int32(k.Rok);
+    u.NumerRokTekst = NumerRokUmowyTekst(u.Numer, u.Rok, dyrektywy);
+    u.Nazwisko = std::string(Przytnij(q.TekstPola(k.Nazwisko)));
+    u.Imie = std::string(Przytnij(q.TekstPola(k.Imie)));
+    u.NazwiskoImie = u.Nazwisko.empty() ? u.Imie : u.Nazwisko + " " + u.Imie;
+    u.DataCzasUdzieleniaTekst = DataNaTekst(int32(k.DataUdzielenia));
+    const int odroczenie = int32(k.DataOdroczenia);
+    const int termin = odroczenie >= 0 ? odroczenie : int32(k.DataZwrotu);
+    const int zamkniecie = int32(k.DataZamkniecia);
+    u.DataZakonczeniaTekst = DataNaTekst(zamkniecie >= 0 ? zamkniecie : termin);
+    u.Kwota = liczba(k.Kwota);
+    u.KwotaLiczbaTekst = FormatujKwote(u.Kwota);
+    u.Masa = liczba(k.Masa);
+    PodzielOpisPrzedmiotu(q.TekstPola(k.Opis), u.OpisLinia1, u.OpisLinia2, u.OpisLinia3, u.OpisLinia4);
+    const TStatusUmowy status = StatusUmowyZBazy(liczba(k.Status));
+    const int dodatkoweDni = int32(k.DodatkoweDni);
+    const bool sprzedazCzesciowa = flaga(k.SprzedazCzesciowa);
+    const bool wystawa = flaga(k.Wystawa);
+    const bool aukcja = flaga(k.Aukcja);
+    u.StatusTekstSiatka =
+        StatusUmowyOpis(status, TypUmowyZBazy(liczba(k.TypUmowy)), termin, dzis, dodatkoweDni,
+                        flaga(k.Odbior), flaga(k.SprzedazVATMarza), sprzedazCzesciowa, wystawa,
+                        flaga(k.WystawaCzesciowa), aukcja, flaga(k.AukcjaCzesciowa), flaga(k.Konfiskata),
+                        flaga(k.KonfiskataCzesciowa), flaga(k.Strata), flaga(k.StrataCzesciowa),
+                        flaga(k.PrzewlaszczenieZamkniete), flaga(k.PrzewlaszczenieZamknieteCzesciowa));
+    u.Kolor = KolorUmowy(status, termin, dzis, dodatkoweDni, sprzedazCzesciowa, wystawa, aukcja);
+}
+
+} // namespace
+
+void DodajZapytanieRemanentu(TZapytanie& q, int dzien, TRodzajRemanentu rodzaj) {
     // "Data zwrotu" shows the term the contract's events give, as the
     // contract list does.
     q.Dodaj("SELECT");
-    DodajKolumnyUmowyZTerminem(q);
+    DodajKolumneTerminuUmowy(q);
+    for (const char* kolumna : kKolumnyUmowy) {
+        q.Dodaj(kolumna);
+    }
     q.Dodaj("FROM Umowy").Dodaj("WHERE").Dodaj("(").Dodaj("(Umowy.DataUdzielenia<=:par_DataUdzielenia)");
     if (rodzaj == TRodzajRemanentu::Magazyn) {
         q.Dodaj("AND ((Umowy.DataZamkniecia=:par_DataZamkniecia_1) OR "
@@ -77,6 +180,8 @@ void ZapytanieUmow(TZapytanie& q, int dzien, TRodzajRemanentu rodzaj) {
     q.Ustaw(":par_DataDO_1", kBrak);
     q.Ustaw(":par_DataDO", dzien);
 }
+
+namespace {
 
 // The items out of stock on the day: an item period covering it.
 std::unordered_set<std::int64_t> PrzedmiotyPozaMagazynem(TZapytanie& q, int dzien) {
@@ -298,16 +403,17 @@ int WczytajRemanent(TKontekstProgramu& kontekst, int dzien, TRodzajRemanentu rod
     const int wynik =
         WczytajRaport(kontekst.Baza, kontekst.Konfiguracja, kontekst.UstawieniaLokalne.ZalogowanyKasjer,
                       kKlasa, dane, komunikat, [&](TZapytanie& q, const TDaneRaportu&) {
-                          ZapytanieUmow(q, dzien, rodzaj);
-                          for (q.Otworz(); !q.Eof(); q.Nastepny()) {
-                              TRaportRemanent w;
-                              WczytajUmoweZZapytania(q, w, false, dzis, kontekst.Dyrektywy);
-                              w.Lp = static_cast<std::int32_t>(r.Wiersze.size()) + 1;
+                          DodajZapytanieRemanentu(q, dzien, rodzaj);
+                          q.Otworz();
+                          const TKolumnyRemanentu k(q);
+                          for (; !q.Eof(); q.Nastepny()) {
+                              TRaportRemanent& w = r.Wiersze.emplace_back();
+                              CzytajUmoweRemanentu(q, k, dzis, kontekst.Dyrektywy, w);
+                              w.Lp = static_cast<std::int32_t>(r.Wiersze.size());
                               w.LpTekst = std::to_string(w.Lp);
                               w.KwotaPozostala = w.Kwota;
                               w.MasaPozostala = w.Masa >= 0 ? w.Masa : -1;
                               OdswiezTeksty(w);
-                              r.Wiersze.push_back(std::move(w));
                           }
                           q.Wyczysc();
                           if (!r.Wiersze.empty()) {

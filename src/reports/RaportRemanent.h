@@ -11,13 +11,35 @@
 namespace kredana {
 
 struct TKontekstProgramu;
+class TZapytanie;
 
 // Which contracts count as in stock on the day: the warehouse's view, or the
 // accounts' view that also wants the contract gone to costs by then.
 enum class TRodzajRemanentu : std::uint8_t { Magazyn = 0, Ksiegowosc = 1, Nieznany = 2 };
 
+// A contract of the stock-taking as its list, its print-out and its totals
+// need it: read from the columns the list's statement names, its texts made
+// as the contract record makes them. The window opens the whole contract by
+// its key.
+struct TUmowaRemanentu {
+    std::int32_t ID_Umowy = 0;
+    TRodzajPrzedmiotu RodzajPrzedmiotu = TRodzajPrzedmiotu::Nieznany;
+    std::int32_t Numer = 0;
+    std::int32_t Rok = 0;
+    std::string NumerRokTekst;
+    std::string Nazwisko, Imie, NazwiskoImie;
+    std::string DataCzasUdzieleniaTekst; // the grant day
+    std::string DataZakonczeniaTekst;    // the closing day, else the current term
+    TKwota Kwota = 0;
+    std::string KwotaLiczbaTekst;
+    TKwota Masa = -1;
+    std::string OpisLinia1, OpisLinia2, OpisLinia3, OpisLinia4;
+    std::string StatusTekstSiatka;
+    std::uint32_t Kolor = kKolorCzarny; // 0xRRGGBB
+};
+
 // One contract in stock on the report day, with what of it was still held.
-struct TRaportRemanent : TUmowa {
+struct TRaportRemanent : TUmowaRemanentu {
     std::int32_t Lp = 0;
     TKwota KwotaPozostala = 0;   // the part of the amount still in stock
     TKwota KwotaPozostalych = 0; // working value: the amount not split into items
@@ -67,6 +89,10 @@ struct TRemanent {
 // Empties the loaded state: no header, rows or entries, counts 0, every
 // summary text "-".
 void WyczyscRemanent(TRemanent& remanent);
+
+// The statement of the contracts of the kind in stock on dzien, in number
+// order, with the columns TUmowaRemanentu is made from.
+void DodajZapytanieRemanentu(TZapytanie& q, int dzien, TRodzajRemanentu rodzaj);
 
 // The load, in one read transaction that refuses writes: the options, the
 // contracts of the kind in stock on dzien, their items still held on it,

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 using namespace kredana;
 
 namespace {
@@ -192,6 +195,33 @@ TEST_F(Firmy, ZapisOdczytDuplikatyUsuniecie) {
     EXPECT_EQ(testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Firmy"), 1);
     baza.Zamknij();
     EXPECT_EQ(WczytajFirmy(baza, lista, komunikat), -2);
+}
+
+// A reload writes over the records already in the list: after a delete, the
+// remaining firm lands on the deleted one's record with every field its own.
+TEST_F(Firmy, PonowneWczytanieNadpisujeKazdePole) {
+    const std::int32_t a = Zapisz({"", "Kowalski Jan", "ul. Polna 1", "Radom", "123-456-78-90", "", ""});
+    const std::int32_t b = Zapisz({"Abc", "Def", "", "Łódź", "", "abc 123456", "12345678901"});
+    std::vector<TFirma> lista;
+    ASSERT_EQ(WczytajFirmy(baza, lista, komunikat), 0);
+    ASSERT_EQ(lista.size(), 2u);
+    ASSERT_EQ(lista[0].ID_Firmy, b);
+    ASSERT_EQ(UsunFirme(baza, b, komunikat), 0);
+
+    ASSERT_EQ(WczytajFirmy(baza, lista, komunikat), 0);
+    std::vector<TFirma> swieza;
+    ASSERT_EQ(WczytajFirmy(baza, swieza, komunikat), 0);
+    ASSERT_EQ(lista.size(), 1u);
+    ASSERT_EQ(swieza.size(), 1u);
+    const auto pola = [](const TFirma& f) {
+        return std::tie(f.ID_Firmy, f.Nazwa1, f.Nazwa2, f.Nazwa00, f.NazwaSiatka, f.Ulica, f.Ulica00,
+                        f.Miasto, f.Miasto00, f.NIP, f.NIP2, f.NIP00, f.NrDowodu, f.NrDowodu2, f.NrDowodu00,
+                        f.PESEL, f.PESEL2, f.PESEL00);
+    };
+    EXPECT_EQ(lista[0].ID_Firmy, a);
+    EXPECT_EQ(lista[0].NazwaSiatka, "Kowalski Jan");
+    EXPECT_EQ(lista[0].NrDowodu, "");
+    EXPECT_TRUE(pola(lista[0]) == pola(swieza[0]));
 }
 
 // A failed write leaves nothing behind and reports the write failure.
