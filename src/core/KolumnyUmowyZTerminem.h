@@ -13,4 +13,8 @@ class TZapytanie;
 // on Umowy.DataOdroczenia still tests the stored column.
 void DodajKolumnyUmowyZTerminem(TZapytanie& q);
 
+// That current term alone, "... AS DataOdroczenia," (with its comma), for a
+// query that names its other contract columns itself; binds the two kinds.
+void DodajKolumneTerminuUmowy(TZapytanie& q);
+
 } // namespace kredana

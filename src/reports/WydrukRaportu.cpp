@@ -41,9 +41,8 @@ std::string TytulWydrukuZTekstu(std::string_view tekst) {
 
 namespace {
 
-template <typename L> void DodajOpis(L& linie, const TUmowa& umowa, const std::string& regula) {
+template <typename L> void DodajOpis(L& linie, const TOpisUmowyWydruku& opis, const std::string& regula) {
     static const std::string kWciecie = std::string(14, ' ') + "| ";
-    const std::string* opis[] = {&umowa.OpisLinia1, &umowa.OpisLinia2, &umowa.OpisLinia3, &umowa.OpisLinia4};
     bool jest = false;
     for (const std::string* l : opis) {
         jest = jest || !Przytnij(*l).empty();
@@ -63,11 +62,16 @@ template <typename L> void DodajOpis(L& linie, const TUmowa& umowa, const std::s
 } // namespace
 
 void DodajOpisUmowy(std::vector<std::string>& linie, const TUmowa& umowa, const std::string& regula) {
-    DodajOpis(linie, umowa, regula);
+    DodajOpis(linie, {&umowa.OpisLinia1, &umowa.OpisLinia2, &umowa.OpisLinia3, &umowa.OpisLinia4}, regula);
 }
 
 void DodajOpisUmowy(std::deque<std::string>& linie, const TUmowa& umowa, const std::string& regula) {
-    DodajOpis(linie, umowa, regula);
+    DodajOpis(linie, {&umowa.OpisLinia1, &umowa.OpisLinia2, &umowa.OpisLinia3, &umowa.OpisLinia4}, regula);
+}
+
+void DodajOpisUmowy(std::vector<std::string>& linie, const TOpisUmowyWydruku& opis,
+                    const std::string& regula) {
+    DodajOpis(linie, opis, regula);
 }
 
 } // namespace kredana

@@ -39,5 +39,9 @@ inline constexpr std::array<const char*, 9> kNazwyRodzajowSum = {
 // mark-up neutralised), indented to the second column.
 void DodajOpisUmowy(std::vector<std::string>& linie, const TUmowa& umowa, const std::string& regula);
 void DodajOpisUmowy(std::deque<std::string>& linie, const TUmowa& umowa, const std::string& regula);
+// The same for a list record that holds the four lines of its own.
+using TOpisUmowyWydruku = std::array<const std::string*, 4>;
+void DodajOpisUmowy(std::vector<std::string>& linie, const TOpisUmowyWydruku& opis,
+                    const std::string& regula);
 
 } // namespace kredana
