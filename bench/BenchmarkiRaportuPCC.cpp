@@ -7,7 +7,6 @@
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/Kody.h"
-#include "core/KolumnyUmowyZTerminem.h"
 #include "core/KonfiguracjaPunktu.h"
 #include "reports/RaportPCC.h"
 
@@ -16,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace kredana::pomiary {
 
@@ -54,36 +54,45 @@ void Program(benchmark::State& stan, int od, int doDnia) {
     stan.counters["umowy"] = static_cast<double>(umowy);
 }
 
+// The floor runs the statements of the program's load: the options, the
+// count, the program's own contract statement (the contract columns the
+// list, the sums, the print-out and the declarations need, with the current
+// term, in the program's order), the printing cashier and the point's lines.
+// The contract panel reads the one contract it shows when its row is shown,
+// outside the load.
 void Sql(benchmark::State& stan, int od, int doDnia) {
     TPolaczenie polaczenie;
     polaczenie.Otworz(Srodowisko().PlikBazy);
     TZapytanie q(polaczenie);
-    q.Dodaj("SELECT");
-    DodajKolumnyUmowyZTerminem(q);
-    q.Dodaj(
-        "FROM Umowy WHERE ((Umowy.TypUmowy=:par_TypUmowy) AND (Umowy.DataUdzielenia>=:par_OD) AND "
-        "(Umowy.DataUdzielenia<=:par_DO) AND (Umowy.Kwota>=:par_Kwota)) ORDER BY Umowy.DataUdzielenia ASC, "
-        "Umowy.Rok ASC, Umowy.Numer ASC");
+    DodajZapytanieUmowPCC(q, od, doDnia);
     TSurowaBaza baza(polaczenie.Uchwyt());
     TSurowePolecenie poczatek(baza, "BEGIN");
     TSurowePolecenie koniec(baza, "COMMIT");
+    TSurowePolecenie stale(baza, "SELECT PokazujGodzine, WydrukNIPu FROM Stale LIMIT 1");
+    TSurowePolecenie kasjer(baza, "SELECT Kasjer FROM Kasjerzy WHERE (ID_Kasjera=?1)");
+    TSurowePolecenie punkt(baza, "SELECT SET5, SET6, SET7 FROM MAINSQLSETTINGS LIMIT 1");
     TSurowePolecenie s(baza, q.Tekst());
     // The program reserves its list from the contracts granted in the period:
     // "SEARCH Umowy USING COVERING INDEX IX_Umowy_DataUdzielenia_ASC_Rok_ASC_Numer_ASC
     // (DataUdzielenia>? AND DataUdzielenia<?)", no contract row read.
     TSurowePolecenie ilosc(baza, "SELECT COUNT(*) FROM Umowy WHERE ((Umowy.DataUdzielenia>=?1) AND "
                                  "(Umowy.DataUdzielenia<=?2))");
-    const std::pair<const char*, std::int64_t> parametry[] = {
+    std::vector<std::pair<const char*, std::int64_t>> parametry = {
         {":par_TypUmowy", TypUmowyDoBazy(TTypUmowy::KupnoOdkup)},
-        {":par_OD", od},
-        {":par_DO", doDnia},
         {":par_Kwota", kProgPCC},
         {":par_RodzajZdarzenia_Przedluzenie", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Przedluzenie)},
         {":par_RodzajZdarzenia_Odroczenie", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Odroczenie)},
     };
+    if (od == doDnia) {
+        parametry.emplace_back(":par_DataUdzielenia", od);
+    } else {
+        parametry.emplace_back(":par_DataUdzieleniaOD", od);
+        parametry.emplace_back(":par_DataUdzieleniaDO", doDnia);
+    }
     std::size_t umowy = 0;
     for (auto _ : stan) {
         poczatek.Wykonaj();
+        Czytaj(stale);
         sqlite3_bind_int(*ilosc, 1, od);
         sqlite3_bind_int(*ilosc, 2, doDnia);
         benchmark::DoNotOptimize(sqlite3_step(*ilosc) == SQLITE_ROW ? sqlite3_column_int64(*ilosc, 0) : 0);
@@ -104,6 +113,9 @@ void Sql(benchmark::State& stan, int od, int doDnia) {
             }
         }
         s.Reset();
+        sqlite3_bind_int(*kasjer, 1, kKasjer);
+        Czytaj(kasjer);
+        Czytaj(punkt);
         koniec.Wykonaj();
     }
     stan.counters["umowy"] = static_cast<double>(umowy);

@@ -553,6 +553,20 @@ TPole TZapytanie::Pole(int i) const {
     }
 }
 
+std::int64_t TZapytanie::LiczbaPola(int i) const {
+    if (stmt_ != nullptr && !eof_ && i >= 0 && i < sqlite3_column_count(stmt_)) {
+        switch (sqlite3_column_type(stmt_, i)) {
+        case SQLITE_INTEGER:
+            return sqlite3_column_int64(stmt_, i);
+        case SQLITE_NULL:
+            return 0;
+        default:
+            break;
+        }
+    }
+    return Pole(i).JakoInt();
+}
+
 std::string_view TZapytanie::TekstPola(int i) const {
     if (stmt_ == nullptr || eof_ || i < 0 || i >= sqlite3_column_count(stmt_)) {
         throw BladBazy("Brak bieżącego wiersza dla pola nr " + std::to_string(i));

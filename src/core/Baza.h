@@ -197,6 +197,9 @@ public:
     // A loop over many rows looks its columns up once, then reads by number.
     int NumerPola(std::string_view nazwa) const;
     TPole Pole(int numer) const;
+    // Pole(numer).JakoInt() without building the field, for a list that reads
+    // many whole-number columns of many rows.
+    std::int64_t LiczbaPola(int numer) const;
     // A field's text without a copy, valid until the query moves on; NULL
     // reads as "".
     std::string_view TekstPola(int numer) const KREDANA_ZWIAZANY;

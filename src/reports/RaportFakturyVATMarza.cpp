@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <tuple>
 
 namespace kredana {
@@ -30,15 +31,45 @@ constexpr const char* kPustyPoczatek =
     "                      |                  |             |                 | ";
 constexpr int kSzerokoscNabywcy = 40;
 
-// A text column trimmed; NULL reads as empty.
-std::string Tekst(const TZapytanie& q, int pole) {
-    return std::string(Przytnij(q.TekstPola(pole)));
+// An invoice's lines of the print-out: its row with the first buyer line,
+// the other buyer lines under it, the rule.
+void DodajFakture(std::vector<std::string>& linie, const TFaktura& f, const std::string* nabywca,
+                  std::size_t ileNabywcy) {
+    // Appended piece by piece into one buffer of the line's width.
+    std::string wiersz;
+    wiersz.reserve(kLiniaRaportu.size() + 16);
+    wiersz.append(WyrownajPole(NeutralizujZnaczniki(f.NumerTekst), 21, kDoPrawej))
+        .append(" | ")
+        .append(WyrownajPole(f.DataWystawieniaTekst, 16, kSrodekPrawo))
+        .append(" | ")
+        .append(WyrownajLiczbe(f.IloscPozycjiTekst, 11))
+        .append(" | ")
+        .append(WyrownajLiczbe(f.KwotaSprzedazyTekst, 15))
+        .append(" |");
+    if (ileNabywcy > 0) {
+        wiersz.append(" ").append(
+            WyrownajPole(NeutralizujZnaczniki(nabywca[0]), kSzerokoscNabywcy, kDoLewej));
+    }
+    linie.push_back(std::move(wiersz));
+    for (std::size_t i = 1; i < ileNabywcy; ++i) {
+        std::string linia;
+        linia.reserve(kLiniaRaportu.size() + 16);
+        linia.append(kPustyPoczatek)
+            .append(WyrownajPole(NeutralizujZnaczniki(nabywca[i]), kSzerokoscNabywcy, kDoLewej));
+        linie.push_back(std::move(linia));
+    }
+    linie.emplace_back(kRegulaKolumn);
 }
 
-void CzytajFaktury(TZapytanie& q, int dataOD, int dataDO, TRaportFakturyVATMarza& raport) {
-    // Reserved once: an invoice record is large, and a growing list moves
-    // every record it holds each time it grows.
-    raport.Faktury.reserve(IloscWierszyOkresu(q, "Faktury", "DataWystawienia", dataOD, dataDO));
+// The invoices of the period into the report, with their lines of the
+// print-out into linie.
+void CzytajFaktury(TZapytanie& q, int dataOD, int dataDO, TRaportFakturyVATMarza& raport,
+                   std::vector<std::string>& linie) {
+    // Reserved once: a growing list moves every record it holds each time it
+    // grows. An invoice prints a row, its buyer lines and a rule.
+    const std::size_t ilosc = IloscWierszyOkresu(q, "Faktury", "DataWystawienia", dataOD, dataDO);
+    raport.Faktury.reserve(ilosc);
+    linie.reserve(ilosc * 3);
     q.Wyczysc();
     for (const char* linia :
          {"SELECT",
@@ -82,74 +113,56 @@ void CzytajFaktury(TZapytanie& q, int dataOD, int dataDO, TRaportFakturyVATMarza
     q.Otworz();
     // The columns are looked up once; every row reads them by number.
     const int id = q.NumerPola("ID_Faktury"), numer = q.NumerPola("Numer"),
-              data = q.NumerPola("DataWystawienia"), ilosc = q.NumerPola("IloscPozycji"),
+              data = q.NumerPola("DataWystawienia"), iloscPozycji = q.NumerPola("IloscPozycji"),
               kwota = q.NumerPola("KwotaSprzedazy"), numeracja = q.NumerPola("NumeracjaRodzaj"),
-              symbol = q.NumerPola("Symbol"), symbolRodzaj = q.NumerPola("SymbolRodzaj"),
-              nazwa1 = q.NumerPola("Nabywca_Nazwa1"), nazwa2 = q.NumerPola("Nabywca_Nazwa2"),
-              ulica = q.NumerPola("Nabywca_Ulica"), miasto = q.NumerPola("Nabywca_Miasto");
-    const std::array<std::tuple<int, int, const char*>, 3> kolumnyDokumentow = {
-        std::tuple{q.NumerPola("Nabywca_NIP"), q.NumerPola("Nabywca_NIP2"), "NIP: "},
-        std::tuple{q.NumerPola("Nabywca_PESEL"), q.NumerPola("Nabywca_PESEL2"), "PESEL: "},
-        std::tuple{q.NumerPola("Nabywca_NrDowodu"), q.NumerPola("Nabywca_NrDowodu2"), "Nr dowodu: "}};
+              symbol = q.NumerPola("Symbol"), symbolRodzaj = q.NumerPola("SymbolRodzaj");
+    const std::array<int, 4> kolumnyNabywcy = {q.NumerPola("Nabywca_Nazwa1"), q.NumerPola("Nabywca_Nazwa2"),
+                                               q.NumerPola("Nabywca_Ulica"), q.NumerPola("Nabywca_Miasto")};
+    const std::array<std::tuple<int, int, std::string_view>, 3> kolumnyDokumentow = {
+        std::tuple{q.NumerPola("Nabywca_NIP"), q.NumerPola("Nabywca_NIP2"), std::string_view("NIP: ")},
+        std::tuple{q.NumerPola("Nabywca_PESEL"), q.NumerPola("Nabywca_PESEL2"), std::string_view("PESEL: ")},
+        std::tuple{q.NumerPola("Nabywca_NrDowodu"), q.NumerPola("Nabywca_NrDowodu2"),
+                   std::string_view("Nr dowodu: ")}};
+    // The buyer's lines as the print-out lists them: the names, street and
+    // city that are not blank, then the documents marked valid.
+    std::array<std::string, 7> nabywca;
     for (; !q.Eof(); q.Nastepny()) {
-        TFakturaRaportu r;
+        TFakturaRaportu& r = raport.Faktury.emplace_back();
         TFaktura& f = r.Faktura;
-        f.ID_Faktury = static_cast<std::int32_t>(q.Pole(id).JakoInt());
-        f.Numer = static_cast<std::int32_t>(q.Pole(numer).JakoInt());
-        f.DataWystawienia = static_cast<int>(q.Pole(data).JakoInt());
-        const std::int64_t pozycje = q.Pole(ilosc).JakoInt();
+        f.ID_Faktury = static_cast<std::int32_t>(q.LiczbaPola(id));
+        f.Numer = static_cast<std::int32_t>(q.LiczbaPola(numer));
+        f.DataWystawienia = static_cast<int>(q.LiczbaPola(data));
+        const std::int64_t pozycje = q.LiczbaPola(iloscPozycji);
         r.IloscPozycji = pozycje > 0 ? pozycje : 0;
-        r.KwotaSprzedazy = q.Pole(kwota).JakoInt();
-        std::vector<std::string> dokumenty;
+        r.KwotaSprzedazy = q.LiczbaPola(kwota);
+        std::size_t ile = 0;
+        for (const int pole : kolumnyNabywcy) {
+            const std::string_view t = Przytnij(q.TekstPola(pole));
+            if (!t.empty()) {
+                nabywca[ile++].assign(t);
+            }
+        }
+        const std::size_t dokumenty = ile;
         for (const auto& [pole, waznosc, etykieta] : kolumnyDokumentow) {
-            std::string wartosc = Tekst(q, pole);
-            if (!wartosc.empty() && q.Pole(waznosc).JakoInt() > 0) {
-                dokumenty.push_back(etykieta + wartosc);
+            const std::string_view t = Przytnij(q.TekstPola(pole));
+            if (!t.empty() && q.LiczbaPola(waznosc) > 0) {
+                nabywca[ile++].assign(etykieta).append(t);
             }
         }
-        const std::string n1 = Tekst(q, nazwa1), n2 = Tekst(q, nazwa2);
-        for (std::string linia : {n1, n2, Tekst(q, ulica), Tekst(q, miasto)}) {
-            if (!linia.empty()) {
-                r.LinieNabywcy.push_back(std::move(linia));
-            }
-        }
-        r.LinieNabywcy.insert(r.LinieNabywcy.end(), dokumenty.begin(), dokumenty.end());
-        f.NumerTekst = NumerFakturyRaportu(f.Numer, q.Pole(numeracja).JakoInt(), f.DataWystawienia,
-                                           Tekst(q, symbol), q.Pole(symbolRodzaj).JakoInt());
+        const std::string_view n1 = Przytnij(q.TekstPola(kolumnyNabywcy[0]));
+        const std::string_view n2 = Przytnij(q.TekstPola(kolumnyNabywcy[1]));
+        f.NumerTekst = NumerFakturyRaportu(f.Numer, q.LiczbaPola(numeracja), f.DataWystawienia,
+                                           Przytnij(q.TekstPola(symbol)), q.LiczbaPola(symbolRodzaj));
         f.DataWystawieniaTekst = DataNaTekst(f.DataWystawienia);
         f.IloscPozycjiTekst = std::to_string(r.IloscPozycji);
         f.KwotaSprzedazyTekst = FormatujKwote(r.KwotaSprzedazy);
-        f.NabywcaTekst = NabywcaFakturyRaportu(n1, n2, dokumenty);
+        f.NabywcaTekst =
+            NabywcaFakturyRaportu(n1, n2, ile > dokumenty ? std::string_view(nabywca[dokumenty]) : "");
         raport.IloscPozycji += r.IloscPozycji;
         raport.KwotaSprzedazy += r.KwotaSprzedazy;
-        raport.Faktury.push_back(std::move(r));
+        DodajFakture(linie, f, nabywca.data(), ile);
     }
     q.Wyczysc();
-}
-
-void DodajFakture(std::vector<std::string>& linie, const TFakturaRaportu& r) {
-    const TFaktura& f = r.Faktura;
-    // Appended piece by piece into one buffer of the line's width.
-    std::string wiersz;
-    wiersz.reserve(kLiniaRaportu.size() + 16);
-    wiersz.append(WyrownajPole(NeutralizujZnaczniki(f.NumerTekst), 21, kDoPrawej))
-        .append(" | ")
-        .append(WyrownajPole(f.DataWystawieniaTekst, 16, kSrodekPrawo))
-        .append(" | ")
-        .append(WyrownajLiczbe(f.IloscPozycjiTekst, 11))
-        .append(" | ")
-        .append(WyrownajLiczbe(f.KwotaSprzedazyTekst, 15))
-        .append(" |");
-    if (!r.LinieNabywcy.empty()) {
-        wiersz.append(" ").append(
-            WyrownajPole(NeutralizujZnaczniki(r.LinieNabywcy[0]), kSzerokoscNabywcy, kDoLewej));
-    }
-    linie.push_back(std::move(wiersz));
-    for (std::size_t i = 1; i < r.LinieNabywcy.size(); ++i) {
-        linie.push_back(kPustyPoczatek +
-                        WyrownajPole(NeutralizujZnaczniki(r.LinieNabywcy[i]), kSzerokoscNabywcy, kDoLewej));
-    }
-    linie.emplace_back(kRegulaKolumn);
 }
 
 } // namespace
@@ -164,10 +177,10 @@ std::string NumerFakturyRaportu(std::int64_t numer, std::int64_t kodNumeracji, i
 }
 
 std::string NabywcaFakturyRaportu(std::string_view nazwa1, std::string_view nazwa2,
-                                  const std::vector<std::string>& linieDokumentow) {
+                                  std::string_view pierwszyDokument) {
     std::string tekst(Przytnij(std::string(Przytnij(nazwa1)) + " " + std::string(Przytnij(nazwa2))));
-    if (!linieDokumentow.empty()) {
-        tekst = std::string(Przytnij(tekst + ", " + linieDokumentow.front()));
+    if (!pierwszyDokument.empty()) {
+        tekst = std::string(Przytnij(tekst + ", " + std::string(pierwszyDokument)));
     }
     return tekst;
 }
@@ -176,9 +189,10 @@ int WczytajRaportFakturyVATMarza(TBaza& baza, const TKonfiguracjaPunktu& konfigu
                                  std::int32_t zalogowanyKasjer, int dataOD, int dataDO,
                                  TRaportFakturyVATMarza& raport, std::string& komunikat) {
     raport = TRaportFakturyVATMarza{};
+    std::vector<std::string> linieFaktur;
     const int wynik = WczytajRaport(
         baza, konfiguracja, zalogowanyKasjer, kKlasaRaportuFakturyVATMarza, raport.Dane, komunikat,
-        [&](TZapytanie& q, const TDaneRaportu&) { CzytajFaktury(q, dataOD, dataDO, raport); });
+        [&](TZapytanie& q, const TDaneRaportu&) { CzytajFaktury(q, dataOD, dataDO, raport, linieFaktur); });
     if (wynik != 0) {
         raport = TRaportFakturyVATMarza{};
         return wynik;
@@ -187,12 +201,12 @@ int WczytajRaportFakturyVATMarza(TBaza& baza, const TKonfiguracjaPunktu& konfigu
     raport.KwotaSprzedazyTekst = FormatujKwote(raport.KwotaSprzedazy);
     std::vector<std::string>& w = raport.Wydruk;
     DodajNaglowekRaportu(w, "FAKTURY VAT-MARŻA", dataOD, dataDO, raport.Dane.LiniePunktu);
+    w.reserve(w.size() + linieFaktur.size() + 8);
     w.push_back(kLiniaRaportu);
     w.emplace_back(kTytulyKolumn);
     w.emplace_back(kRegulaKolumn);
-    for (const TFakturaRaportu& r : raport.Faktury) {
-        DodajFakture(w, r);
-    }
+    w.insert(w.end(), std::make_move_iterator(linieFaktur.begin()),
+             std::make_move_iterator(linieFaktur.end()));
     w.push_back("[[B]]RAZEM[[B0]]                 |                 " + std::string(" | ") +
                 WyrownajLiczbe(raport.IloscPozycjiTekst, 11, true) + " | " +
                 WyrownajLiczbe(raport.KwotaSprzedazyTekst, 15, true) + " |");

@@ -13,14 +13,14 @@ namespace kredana {
 class TBaza;
 struct TKonfiguracjaPunktu;
 
-// One VAT-margin invoice of the report: the list's record, its amounts and
-// the buyer's lines as the print-out lists them (names, street, city, then
-// the NIP, PESEL and identity card lines of the documents marked valid).
+// One VAT-margin invoice of the report: the list's record and its amounts.
+// Its lines of the print-out (the buyer's names, street, city, then the NIP,
+// PESEL and identity card lines of the documents marked valid) go into the
+// print-out as it is read.
 struct TFakturaRaportu {
     TFaktura Faktura;
     std::int64_t IloscPozycji = 0;
     TKwota KwotaSprzedazy = 0;
-    std::vector<std::string> LinieNabywcy;
 };
 
 // The invoices of the days with their totals and the whole print-out. The
@@ -41,9 +41,10 @@ struct TRaportFakturyVATMarza {
 std::string NumerFakturyRaportu(std::int64_t numer, std::int64_t kodNumeracji, int dataWystawienia,
                                 std::string_view symbol, std::int64_t kodSymbolu);
 
-// The buyer as the grid shows it: both names, then the first document line.
+// The buyer as the grid shows it: both names, then the first document line
+// (none when empty).
 std::string NabywcaFakturyRaportu(std::string_view nazwa1, std::string_view nazwa2,
-                                  const std::vector<std::string>& linieDokumentow);
+                                  std::string_view pierwszyDokument);
 
 // The report's load from dataOD to dataDO (one day when equal), in one read
 // transaction. 0 loaded; -2 no database (nothing read); -1 failure: logged

@@ -1,10 +1,12 @@
 #include "reports/RaportPCC.h"
 
 #include "core/Baza.h"
+#include "core/Daty.h"
 #include "core/Kody.h"
 #include "core/KolumnyUmowyZTerminem.h"
 #include "core/KontekstProgramu.h"
 #include "core/Teksty.h"
+#include "core/WartosciUmowy.h"
 #include "printing/NaglowekRaportu.h"
 #include "printing/PoleLiczby.h"
 #include "printing/ZnacznikiWydruku.h"
@@ -41,49 +43,166 @@ const std::string kRegulaUmowy = Regula({15});
 // Without contracts the name and date cells are not there to cross.
 const std::string kRegulaBezUmow = Regula({15, 70, 83, 96});
 
-void CzytajUmowy(TZapytanie& q, int dataOD, int dataDO, bool pokazujGodzine, int dzis,
-                 const TDyrektywyPunktu& dyrektywy, std::vector<TUmowa>& lista) {
-    // A record is some 2.5 kB and a year lists thousands: reserved once, so
-    // that no record is moved as the list grows (a growing list also holds
-    // its old and new storage at once; capacity never written is never paged
-    // in).
+// The contract's columns the record needs, before and after its current
+// term; the contract panel reads the rest of the shown row's contract when
+// it shows it.
+constexpr const char* kKolumnyPrzedTerminem[] = {
+    "ID_Umowy,", "TypUmowy,", "Numer,", "Rok,", "Nazwisko,", "Imie,", "DataUdzielenia,", "DataZwrotu,",
+};
+constexpr const char* kKolumnyPoTerminie[] = {
+    "DataZamkniecia,",
+    "Kwota,",
+    "DodatkoweDniDoPrzeterminowania,",
+    "Opis,",
+    "Status,",
+    "Komentarz,",
+    "Uwaga,",
+    "Masa,",
+    "Odbior,",
+    "SprzedazVATMarza,",
+    "SprzedazCzesciowa,",
+    "Wystawa,",
+    "WystawaCzesciowa,",
+    "Aukcja,",
+    "AukcjaCzesciowa,",
+    "Konfiskata,",
+    "KonfiskataCzesciowa,",
+    "Strata,",
+    "StrataCzesciowa,",
+    "PrzewlaszczenieZamkniete,",
+    "PrzewlaszczenieZamknieteCzesciowa",
+};
+
+// The columns of the query by number, looked up once per load.
+struct TKolumnyUmowyPCC {
+    explicit TKolumnyUmowyPCC(const TZapytanie& q)
+        : ID_Umowy(q.NumerPola("ID_Umowy")), TypUmowy(q.NumerPola("TypUmowy")), Numer(q.NumerPola("Numer")),
+          Rok(q.NumerPola("Rok")), Nazwisko(q.NumerPola("Nazwisko")), Imie(q.NumerPola("Imie")),
+          DataUdzielenia(q.NumerPola("DataUdzielenia")), DataZwrotu(q.NumerPola("DataZwrotu")),
+          DataOdroczenia(q.NumerPola("DataOdroczenia")), DataZamkniecia(q.NumerPola("DataZamkniecia")),
+          Kwota(q.NumerPola("Kwota")), DodatkoweDni(q.NumerPola("DodatkoweDniDoPrzeterminowania")),
+          Opis(q.NumerPola("Opis")), Status(q.NumerPola("Status")), Komentarz(q.NumerPola("Komentarz")),
+          Uwaga(q.NumerPola("Uwaga")), Masa(q.NumerPola("Masa")), Odbior(q.NumerPola("Odbior")),
+          SprzedazVATMarza(q.NumerPola("SprzedazVATMarza")),
+          SprzedazCzesciowa(q.NumerPola("SprzedazCzesciowa")), Wystawa(q.NumerPola("Wystawa")),
+          WystawaCzesciowa(q.NumerPola("WystawaCzesciowa")), Aukcja(q.NumerPola("Aukcja")),
+          AukcjaCzesciowa(q.NumerPola("AukcjaCzesciowa")), Konfiskata(q.NumerPola("Konfiskata")),
+          KonfiskataCzesciowa(q.NumerPola("KonfiskataCzesciowa")), Strata(q.NumerPola("Strata")),
+          StrataCzesciowa(q.NumerPola("StrataCzesciowa")),
+          PrzewlaszczenieZamkniete(q.NumerPola("PrzewlaszczenieZamkniete")),
+          PrzewlaszczenieZamknieteCzesciowa(q.NumerPola("PrzewlaszczenieZamknieteCzesciowa")) {}
+    int ID_Umowy, TypUmowy, Numer, Rok, Nazwisko, Imie, DataUdzielenia, DataZwrotu, DataOdroczenia,
+        DataZamkniecia, Kwota, DodatkoweDni, Opis, Status, Komentarz, Uwaga, Masa, Odbior, SprzedazVATMarza,
+        SprzedazCzesciowa, Wystawa, WystawaCzesciowa, Aukcja, AukcjaCzesciowa, Konfiskata,
+        KonfiskataCzesciowa, Strata, StrataCzesciowa, PrzewlaszczenieZamkniete,
+        PrzewlaszczenieZamknieteCzesciowa;
+};
+
+// The row's values and texts as WczytajUmoweZZapytania and
+// UzupelnijTekstyUmowy make them for these fields.
+void CzytajUmowe(const TZapytanie& q, const TKolumnyUmowyPCC& k, int dzis, const TDyrektywyPunktu& dyrektywy,
+                 TUmowaRaportuPCC& u) {
+    const auto liczba = [&q](int kolumna) { return q.LiczbaPola(kolumna); };
+    const auto int32 = [&](int kolumna) { return static_cast<std::int32_t>(liczba(kolumna)); };
+    const auto flaga = [&](int kolumna) { return liczba(kolumna) == 1; };
+    // A text trimmed, NULL as empty; the description kept as it stands
+    // unless it is only blanks.
+    const auto tekst = [&q](int kolumna, bool przyciety) {
+        TPole pole = q.Pole(kolumna);
+        if (pole.CzyNull()) {
+            return std::string();
+        }
+        std::string t = std::move(pole).JakoTekst();
+        const std::string_view p = Przytnij(t);
+        if (p.empty()) {
+            return std::string();
+        }
+        return przyciety && p.size() != t.size() ? std::string(p) : t;
+    };
+    u.ID_Umowy = int32(k.ID_Umowy);
+    u.TypUmowy = TypUmowyZBazy(liczba(k.TypUmowy));
+    u.Numer = int32(k.Numer);
+    u.Rok = int32(k.Rok);
+    u.NumerRokTekst = NumerRokUmowyTekst(u.Numer, u.Rok, dyrektywy);
+    u.NazwiskoImie = tekst(k.Nazwisko, true);
+    std::string imie = tekst(k.Imie, true);
+    if (u.NazwiskoImie.empty()) {
+        u.NazwiskoImie = std::move(imie);
+    } else {
+        u.NazwiskoImie.append(" ").append(imie);
+    }
+    u.DataUdzielenia = int32(k.DataUdzielenia);
+    u.DataUdzieleniaTekst = DataNaTekst(u.DataUdzielenia);
+    const int zwrot = int32(k.DataZwrotu);
+    const int odroczenie = int32(k.DataOdroczenia);
+    const int zamkniecie = int32(k.DataZamkniecia);
+    const int termin = odroczenie >= 0 ? odroczenie : zwrot;
+    u.DataZakonczeniaTekst = DataNaTekst(zamkniecie >= 0 ? zamkniecie : termin);
+    u.Kwota = liczba(k.Kwota);
+    u.KwotaLiczbaTekst = FormatujKwote(u.Kwota);
+    u.KwotaPCC = u.TypUmowy == TTypUmowy::KupnoOdkup ? ObliczPCC(u.Kwota) : 0;
+    u.KwotaPCCLiczbaTekst = FormatujKwote(u.KwotaPCC);
+    u.Masa = liczba(k.Masa);
+    if (u.Masa >= 0) {
+        u.MasaLiczbaTekst = FormatujKwote(u.Masa);
+    }
+    PodzielOpisPrzedmiotu(tekst(k.Opis, false), u.OpisLinia1, u.OpisLinia2, u.OpisLinia3, u.OpisLinia4);
+    const TStatusUmowy status = StatusUmowyZBazy(liczba(k.Status));
+    const int dodatkoweDni = int32(k.DodatkoweDni);
+    const bool sprzedazCzesciowa = flaga(k.SprzedazCzesciowa), wystawa = flaga(k.Wystawa),
+               aukcja = flaga(k.Aukcja);
+    u.StatusTekstSiatka = StatusUmowyOpis(
+        status, u.TypUmowy, termin, dzis, dodatkoweDni, flaga(k.Odbior), flaga(k.SprzedazVATMarza),
+        sprzedazCzesciowa, wystawa, flaga(k.WystawaCzesciowa), aukcja, flaga(k.AukcjaCzesciowa),
+        flaga(k.Konfiskata), flaga(k.KonfiskataCzesciowa), flaga(k.Strata), flaga(k.StrataCzesciowa),
+        flaga(k.PrzewlaszczenieZamkniete), flaga(k.PrzewlaszczenieZamknieteCzesciowa));
+    u.Kolor = KolorUmowy(status, termin, dzis, dodatkoweDni, sprzedazCzesciowa, wystawa, aukcja);
+    u.Uwaga = flaga(k.Uwaga);
+    u.Komentarz = flaga(k.Komentarz);
+}
+
+void CzytajUmowy(TZapytanie& q, int dataOD, int dataDO, int dzis, const TDyrektywyPunktu& dyrektywy,
+                 std::vector<TUmowaRaportuPCC>& lista) {
+    // Reserved once, so that no record is moved as the list grows (a growing
+    // list also holds its old and new storage at once; capacity never
+    // written is never paged in).
     lista.reserve(IloscWierszyOkresu(q, "Umowy", "DataUdzielenia", dataOD, dataDO));
     q.Wyczysc();
-    q.Dodaj("SELECT");
-    DodajKolumnyUmowyZTerminem(q);
-    q.Dodaj("FROM Umowy").Dodaj("WHERE").Dodaj("(").Dodaj("(Umowy.TypUmowy=:par_TypUmowy)");
-    if (dataOD == dataDO) {
-        q.Dodaj("AND (Umowy.DataUdzielenia=:par_DataUdzielenia)");
-        q.Ustaw(":par_DataUdzielenia", dataOD);
-    } else {
-        q.Dodaj("AND (Umowy.DataUdzielenia>=:par_DataUdzieleniaOD)")
-            .Dodaj("AND (Umowy.DataUdzielenia<=:par_DataUdzieleniaDO)");
-        q.Ustaw(":par_DataUdzieleniaOD", dataOD);
-        q.Ustaw(":par_DataUdzieleniaDO", dataDO);
-    }
-    q.Dodaj("AND (Umowy.Kwota>=:par_Kwota)").Dodaj(")");
-    q.Dodaj(dataOD == dataDO ? "ORDER BY Umowy.Rok ASC, Umowy.Numer ASC"
-                             : "ORDER BY Umowy.DataUdzielenia ASC, Umowy.Rok ASC, Umowy.Numer ASC");
-    q.Ustaw(":par_TypUmowy", static_cast<std::int64_t>(TypUmowyDoBazy(TTypUmowy::KupnoOdkup)));
-    q.Ustaw(":par_Kwota", kProgPCC);
-    for (q.Otworz(); !q.Eof(); q.Nastepny()) {
-        WczytajUmoweZZapytania(q, lista.emplace_back(), pokazujGodzine, dzis, dyrektywy);
+    DodajZapytanieUmowPCC(q, dataOD, dataDO);
+    q.Otworz();
+    const TKolumnyUmowyPCC k(q);
+    for (; !q.Eof(); q.Nastepny()) {
+        CzytajUmowe(q, k, dzis, dyrektywy, lista.emplace_back());
     }
     q.Wyczysc();
 }
 
-std::string LiniaUmowy(const TUmowa& u) {
-    std::string l = WyrownajPole(NeutralizujZnaczniki(u.NumerRokTekst), 13, kDoPrawej) + " | " +
-                    WyrownajPole(NeutralizujZnaczniki(u.NazwiskoImie), 26, kDoLewej) + " | " +
-                    WyrownajPole(u.DataUdzieleniaTekst, 10, kDoPrawej) + " | " +
-                    WyrownajPole(u.DataZakonczeniaTekst, 10, kDoPrawej) + " | " +
-                    WyrownajLiczbe(u.KwotaLiczbaTekst, 10) + " | " +
-                    WyrownajLiczbe(u.KwotaPCCLiczbaTekst, 10);
-    return u.Masa < 0 ? l + " |" : l + " | " + WyrownajLiczbe(u.MasaLiczbaTekst, 12);
+std::string LiniaUmowy(const TUmowaRaportuPCC& u) {
+    // Appended piece by piece into one buffer of the line's width.
+    std::string l;
+    l.reserve(kSzerokoscWydruku + 16);
+    l.append(WyrownajPole(NeutralizujZnaczniki(u.NumerRokTekst), 13, kDoPrawej))
+        .append(" | ")
+        .append(WyrownajPole(NeutralizujZnaczniki(u.NazwiskoImie), 26, kDoLewej))
+        .append(" | ")
+        .append(WyrownajPole(u.DataUdzieleniaTekst, 10, kDoPrawej))
+        .append(" | ")
+        .append(WyrownajPole(u.DataZakonczeniaTekst, 10, kDoPrawej))
+        .append(" | ")
+        .append(WyrownajLiczbe(u.KwotaLiczbaTekst, 10))
+        .append(" | ")
+        .append(WyrownajLiczbe(u.KwotaPCCLiczbaTekst, 10));
+    if (u.Masa < 0) {
+        return l.append(" |");
+    }
+    return l.append(" | ").append(WyrownajLiczbe(u.MasaLiczbaTekst, 12));
 }
 
 void ZlozWydruk(int dataOD, int dataDO, const TDaneRaportu& dane, TRaportPCC& r) {
     std::vector<std::string>& w = r.Wydruk;
+    // The header and footer, and for each contract its line, two rules and
+    // a description of up to six lines.
+    w.reserve(24 + r.ListaUmow.size() * 9);
     DodajNaglowekRaportu(w, "PCC", dataOD, dataDO, dane.LiniePunktu);
     w.push_back(kLiniaRaportu);
     w.emplace_back(kTytulyKolumn1);
@@ -93,7 +212,8 @@ void ZlozWydruk(int dataOD, int dataDO, const TDaneRaportu& dane, TRaportPCC& r)
     }
     for (std::size_t i = 0; i < r.ListaUmow.size(); ++i) {
         w.push_back(LiniaUmowy(r.ListaUmow[i]));
-        DodajOpisUmowy(w, r.ListaUmow[i], kRegulaUmowy);
+        const TUmowaRaportuPCC& u = r.ListaUmow[i];
+        DodajOpisUmowy(w, {&u.OpisLinia1, &u.OpisLinia2, &u.OpisLinia3, &u.OpisLinia4}, kRegulaUmowy);
         if (i + 1 < r.ListaUmow.size()) {
             w.push_back(kRegulaUmowy);
             w.push_back(kRegulaUmowy);
@@ -118,15 +238,17 @@ int WczytajRaportPCC(TKontekstProgramu& kontekst, int dataOD, int dataDO, TRapor
     TRaportPCC raport;
     TDaneRaportu dane;
     const int dzis = kontekst.Zegar.Dzisiaj();
-    const int w = WczytajRaport(
-        kontekst.Baza, kontekst.Konfiguracja, kontekst.UstawieniaLokalne.ZalogowanyKasjer, "TRaportPCCForm",
-        dane, komunikat, [&](TZapytanie& q, const TDaneRaportu& d) {
-            CzytajUmowy(q, dataOD, dataDO, d.PokazujGodzine, dzis, kontekst.Dyrektywy, raport.ListaUmow);
-        });
+    const int w =
+        WczytajRaport(kontekst.Baza, kontekst.Konfiguracja, kontekst.UstawieniaLokalne.ZalogowanyKasjer,
+                      "TRaportPCCForm", dane, komunikat, [&](TZapytanie& q, const TDaneRaportu& d) {
+                          CzytajUmowy(q, dataOD, dataDO, dzis, kontekst.Dyrektywy, raport.ListaUmow);
+                          raport.PokazujGodzine = d.PokazujGodzine;
+                      });
     if (w != 0) {
         return w;
     }
-    for (const TUmowa& u : raport.ListaUmow) {
+    raport.Dzis = dzis;
+    for (const TUmowaRaportuPCC& u : raport.ListaUmow) {
         raport.SumaKwota += u.Kwota;
         raport.SumaPCC += u.KwotaPCC;
     }
@@ -135,6 +257,74 @@ int WczytajRaportPCC(TKontekstProgramu& kontekst, int dataOD, int dataDO, TRapor
     ZlozWydruk(dataOD, dataDO, dane, raport);
     wynik = std::move(raport);
     return 0;
+}
+
+void DodajZapytanieUmowPCC(TZapytanie& q, int dataOD, int dataDO) {
+    q.Dodaj("SELECT");
+    for (const char* linia : kKolumnyPrzedTerminem) {
+        q.Dodaj(linia);
+    }
+    DodajKolumneTerminuUmowy(q);
+    for (const char* linia : kKolumnyPoTerminie) {
+        q.Dodaj(linia);
+    }
+    q.Dodaj("FROM Umowy").Dodaj("WHERE").Dodaj("(").Dodaj("(Umowy.TypUmowy=:par_TypUmowy)");
+    if (dataOD == dataDO) {
+        q.Dodaj("AND (Umowy.DataUdzielenia=:par_DataUdzielenia)");
+        q.Ustaw(":par_DataUdzielenia", dataOD);
+    } else {
+        q.Dodaj("AND (Umowy.DataUdzielenia>=:par_DataUdzieleniaOD)")
+            .Dodaj("AND (Umowy.DataUdzielenia<=:par_DataUdzieleniaDO)");
+        q.Ustaw(":par_DataUdzieleniaOD", dataOD);
+        q.Ustaw(":par_DataUdzieleniaDO", dataDO);
+    }
+    q.Dodaj("AND (Umowy.Kwota>=:par_Kwota)").Dodaj(")");
+    q.Dodaj(dataOD == dataDO ? "ORDER BY Umowy.Rok ASC, Umowy.Numer ASC"
+                             : "ORDER BY Umowy.DataUdzielenia ASC, Umowy.Rok ASC, Umowy.Numer ASC");
+    q.Ustaw(":par_TypUmowy", static_cast<std::int64_t>(TypUmowyDoBazy(TTypUmowy::KupnoOdkup)));
+    q.Ustaw(":par_Kwota", kProgPCC);
+}
+
+TUmowa UmowaWierszaPCC(TZapytanie& q, const TRaportPCC& raport, std::size_t wiersz,
+                       const TDyrektywyPunktu& dyrektywy) {
+    const TUmowaRaportuPCC& r = raport.ListaUmow[wiersz];
+    TUmowa umowa;
+    q.Wyczysc();
+    q.Dodaj("SELECT");
+    DodajKolumnyUmowyZTerminem(q);
+    q.Dodaj("FROM Umowy");
+    WarunekUmowy(q, r.ID_Umowy);
+    q.Dodaj("LIMIT 1");
+    q.Otworz();
+    const bool jest = WczytajWartosciUmowyZZapytania(q, umowa);
+    q.Wyczysc();
+    if (!jest) {
+        umowa.ID_Umowy = r.ID_Umowy;
+        umowa.TypUmowy = r.TypUmowy;
+        umowa.Numer = r.Numer;
+        umowa.Rok = r.Rok;
+        umowa.DataUdzielenia = r.DataUdzielenia;
+        umowa.Kwota = r.Kwota;
+        umowa.Masa = r.Masa;
+        umowa.Uwaga = r.Uwaga;
+        umowa.Komentarz = r.Komentarz;
+    }
+    UzupelnijTekstyUmowy(umowa, raport.PokazujGodzine, raport.Dzis, dyrektywy);
+    return umowa;
+}
+
+TUmowa UmowaDeklaracjiPCC3(const TUmowaRaportuPCC& u) {
+    TUmowa umowa;
+    umowa.ID_Umowy = u.ID_Umowy;
+    umowa.NumerRokTekst = u.NumerRokTekst;
+    umowa.DataUdzielenia = u.DataUdzielenia;
+    umowa.Kwota = u.Kwota;
+    umowa.KwotaPCC = u.KwotaPCC;
+    umowa.OpisLinia1 = u.OpisLinia1;
+    umowa.OpisLinia2 = u.OpisLinia2;
+    umowa.OpisLinia3 = u.OpisLinia3;
+    umowa.OpisLinia4 = u.OpisLinia4;
+    return umowa;
 }
 
 } // namespace kredana

@@ -1,7 +1,6 @@
 #include "reports/WydrukRaportu.h"
 
 #include "core/Teksty.h"
-#include "core/Umowa.h"
 #include "printing/ZnacznikiWydruku.h"
 
 #include <utility>
@@ -43,8 +42,7 @@ std::string TytulWydrukuZTekstu(std::string_view tekst) {
 
 namespace {
 
-template <typename L>
-void DodajOpis(L& linie, const std::string* const (&opis)[4], const std::string& regula) {
+template <typename L> void DodajOpis(L& linie, const TOpisUmowyWydruku& opis, const std::string& regula) {
     static const std::string kWciecie = std::string(14, ' ') + "| ";
     bool jest = false;
     for (const std::string* l : opis) {
@@ -66,35 +64,21 @@ void DodajOpis(L& linie, const std::string* const (&opis)[4], const std::string&
     }
 }
 
-template <typename L> void DodajOpis(L& linie, const TUmowa& umowa, const std::string& regula) {
-    const std::string* opis[] = {&umowa.OpisLinia1, &umowa.OpisLinia2, &umowa.OpisLinia3, &umowa.OpisLinia4};
-    DodajOpis(linie, opis, regula);
-}
-
-template <typename L>
-void DodajOpis(L& linie, const std::array<std::string, 4>& opis, const std::string& regula) {
-    const std::string* linieOpisu[] = {&opis[0], &opis[1], &opis[2], &opis[3]};
-    DodajOpis(linie, linieOpisu, regula);
-}
-
 } // namespace
 
-void DodajOpisUmowy(std::vector<std::string>& linie, const TUmowa& umowa, const std::string& regula) {
-    DodajOpis(linie, umowa, regula);
-}
-
-void DodajOpisUmowy(std::deque<std::string>& linie, const TUmowa& umowa, const std::string& regula) {
-    DodajOpis(linie, umowa, regula);
+void DodajOpisUmowy(std::vector<std::string>& linie, const TOpisUmowyWydruku& opis,
+                    const std::string& regula) {
+    DodajOpis(linie, opis, regula);
 }
 
 void DodajOpisUmowy(std::vector<std::string>& linie, const std::array<std::string, 4>& opis,
                     const std::string& regula) {
-    DodajOpis(linie, opis, regula);
+    DodajOpis(linie, {&opis[0], &opis[1], &opis[2], &opis[3]}, regula);
 }
 
 void DodajOpisUmowy(std::deque<std::string>& linie, const std::array<std::string, 4>& opis,
                     const std::string& regula) {
-    DodajOpis(linie, opis, regula);
+    DodajOpis(linie, {&opis[0], &opis[1], &opis[2], &opis[3]}, regula);
 }
 
 } // namespace kredana

@@ -9,8 +9,6 @@
 
 namespace kredana {
 
-struct TUmowa;
-
 // The fonts and the dot-matrix pitch a report is printed with.
 struct TCzcionkiRaportu {
     int FontA4;
@@ -36,14 +34,15 @@ inline constexpr std::array<const char*, 9> kNazwyRodzajowSum = {
 
 // A listed contract's description under its line: nothing when all four
 // lines are blank, else the rule, "OPIS:" and each non-blank line (its
-// mark-up neutralised), indented to the second column.
-void DodajOpisUmowy(std::vector<std::string>& linie, const TUmowa& umowa, const std::string& regula);
-void DodajOpisUmowy(std::deque<std::string>& linie, const TUmowa& umowa, const std::string& regula);
-// The same of the four description lines a light row of a list splits from
-// the stored description (PodzielOpisPrzedmiotu).
+// mark-up neutralised), indented to the second column. The four lines are
+// those a list's row splits from the stored description
+// (PodzielOpisPrzedmiotu), held in an array or in four members of its own.
 void DodajOpisUmowy(std::vector<std::string>& linie, const std::array<std::string, 4>& opis,
                     const std::string& regula);
 void DodajOpisUmowy(std::deque<std::string>& linie, const std::array<std::string, 4>& opis,
+                    const std::string& regula);
+using TOpisUmowyWydruku = std::array<const std::string*, 4>;
+void DodajOpisUmowy(std::vector<std::string>& linie, const TOpisUmowyWydruku& opis,
                     const std::string& regula);
 
 } // namespace kredana

@@ -1,5 +1,7 @@
 #include "core/Daty.h"
+#include "core/Kody.h"
 #include "core/KontekstProgramu.h"
+#include "core/Umowa.h"
 #include "core/Zegar.h"
 #include "reports/RaportPCC.h"
 #include "tests/reports/TestRaportOdkupDane.h"
@@ -101,7 +103,7 @@ TEST_F(RaportPCC, UmowyISumy) {
         ASSERT_EQ(Wczytaj(p.Od, p.Do), 0) << komunikat;
         std::vector<std::string> numery, pcc;
         TKwota suma = 0;
-        for (const TUmowa& u : raport.ListaUmow) {
+        for (const TUmowaRaportuPCC& u : raport.ListaUmow) {
             numery.push_back(u.NumerRokTekst);
             pcc.push_back(u.KwotaPCCLiczbaTekst);
             suma += u.KwotaPCC;
@@ -112,6 +114,92 @@ TEST_F(RaportPCC, UmowyISumy) {
         EXPECT_EQ(raport.SumaPCCTekst, p.SumaPCC);
         EXPECT_EQ(raport.SumaPCC, suma);
     }
+}
+
+// A row holds what the list, the sums, the print-out and the declarations
+// show of its contract, as the whole contract's own texts are made; the
+// contract panel reads the contract when its row is shown, whole, with the
+// term its events give (not the stored one), and gets the row's own values
+// for a contract gone since the load.
+TEST_F(RaportPCC, UmowaWierszaZTekstamiPanelu) {
+    const TTypUmowy ko = TTypUmowy::KupnoOdkup;
+    Umowa({1, ko, Zl(200000), kDzien, "Nowak", Zl(1250), "Pierścionek\r\n\r\npróba 585"});
+    Umowa({2, ko, Zl(300000), kDzien, "", -1, ""});
+    Umowa({3, ko, Zl(150000), kDzien, "Lis"});
+    Umowa({4, ko, Zl(120000), kDzien, "Kot"});
+    TPolaczenie& p = baza.Polaczenie;
+    // Closed by a redemption; open with an extension to a term other than
+    // the stored one; open and overdue within its grace days, with a
+    // comment and a note; open at an exhibition.
+    p.Wykonaj("UPDATE Umowy SET Odbior=1, DataZamkniecia=" + std::to_string(kDzien + 5) + " WHERE Numer=1");
+    p.Wykonaj("UPDATE Umowy SET Status=1, DataOdroczenia=" + std::to_string(kDzien + 45) + " WHERE Numer=2");
+    p.Wykonaj("UPDATE Umowy SET Status=1, Komentarz=1, KomentarzOpis='pilne', Uwaga=1, "
+              "DodatkoweDniDoPrzeterminowania=5, DataZwrotu=" +
+              std::to_string(kDzien - 2) + " WHERE Numer=3");
+    p.Wykonaj("UPDATE Umowy SET Status=1, Wystawa=1 WHERE Numer=4");
+    {
+        TZapytanie q(p);
+        q.Dodaj("INSERT INTO Zdarzenia (ID_Umowy, Data, Kolejny, RodzajZdarzenia, DataOdroczenia) SELECT "
+                "ID_Umowy, :par_Data, 1, :par_Rodzaj, :par_DataOdroczenia FROM Umowy WHERE Numer=2");
+        q.Ustaw(":par_Data", kDzien);
+        q.Ustaw(":par_Rodzaj", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::Przedluzenie));
+        q.Ustaw(":par_DataOdroczenia", kDzien + 60);
+        q.Wykonaj();
+    }
+    ASSERT_EQ(Wczytaj(kDzien, kDzien), 0) << komunikat;
+    ASSERT_EQ(raport.ListaUmow.size(), 4u);
+    const std::string statusy[] = {"ZAMKNIĘTA - ODBIÓR", "OTWARTA - TERMIN: " + DataNaTekst(kDzien + 60),
+                                   "OTWARTA - PRZETERM.: (2 DNI)", "OTWARTA - WYSTAWA"};
+    const std::uint32_t kolory[] = {kKolorCzarny, kKolorZielony, kKolorNiebieski, kKolorFuksja};
+    for (std::size_t i = 0; i < raport.ListaUmow.size(); ++i) {
+        const TUmowaRaportuPCC& w = raport.ListaUmow[i];
+        const TUmowa u = UmowaWierszaPCC(baza.Zapytanie, raport, i, kontekst->Dyrektywy);
+        TUmowa sama;
+        ASSERT_TRUE(OdczytajUmowe(baza.Zapytanie, w.ID_Umowy, false, kDzien, kontekst->Dyrektywy, sama));
+        EXPECT_EQ(u.ID_Umowy, w.ID_Umowy);
+        EXPECT_EQ(u.StatusTekst, statusy[i]) << i;
+        EXPECT_EQ(u.Kolor, kolory[i]) << i;
+        // The row's own values and texts are the whole contract's.
+        EXPECT_EQ(w.TypUmowy, u.TypUmowy);
+        EXPECT_EQ(w.NumerRokTekst, u.NumerRokTekst);
+        EXPECT_EQ(w.NazwiskoImie, u.NazwiskoImie);
+        EXPECT_EQ(w.DataUdzielenia, u.DataUdzielenia);
+        EXPECT_EQ(w.DataUdzieleniaTekst, u.DataUdzieleniaTekst);
+        EXPECT_EQ(w.DataZakonczeniaTekst, u.DataZakonczeniaTekst);
+        EXPECT_EQ(w.Kwota, u.Kwota);
+        EXPECT_EQ(w.KwotaLiczbaTekst, u.KwotaLiczbaTekst);
+        EXPECT_EQ(w.KwotaPCC, u.KwotaPCC);
+        EXPECT_EQ(w.KwotaPCCLiczbaTekst, u.KwotaPCCLiczbaTekst);
+        EXPECT_EQ(w.Masa, u.Masa);
+        EXPECT_EQ(w.MasaLiczbaTekst, u.MasaLiczbaTekst);
+        EXPECT_EQ(std::vector<std::string>({w.OpisLinia1, w.OpisLinia2, w.OpisLinia3, w.OpisLinia4}),
+                  std::vector<std::string>({u.OpisLinia1, u.OpisLinia2, u.OpisLinia3, u.OpisLinia4}));
+        EXPECT_EQ(w.StatusTekstSiatka, u.StatusTekst);
+        EXPECT_EQ(w.Kolor, u.Kolor);
+        EXPECT_EQ(w.Uwaga, u.Uwaga);
+        EXPECT_EQ(w.Komentarz, u.Komentarz);
+        // The panel's other texts are those of the contract read alone.
+        EXPECT_EQ(u.KomentarzOpis, sama.KomentarzOpis);
+        EXPECT_EQ(u.Telefon, sama.Telefon);
+        EXPECT_EQ(u.OplatyDoTerminuTekst, sama.OplatyDoTerminuTekst);
+        EXPECT_EQ(u.KwotaDoZwrotuTekst, sama.KwotaDoZwrotuTekst);
+        EXPECT_EQ(u.DataZwrotuDniTekst, sama.DataZwrotuDniTekst);
+        EXPECT_EQ(u.TerminTekst, i == 1 ? DataNaTekst(kDzien + 60) : sama.TerminTekst);
+    }
+    EXPECT_EQ(raport.ListaUmow[0].OpisLinia3, "próba 585");
+    EXPECT_EQ(raport.ListaUmow[0].DataZakonczeniaTekst, DataNaTekst(kDzien + 5));
+    EXPECT_EQ(raport.ListaUmow[0].MasaLiczbaTekst, "12,50");
+    EXPECT_EQ(raport.ListaUmow[1].NazwiskoImie, "Anna");
+    EXPECT_EQ(raport.ListaUmow[1].DataZakonczeniaTekst, DataNaTekst(kDzien + 60));
+    EXPECT_TRUE(raport.ListaUmow[2].Uwaga && raport.ListaUmow[2].Komentarz);
+    // A contract gone since the load: the panel gets the row's own values.
+    p.Wykonaj("DELETE FROM Umowy WHERE ID_Umowy=" + std::to_string(raport.ListaUmow[2].ID_Umowy));
+    const TUmowa u = UmowaWierszaPCC(baza.Zapytanie, raport, 2, kontekst->Dyrektywy);
+    EXPECT_EQ(u.ID_Umowy, raport.ListaUmow[2].ID_Umowy);
+    EXPECT_EQ(u.NumerRokTekst, "3 / 2024");
+    EXPECT_EQ(u.Kwota, Zl(150000));
+    EXPECT_EQ(u.TypUmowy, ko);
+    EXPECT_TRUE(u.Uwaga && u.Komentarz);
 }
 
 TEST(TekstSumyPCC, ZeroZaNieDodatnia) {

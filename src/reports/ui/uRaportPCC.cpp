@@ -1,6 +1,7 @@
 #include "reports/ui/uRaportPCC.h"
 
 #include "core/KontekstProgramu.h"
+#include "core/OdczytRaportu.h"
 #include "core/Wersja.h"
 #include "mainwindow/PanelUmowy.h"
 #include "reports/WydrukRaportu.h"
@@ -9,6 +10,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace kredana {
 
@@ -45,42 +50,43 @@ TRaportPCCForm::TRaportPCCForm(TKontekstProgramu& kontekst, QWidget* rodzic)
 TRaportPCCForm::~TRaportPCCForm() = default;
 
 void TRaportPCCForm::UtworzKontrolki() {
-    const auto tekst = [](std::string TUmowa::*pole) {
-        return [pole](const TUmowa& u) { return QString::fromStdString(u.*pole); };
+    using T = TUmowaRaportuPCC;
+    const auto tekst = [](std::string T::*pole) {
+        return [pole](const T& u) { return QString::fromStdString(u.*pole); };
     };
-    UstawKolumnyListy<TUmowa>(
+    UstawKolumnyListy<T>(
         {{"",
           kSzerokosci[0],
           Qt::AlignHCenter,
           {},
           {},
-          [this](const TUmowa& u) { return Ostrzezenie(u); },
+          [this](const T& u) { return Ostrzezenie(u.Uwaga || u.Komentarz); },
           {}},
-         {"Nr umowy", kSzerokosci[1], Qt::AlignRight, {}, tekst(&TUmowa::NumerRokTekst), {}, {}},
+         {"Nr umowy", kSzerokosci[1], Qt::AlignRight, {}, tekst(&T::NumerRokTekst), {}, {}},
          {QString::fromUtf8("Nazwisko i imię"),
           kSzerokosci[2],
           Qt::AlignLeft,
           {},
-          tekst(&TUmowa::NazwiskoImie),
+          tekst(&T::NazwiskoImie),
           {},
           {}},
-         {"Data udziel.", kSzerokosci[3], Qt::AlignRight, {}, tekst(&TUmowa::DataUdzieleniaTekst), {}, {}},
-         {"Kw. kupna", kSzerokosci[4], Qt::AlignRight, {}, tekst(&TUmowa::KwotaLiczbaTekst), {}, {}},
+         {"Data udziel.", kSzerokosci[3], Qt::AlignRight, {}, tekst(&T::DataUdzieleniaTekst), {}, {}},
+         {"Kw. kupna", kSzerokosci[4], Qt::AlignRight, {}, tekst(&T::KwotaLiczbaTekst), {}, {}},
          {"PCC",
           kSzerokosci[5],
           Qt::AlignRight,
           {},
-          tekst(&TUmowa::KwotaPCCLiczbaTekst),
+          tekst(&T::KwotaPCCLiczbaTekst),
           {},
-          [](const TUmowa&) { return kCzerwony; }},
-         {"Masa", kSzerokosci[6], Qt::AlignRight, {}, tekst(&TUmowa::MasaLiczbaTekst), {}, {}},
+          [](const T&) { return kCzerwony; }},
+         {"Masa", kSzerokosci[6], Qt::AlignRight, {}, tekst(&T::MasaLiczbaTekst), {}, {}},
          {"Aktualny status",
           kSzerokosci[7],
           Qt::AlignLeft,
           {},
-          tekst(&TUmowa::StatusTekstSiatka),
+          tekst(&T::StatusTekstSiatka),
           {},
-          [](const TUmowa& u) { return QColor(QRgb(u.Kolor)); }}},
+          [](const T& u) { return QColor(QRgb(u.Kolor)); }}},
         raport.ListaUmow);
     DrawGridUmowy->UstawWierszSumy(19);
     std::vector<QColor> kolory(kKolumnaPCC + 1);
@@ -125,7 +131,20 @@ void TRaportPCCForm::WydrukDeklaracjiPCC3(int indeks) {
     if (PanelDanych->EdycjaKomentarza() || !CzyBazaDostepna()) {
         return;
     }
-    kredana::WydrukDeklaracjiPCC3(kontekst, {this, PanelUmowy, DrawGridUmowy}, raport.ListaUmow, indeks,
+    // The declarations read the rows' own values: the selected row alone,
+    // or every row.
+    std::vector<TUmowa> umowy;
+    int wybrana = indeks;
+    if (indeks >= 0 && static_cast<std::size_t>(indeks) < raport.ListaUmow.size()) {
+        umowy.push_back(UmowaDeklaracjiPCC3(raport.ListaUmow[static_cast<std::size_t>(indeks)]));
+        wybrana = 0;
+    } else {
+        umowy.reserve(raport.ListaUmow.size());
+        for (const TUmowaRaportuPCC& u : raport.ListaUmow) {
+            umowy.push_back(UmowaDeklaracjiPCC3(u));
+        }
+    }
+    kredana::WydrukDeklaracjiPCC3(kontekst, {this, PanelUmowy, DrawGridUmowy}, umowy, wybrana,
                                   DataWypelnienia, drukarkaPCC3, czySaDrukarki);
 }
 
@@ -138,18 +157,34 @@ std::int32_t TRaportPCCForm::IdRekordu(int wiersz) const {
 }
 
 const TUmowa& TRaportPCCForm::UmowaWiersza(int wiersz) const {
-    return raport.ListaUmow[static_cast<std::size_t>(wiersz)];
+    if (wiersz != wierszUmowy) {
+        // The list holds only what it shows: the shown row's contract is read
+        // whole, in a read of its own, when it is shown.
+        TUmowa umowa;
+        std::string komunikat;
+        const int w = WykonajOdczytRaportu(kontekst.Baza, "TRaportPCCForm", komunikat, [&](TZapytanie& q) {
+            umowa = UmowaWierszaPCC(q, raport, static_cast<std::size_t>(wiersz), kontekst.Dyrektywy);
+        });
+        if (w == -1) {
+            const_cast<TRaportPCCForm*>(this)->ZakonczPoBledzie(komunikat);
+        }
+        umowaWiersza = std::move(umowa);
+        wierszUmowy = wiersz;
+    }
+    return umowaWiersza;
 }
 
 int TRaportPCCForm::WczytajWiersze(std::string& komunikat) {
-    return WczytajRaportPCC(kontekst, dataOD, dataDO, raport, komunikat);
+    const int wynik = WczytajRaportPCC(kontekst, dataOD, dataDO, raport, komunikat);
+    wierszUmowy = -1;
+    return wynik;
 }
 
 void TRaportPCCForm::PokazWiersze() {
     const int n = IloscRekordow();
     DrawGridUmowy->UstawSzerokosci(n > DrawGridUmowy->IloscWidocznychWierszy() ? kSzerokosciPrzewijane
                                                                                : kSzerokosci);
-    for (TUmowa& u : raport.ListaUmow) {
+    for (TUmowaRaportuPCC& u : raport.ListaUmow) {
         u.NazwiskoImie = DrawGridUmowy->Dopasuj(u.NazwiskoImie, kKolumnaNazwiska).toStdString();
         u.StatusTekstSiatka = DrawGridUmowy->Dopasuj(u.StatusTekstSiatka, kKolumnaStatusu).toStdString();
     }

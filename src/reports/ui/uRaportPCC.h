@@ -44,6 +44,9 @@ private:
     int dataOD = 0;
     int dataDO = 0;
     TRaportPCC raport;
+    // The shown row's contract, read whole when the row is shown.
+    mutable TUmowa umowaWiersza;
+    mutable int wierszUmowy = -1;
     TDrukarkaPCC3 drukarkaPCC3 = PrintPCC3;
     std::function<bool()> czySaDrukarki = CzySaDrukarkiWSystemie;
 };

@@ -177,7 +177,7 @@ private slots:
         const int wypelnienie = ostatniDzien; // the earliest day allowed
 
         testy::TSinkTestowy sink;
-        std::vector<TUmowa> lista;
+        std::vector<TUmowaRaportuPCC> lista;
         bool pcc = false;
         platforma::OczekujOkna([&](QDialog* d) {
             auto* wybor = qobject_cast<TRaportRodzajForm*>(d);
@@ -205,7 +205,7 @@ private slots:
                 QTRY_VERIFY(!raport->Raport().Wydruk.empty());
                 lista = raport->Raport().ListaUmow;
                 std::set<std::int32_t> id;
-                for (const TUmowa& u : lista) {
+                for (const TUmowaRaportuPCC& u : lista) {
                     id.insert(u.ID_Umowy);
                 }
                 QCOMPARE(id, oczekiwane);
