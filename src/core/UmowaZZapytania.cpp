@@ -1,6 +1,7 @@
 #include "core/UmowaZZapytania.h"
 #include "core/Baza.h"
 #include "core/KodujTekst.h"
+#include "core/KolumnyUmowyZTerminem.h"
 #include "core/Teksty.h"
 #include "core/Umowa.h"
 #include "core/WartosciUmowy.h"
@@ -372,6 +373,29 @@ bool TCzytnikUmowy::Wczytaj(TUmowa& u) const {
 void WarunekUmowy(TZapytanie& q, std::int32_t ID_Umowy) {
     q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Umowy=:par_ID_Umowy)").Dodaj(")");
     q.Ustaw(":par_ID_Umowy", static_cast<std::int64_t>(ID_Umowy));
+}
+
+bool OdczytajWartosciUmowy(TZapytanie& q, std::int32_t ID_Umowy, bool zTerminem, TUmowa& umowa) {
+    WyczyscUmowe(umowa);
+    if (ID_Umowy <= 0) {
+        return false;
+    }
+    q.Wyczysc();
+    q.Dodaj("SELECT");
+    if (zTerminem) {
+        DodajKolumnyUmowyZTerminem(q);
+    } else {
+        for (const std::string& kolumna : KolumnyUmowy()) {
+            q.Dodaj(kolumna);
+        }
+    }
+    q.Dodaj("FROM Umowy");
+    WarunekUmowy(q, ID_Umowy);
+    q.Dodaj("LIMIT 1");
+    q.Otworz();
+    const bool jest = WczytajWartosciUmowyZZapytania(q, umowa);
+    q.Wyczysc();
+    return jest;
 }
 
 bool OdczytajUmowe(TZapytanie& q, std::int32_t ID_Umowy, bool pokazujGodzine, int dzis,

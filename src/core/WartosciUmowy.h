@@ -20,4 +20,12 @@ std::string NumerRokUmowyTekst(std::int32_t numer, std::int32_t rok, const TDyre
 // query stands on no row.
 bool WczytajWartosciUmowyZZapytania(const TZapytanie& zapytanie, TUmowa& umowa);
 
+// The stored values of contract ID_Umowy read afresh, every text left empty,
+// as a list's contract panel shows its row's contract: with the current term
+// its events give when zTerminem (DodajKolumnyUmowyZTerminem), as the
+// contract lists show it. False, with an empty record, when there is no such
+// contract. The query is cleared before and after. Throws BladBazy on a
+// database error.
+bool OdczytajWartosciUmowy(TZapytanie& q, std::int32_t ID_Umowy, bool zTerminem, TUmowa& umowa);
+
 } // namespace kredana

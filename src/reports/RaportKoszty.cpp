@@ -254,19 +254,7 @@ TUmowa UmowaWierszaKosztow(TZapytanie& q, const TRaportKoszty& raport, std::size
                            const TDyrektywyPunktu& dyrektywy) {
     const TUmowaKosztow& r = raport.ListaUmow[wiersz];
     TUmowa umowa;
-    bool jest = false;
-    if (r.ID_Umowy > 0) {
-        q.Wyczysc();
-        q.Dodaj("SELECT");
-        DodajKolumnyUmowyZTerminem(q);
-        q.Dodaj("FROM Umowy");
-        WarunekUmowy(q, r.ID_Umowy);
-        q.Dodaj("LIMIT 1");
-        q.Otworz();
-        jest = WczytajWartosciUmowyZZapytania(q, umowa);
-        q.Wyczysc();
-    }
-    if (!jest) {
+    if (!OdczytajWartosciUmowy(q, r.ID_Umowy, true, umowa)) {
         umowa.ID_Umowy = r.ID_Umowy;
         umowa.TypUmowy = r.TypUmowy;
         umowa.Numer = r.Numer;

@@ -289,16 +289,7 @@ TUmowa UmowaWierszaPCC(TZapytanie& q, const TRaportPCC& raport, std::size_t wier
                        const TDyrektywyPunktu& dyrektywy) {
     const TUmowaRaportuPCC& r = raport.ListaUmow[wiersz];
     TUmowa umowa;
-    q.Wyczysc();
-    q.Dodaj("SELECT");
-    DodajKolumnyUmowyZTerminem(q);
-    q.Dodaj("FROM Umowy");
-    WarunekUmowy(q, r.ID_Umowy);
-    q.Dodaj("LIMIT 1");
-    q.Otworz();
-    const bool jest = WczytajWartosciUmowyZZapytania(q, umowa);
-    q.Wyczysc();
-    if (!jest) {
+    if (!OdczytajWartosciUmowy(q, r.ID_Umowy, true, umowa)) {
         umowa.ID_Umowy = r.ID_Umowy;
         umowa.TypUmowy = r.TypUmowy;
         umowa.Numer = r.Numer;

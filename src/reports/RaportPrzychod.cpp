@@ -280,21 +280,7 @@ TUmowa UmowaWierszaPrzychodu(TZapytanie& q, const TRaportPrzychody& raport, std:
                              const TDyrektywyPunktu& dyrektywy) {
     const TRaportPrzychod& r = raport.Lista[wiersz];
     TUmowa umowa;
-    bool jest = false;
-    if (r.Umowa.ID_Umowy > 0) {
-        q.Wyczysc();
-        q.Dodaj("SELECT");
-        for (const std::string& kolumna : KolumnyUmowy()) {
-            q.Dodaj(kolumna);
-        }
-        q.Dodaj("FROM Umowy");
-        WarunekUmowy(q, r.Umowa.ID_Umowy);
-        q.Dodaj("LIMIT 1");
-        q.Otworz();
-        jest = WczytajWartosciUmowyZZapytania(q, umowa);
-        q.Wyczysc();
-    }
-    if (!jest) {
+    if (!OdczytajWartosciUmowy(q, r.Umowa.ID_Umowy, false, umowa)) {
         umowa.ID_Umowy = r.Umowa.ID_Umowy;
         umowa.TypUmowy = r.Umowa.TypUmowy;
         umowa.Numer = r.Umowa.Numer;

@@ -121,19 +121,7 @@ void CzytajWierszListy(const TZapytanie& q, int dzis, const TDyrektywyPunktu& dy
 TUmowa UmowaWierszaListy(TZapytanie& q, const TUmowaListy& wiersz, bool pokazujGodzine, int dzis,
                          const TDyrektywyPunktu& dyrektywy) {
     TUmowa umowa;
-    bool jest = false;
-    if (wiersz.ID_Umowy > 0) {
-        q.Wyczysc();
-        q.Dodaj("SELECT");
-        DodajKolumnyUmowyZTerminem(q);
-        q.Dodaj("FROM Umowy");
-        WarunekUmowy(q, wiersz.ID_Umowy);
-        q.Dodaj("LIMIT 1");
-        q.Otworz();
-        jest = WczytajWartosciUmowyZZapytania(q, umowa);
-        q.Wyczysc();
-    }
-    if (!jest) {
+    if (!OdczytajWartosciUmowy(q, wiersz.ID_Umowy, true, umowa)) {
         umowa.ID_Umowy = wiersz.ID_Umowy;
         umowa.RodzajPrzedmiotu = wiersz.RodzajPrzedmiotu;
         umowa.Numer = wiersz.Numer;
