@@ -1,5 +1,7 @@
 #include "reports/ui/OknoRaportuZUmowa.h"
 
+#include "core/OdczytRaportu.h"
+
 #include "contracts/ui/OtwarcieNowejUmowy.h"
 #include "core/KontekstProgramu.h"
 #include "core/Teksty.h"
@@ -127,6 +129,23 @@ void TOknoRaportuZUmowa::PodlaczListe() {
         DrawGridUmowy->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex& biezacy) { PokazZaznaczonaUmowe(biezacy.isValid() ? biezacy.row() : -1); });
     UstawSiatke(DrawGridUmowy, PanelUmowy);
+}
+
+const TUmowa&
+TOknoRaportuZUmowa::UmowaCzytanaDlaWiersza(int wiersz,
+                                           const std::function<TUmowa(TZapytanie&)>& czytaj) const {
+    if (wiersz != wierszCzytanejUmowy) {
+        TUmowa umowa;
+        std::string komunikat;
+        const int w = WykonajOdczytRaportu(kontekst.Baza, Klasa(), komunikat,
+                                           [&](TZapytanie& q) { umowa = czytaj(q); });
+        if (w == -1) {
+            const_cast<TOknoRaportuZUmowa*>(this)->ZakonczPoBledzie(komunikat);
+        }
+        czytanaUmowa = std::move(umowa);
+        wierszCzytanejUmowy = wiersz;
+    }
+    return czytanaUmowa;
 }
 
 QPixmap TOknoRaportuZUmowa::Ostrzezenie(const TUmowa& umowa) const {

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,8 @@ class QLabel;
 class QPushButton;
 
 namespace kredana {
+
+class TZapytanie;
 
 class TPanelUmowy;
 
@@ -102,6 +105,13 @@ protected:
     // The contract of row wiersz (the row itself, or the contract of its
     // event); IdRekordu is the row's reload key.
     virtual const TUmowa& UmowaWiersza(int wiersz) const = 0;
+    // For a list that holds only what it shows: the contract of row wiersz
+    // read whole by czytaj, in a read of its own, when the row is first
+    // shown, and kept while that row stays shown. A failed read ends the
+    // window as a failed load does.
+    const TUmowa& UmowaCzytanaDlaWiersza(int wiersz, const std::function<TUmowa(TZapytanie&)>& czytaj) const;
+    // Forgets the contract read for the panel: a load has replaced the rows.
+    void ZapomnijUmoweWiersza() const { wierszCzytanejUmowy = -1; }
     // The event the history selects when opened on row wiersz; 0: none.
     virtual std::int32_t ZdarzenieWiersza(int wiersz) const;
     // Reads the rows (see WczytajRekordy).
@@ -160,6 +170,8 @@ private:
     QPointer<TOknoRaportu> wielodniowy;
     bool wyborZadany = false;
     QPixmap ostrzezenie;
+    mutable TUmowa czytanaUmowa;
+    mutable int wierszCzytanejUmowy = -1;
 };
 
 } // namespace kredana

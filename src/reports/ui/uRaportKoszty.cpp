@@ -1,7 +1,6 @@
 #include "reports/ui/uRaportKoszty.h"
 
 #include "core/KontekstProgramu.h"
-#include "core/OdczytRaportu.h"
 #include "core/Wersja.h"
 #include "reports/WydrukRaportu.h"
 #include "reports/ui/SiatkaRaportu.h"
@@ -128,26 +127,14 @@ std::int32_t TRaportKosztyForm::IdRekordu(int wiersz) const {
 }
 
 const TUmowa& TRaportKosztyForm::UmowaWiersza(int wiersz) const {
-    if (wiersz != wierszUmowy) {
-        // The list holds only what it shows: the shown row's contract is read
-        // whole, in a read of its own, when it is shown.
-        TUmowa umowa;
-        std::string komunikat;
-        const int w = WykonajOdczytRaportu(kontekst.Baza, "TRaportKosztyForm", komunikat, [&](TZapytanie& q) {
-            umowa = UmowaWierszaKosztow(q, raport, static_cast<std::size_t>(wiersz), kontekst.Dyrektywy);
-        });
-        if (w == -1) {
-            const_cast<TRaportKosztyForm*>(this)->ZakonczPoBledzie(komunikat);
-        }
-        umowaWiersza = std::move(umowa);
-        wierszUmowy = wiersz;
-    }
-    return umowaWiersza;
+    return UmowaCzytanaDlaWiersza(wiersz, [&](TZapytanie& q) {
+        return UmowaWierszaKosztow(q, raport, static_cast<std::size_t>(wiersz), kontekst.Dyrektywy);
+    });
 }
 
 int TRaportKosztyForm::WczytajWiersze(std::string& komunikat) {
     const int wynik = WczytajRaportKoszty(kontekst, dataOD, dataDO, raport, komunikat);
-    wierszUmowy = -1;
+    ZapomnijUmoweWiersza();
     return wynik;
 }
 

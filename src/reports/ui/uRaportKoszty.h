@@ -43,8 +43,6 @@ private:
     TRaportKoszty raport;
     // The contract of the row last shown, its texts made (UmowaWiersza);
     // each load starts without one.
-    mutable TUmowa umowaWiersza;
-    mutable int wierszUmowy = -1;
     // The one row of the totals grid.
     std::vector<const TRaportKoszty*> sumy{&raport};
 };

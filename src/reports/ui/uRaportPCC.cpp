@@ -1,7 +1,6 @@
 #include "reports/ui/uRaportPCC.h"
 
 #include "core/KontekstProgramu.h"
-#include "core/OdczytRaportu.h"
 #include "core/Wersja.h"
 #include "mainwindow/PanelUmowy.h"
 #include "reports/WydrukRaportu.h"
@@ -157,26 +156,14 @@ std::int32_t TRaportPCCForm::IdRekordu(int wiersz) const {
 }
 
 const TUmowa& TRaportPCCForm::UmowaWiersza(int wiersz) const {
-    if (wiersz != wierszUmowy) {
-        // The list holds only what it shows: the shown row's contract is read
-        // whole, in a read of its own, when it is shown.
-        TUmowa umowa;
-        std::string komunikat;
-        const int w = WykonajOdczytRaportu(kontekst.Baza, "TRaportPCCForm", komunikat, [&](TZapytanie& q) {
-            umowa = UmowaWierszaPCC(q, raport, static_cast<std::size_t>(wiersz), kontekst.Dyrektywy);
-        });
-        if (w == -1) {
-            const_cast<TRaportPCCForm*>(this)->ZakonczPoBledzie(komunikat);
-        }
-        umowaWiersza = std::move(umowa);
-        wierszUmowy = wiersz;
-    }
-    return umowaWiersza;
+    return UmowaCzytanaDlaWiersza(wiersz, [&](TZapytanie& q) {
+        return UmowaWierszaPCC(q, raport, static_cast<std::size_t>(wiersz), kontekst.Dyrektywy);
+    });
 }
 
 int TRaportPCCForm::WczytajWiersze(std::string& komunikat) {
     const int wynik = WczytajRaportPCC(kontekst, dataOD, dataDO, raport, komunikat);
-    wierszUmowy = -1;
+    ZapomnijUmoweWiersza();
     return wynik;
 }
 

@@ -45,8 +45,6 @@ private:
     int dataDO = 0;
     TRaportPCC raport;
     // The shown row's contract, read whole when the row is shown.
-    mutable TUmowa umowaWiersza;
-    mutable int wierszUmowy = -1;
     TDrukarkaPCC3 drukarkaPCC3 = PrintPCC3;
     std::function<bool()> czySaDrukarki = CzySaDrukarkiWSystemie;
 };

@@ -1,7 +1,6 @@
 #include "reports/ui/uRaportPrzychod.h"
 
 #include "core/KontekstProgramu.h"
-#include "core/OdczytRaportu.h"
 #include "core/Wersja.h"
 #include "mainwindow/PanelUmowy.h"
 #include "platform/Komunikaty.h"
@@ -198,23 +197,9 @@ std::int32_t TRaportPrzychodForm::IdRekordu(int wiersz) const {
 }
 
 const TUmowa& TRaportPrzychodForm::UmowaWiersza(int wiersz) const {
-    if (wiersz != wierszUmowy) {
-        // The list holds only what it shows: the shown row's contract is read
-        // whole, in a read of its own, when it is shown.
-        TUmowa umowa;
-        std::string komunikat;
-        const int w =
-            WykonajOdczytRaportu(kontekst.Baza, "TRaportPrzychodForm", komunikat, [&](TZapytanie& q) {
-                umowa =
-                    UmowaWierszaPrzychodu(q, raport, static_cast<std::size_t>(wiersz), kontekst.Dyrektywy);
-            });
-        if (w == -1) {
-            const_cast<TRaportPrzychodForm*>(this)->ZakonczPoBledzie(komunikat);
-        }
-        umowaWiersza = std::move(umowa);
-        wierszUmowy = wiersz;
-    }
-    return umowaWiersza;
+    return UmowaCzytanaDlaWiersza(wiersz, [&](TZapytanie& q) {
+        return UmowaWierszaPrzychodu(q, raport, static_cast<std::size_t>(wiersz), kontekst.Dyrektywy);
+    });
 }
 
 std::int32_t TRaportPrzychodForm::ZdarzenieWiersza(int wiersz) const {
@@ -230,7 +215,7 @@ int TRaportPrzychodForm::WczytajWiersze(std::string& komunikat) {
         SpeedButtonRaportFiskalny->setEnabled(r != TRaportFiskalny::Brak);
     }
     const int wynik = WczytajRaportPrzychod(kontekst, dataOD, dataDO, sortowanieWgDat, raport, komunikat);
-    wierszUmowy = -1;
+    ZapomnijUmoweWiersza();
     return wynik;
 }
 

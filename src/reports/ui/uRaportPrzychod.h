@@ -55,8 +55,6 @@ private:
     TRaportPrzychody raport;
     // The contract of the row last shown, its texts made (UmowaWiersza);
     // each load starts without one.
-    mutable TUmowa umowaWiersza;
-    mutable int wierszUmowy = -1;
 };
 
 } // namespace kredana

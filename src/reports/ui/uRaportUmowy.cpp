@@ -2,7 +2,6 @@
 
 #include "core/Baza.h"
 #include "core/KontekstProgramu.h"
-#include "core/OdczytRaportu.h"
 #include "core/Teksty.h"
 #include "core/Wersja.h"
 #include "platform/SkracanieTekstu.h"
@@ -181,22 +180,10 @@ std::int32_t TRaportUmowyForm::IdRekordu(int wiersz) const {
 }
 
 const TUmowa& TRaportUmowyForm::UmowaWiersza(int wiersz) const {
-    if (wiersz != wierszUmowy) {
-        // The list holds only what it shows: the shown row's contract is read
-        // whole, in a read of its own, when it is shown.
-        TUmowa umowa;
-        std::string komunikat;
-        const int w = WykonajOdczytRaportu(kontekst.Baza, "TRaportUmowyForm", komunikat, [&](TZapytanie& q) {
-            umowa = UmowaWierszaListy(q, raport.ListaUmow[static_cast<std::size_t>(wiersz)],
-                                      raport.PokazujGodzine, raport.Dzis, kontekst.Dyrektywy);
-        });
-        if (w == -1) {
-            const_cast<TRaportUmowyForm*>(this)->ZakonczPoBledzie(komunikat);
-        }
-        umowaWiersza = std::move(umowa);
-        wierszUmowy = wiersz;
-    }
-    return umowaWiersza;
+    return UmowaCzytanaDlaWiersza(wiersz, [&](TZapytanie& q) {
+        return UmowaWierszaListy(q, raport.ListaUmow[static_cast<std::size_t>(wiersz)], raport.PokazujGodzine,
+                                 raport.Dzis, kontekst.Dyrektywy);
+    });
 }
 
 int TRaportUmowyForm::WczytajWiersze(std::string& komunikat) {
@@ -205,7 +192,7 @@ int TRaportUmowyForm::WczytajWiersze(std::string& komunikat) {
         UstawWyborDoPrzywrocenia(UmowaPoczatkowa, -1);
     }
     ZatrzymajWczytywanie();
-    wierszUmowy = -1;
+    ZapomnijUmoweWiersza();
     auto nowe = std::make_unique<TWczytywanieRaportuUmow>(kontekst, parametry);
     // A screenful at least, so that the column widths chosen for the first
     // portion hold for the whole list.

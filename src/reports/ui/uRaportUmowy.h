@@ -97,8 +97,6 @@ private:
     // The grid texts already cut to their columns, by their full text.
     std::unordered_map<std::string, std::string> przycieteNazwiska, przycieteStatusy;
     // The shown row's contract, read whole when its row is shown; -1 none.
-    mutable TUmowa umowaWiersza;
-    mutable int wierszUmowy = -1;
 };
 
 } // namespace kredana
