@@ -1,4 +1,5 @@
 #include "reports/RaportPCC.h"
+#include "reports/StanUmowyWiersza.h"
 
 #include "core/Baza.h"
 #include "core/Daty.h"
@@ -80,22 +81,11 @@ struct TKolumnyUmowyPCC {
           Rok(q.NumerPola("Rok")), Nazwisko(q.NumerPola("Nazwisko")), Imie(q.NumerPola("Imie")),
           DataUdzielenia(q.NumerPola("DataUdzielenia")), DataZwrotu(q.NumerPola("DataZwrotu")),
           DataOdroczenia(q.NumerPola("DataOdroczenia")), DataZamkniecia(q.NumerPola("DataZamkniecia")),
-          Kwota(q.NumerPola("Kwota")), DodatkoweDni(q.NumerPola("DodatkoweDniDoPrzeterminowania")),
-          Opis(q.NumerPola("Opis")), Status(q.NumerPola("Status")), Komentarz(q.NumerPola("Komentarz")),
-          Uwaga(q.NumerPola("Uwaga")), Masa(q.NumerPola("Masa")), Odbior(q.NumerPola("Odbior")),
-          SprzedazVATMarza(q.NumerPola("SprzedazVATMarza")),
-          SprzedazCzesciowa(q.NumerPola("SprzedazCzesciowa")), Wystawa(q.NumerPola("Wystawa")),
-          WystawaCzesciowa(q.NumerPola("WystawaCzesciowa")), Aukcja(q.NumerPola("Aukcja")),
-          AukcjaCzesciowa(q.NumerPola("AukcjaCzesciowa")), Konfiskata(q.NumerPola("Konfiskata")),
-          KonfiskataCzesciowa(q.NumerPola("KonfiskataCzesciowa")), Strata(q.NumerPola("Strata")),
-          StrataCzesciowa(q.NumerPola("StrataCzesciowa")),
-          PrzewlaszczenieZamkniete(q.NumerPola("PrzewlaszczenieZamkniete")),
-          PrzewlaszczenieZamknieteCzesciowa(q.NumerPola("PrzewlaszczenieZamknieteCzesciowa")) {}
+          Kwota(q.NumerPola("Kwota")), Opis(q.NumerPola("Opis")), Komentarz(q.NumerPola("Komentarz")),
+          Uwaga(q.NumerPola("Uwaga")), Masa(q.NumerPola("Masa")), Stan(q) {}
     int ID_Umowy, TypUmowy, Numer, Rok, Nazwisko, Imie, DataUdzielenia, DataZwrotu, DataOdroczenia,
-        DataZamkniecia, Kwota, DodatkoweDni, Opis, Status, Komentarz, Uwaga, Masa, Odbior, SprzedazVATMarza,
-        SprzedazCzesciowa, Wystawa, WystawaCzesciowa, Aukcja, AukcjaCzesciowa, Konfiskata,
-        KonfiskataCzesciowa, Strata, StrataCzesciowa, PrzewlaszczenieZamkniete,
-        PrzewlaszczenieZamknieteCzesciowa;
+        DataZamkniecia, Kwota, Opis, Komentarz, Uwaga, Masa;
+    TStanUmowyWiersza Stan;
 };
 
 // The row's values and texts as WczytajUmoweZZapytania and
@@ -147,16 +137,7 @@ void CzytajUmowe(const TZapytanie& q, const TKolumnyUmowyPCC& k, int dzis, const
         u.MasaLiczbaTekst = FormatujKwote(u.Masa);
     }
     PodzielOpisPrzedmiotu(tekst(k.Opis, false), u.OpisLinia1, u.OpisLinia2, u.OpisLinia3, u.OpisLinia4);
-    const TStatusUmowy status = StatusUmowyZBazy(liczba(k.Status));
-    const int dodatkoweDni = int32(k.DodatkoweDni);
-    const bool sprzedazCzesciowa = flaga(k.SprzedazCzesciowa), wystawa = flaga(k.Wystawa),
-               aukcja = flaga(k.Aukcja);
-    u.StatusTekstSiatka = StatusUmowyOpis(
-        status, u.TypUmowy, termin, dzis, dodatkoweDni, flaga(k.Odbior), flaga(k.SprzedazVATMarza),
-        sprzedazCzesciowa, wystawa, flaga(k.WystawaCzesciowa), aukcja, flaga(k.AukcjaCzesciowa),
-        flaga(k.Konfiskata), flaga(k.KonfiskataCzesciowa), flaga(k.Strata), flaga(k.StrataCzesciowa),
-        flaga(k.PrzewlaszczenieZamkniete), flaga(k.PrzewlaszczenieZamknieteCzesciowa));
-    u.Kolor = KolorUmowy(status, termin, dzis, dodatkoweDni, sprzedazCzesciowa, wystawa, aukcja);
+    k.Stan.Czytaj(q, u.TypUmowy, termin, dzis, u.StatusTekstSiatka, u.Kolor);
     u.Uwaga = flaga(k.Uwaga);
     u.Komentarz = flaga(k.Komentarz);
 }

@@ -9,6 +9,7 @@
 #include "core/WartosciUmowy.h"
 #include "printing/NaglowekRaportu.h"
 #include "reports/DaneRaportu.h"
+#include "reports/StanUmowyWiersza.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -91,21 +92,10 @@ struct TKolumnyRemanentu {
           Rok(q.NumerPola("Rok")), Nazwisko(q.NumerPola("Nazwisko")), Imie(q.NumerPola("Imie")),
           DataUdzielenia(q.NumerPola("DataUdzielenia")), DataZwrotu(q.NumerPola("DataZwrotu")),
           DataOdroczenia(q.NumerPola("DataOdroczenia")), DataZamkniecia(q.NumerPola("DataZamkniecia")),
-          Kwota(q.NumerPola("Kwota")), DodatkoweDni(q.NumerPola("DodatkoweDniDoPrzeterminowania")),
-          Opis(q.NumerPola("Opis")), Status(q.NumerPola("Status")), Masa(q.NumerPola("Masa")),
-          Odbior(q.NumerPola("Odbior")), SprzedazVATMarza(q.NumerPola("SprzedazVATMarza")),
-          SprzedazCzesciowa(q.NumerPola("SprzedazCzesciowa")), Wystawa(q.NumerPola("Wystawa")),
-          WystawaCzesciowa(q.NumerPola("WystawaCzesciowa")), Aukcja(q.NumerPola("Aukcja")),
-          AukcjaCzesciowa(q.NumerPola("AukcjaCzesciowa")), Konfiskata(q.NumerPola("Konfiskata")),
-          KonfiskataCzesciowa(q.NumerPola("KonfiskataCzesciowa")), Strata(q.NumerPola("Strata")),
-          StrataCzesciowa(q.NumerPola("StrataCzesciowa")),
-          PrzewlaszczenieZamkniete(q.NumerPola("PrzewlaszczenieZamkniete")),
-          PrzewlaszczenieZamknieteCzesciowa(q.NumerPola("PrzewlaszczenieZamknieteCzesciowa")) {}
+          Kwota(q.NumerPola("Kwota")), Opis(q.NumerPola("Opis")), Masa(q.NumerPola("Masa")), Stan(q) {}
     int ID_Umowy, TypUmowy, RodzajPrzedmiotu, Numer, Rok, Nazwisko, Imie, DataUdzielenia, DataZwrotu,
-        DataOdroczenia, DataZamkniecia, Kwota, DodatkoweDni, Opis, Status, Masa, Odbior, SprzedazVATMarza,
-        SprzedazCzesciowa, Wystawa, WystawaCzesciowa, Aukcja, AukcjaCzesciowa, Konfiskata,
-        KonfiskataCzesciowa, Strata, StrataCzesciowa, PrzewlaszczenieZamkniete,
-        PrzewlaszczenieZamknieteCzesciowa;
+        DataOdroczenia, DataZamkniecia, Kwota, Opis, Masa;
+    TStanUmowyWiersza Stan;
 };
 
 // The row's contract from the current row, its texts made as the contract
@@ -114,7 +104,6 @@ void CzytajUmoweRemanentu(const TZapytanie& q, const TKolumnyRemanentu& k, int d
                           const TDyrektywyPunktu& dyrektywy, TUmowaRemanentu& u) {
     const auto liczba = [&q](int kolumna) { return q.Pole(kolumna).JakoInt(); };
     const auto int32 = [&](int kolumna) { return static_cast<std::int32_t>(liczba(kolumna)); };
-    const auto flaga = [&](int kolumna) { return liczba(kolumna) == 1; };
     u.ID_Umowy = int32(k.ID_Umowy);
     u.RodzajPrzedmiotu = RodzajPrzedmiotuZBazy(liczba(k.RodzajPrzedmiotu));
     u.Numer = int32(k.Numer);
@@ -132,18 +121,7 @@ void CzytajUmoweRemanentu(const TZapytanie& q, const TKolumnyRemanentu& k, int d
     u.KwotaLiczbaTekst = FormatujKwote(u.Kwota);
     u.Masa = liczba(k.Masa);
     PodzielOpisPrzedmiotu(q.TekstPola(k.Opis), u.OpisLinia1, u.OpisLinia2, u.OpisLinia3, u.OpisLinia4);
-    const TStatusUmowy status = StatusUmowyZBazy(liczba(k.Status));
-    const int dodatkoweDni = int32(k.DodatkoweDni);
-    const bool sprzedazCzesciowa = flaga(k.SprzedazCzesciowa);
-    const bool wystawa = flaga(k.Wystawa);
-    const bool aukcja = flaga(k.Aukcja);
-    u.StatusTekstSiatka =
-        StatusUmowyOpis(status, TypUmowyZBazy(liczba(k.TypUmowy)), termin, dzis, dodatkoweDni,
-                        flaga(k.Odbior), flaga(k.SprzedazVATMarza), sprzedazCzesciowa, wystawa,
-                        flaga(k.WystawaCzesciowa), aukcja, flaga(k.AukcjaCzesciowa), flaga(k.Konfiskata),
-                        flaga(k.KonfiskataCzesciowa), flaga(k.Strata), flaga(k.StrataCzesciowa),
-                        flaga(k.PrzewlaszczenieZamkniete), flaga(k.PrzewlaszczenieZamknieteCzesciowa));
-    u.Kolor = KolorUmowy(status, termin, dzis, dodatkoweDni, sprzedazCzesciowa, wystawa, aukcja);
+    k.Stan.Czytaj(q, TypUmowyZBazy(liczba(k.TypUmowy)), termin, dzis, u.StatusTekstSiatka, u.Kolor);
 }
 
 } // namespace

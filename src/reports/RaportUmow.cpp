@@ -1,4 +1,5 @@
 #include "reports/RaportUmow.h"
+#include "reports/StanUmowyWiersza.h"
 
 #include "core/Baza.h"
 #include "core/Daty.h"
@@ -66,8 +67,8 @@ TKlientRaportuUmow CzytajKlienta(TZapytanie& q, std::int32_t ID_Klienta) {
 // The current row of the list's query (ZapytanieListyUmow) into a row of
 // the list, its texts as UzupelnijTekstyUmowy makes them, and the four lines
 // of its description for the print-out.
-void CzytajWierszListy(const TZapytanie& q, int dzis, const TDyrektywyPunktu& dyrektywy, TUmowaListy& u,
-                       std::array<std::string, 4>& opis) {
+void CzytajWierszListy(const TZapytanie& q, const TStanUmowyWiersza& stan, int dzis,
+                       const TDyrektywyPunktu& dyrektywy, TUmowaListy& u, std::array<std::string, 4>& opis) {
     const auto liczba = [&q](int kolumna) { return q.Pole(kolumna).JakoInt(); };
     const auto int32 = [&](int kolumna) { return static_cast<std::int32_t>(liczba(kolumna)); };
     const auto flaga = [&](int kolumna) { return liczba(kolumna) == 1; };
@@ -100,16 +101,7 @@ void CzytajWierszListy(const TZapytanie& q, int dzis, const TDyrektywyPunktu& dy
     }
     u.Uwaga = flaga(kKolumnaUwaga);
     u.Komentarz = flaga(kKolumnaKomentarz);
-    const TStatusUmowy status = StatusUmowyZBazy(liczba(kKolumnaStatus));
-    const std::int32_t dodatkoweDni = int32(kKolumnaDodatkoweDniDoPrzeterminowania);
-    u.StatusTekstSiatka = StatusUmowyOpis(
-        status, typ, termin, dzis, dodatkoweDni, flaga(kKolumnaOdbior), flaga(kKolumnaSprzedazVATMarza),
-        flaga(kKolumnaSprzedazCzesciowa), flaga(kKolumnaWystawa), flaga(kKolumnaWystawaCzesciowa),
-        flaga(kKolumnaAukcja), flaga(kKolumnaAukcjaCzesciowa), flaga(kKolumnaKonfiskata),
-        flaga(kKolumnaKonfiskataCzesciowa), flaga(kKolumnaStrata), flaga(kKolumnaStrataCzesciowa),
-        flaga(kKolumnaPrzewlaszczenieZamkniete), flaga(kKolumnaPrzewlaszczenieZamknieteCzesciowa));
-    u.Kolor = KolorUmowy(status, termin, dzis, dodatkoweDni, flaga(kKolumnaSprzedazCzesciowa),
-                         flaga(kKolumnaWystawa), flaga(kKolumnaAukcja));
+    stan.Czytaj(q, typ, termin, dzis, u.StatusTekstSiatka, u.Kolor);
     for (std::string& linia : opis) {
         linia.clear();
     }
@@ -197,9 +189,11 @@ int TWczytywanieRaportuUmow::Czytaj(std::size_t ilosc, L& porcja, std::string& k
         // not yet cut to the grid's columns and the description, which the
         // row does not keep.
         std::array<std::string, 4> opis;
-        for (q.Otworz(); !q.Eof(); q.Nastepny()) {
+        q.Otworz();
+        const TStanUmowyWiersza stanUmowy(q);
+        for (; !q.Eof(); q.Nastepny()) {
             TUmowaListy& u = porcja.emplace_back();
-            CzytajWierszListy(q, dzis, kontekst.Dyrektywy, u, opis);
+            CzytajWierszListy(q, stanUmowy, dzis, kontekst.Dyrektywy, u, opis);
             tabela.Dodaj(u, opis);
         }
         q.Wyczysc();
