@@ -73,8 +73,8 @@ void CzytajUmowy(TZapytanie& q, int dataOD, int dataDO, const TDyrektywyPunktu& 
     DodajZapytanieKosztow(q, dataOD, dataDO);
     q.Otworz();
     const TKolumnyKosztow k(q);
-    const auto liczba = [&q](int kolumna) { return q.Pole(kolumna).JakoInt(); };
-    const auto dzien = [&q](int kolumna) { return static_cast<std::int32_t>(q.Pole(kolumna).JakoInt()); };
+    const auto liczba = [&q](int kolumna) { return q.LiczbaPola(kolumna); };
+    const auto dzien = [&q](int kolumna) { return static_cast<std::int32_t>(q.LiczbaPola(kolumna)); };
     for (; !q.Eof(); q.Nastepny()) {
         TUmowaKosztow& u = lista.emplace_back();
         u.ID_Umowy = dzien(k.ID_Umowy);

@@ -78,7 +78,7 @@ void CzytajZdarzenia(TZapytanie& q, int dataOD, int dataDO, bool wgDat, const TD
     DodajZapytanieZdarzenPrzychodu(q, dataOD, dataDO, wgDat);
     q.Otworz();
     const TKolumnyZdarzen k(q);
-    const auto liczba = [&q](int kolumna) { return q.Pole(kolumna).JakoInt(); };
+    const auto liczba = [&q](int kolumna) { return q.LiczbaPola(kolumna); };
     for (; !q.Eof(); q.Nastepny()) {
         TZdarzenieDochodowe z;
         z.Rodzaj = RodzajZdarzeniaZBazy(liczba(k.RodzajZdarzenia));

@@ -102,7 +102,7 @@ struct TKolumnyRemanentu {
 // record makes them without the time of day (UzupelnijTekstyUmowy).
 void CzytajUmoweRemanentu(const TZapytanie& q, const TKolumnyRemanentu& k, int dzis,
                           const TDyrektywyPunktu& dyrektywy, TUmowaRemanentu& u) {
-    const auto liczba = [&q](int kolumna) { return q.Pole(kolumna).JakoInt(); };
+    const auto liczba = [&q](int kolumna) { return q.LiczbaPola(kolumna); };
     const auto int32 = [&](int kolumna) { return static_cast<std::int32_t>(liczba(kolumna)); };
     u.ID_Umowy = int32(k.ID_Umowy);
     u.RodzajPrzedmiotu = RodzajPrzedmiotuZBazy(liczba(k.RodzajPrzedmiotu));

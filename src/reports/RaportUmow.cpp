@@ -69,7 +69,7 @@ TKlientRaportuUmow CzytajKlienta(TZapytanie& q, std::int32_t ID_Klienta) {
 // of its description for the print-out.
 void CzytajWierszListy(const TZapytanie& q, const TStanUmowyWiersza& stan, int dzis,
                        const TDyrektywyPunktu& dyrektywy, TUmowaListy& u, std::array<std::string, 4>& opis) {
-    const auto liczba = [&q](int kolumna) { return q.Pole(kolumna).JakoInt(); };
+    const auto liczba = [&q](int kolumna) { return q.LiczbaPola(kolumna); };
     const auto int32 = [&](int kolumna) { return static_cast<std::int32_t>(liczba(kolumna)); };
     const auto flaga = [&](int kolumna) { return liczba(kolumna) == 1; };
     u.ID_Umowy = int32(kKolumnaID_Umowy);
