@@ -9,13 +9,14 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 namespace kredana {
 
 namespace {
 
 // The contract query's columns under the names the reader looks them up by,
-// in the order of KolumnyUmowy.
+// in the order of the query's lines (KolumnyUmowy, made from these).
 enum K : std::size_t {
     kID_Umowy,
     kID_Klienta,
@@ -177,74 +178,23 @@ std::string TekstNieprzyciety(const TZapytanie& q, int numer) {
 } // namespace
 
 const std::vector<std::string>& KolumnyUmowy() {
-    static const std::vector<std::string> kolumny = {
-        "ID_Umowy,",
-        "ID_Klienta,",
-        "TypUmowy,",
-        "RodzajPrzedmiotu,",
-        "Numer,",
-        "Rok,",
-        "Nazwisko,",
-        "Imie,",
-        "Ulica,",
-        "Miasto,",
-        "NrDowodu,",
-        "NrDowodu2,",
-        "PESEL,",
-        "PESEL2,",
-        "NIP,",
-        "NIP2,",
-        "InnyDokument,",
-        "DataCzasUdzielenia,",
-        "DataUdzielenia,",
-        "DataZwrotu,",
-        "DataKoszty,",
-        "DataOdroczenia,",
-        "DataZamkniecia,",
-        "Kwota,",
-        "KwotaZwrotuReczna,",
-        "KwotaSprzedazyReczna,",
-        "MinimalnaOplata,",
-        "MinimalnaIloscDni,",
-        "OprocentowanieZa1Dzien,",
-        "OprocentowanieZa1DzienPoTerminie,",
-        "AutoZaawansowaneOprocentowanie,",
-        "StalaOplataProcent,",
-        "StalaOplataKwota,",
-        "ZawszeDoliczajStaleOplaty,",
-        "VATProcent,",
-        "DodatkoweDniDoPrzeterminowania,",
-        "Zaokraglanie,",
-        "Bez1Dnia,",
-        "Przedluzenie2x,",
-        "Upowazniony,",
-        "(SELECT Telefon FROM Klienci WHERE Klienci.ID_Klienta=Umowy.ID_Klienta) AS Telefon,",
-        "Opis,",
-        "Status,",
-        "Komentarz,",
-        "KomentarzOpis,",
-        "RabatPoczatkowyOpis,",
-        "PrzedmiotParagonFiskalny,",
-        "Uwaga,",
-        "ID_Kasjera,",
-        "Kasjer,",
-        "Masa,",
-        "DoliczPCC,",
-        "Odbior,",
-        "SprzedazVATMarza,",
-        "SprzedazVATMarzaCzesciowa,",
-        "SprzedazCzesciowa,",
-        "Wystawa,",
-        "WystawaCzesciowa,",
-        "Aukcja,",
-        "AukcjaCzesciowa,",
-        "Konfiskata,",
-        "KonfiskataCzesciowa,",
-        "Strata,",
-        "StrataCzesciowa,",
-        "PrzewlaszczenieZamkniete,",
-        "PrzewlaszczenieZamknieteCzesciowa",
-    };
+    // The reader's names, each a column line: the telephone comes from the
+    // client row.
+    static const std::vector<std::string> kolumny = [] {
+        std::vector<std::string> linie;
+        linie.reserve(kNazwy.size());
+        for (std::size_t i = 0; i < kNazwy.size(); ++i) {
+            std::string linia =
+                i == kTelefon
+                    ? "(SELECT Telefon FROM Klienci WHERE Klienci.ID_Klienta=Umowy.ID_Klienta) AS Telefon"
+                    : std::string(kNazwy[i]);
+            if (i + 1 < kNazwy.size()) {
+                linia += ',';
+            }
+            linie.push_back(std::move(linia));
+        }
+        return linie;
+    }();
     return kolumny;
 }
 
