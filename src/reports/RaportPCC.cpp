@@ -1,10 +1,10 @@
 #include "reports/RaportPCC.h"
+#include "reports/RaportUmowZapytanie.h"
 #include "reports/StanUmowyWiersza.h"
 
 #include "core/Baza.h"
 #include "core/Daty.h"
 #include "core/Kody.h"
-#include "core/KolumnyUmowyZTerminem.h"
 #include "core/KontekstProgramu.h"
 #include "core/Teksty.h"
 #include "core/WartosciUmowy.h"
@@ -43,36 +43,6 @@ const std::string kRegulaKolumn = Regula({15, 44, 57, 70, 83, 96});
 const std::string kRegulaUmowy = Regula({15});
 // Without contracts the name and date cells are not there to cross.
 const std::string kRegulaBezUmow = Regula({15, 70, 83, 96});
-
-// The contract's columns the record needs, before and after its current
-// term; the contract panel reads the rest of the shown row's contract when
-// it shows it.
-constexpr const char* kKolumnyPrzedTerminem[] = {
-    "ID_Umowy,", "TypUmowy,", "Numer,", "Rok,", "Nazwisko,", "Imie,", "DataUdzielenia,", "DataZwrotu,",
-};
-constexpr const char* kKolumnyPoTerminie[] = {
-    "DataZamkniecia,",
-    "Kwota,",
-    "DodatkoweDniDoPrzeterminowania,",
-    "Opis,",
-    "Status,",
-    "Komentarz,",
-    "Uwaga,",
-    "Masa,",
-    "Odbior,",
-    "SprzedazVATMarza,",
-    "SprzedazCzesciowa,",
-    "Wystawa,",
-    "WystawaCzesciowa,",
-    "Aukcja,",
-    "AukcjaCzesciowa,",
-    "Konfiskata,",
-    "KonfiskataCzesciowa,",
-    "Strata,",
-    "StrataCzesciowa,",
-    "PrzewlaszczenieZamkniete,",
-    "PrzewlaszczenieZamknieteCzesciowa",
-};
 
 // The columns of the query by number, looked up once per load.
 struct TKolumnyUmowyPCC {
@@ -241,14 +211,12 @@ int WczytajRaportPCC(TKontekstProgramu& kontekst, int dataOD, int dataDO, TRapor
 }
 
 void DodajZapytanieUmowPCC(TZapytanie& q, int dataOD, int dataDO) {
+    // The contract list's light-row columns, the current term among them; the
+    // contract panel reads the rest of the shown row's contract when it shows it.
     q.Dodaj("SELECT");
-    for (const char* linia : kKolumnyPrzedTerminem) {
-        q.Dodaj(linia);
-    }
-    DodajKolumneTerminuUmowy(q);
-    for (const char* linia : kKolumnyPoTerminie) {
-        q.Dodaj(linia);
-    }
+    const TWarunekSql kolumny = KolumnyListyUmow();
+    kolumny.DodajLinie(q);
+    kolumny.UstawParametry(q);
     q.Dodaj("FROM Umowy").Dodaj("WHERE").Dodaj("(").Dodaj("(Umowy.TypUmowy=:par_TypUmowy)");
     if (dataOD == dataDO) {
         q.Dodaj("AND (Umowy.DataUdzielenia=:par_DataUdzielenia)");

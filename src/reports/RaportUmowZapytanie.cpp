@@ -88,9 +88,8 @@ TWarunekSql WarunekTrybu(const TParametryRaportuUmow& p) {
 
 } // namespace
 
-TWarunekSql ZapytanieListyUmow(const TWarunekSql& warunek) {
+TWarunekSql KolumnyListyUmow() {
     TWarunekSql w;
-    w.Dodaj("SELECT");
     for (const char* kolumna : kKolumnyPrzedTerminem) {
         w.Dodaj(kolumna);
     }
@@ -98,6 +97,15 @@ TWarunekSql ZapytanieListyUmow(const TWarunekSql& warunek) {
     for (const char* kolumna : kKolumnyPoTerminie) {
         w.Dodaj(kolumna);
     }
+    return w;
+}
+
+TWarunekSql ZapytanieListyUmow(const TWarunekSql& warunek) {
+    TWarunekSql w;
+    w.Dodaj("SELECT");
+    const TWarunekSql kolumny = KolumnyListyUmow();
+    w.Linie.insert(w.Linie.end(), kolumny.Linie.begin(), kolumny.Linie.end());
+    w.Parametry.insert(kolumny.Parametry.begin(), kolumny.Parametry.end());
     w.Dodaj("FROM Umowy");
     w.Linie.insert(w.Linie.end(), warunek.Linie.begin(), warunek.Linie.end());
     w.Parametry.insert(warunek.Parametry.begin(), warunek.Parametry.end());

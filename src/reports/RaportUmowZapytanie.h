@@ -66,6 +66,11 @@ enum TKolumnaListyUmow : int {
     kIloscKolumnListyUmow
 };
 
+// Those columns as query lines, the current term among them, with the two
+// event kinds the term binds: also for another list of light contract rows,
+// which looks them up by name.
+TWarunekSql KolumnyListyUmow();
+
 // The whole query of the list: "SELECT", those columns, "FROM Umowy" and
 // warunek (WarunekRaportuUmow or WarunekPorcjiRaportuUmow), with every
 // parameter they name.
