@@ -3,10 +3,11 @@
 // by a surname's beginning, by a word of the item description, for contracts
 // overdue on the last day and without any criterion (every contract), and the
 // list's one write, saving a contract's comment. The list loads measure the
-// whole load (options, the contracts of the mode, the printing cashier, the
-// point's lines, the print-out and the totals); their floors run the same
-// statements, the contract query with the search's own condition, in one
-// read transaction.
+// whole load as the window runs it (options, the contracts of the mode, the
+// printing cashier, the point's lines, the print-out's heads and the totals;
+// the print-out itself is made from the rows only when F3 prints it); their
+// floors run the same statements, the contract query with the search's own
+// condition, in one read transaction.
 #include "bench/Migawka.h"
 #include "bench/PomiaryZdarzen.h"
 #include "contracts/KomentarzUmowy.h"
@@ -118,7 +119,7 @@ void Raport(benchmark::State& stan, const TParametryRaportuUmow& parametry) {
             stan.SkipWithError(komunikat.c_str());
             break;
         }
-        benchmark::DoNotOptimize(raport.Wydruk.size());
+        benchmark::DoNotOptimize(raport.SumyTekst.size());
     }
     stan.counters["umowy"] = static_cast<double>(raport.ListaUmow.size());
 }

@@ -65,10 +65,9 @@ TKlientRaportuUmow CzytajKlienta(TZapytanie& q, std::int32_t ID_Klienta) {
 }
 
 // The current row of the list's query (ZapytanieListyUmow) into a row of
-// the list, its texts as UzupelnijTekstyUmowy makes them, and the four lines
-// of its description for the print-out.
+// the list, its texts as UzupelnijTekstyUmowy makes them.
 void CzytajWierszListy(const TZapytanie& q, const TStanUmowyWiersza& stan, int dzis,
-                       const TDyrektywyPunktu& dyrektywy, TUmowaListy& u, std::array<std::string, 4>& opis) {
+                       const TDyrektywyPunktu& dyrektywy, TUmowaListy& u) {
     const auto liczba = [&q](int kolumna) { return q.LiczbaPola(kolumna); };
     const auto int32 = [&](int kolumna) { return static_cast<std::int32_t>(liczba(kolumna)); };
     const auto flaga = [&](int kolumna) { return liczba(kolumna) == 1; };
@@ -102,10 +101,7 @@ void CzytajWierszListy(const TZapytanie& q, const TStanUmowyWiersza& stan, int d
     u.Uwaga = flaga(kKolumnaUwaga);
     u.Komentarz = flaga(kKolumnaKomentarz);
     stan.Czytaj(q, typ, termin, dzis, u.StatusTekstSiatka, u.Kolor);
-    for (std::string& linia : opis) {
-        linia.clear();
-    }
-    PodzielOpisPrzedmiotu(q.TekstPola(kKolumnaOpis), opis[0], opis[1], opis[2], opis[3]);
+    u.Opis = q.TekstPola(kKolumnaOpis);
 }
 
 } // namespace
@@ -131,7 +127,7 @@ TUmowa UmowaWierszaListy(TZapytanie& q, const TUmowaListy& wiersz, bool pokazujG
 struct TWczytywanieRaportuUmow::TStan {
     TDaneRaportu dane;
     std::vector<std::string> linieKlienta;
-    TSkladanieRaportuUmow skladanie;
+    std::array<TSumaRodzaju, kIloscSumRaportuUmow> sumy{};
     std::optional<TKluczListyUmow> po; // none before the first contract
     bool pierwsza = true;
     int dzis = 0;
@@ -170,7 +166,6 @@ int TWczytywanieRaportuUmow::Czytaj(std::size_t ilosc, L& porcja, std::string& k
     }
     const bool pierwsza = stan->pierwsza;
     const int dzis = kontekst.Zegar.Dzisiaj();
-    TTabelaUmowWydruku& tabela = stan->skladanie.Tabela;
     const auto czytajUmowy = [&](TZapytanie& q) {
         if (parametry.Tryb == TTrybRaportuUmow::Brak) {
             return;
@@ -185,16 +180,12 @@ int TWczytywanieRaportuUmow::Czytaj(std::size_t ilosc, L& porcja, std::string& k
         q.Wyczysc();
         zapytanie.DodajLinie(q);
         zapytanie.UstawParametry(q);
-        // Each row's print-out lines are made as it is read, from the texts
-        // not yet cut to the grid's columns and the description, which the
-        // row does not keep.
-        std::array<std::string, 4> opis;
         q.Otworz();
         const TStanUmowyWiersza stanUmowy(q);
         for (; !q.Eof(); q.Nastepny()) {
             TUmowaListy& u = porcja.emplace_back();
-            CzytajWierszListy(q, stanUmowy, dzis, kontekst.Dyrektywy, u, opis);
-            tabela.Dodaj(u, opis);
+            CzytajWierszListy(q, stanUmowy, dzis, kontekst.Dyrektywy, u);
+            DodajDoSum(stan->sumy, u);
         }
         q.Wyczysc();
     };
@@ -231,14 +222,10 @@ int TWczytywanieRaportuUmow::Czytaj(std::size_t ilosc, L& porcja, std::string& k
 }
 
 void TWczytywanieRaportuUmow::Zloz(TRaportUmow& wynik) {
-    Zloz(0, wynik);
-}
-
-bool TWczytywanieRaportuUmow::Zloz(std::size_t ilosc, TRaportUmow& wynik) {
-    if (!stan->skladanie.Rozpoczete()) {
-        stan->skladanie.Poczatek(parametry, stan->linieKlienta, stan->dane);
-    }
-    return stan->skladanie.Dalej(ilosc, stan->dane, wynik);
+    wynik.NaglowekWydruku = NaglowekWydrukuRaportuUmow(parametry, stan->linieKlienta, stan->dane.LiniePunktu);
+    wynik.Drukujacy = stan->dane.Drukujacy;
+    wynik.Sumy = stan->sumy;
+    wynik.SumyTekst = TekstySum(wynik.Sumy);
 }
 
 int WczytajRaportUmow(TKontekstProgramu& kontekst, const TParametryRaportuUmow& parametry, TRaportUmow& wynik,

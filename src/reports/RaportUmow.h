@@ -43,8 +43,9 @@ inline constexpr int kIloscSumRaportuUmow = 10; // the nine item kinds, then RAZ
 // One contract of the list as its grid, its totals and its reading in
 // portions need it: the keys, the kind, amount and mass, the grid's texts
 // (NazwiskoImie and StatusTekstSiatka cut to their columns by the window),
-// the status colour and the two marks of the warning icon. The contract
-// panel reads the whole contract when its row is shown (UmowaWierszaListy).
+// the status colour, the two marks of the warning icon and the description
+// as stored, for the print-out. The contract panel reads the whole contract
+// when its row is shown (UmowaWierszaListy).
 struct TUmowaListy {
     std::int32_t ID_Umowy = 0;
     std::int32_t Numer = 0;
@@ -64,16 +65,22 @@ struct TUmowaListy {
     std::string KwotaLiczbaTekst;
     std::string MasaLiczbaTekst;
     std::string StatusTekstSiatka;
+    std::string Opis;
 };
 
-// A loaded contract list: the contracts in query order, the print-out lines
-// with their mark-up, the totals and the five texts of each totals row
-// ("-" where a kind has no contract). The contracts are held in a deque: a
-// list of every contract grows a portion at a time without moving the rows
-// it holds. PokazujGodzine and Dzis are the load's, for the contract panel.
+// A loaded contract list: the contracts in query order, the totals and the
+// five texts of each totals row ("-" where a kind has no contract), and the
+// print-out's lines above the contract table (title, client, point) with who
+// prints it. The rest of the print-out is made from the rows when it is
+// printed (WydrukRaportuUmow): only F3 reads it, and a list of every contract
+// would otherwise make two million lines at every load. The contracts are
+// held in a deque: a list of every contract grows a portion at a time
+// without moving the rows it holds. PokazujGodzine and Dzis are the load's,
+// for the contract panel.
 struct TRaportUmow {
     std::deque<TUmowaListy> ListaUmow;
-    std::vector<std::string> Wydruk;
+    std::vector<std::string> NaglowekWydruku; // empty until a load has completed
+    std::string Drukujacy;
     std::array<TSumaRodzaju, kIloscSumRaportuUmow> Sumy{};
     std::array<std::array<std::string, 5>, kIloscSumRaportuUmow> SumyTekst{};
     bool PokazujGodzine = false;
@@ -90,7 +97,7 @@ TUmowa UmowaWierszaListy(TZapytanie& q, const TUmowaListy& wiersz, bool pokazujG
 // The load of a contract list, in one read transaction: the options, the
 // contracts of the mode, the printing cashier, the point's lines and (client
 // mode) the client's header, which a client row that has gone leaves as the
-// bare "KLIENT:" line; then the print-out and the totals. 0 loaded;
+// bare "KLIENT:" line; then the print-out's heads and the totals. 0 loaded;
 // -2 no database (nothing read, wynik untouched); -1 failure: logged under
 // "TRaportUmowyForm.Wczytaj 1", komunikat holds the message to show (empty
 // when it was shown already), and the caller ends the program.
@@ -101,10 +108,10 @@ int WczytajRaportUmow(TKontekstProgramu& kontekst, const TParametryRaportuUmow& 
 // The same list read in portions, each in a read transaction of its own, so
 // that a list of every contract keeps neither the cashier's writes waiting
 // nor the window from answering between them. The first portion also reads
-// what WczytajRaportUmow reads beside the contracts; the print-out and the
-// totals are made from the rows as they come, before a window cuts their
-// texts, and handed over once the last portion has come: the rows, their
-// order, the print-out and the totals are those WczytajRaportUmow gives.
+// what WczytajRaportUmow reads beside the contracts; the totals are counted
+// from the rows as they come and handed over with the print-out's heads once
+// the last portion has come: the rows, their order, the heads and the totals
+// are those WczytajRaportUmow gives.
 class TWczytywanieRaportuUmow {
 public:
     TWczytywanieRaportuUmow(TKontekstProgramu& kontekst, TParametryRaportuUmow parametry);
@@ -123,13 +130,9 @@ public:
     // has come (for the contract panel, UmowaWierszaListy).
     bool PokazujGodzine() const;
     int Dzis() const;
-    // Once at the end: the print-out and the totals into wynik (its list of
-    // contracts is the caller's).
+    // Once at the end: the print-out's heads and the totals into wynik (its
+    // list of contracts is the caller's).
     void Zloz(TRaportUmow& wynik);
-    // The same a part at a time, at most ilosc lines of the contract table
-    // per call (0: all that are left): true once wynik holds them, which it
-    // does not before.
-    bool Zloz(std::size_t ilosc, TRaportUmow& wynik);
 
 private:
     template <typename L> int Czytaj(std::size_t ilosc, L& porcja, std::string& komunikat);

@@ -7,7 +7,6 @@
 #include "reports/WydrukRaportu.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace kredana {
 
@@ -78,7 +77,7 @@ void DopiszPole(std::string& linia, std::string_view tekst, int szerokosc, int w
     }
 }
 
-void DodajUmowe(std::deque<std::string>& linie, const TUmowaListy& u,
+void DodajUmowe(std::vector<std::string>& linie, const TUmowaListy& u,
                 const std::array<std::string, 4>& opis) {
     std::string wiersz;
     wiersz.reserve(112);
@@ -235,59 +234,57 @@ TekstySum(const std::array<TSumaRodzaju, kIloscSumRaportuUmow>& sumy) {
     return teksty;
 }
 
-void TTabelaUmowWydruku::Dodaj(const TUmowaListy& umowa, const std::array<std::string, 4>& opis) {
-    if (Ilosc > 0) {
-        // Two rules between contracts, as the printed form has always had them.
-        Wiersze.push_back(kLiniaOpisu);
-        Wiersze.push_back(kLiniaOpisu);
-    }
-    DodajUmowe(Wiersze, umowa, opis);
-    DodajDoSum(Sumy, umowa);
-    ++Ilosc;
+std::vector<std::string> NaglowekWydrukuRaportuUmow(const TParametryRaportuUmow& parametry,
+                                                    const std::vector<std::string>& linieKlienta,
+                                                    const std::vector<std::string>& liniePunktu) {
+    std::vector<std::string> linie;
+    DodajTytul(linie, parametry, linieKlienta);
+    linie.emplace_back();
+    DodajLiniePunktu(linie, liniePunktu);
+    return linie;
 }
 
-void TSkladanieRaportuUmow::Poczatek(const TParametryRaportuUmow& p,
-                                     const std::vector<std::string>& linieKlienta, const TDaneRaportu& dane) {
-    Wydruk.clear();
-    // Room for the heads, the contract table and the totals at once: a list
-    // of every contract holds over a million lines.
-    Wydruk.reserve(Tabela.Wiersze.size() + linieKlienta.size() + dane.LiniePunktu.size() + 32);
-    DodajTytul(Wydruk, p, linieKlienta);
-    Wydruk.emplace_back();
-    DodajLiniePunktu(Wydruk, dane.LiniePunktu);
-    if (Tabela.Ilosc > 0) {
-        Wydruk.push_back(kLinia);
-        Wydruk.emplace_back("     [[B]]NUMER[[B0]]    |  [[B]]NAZWISKO I IMIĘ  /  OPIS[[B0]]  |    "
-                            "[[B]]DATA[[B0]]    |    [[B]]DATA[[B0]]    |   [[B]]KWOTA[[B0]]    |    "
-                            "[[B]]MASA[[B0]]");
-        Wydruk.emplace_back(
-            "     [[B]]UMOWY[[B0]]    |                            | [[B]]UDZIELENIA[[B0]] |   "
-            "[[B]]ZWROTU[[B0]]   |   [[B]]UMOWY[[B0]]    |");
-        Wydruk.emplace_back("--------------+----------------------------+------------+------------+----------"
-                            "--+-------------");
+std::vector<std::string> WydrukRaportuUmow(const TRaportUmow& r) {
+    std::vector<std::string> w;
+    if (r.NaglowekWydruku.empty()) {
+        return w;
     }
-    poczatek = true;
-}
-
-bool TSkladanieRaportuUmow::Dalej(std::size_t ilosc, const TDaneRaportu& dane, TRaportUmow& r) {
-    const std::size_t n = ilosc == 0 ? Tabela.Wiersze.size() : std::min(ilosc, Tabela.Wiersze.size());
-    const auto koniecCzesci = Tabela.Wiersze.begin() + static_cast<std::ptrdiff_t>(n);
-    Wydruk.insert(Wydruk.end(), std::make_move_iterator(Tabela.Wiersze.begin()),
-                  std::make_move_iterator(koniecCzesci));
-    Tabela.Wiersze.erase(Tabela.Wiersze.begin(), koniecCzesci);
-    if (!Tabela.Wiersze.empty()) {
-        return false;
+    // Room for the usual contract at once (its line, a description of two
+    // lines under its two heads, the two rules after it): a list of every
+    // contract prints over two million lines.
+    w.reserve(r.NaglowekWydruku.size() + 7 * r.ListaUmow.size() + 32);
+    w.insert(w.end(), r.NaglowekWydruku.begin(), r.NaglowekWydruku.end());
+    if (!r.ListaUmow.empty()) {
+        w.push_back(kLinia);
+        w.emplace_back("     [[B]]NUMER[[B0]]    |  [[B]]NAZWISKO I IMIĘ  /  OPIS[[B0]]  |    "
+                       "[[B]]DATA[[B0]]    |    [[B]]DATA[[B0]]    |   [[B]]KWOTA[[B0]]    |    "
+                       "[[B]]MASA[[B0]]");
+        w.emplace_back("     [[B]]UMOWY[[B0]]    |                            | [[B]]UDZIELENIA[[B0]] |   "
+                       "[[B]]ZWROTU[[B0]]   |   [[B]]UMOWY[[B0]]    |");
+        w.emplace_back("--------------+----------------------------+------------+------------+----------"
+                       "--+-------------");
     }
-    if (Tabela.Ilosc > 0) {
-        Wydruk.push_back(kLinia);
+    std::array<std::string, 4> opis;
+    bool pierwsza = true;
+    for (const TUmowaListy& u : r.ListaUmow) {
+        if (!pierwsza) {
+            // Two rules between contracts, as the printed form has always had them.
+            w.push_back(kLiniaOpisu);
+            w.push_back(kLiniaOpisu);
+        }
+        pierwsza = false;
+        for (std::string& linia : opis) {
+            linia.clear();
+        }
+        PodzielOpisPrzedmiotu(u.Opis, opis[0], opis[1], opis[2], opis[3]);
+        DodajUmowe(w, u, opis);
     }
-    r.Sumy = Tabela.Sumy;
-    r.SumyTekst = TekstySum(r.Sumy);
-    DodajTabeleSum(Wydruk, r);
-    DodajStopkeRaportu(Wydruk, dane.Drukujacy);
-    r.Wydruk = std::move(Wydruk);
-    *this = {};
-    return true;
+    if (!r.ListaUmow.empty()) {
+        w.push_back(kLinia);
+    }
+    DodajTabeleSum(w, r);
+    DodajStopkeRaportu(w, r.Drukujacy);
+    return w;
 }
 
 } // namespace kredana

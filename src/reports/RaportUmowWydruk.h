@@ -3,7 +3,6 @@
 #include "reports/RaportUmow.h"
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -37,35 +36,17 @@ void DodajDoSum(std::array<TSumaRodzaju, kIloscSumRaportuUmow>& sumy, const TUmo
 std::array<std::array<std::string, 5>, kIloscSumRaportuUmow>
 TekstySum(const std::array<TSumaRodzaju, kIloscSumRaportuUmow>& sumy);
 
-// The contract table of the print-out and the totals, added to one contract
-// at a time in list order, from texts not yet cut to a grid's columns: a
-// list read in portions adds each portion as it comes.
-struct TTabelaUmowWydruku {
-    std::deque<std::string> Wiersze; // each contract's lines, two rules between contracts
-    std::array<TSumaRodzaju, kIloscSumRaportuUmow> Sumy{};
-    std::size_t Ilosc = 0;
+// The print-out's lines above the contract table: the mode's title (the
+// client's lines under it in client mode), an empty line, the point's lines.
+std::vector<std::string> NaglowekWydrukuRaportuUmow(const TParametryRaportuUmow& parametry,
+                                                    const std::vector<std::string>& linieKlienta,
+                                                    const std::vector<std::string>& liniePunktu);
 
-    // The contract's row with its description's four lines.
-    void Dodaj(const TUmowaListy& umowa, const std::array<std::string, 4>& opis);
-};
-
-// The print-out of a list whose contracts went into Tabela, made a part at
-// a time, so that a list of every contract does not hold its window for the
-// whole of it: Poczatek writes the heads, each Dalej moves up to ilosc of the
-// contract table's lines (0: all) and, with the last of them, writes the
-// totals and who printed it and hands the print-out, the totals and their
-// texts to wynik (true); until then wynik is untouched.
-struct TSkladanieRaportuUmow {
-    TTabelaUmowWydruku Tabela;
-    std::vector<std::string> Wydruk;
-
-    bool Rozpoczete() const { return poczatek; }
-    void Poczatek(const TParametryRaportuUmow& parametry, const std::vector<std::string>& linieKlienta,
-                  const TDaneRaportu& dane);
-    bool Dalej(std::size_t ilosc, const TDaneRaportu& dane, TRaportUmow& wynik);
-
-private:
-    bool poczatek = false;
-};
+// The print-out of a loaded list, lines with their mark-up: the heads, the
+// contract table from the rows as they were read (the names in full, not cut
+// to a grid's column), the totals table and who printed it. Made from the
+// report alone, so a contract changed since the load prints as it was
+// loaded. Empty for a report no load has completed.
+std::vector<std::string> WydrukRaportuUmow(const TRaportUmow& raport);
 
 } // namespace kredana

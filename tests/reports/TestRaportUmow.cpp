@@ -4,6 +4,7 @@
 #include "core/KontekstProgramu.h"
 #include "core/Teksty.h"
 #include "reports/RaportUmow.h"
+#include "reports/RaportUmowWydruk.h"
 #include "reports/RaportUmowZapytanie.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/TestNowejBazy.h"
@@ -196,7 +197,7 @@ protected:
 
 TEST_F(RaportUmow, WydrukJednegoDniaIZakresu) {
     TRaportUmow r = Wczytaj(Zawarte(D, D));
-    EXPECT_EQ(r.Wydruk,
+    EXPECT_EQ(WydrukRaportuUmow(r),
               Zlacz({{">>  RAPORT: [[B]]ZAWARTE UMOWY[[B0]] <<", ">>  W DNIU: [[B]]2024-04-18[[B0]]", ""},
                      kPunkt,
                      kTabelaUmow,
@@ -208,7 +209,7 @@ TEST_F(RaportUmow, WydrukJednegoDniaIZakresu) {
                      kStopka}));
 
     r = Wczytaj(Zawarte(D, D + 2));
-    EXPECT_EQ(r.Wydruk,
+    EXPECT_EQ(WydrukRaportuUmow(r),
               Zlacz({{">>    RAPORT: [[B]]ZAWARTE UMOWY[[B0]] <<",
                       ">>  W DNIACH: [[B]]2024-04-18  -  2024-04-20[[B0]]", ""},
                      kPunkt,
@@ -226,7 +227,7 @@ TEST_F(RaportUmow, PustaListaMaTylkoWierszRazem) {
     kontekst.UstawieniaLokalne.ZalogowanyKasjer = 0;
     const TRaportUmow r = Wczytaj(Zawarte(D + 100, D + 100));
     EXPECT_TRUE(r.ListaUmow.empty());
-    EXPECT_EQ(r.Wydruk,
+    EXPECT_EQ(WydrukRaportuUmow(r),
               Zlacz({{">>  RAPORT: [[B]]ZAWARTE UMOWY[[B0]] <<", ">>  W DNIU: [[B]]2024-07-27[[B0]]", ""},
                      kPunkt,
                      kTabelaSum,
@@ -244,7 +245,7 @@ TEST_F(RaportUmow, WydrukUmowKlientaZNaglowkiem) {
     const L kTabelaKlienta = Zlacz(
         {kTabelaUmow, {kWierszD, kKreska, kKreska, kWierszB, kKreska, kKreska, kWierszA}, kOpisA, {kLinia}});
     EXPECT_EQ(
-        r.Wydruk,
+        WydrukRaportuUmow(r),
         Zlacz({{">>  RAPORT: [[B]]UMOWY KLIENTA (WSZYSTKIE)[[B0]] <<", ">>  KLIENT: [[B]]Kowalski Jan[[B0]]",
                 ">>          [[B]]Długa 5[[B0]]", ">>          [[B]]30-001 Kraków[[B0]]",
                 ">>          Nr dowodu: [[B]]ABC 123456[[B0]]", ">>          PESEL: [[B]]80010112345[[B0]]",
@@ -260,21 +261,23 @@ TEST_F(RaportUmow, WydrukUmowKlientaZNaglowkiem) {
     Wykonaj("UPDATE Klienci SET Nazwisko=NULL, Imie='Jan', Ulica='  ', Miasto='', NrDowodu2=0, PESEL2=0, "
             "NIP='12' WHERE ID_Klienta=1");
     r = Wczytaj(Klienta(1, TZakresUmowKlienta::Otwarte));
-    ASSERT_GE(r.Wydruk.size(), 3u);
-    EXPECT_EQ(L(r.Wydruk.begin(), r.Wydruk.begin() + 3),
+    const L wydruk = WydrukRaportuUmow(r);
+    ASSERT_GE(wydruk.size(), 3u);
+    EXPECT_EQ(L(wydruk.begin(), wydruk.begin() + 3),
               (L{">>  RAPORT: [[B]]UMOWY KLIENTA (OTWARTE)[[B0]] <<", ">>  KLIENT: [[B]]Jan[[B0]]",
                  ">>          NIP: [[B]]12[[B0]]"}));
 
     // A client row that has gone: the bare line, and the contracts still listed.
     Wykonaj("DELETE FROM Klienci WHERE ID_Klienta=1");
     r = Wczytaj(Klienta(1, TZakresUmowKlienta::Zamkniete));
-    EXPECT_EQ(r.Wydruk, Zlacz({{">>  RAPORT: [[B]]UMOWY KLIENTA (ZAMKNIĘTE)[[B0]] <<", ">>  KLIENT:", ""},
-                               kPunkt,
-                               kTabelaUmow,
-                               {kWierszB, kLinia},
-                               kTabelaSum,
-                               {kSrebro, kPodzialSum, Razem("1", "200,50", "200,50"), kLinia},
-                               kStopka}));
+    EXPECT_EQ(WydrukRaportuUmow(r),
+              Zlacz({{">>  RAPORT: [[B]]UMOWY KLIENTA (ZAMKNIĘTE)[[B0]] <<", ">>  KLIENT:", ""},
+                     kPunkt,
+                     kTabelaUmow,
+                     {kWierszB, kLinia},
+                     kTabelaSum,
+                     {kSrebro, kPodzialSum, Razem("1", "200,50", "200,50"), kLinia},
+                     kStopka}));
 }
 
 TEST_F(RaportUmow, ZakresyKlientaIKolejnoscWKazdymTrybie) {
@@ -345,7 +348,7 @@ TEST_F(RaportUmow, PorcjamiTeSameWierszeWydrukISumy) {
             wczytywanie.Zloz(r);
             EXPECT_EQ(Stan(), przed) << "a load writes nothing";
             EXPECT_EQ(Numery(r), Numery(calosc));
-            EXPECT_EQ(r.Wydruk, calosc.Wydruk);
+            EXPECT_EQ(WydrukRaportuUmow(r), WydrukRaportuUmow(calosc));
             EXPECT_EQ(r.SumyTekst, calosc.SumyTekst);
         }
     }
@@ -362,36 +365,17 @@ TEST_F(RaportUmow, PorcjamiTeSameWierszeWydrukISumy) {
     EXPECT_FALSE(baza.Polaczenie.CzyTransakcja());
 }
 
-// The print-out handed over a part at a time is the whole load's, and the
-// result holds nothing of it before the last part.
-TEST_F(RaportUmow, WydrukCzesciamiJakCaly) {
-    TParametryRaportuUmow szukanie;
-    szukanie.Tryb = TTrybRaportuUmow::SzukanieUmow;
-    TParametryRaportuUmow nikt = szukanie;
-    nikt.Filtr.Aktywny = true;
-    nikt.Filtr.Nazwisko = "Nikt";
-    nikt.Filtr.NazwiskoDlugosc = 4;
-    for (const TParametryRaportuUmow& p :
-         {Zawarte(D, D + 2), Klienta(1, TZakresUmowKlienta::Wszystkie), szukanie, nikt}) {
-        const TRaportUmow calosc = Wczytaj(p);
-        for (std::size_t ilosc : {1u, 3u, 1000u}) {
-            SCOPED_TRACE(std::to_string(static_cast<int>(p.Tryb)) + " po " + std::to_string(ilosc));
-            TWczytywanieRaportuUmow wczytywanie(kontekst, p);
-            TRaportUmow r;
-            ASSERT_EQ(wczytywanie.Dalej(0, r.ListaUmow, komunikat), 0) << komunikat;
-            r.Wydruk = {"przed"};
-            std::size_t czesci = 1;
-            while (!wczytywanie.Zloz(ilosc, r)) {
-                EXPECT_EQ(r.Wydruk, L{"przed"});
-                ++czesci;
-            }
-            EXPECT_EQ(r.Wydruk, calosc.Wydruk);
-            EXPECT_EQ(r.SumyTekst, calosc.SumyTekst);
-            if (ilosc == 1 && !calosc.ListaUmow.empty()) {
-                EXPECT_GT(czesci, calosc.ListaUmow.size()) << "a part moves at most ilosc lines";
-            }
-        }
-    }
+// The print-out is made from what the load read: a contract changed or
+// deleted since prints as it was loaded, and a report no load completed
+// prints nothing.
+TEST_F(RaportUmow, WydrukZWczytanychWierszy) {
+    const TRaportUmow r = Wczytaj(Zawarte(D, D + 2));
+    const L przed = WydrukRaportuUmow(r);
+    Wykonaj("UPDATE Umowy SET Opis='Zmieniony', Kwota=1, Nazwisko='Inny' WHERE Numer=3");
+    Wykonaj("DELETE FROM Umowy WHERE Numer=7");
+    EXPECT_EQ(WydrukRaportuUmow(r), przed);
+    EXPECT_NE(WydrukRaportuUmow(Wczytaj(Zawarte(D, D + 2))), przed);
+    EXPECT_TRUE(WydrukRaportuUmow(TRaportUmow{}).empty());
 }
 
 TEST_F(RaportUmow, WydrukSzukaniaZFiltrem) {
@@ -403,13 +387,13 @@ TEST_F(RaportUmow, WydrukSzukaniaZFiltrem) {
     const TRaportUmow r = Wczytaj(p);
     ASSERT_EQ(r.ListaUmow.size(), 1u);
     EXPECT_EQ(r.ListaUmow[0].TerminTekst, "2024-06-17");
-    EXPECT_EQ(r.Wydruk, Zlacz({{">>  RAPORT: <<", ""},
-                               kPunkt,
-                               kTabelaUmow,
-                               {kWierszC, kLinia},
-                               kTabelaSum,
-                               {kTelefony, kPodzialSum, Razem("1", "333,33", "333,33"), kLinia},
-                               kStopka}));
+    EXPECT_EQ(WydrukRaportuUmow(r), Zlacz({{">>  RAPORT: <<", ""},
+                                           kPunkt,
+                                           kTabelaUmow,
+                                           {kWierszC, kLinia},
+                                           kTabelaSum,
+                                           {kTelefony, kPodzialSum, Razem("1", "333,33", "333,33"), kLinia},
+                                           kStopka}));
 }
 
 // A row holds what the list shows of its contract; the contract panel reads
@@ -460,19 +444,19 @@ TEST_F(RaportUmow, UmowaWierszaCalaDlaPanelu) {
 
 TEST_F(RaportUmow, BladOdczytuKonczyBezZmianyWyniku) {
     TRaportUmow r;
-    r.Wydruk = {"przed"};
+    r.NaglowekWydruku = {"przed"};
     Wykonaj("DROP VIEW ZdarzeniaUmowy");
     EXPECT_EQ(WczytajRaportUmow(kontekst, Zawarte(D, D), r, komunikat), -1);
     EXPECT_EQ(komunikat, kKomunikatBladOdczytu);
     const std::string log = folder.CzytajPlik("Error.log");
     EXPECT_NE(log.find("TRaportUmowyForm.Wczytaj 1"), std::string::npos);
     EXPECT_NE(log.find("ZdarzeniaUmowy"), std::string::npos) << "the failing statement is logged";
-    EXPECT_EQ(r.Wydruk, L{"przed"});
+    EXPECT_EQ(r.NaglowekWydruku, L{"przed"});
     EXPECT_FALSE(baza.Polaczenie.CzyTransakcja());
 
     baza.Zamknij();
     EXPECT_EQ(WczytajRaportUmow(kontekst, Zawarte(D, D), r, komunikat), -2);
-    EXPECT_EQ(r.Wydruk, L{"przed"});
+    EXPECT_EQ(r.NaglowekWydruku, L{"przed"});
 }
 
 } // namespace

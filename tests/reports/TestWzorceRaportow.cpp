@@ -13,6 +13,7 @@
 #include "reports/RaportRemanentWydruk.h"
 #include "reports/RaportSprzedazVATMarza.h"
 #include "reports/RaportUmow.h"
+#include "reports/RaportUmowWydruk.h"
 #include "reports/RodzajeRaportow.h"
 #include "tests/support/FolderTymczasowy.h"
 #include "tests/support/Wzorzec.h"
@@ -93,7 +94,7 @@ TRaportUmow ListaUmow(TKontekstProgramu& k, TParametryRaportuUmow p, int& wynik,
 int Umowy(TKontekstProgramu& k, TParametryRaportuUmow p, std::vector<std::string>& w,
           std::string& komunikat) {
     int wynik = 0;
-    w = ListaUmow(k, p, wynik, komunikat).Wydruk;
+    w = WydrukRaportuUmow(ListaUmow(k, p, wynik, komunikat));
     return wynik;
 }
 

@@ -6,6 +6,7 @@
 #include "core/Wersja.h"
 #include "platform/SkracanieTekstu.h"
 #include "platform/Zakonczenie.h"
+#include "reports/RaportUmowWydruk.h"
 #include "reports/WydrukRaportu.h"
 #include "reports/ui/SiatkaRaportu.h"
 #include "reports/ui/uTytulRaportu.h"
@@ -23,10 +24,6 @@
 namespace kredana {
 
 namespace {
-
-// Lines of the print-out's contract table moved into it per turn of the
-// event loop once every contract is in (about five lines a contract).
-constexpr std::size_t kLinieWydrukuNaKrok = 100000;
 
 constexpr int kSzerokosciKolumn[8] = {20, 80, 130, 80, 80, 75, 64, 183};
 // Columns 1 to 7 when the list scrolls, leaving room for the scroll bar.
@@ -76,7 +73,9 @@ void TRaportUmowyForm::UtworzKontrolki() {
           kSzerokosciKolumn[2],
           Qt::AlignLeft,
           {},
-          tekst(&TUmowaListy::NazwiskoImie),
+          [this](const TUmowaListy& u) {
+              return QString::fromStdString(Przyciety(u.NazwiskoImie, 2, przycieteNazwiska));
+          },
           {},
           {}},
          {"Data udziel.",
@@ -236,24 +235,25 @@ int TRaportUmowyForm::WczytajWiersze(std::string& komunikat) {
     return 0;
 }
 
+const std::string&
+TRaportUmowyForm::Przyciety(const std::string& tekst, int kolumna,
+                            std::unordered_map<std::string, std::string>& przyciete) const {
+    const auto [it, nowy] = przyciete.try_emplace(tekst);
+    if (nowy) {
+        it->second =
+            platforma::SkrocDoSzerokosci(QString::fromStdString(tekst), QFontMetrics(DrawGridUmowy->font()),
+                                         DrawGridUmowy->columnWidth(kolumna) - 8)
+                .toStdString();
+    }
+    return it->second;
+}
+
 void TRaportUmowyForm::DopasujWiersze(std::size_t od) {
-    // One measure for all the rows, and each distinct text measured once: a
-    // list of every contract repeats its clients' names and a few statuses.
-    const QFontMetrics miara(DrawGridUmowy->font());
-    const auto dopasuj = [&](std::string& tekst, int kolumna,
-                             std::unordered_map<std::string, std::string>& przyciete) {
-        const auto [it, nowy] = przyciete.try_emplace(tekst);
-        if (nowy) {
-            it->second = platforma::SkrocDoSzerokosci(QString::fromStdString(tekst), miara,
-                                                      DrawGridUmowy->columnWidth(kolumna) - 8)
-                             .toStdString();
-        }
-        tekst = it->second;
-    };
+    // Each distinct text measured once: a list of every contract repeats a
+    // few statuses.
     for (std::size_t i = od; i < raport.ListaUmow.size(); ++i) {
         TUmowaListy& u = raport.ListaUmow[i];
-        dopasuj(u.NazwiskoImie, 2, przycieteNazwiska);
-        dopasuj(u.StatusTekstSiatka, 7, przycieteStatusy);
+        u.StatusTekstSiatka = Przyciety(u.StatusTekstSiatka, 7, przycieteStatusy);
     }
 }
 
@@ -288,11 +288,9 @@ void TRaportUmowyForm::PokazWiersze() {
 
 bool TRaportUmowyForm::Wczytuj(std::size_t ilosc) {
     if (wczytywanie->Koniec()) {
-        // Every contract is in: the print-out is made in parts of its own.
-        if (wczytywanie->Zloz(ilosc == 0 ? 0 : kLinieWydrukuNaKrok, raport)) {
-            wczytywanie.reset();
-            PokazSumy();
-        }
+        wczytywanie->Zloz(raport);
+        wczytywanie.reset();
+        PokazSumy();
         return true;
     }
     std::deque<TUmowaListy> dalsze;
@@ -311,7 +309,7 @@ bool TRaportUmowyForm::Wczytuj(std::size_t ilosc) {
                                 std::make_move_iterator(dalsze.end()));
     });
     DopasujWiersze(od);
-    if (ilosc == 0) {
+    if (ilosc == 0 || wczytywanie->Koniec()) {
         return Wczytuj(0);
     }
     return true;
@@ -370,15 +368,19 @@ void TRaportUmowyForm::ZmianaUmowy(std::int32_t ID_Umowy, int kod) {
 
 void TRaportUmowyForm::WydrukRaportu() {
     DokonczWczytywanie();
-    if (!CzyBazaDostepna() || raport.Wydruk.empty()) {
+    if (!CzyBazaDostepna()) {
+        return;
+    }
+    std::vector<std::string> wydruk = WydrukRaportuUmow(raport);
+    if (wydruk.empty()) {
         return;
     }
     switch (parametry.Tryb) {
     case TTrybRaportuUmow::ZawarteUmowy:
-        DrukujRaport(raport.Wydruk, ParametryWydrukuRaportu("Raport Zawarte Umowy", kCzcionkiListyUmow));
+        DrukujRaport(wydruk, ParametryWydrukuRaportu("Raport Zawarte Umowy", kCzcionkiListyUmow));
         return;
     case TTrybRaportuUmow::UmowyKlienta:
-        DrukujRaport(raport.Wydruk, ParametryWydrukuRaportu("Raport Umowy Klienta", kCzcionkiListyUmow));
+        DrukujRaport(wydruk, ParametryWydrukuRaportu("Raport Umowy Klienta", kCzcionkiListyUmow));
         return;
     case TTrybRaportuUmow::Brak:
         return;
@@ -403,13 +405,12 @@ void TRaportUmowyForm::WydrukRaportu() {
     }
     std::string tytulWydruku = "Raport Wyszukiwanie Umow";
     if (tytulRaportu.empty()) {
-        raport.Wydruk.front() = ">>  RAPORT: <<";
+        wydruk.front() = ">>  RAPORT: <<";
     } else {
-        raport.Wydruk.front() = ">>  RAPORT: [[B]]" + tytulRaportu + "[[B0]] <<";
+        wydruk.front() = ">>  RAPORT: [[B]]" + tytulRaportu + "[[B0]] <<";
         tytulWydruku = std::string(Przytnij("Raport " + UsunPolskieZnaki(tytulRaportu)));
     }
-    DrukujRaport(raport.Wydruk,
-                 ParametryWydrukuRaportu(TytulWydrukuZTekstu(tytulWydruku), kCzcionkiListyUmow));
+    DrukujRaport(wydruk, ParametryWydrukuRaportu(TytulWydrukuZTekstu(tytulWydruku), kCzcionkiListyUmow));
 }
 
 } // namespace kredana

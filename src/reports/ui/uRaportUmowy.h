@@ -75,8 +75,13 @@ protected:
 private:
     void UtworzKontrolki();
     void DodajTytul(const char* slowa);
-    // Texts of the rows from od on cut to their columns.
+    // The status texts of the rows from od on cut to their column.
     void DopasujWiersze(std::size_t od);
+    // A text cut to the width of a column of the grid, measured once for
+    // each distinct text. A row keeps its name in full, for the print-out:
+    // the grid cuts it when it shows it.
+    const std::string& Przyciety(const std::string& tekst, int kolumna,
+                                 std::unordered_map<std::string, std::string>& przyciete) const;
     void PokazSumy();
     // The next portion, from the timer: put off while another window or a
     // transaction holds the program.

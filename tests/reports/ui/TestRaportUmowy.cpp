@@ -9,6 +9,7 @@
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
+#include "reports/RaportUmowWydruk.h"
 #include "reports/ui/SiatkaRaportu.h"
 #include "reports/ui/uRaportUmowy.h"
 #include "reports/ui/uTytulRaportu.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace kredana;
@@ -432,7 +434,7 @@ private slots:
                 zwolnij();
                 QTRY_VERIFY(!o.CzyWczytuje());
                 QCOMPARE(ids(o.Raport()), ids(calosc));
-                QCOMPARE(o.Raport().Wydruk, calosc.Wydruk);
+                QCOMPARE(WydrukRaportuUmow(o.Raport()), WydrukRaportuUmow(calosc));
                 QCOMPARE(o.Raport().SumyTekst, calosc.SumyTekst);
                 QCOMPARE(o.PanelIlosc->text(), QString::fromUtf8("Ilość umów: 41"));
                 QCOMPARE(o.DrawGridUmowy->Model()->rowCount(), 41);
@@ -525,6 +527,31 @@ private slots:
             QCOMPARE(sink->Wydruki[1].Tytul, std::string("Kredana - Raport Wyszukiwanie Umow"));
             QCOMPARE(sink->Wydruki[1].Strony.at(0).Tekst.at(0), std::string(">>  RAPORT: <<"));
             QCOMPARE(o.TytulRaportu(), std::string());
+        });
+    }
+
+    // A name wider than its column is cut on the grid only: F3 prints the
+    // contract's line with the name cut by nothing but its field of 26.
+    void LongNameCutOnGridOnly() {
+        TStanowisko s(1);
+        QVERIFY(s.kontekst);
+        s.Wykonaj("UPDATE Umowy SET Nazwisko='Konstantynopolitańczykiewicz', Imie='Bartłomiej' WHERE "
+                  "ID_Umowy=1");
+        TRaportUmowyForm o(*s.kontekst);
+        o.UstawZawarteUmowy(kDzis, kDzis);
+        Pokaz(o, [&] {
+            const QString naSiatce = o.DrawGridUmowy->Model()
+                                         ->data(o.DrawGridUmowy->Model()->index(0, 2), Qt::DisplayRole)
+                                         .toString();
+            QVERIFY(naSiatce.startsWith("Konstanty"));
+            QVERIFY(naSiatce.size() < QString::fromUtf8("Konstantynopolitańczykiewicz Bartłomiej").size());
+            testy::TSinkTestowy sink;
+            QTest::keyClick(o.DrawGridUmowy, Qt::Key_F3);
+            QCOMPARE(sink->Wydruki.size(), std::size_t(1));
+            const auto& tekst = sink->Wydruki[0].Strony.at(0).Tekst;
+            QVERIFY(std::any_of(tekst.begin(), tekst.end(), [](const std::string& linia) {
+                return linia.find("| Konstantynopolitańczykiewi |") != std::string::npos;
+            }));
         });
     }
 
