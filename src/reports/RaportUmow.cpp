@@ -65,9 +65,8 @@ TKlientRaportuUmow CzytajKlienta(TZapytanie& q, std::int32_t ID_Klienta) {
 }
 
 // The current row of the list's query (ZapytanieListyUmow) into a row of
-// the list, its texts as UzupelnijTekstyUmowy makes them.
-void CzytajWierszListy(const TZapytanie& q, const TStanUmowyWiersza& stan, int dzis,
-                       const TDyrektywyPunktu& dyrektywy, TUmowaListy& u) {
+// the list, its name and status as UzupelnijTekstyUmowy makes them.
+void CzytajWierszListy(const TZapytanie& q, const TStanUmowyWiersza& stan, int dzis, TUmowaListy& u) {
     const auto liczba = [&q](int kolumna) { return q.LiczbaPola(kolumna); };
     const auto int32 = [&](int kolumna) { return static_cast<std::int32_t>(liczba(kolumna)); };
     const auto flaga = [&](int kolumna) { return liczba(kolumna) == 1; };
@@ -76,7 +75,6 @@ void CzytajWierszListy(const TZapytanie& q, const TStanUmowyWiersza& stan, int d
     u.RodzajPrzedmiotu = RodzajPrzedmiotuZBazy(liczba(kKolumnaRodzajPrzedmiotu));
     u.Numer = int32(kKolumnaNumer);
     u.Rok = int32(kKolumnaRok);
-    u.NumerRokTekst = NumerRokUmowyTekst(u.Numer, u.Rok, dyrektywy);
     const std::string_view nazwisko = Przytnij(q.TekstPola(kKolumnaNazwisko));
     const std::string_view imie = Przytnij(q.TekstPola(kKolumnaImie));
     if (nazwisko.empty()) {
@@ -86,18 +84,12 @@ void CzytajWierszListy(const TZapytanie& q, const TStanUmowyWiersza& stan, int d
         u.NazwiskoImie.append(nazwisko).append(" ").append(imie);
     }
     u.DataUdzielenia = int32(kKolumnaDataUdzielenia);
-    u.DataUdzieleniaTekst = DataNaTekst(u.DataUdzielenia);
     const int odroczenie = int32(kKolumnaDataOdroczenia);
     const int termin = odroczenie >= 0 ? odroczenie : int32(kKolumnaDataZwrotu);
-    u.TerminTekst = DataNaTekst(termin);
     const int zamkniecie = int32(kKolumnaDataZamkniecia);
-    u.DataZakonczeniaTekst = zamkniecie >= 0 ? DataNaTekst(zamkniecie) : u.TerminTekst;
+    u.DataZakonczenia = zamkniecie >= 0 ? zamkniecie : termin;
     u.Kwota = liczba(kKolumnaKwota);
-    u.KwotaLiczbaTekst = FormatujKwote(u.Kwota);
     u.Masa = liczba(kKolumnaMasa);
-    if (u.Masa >= 0) {
-        u.MasaLiczbaTekst = FormatujKwote(u.Masa);
-    }
     u.Uwaga = flaga(kKolumnaUwaga);
     u.Komentarz = flaga(kKolumnaKomentarz);
     stan.Czytaj(q, typ, termin, dzis, u.StatusTekstSiatka, u.Kolor);
@@ -105,6 +97,14 @@ void CzytajWierszListy(const TZapytanie& q, const TStanUmowyWiersza& stan, int d
 }
 
 } // namespace
+
+std::string NumerRokTekst(const TUmowaListy& u, const TDyrektywyPunktu& dyrektywy) {
+    return NumerRokUmowyTekst(u.Numer, u.Rok, dyrektywy);
+}
+
+std::string MasaTekst(const TUmowaListy& u) {
+    return u.Masa >= 0 ? FormatujKwote(u.Masa) : std::string();
+}
 
 TUmowa UmowaWierszaListy(TZapytanie& q, const TUmowaListy& wiersz, bool pokazujGodzine, int dzis,
                          const TDyrektywyPunktu& dyrektywy) {
@@ -131,6 +131,7 @@ struct TWczytywanieRaportuUmow::TStan {
     std::optional<TKluczListyUmow> po; // none before the first contract
     bool pierwsza = true;
     int dzis = 0;
+    TDyrektywyPunktu dyrektywy;
 };
 
 TWczytywanieRaportuUmow::TWczytywanieRaportuUmow(TKontekstProgramu& kontekst, TParametryRaportuUmow parametry)
@@ -138,12 +139,10 @@ TWczytywanieRaportuUmow::TWczytywanieRaportuUmow(TKontekstProgramu& kontekst, TP
 
 TWczytywanieRaportuUmow::~TWczytywanieRaportuUmow() = default;
 
-bool TWczytywanieRaportuUmow::PokazujGodzine() const {
-    return stan->dane.PokazujGodzine;
-}
-
-int TWczytywanieRaportuUmow::Dzis() const {
-    return stan->dzis;
+void TWczytywanieRaportuUmow::DaneWczytania(TRaportUmow& wynik) const {
+    wynik.PokazujGodzine = stan->dane.PokazujGodzine;
+    wynik.Dzis = stan->dzis;
+    wynik.Dyrektywy = stan->dyrektywy;
 }
 
 int TWczytywanieRaportuUmow::Dalej(std::size_t ilosc, std::vector<TUmowaListy>& porcja,
@@ -184,7 +183,7 @@ int TWczytywanieRaportuUmow::Czytaj(std::size_t ilosc, L& porcja, std::string& k
         const TStanUmowyWiersza stanUmowy(q);
         for (; !q.Eof(); q.Nastepny()) {
             TUmowaListy& u = porcja.emplace_back();
-            CzytajWierszListy(q, stanUmowy, dzis, kontekst.Dyrektywy, u);
+            CzytajWierszListy(q, stanUmowy, dzis, u);
             DodajDoSum(stan->sumy, u);
         }
         q.Wyczysc();
@@ -203,6 +202,7 @@ int TWczytywanieRaportuUmow::Czytaj(std::size_t ilosc, L& porcja, std::string& k
         if (w == 0) {
             stan->dane = std::move(dane);
             stan->dzis = dzis;
+            stan->dyrektywy = kontekst.Dyrektywy;
         }
     } else {
         w = WykonajOdczytRaportu(kontekst.Baza, "TRaportUmowyForm", komunikat, czytajUmowy);
@@ -237,8 +237,7 @@ int WczytajRaportUmow(TKontekstProgramu& kontekst, const TParametryRaportuUmow& 
         return w;
     }
     wczytywanie.Zloz(raport);
-    raport.PokazujGodzine = wczytywanie.PokazujGodzine();
-    raport.Dzis = wczytywanie.Dzis();
+    wczytywanie.DaneWczytania(raport);
     wynik = std::move(raport);
     return 0;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/KonfiguracjaPunktu.h"
 #include "core/Umowa.h"
 #include "core/ZakresUmowKlienta.h"
 #include "reports/Filtr.h"
@@ -41,32 +42,35 @@ struct TSumaRodzaju {
 inline constexpr int kIloscSumRaportuUmow = 10; // the nine item kinds, then RAZEM
 
 // One contract of the list as its grid, its totals and its reading in
-// portions need it: the keys, the kind, amount and mass, the grid's texts
-// (NazwiskoImie and StatusTekstSiatka cut to their columns by the window),
+// portions need it: the keys, the kind, the days, amount and mass, the
+// name and status texts (cut to their columns by the window when shown),
 // the status colour, the two marks of the warning icon and the description
-// as stored, for the print-out. The contract panel reads the whole contract
-// when its row is shown (UmowaWierszaListy).
+// as stored, for the print-out. The texts of the numbers and days are made
+// when a row is shown or printed (NumerRokTekst, MasaTekst, DataNaTekst,
+// FormatujKwote): a list of every contract shows a screenful of them. The
+// contract panel reads the whole contract when its row is shown
+// (UmowaWierszaListy).
 struct TUmowaListy {
     std::int32_t ID_Umowy = 0;
     std::int32_t Numer = 0;
     std::int32_t Rok = 0;
     int DataUdzielenia = 0;
+    int DataZakonczenia = -1; // the closing day of a closed contract, else its current term
     TRodzajPrzedmiotu RodzajPrzedmiotu = TRodzajPrzedmiotu::Nieznany;
     bool Uwaga = false;
     bool Komentarz = false;
     std::uint32_t Kolor = kKolorCzarny; // 0xRRGGBB
     TKwota Kwota = 0;
     TKwota Masa = -1;
-    std::string NumerRokTekst;
     std::string NazwiskoImie;
-    std::string DataUdzieleniaTekst;
-    std::string DataZakonczeniaTekst; // the closing day of a closed contract, else TerminTekst
-    std::string TerminTekst;          // the current term
-    std::string KwotaLiczbaTekst;
-    std::string MasaLiczbaTekst;
     std::string StatusTekstSiatka;
     std::string Opis;
 };
+
+// The number and year of a row's contract, and its mass ("" without one), as
+// the contract's own texts give them.
+std::string NumerRokTekst(const TUmowaListy& umowa, const TDyrektywyPunktu& dyrektywy);
+std::string MasaTekst(const TUmowaListy& umowa);
 
 // A loaded contract list: the contracts in query order, the totals and the
 // five texts of each totals row ("-" where a kind has no contract), and the
@@ -75,8 +79,8 @@ struct TUmowaListy {
 // printed (WydrukRaportuUmow): only F3 reads it, and a list of every contract
 // would otherwise make two million lines at every load. The contracts are
 // held in a deque: a list of every contract grows a portion at a time
-// without moving the rows it holds. PokazujGodzine and Dzis are the load's,
-// for the contract panel.
+// without moving the rows it holds. PokazujGodzine, Dzis and Dyrektywy are
+// the load's, for the contract panel and the rows' texts.
 struct TRaportUmow {
     std::deque<TUmowaListy> ListaUmow;
     std::vector<std::string> NaglowekWydruku; // empty until a load has completed
@@ -85,6 +89,7 @@ struct TRaportUmow {
     std::array<std::array<std::string, 5>, kIloscSumRaportuUmow> SumyTekst{};
     bool PokazujGodzine = false;
     int Dzis = 0;
+    TDyrektywyPunktu Dyrektywy;
 };
 
 // The contract of a list row as the contract panel shows it: read again by
@@ -126,10 +131,10 @@ public:
     int Dalej(std::size_t ilosc, std::deque<TUmowaListy>& porcja, std::string& komunikat);
     // Every contract has been read.
     bool Koniec() const { return koniec; }
-    // The show-times option and the day of the load, once the first portion
-    // has come (for the contract panel, UmowaWierszaListy).
-    bool PokazujGodzine() const;
-    int Dzis() const;
+    // The show-times option, the day and the point's directives of the load
+    // into wynik, once the first portion has come (for the contract panel,
+    // UmowaWierszaListy, and the rows' texts).
+    void DaneWczytania(TRaportUmow& wynik) const;
     // Once at the end: the print-out's heads and the totals into wynik (its
     // list of contracts is the caller's).
     void Zloz(TRaportUmow& wynik);

@@ -1,5 +1,6 @@
 #include "reports/RaportUmowWydruk.h"
 
+#include "core/Daty.h"
 #include "core/Kwoty.h"
 #include "core/Teksty.h"
 #include "printing/NaglowekRaportu.h"
@@ -77,22 +78,22 @@ void DopiszPole(std::string& linia, std::string_view tekst, int szerokosc, int w
     }
 }
 
-void DodajUmowe(std::vector<std::string>& linie, const TUmowaListy& u,
+void DodajUmowe(std::vector<std::string>& linie, const TUmowaListy& u, const TDyrektywyPunktu& dyrektywy,
                 const std::array<std::string, 4>& opis) {
     std::string wiersz;
     wiersz.reserve(112);
-    DopiszPole(wiersz, u.NumerRokTekst, 13, kDoPrawej);
+    DopiszPole(wiersz, NumerRokTekst(u, dyrektywy), 13, kDoPrawej);
     wiersz += " | ";
     DopiszPole(wiersz, u.NazwiskoImie, 26, kDoLewej);
     wiersz += " | ";
-    DopiszPole(wiersz, u.DataUdzieleniaTekst, 10, kDoPrawej);
+    DopiszPole(wiersz, DataNaTekst(u.DataUdzielenia), 10, kDoPrawej);
     wiersz += " | ";
-    DopiszPole(wiersz, u.DataZakonczeniaTekst, 10, kDoPrawej);
+    DopiszPole(wiersz, DataNaTekst(u.DataZakonczenia), 10, kDoPrawej);
     wiersz += " | ";
-    DopiszPole(wiersz, u.KwotaLiczbaTekst, 10, kDoPrawej);
+    DopiszPole(wiersz, FormatujKwote(u.Kwota), 10, kDoPrawej);
     if (u.Masa >= 0) {
         wiersz += " | ";
-        DopiszPole(wiersz, u.MasaLiczbaTekst, 12, kDoPrawej);
+        DopiszPole(wiersz, MasaTekst(u), 12, kDoPrawej);
     } else {
         wiersz += " |";
     }
@@ -277,7 +278,7 @@ std::vector<std::string> WydrukRaportuUmow(const TRaportUmow& r) {
             linia.clear();
         }
         PodzielOpisPrzedmiotu(u.Opis, opis[0], opis[1], opis[2], opis[3]);
-        DodajUmowe(w, u, opis);
+        DodajUmowe(w, u, r.Dyrektywy, opis);
     }
     if (!r.ListaUmow.empty()) {
         w.push_back(kLinia);

@@ -76,9 +76,4 @@ void DodajOpisUmowy(std::vector<std::string>& linie, const std::array<std::strin
     DodajOpis(linie, {&opis[0], &opis[1], &opis[2], &opis[3]}, regula);
 }
 
-void DodajOpisUmowy(std::deque<std::string>& linie, const std::array<std::string, 4>& opis,
-                    const std::string& regula) {
-    DodajOpis(linie, {&opis[0], &opis[1], &opis[2], &opis[3]}, regula);
-}
-
 } // namespace kredana

@@ -2,7 +2,6 @@
 #include "printing/SilnikWydruku.h"
 
 #include <array>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,8 +37,6 @@ inline constexpr std::array<const char*, 9> kNazwyRodzajowSum = {
 // those a list's row splits from the stored description
 // (PodzielOpisPrzedmiotu), held in an array or in four members of its own.
 void DodajOpisUmowy(std::vector<std::string>& linie, const std::array<std::string, 4>& opis,
-                    const std::string& regula);
-void DodajOpisUmowy(std::deque<std::string>& linie, const std::array<std::string, 4>& opis,
                     const std::string& regula);
 using TOpisUmowyWydruku = std::array<const std::string*, 4>;
 void DodajOpisUmowy(std::vector<std::string>& linie, const TOpisUmowyWydruku& opis,

@@ -1,7 +1,9 @@
 #include "core/Baza.h"
+#include "core/Daty.h"
 #include "core/KodujTekst.h"
 #include "core/KomunikatyBazy.h"
 #include "core/KontekstProgramu.h"
+#include "core/Kwoty.h"
 #include "core/Teksty.h"
 #include "reports/RaportUmow.h"
 #include "reports/RaportUmowWydruk.h"
@@ -386,7 +388,7 @@ TEST_F(RaportUmow, WydrukSzukaniaZFiltrem) {
     p.Filtr.NazwiskoDlugosc = 5;
     const TRaportUmow r = Wczytaj(p);
     ASSERT_EQ(r.ListaUmow.size(), 1u);
-    EXPECT_EQ(r.ListaUmow[0].TerminTekst, "2024-06-17");
+    EXPECT_EQ(DataNaTekst(r.ListaUmow[0].DataZakonczenia), "2024-06-17");
     EXPECT_EQ(WydrukRaportuUmow(r), Zlacz({{">>  RAPORT: <<", ""},
                                            kPunkt,
                                            kTabelaUmow,
@@ -405,17 +407,16 @@ TEST_F(RaportUmow, UmowaWierszaCalaDlaPanelu) {
     ASSERT_EQ(r.ListaUmow.size(), 4u);
     EXPECT_EQ(r.Dzis, D + 10);
     for (const TUmowaListy& wiersz : r.ListaUmow) {
-        SCOPED_TRACE(wiersz.NumerRokTekst);
+        SCOPED_TRACE(wiersz.Numer);
         const TUmowa u =
             UmowaWierszaListy(baza.Zapytanie, wiersz, r.PokazujGodzine, r.Dzis, kontekst.Dyrektywy);
         EXPECT_EQ(u.ID_Umowy, wiersz.ID_Umowy);
-        EXPECT_EQ(u.NumerRokTekst, wiersz.NumerRokTekst);
+        EXPECT_EQ(u.NumerRokTekst, NumerRokTekst(wiersz, r.Dyrektywy));
         EXPECT_EQ(u.NazwiskoImie, wiersz.NazwiskoImie);
-        EXPECT_EQ(u.DataUdzieleniaTekst, wiersz.DataUdzieleniaTekst);
-        EXPECT_EQ(u.DataZakonczeniaTekst, wiersz.DataZakonczeniaTekst);
-        EXPECT_EQ(u.TerminTekst, wiersz.TerminTekst);
-        EXPECT_EQ(u.KwotaLiczbaTekst, wiersz.KwotaLiczbaTekst);
-        EXPECT_EQ(u.MasaLiczbaTekst, wiersz.MasaLiczbaTekst);
+        EXPECT_EQ(u.DataUdzieleniaTekst, DataNaTekst(wiersz.DataUdzielenia));
+        EXPECT_EQ(u.DataZakonczeniaTekst, DataNaTekst(wiersz.DataZakonczenia));
+        EXPECT_EQ(u.KwotaLiczbaTekst, FormatujKwote(wiersz.Kwota));
+        EXPECT_EQ(u.MasaLiczbaTekst, MasaTekst(wiersz));
         EXPECT_EQ(u.StatusTekst, wiersz.StatusTekstSiatka);
         EXPECT_EQ(u.Kolor, wiersz.Kolor);
         EXPECT_EQ(u.RodzajPrzedmiotu, wiersz.RodzajPrzedmiotu);
@@ -436,7 +437,7 @@ TEST_F(RaportUmow, UmowaWierszaCalaDlaPanelu) {
     const TUmowa u =
         UmowaWierszaListy(baza.Zapytanie, r.ListaUmow[1], r.PokazujGodzine, r.Dzis, kontekst.Dyrektywy);
     EXPECT_EQ(u.ID_Umowy, r.ListaUmow[1].ID_Umowy);
-    EXPECT_EQ(u.NumerRokTekst, r.ListaUmow[1].NumerRokTekst);
+    EXPECT_EQ(u.NumerRokTekst, NumerRokTekst(r.ListaUmow[1], r.Dyrektywy));
     EXPECT_EQ(u.KwotaLiczbaTekst, "1000,00");
     EXPECT_EQ(u.MasaLiczbaTekst, "12,50");
     EXPECT_EQ(u.RodzajPrzedmiotu, TRodzajPrzedmiotu::Zloto);

@@ -1,7 +1,9 @@
 #include "reports/ui/uRaportUmowy.h"
 
 #include "core/Baza.h"
+#include "core/Daty.h"
 #include "core/KontekstProgramu.h"
+#include "core/Kwoty.h"
 #include "core/Teksty.h"
 #include "core/Wersja.h"
 #include "platform/SkracanieTekstu.h"
@@ -57,8 +59,9 @@ TRaportUmowyForm::~TRaportUmowyForm() = default;
 
 void TRaportUmowyForm::UtworzKontrolki() {
     const QFont czcionka = font();
-    const auto tekst = [](std::string TUmowaListy::*pole) {
-        return [pole](const TUmowaListy& u) { return QString::fromStdString(u.*pole); };
+    // The texts of the numbers and days are made for the rows shown.
+    const auto data = [](int TUmowaListy::*pole) {
+        return [pole](const TUmowaListy& u) { return QString::fromStdString(DataNaTekst(u.*pole)); };
     };
     UstawKolumnyListy<TUmowaListy>(
         {{"",
@@ -68,7 +71,13 @@ void TRaportUmowyForm::UtworzKontrolki() {
           {},
           [this](const TUmowaListy& u) { return Ostrzezenie(u.Uwaga || u.Komentarz); },
           {}},
-         {"Nr umowy", kSzerokosciKolumn[1], Qt::AlignRight, {}, tekst(&TUmowaListy::NumerRokTekst), {}, {}},
+         {"Nr umowy",
+          kSzerokosciKolumn[1],
+          Qt::AlignRight,
+          {},
+          [this](const TUmowaListy& u) { return QString::fromStdString(NumerRokTekst(u, raport.Dyrektywy)); },
+          {},
+          {}},
          {QString::fromUtf8("Nazwisko i imię"),
           kSzerokosciKolumn[2],
           Qt::AlignLeft,
@@ -82,29 +91,35 @@ void TRaportUmowyForm::UtworzKontrolki() {
           kSzerokosciKolumn[3],
           Qt::AlignRight,
           {},
-          tekst(&TUmowaListy::DataUdzieleniaTekst),
+          data(&TUmowaListy::DataUdzielenia),
           {},
           {}},
          {"Data zwrotu",
           kSzerokosciKolumn[4],
           Qt::AlignRight,
           {},
-          tekst(&TUmowaListy::DataZakonczeniaTekst),
+          data(&TUmowaListy::DataZakonczenia),
           {},
           {}},
          {"Kw. umowy",
           kSzerokosciKolumn[5],
           Qt::AlignRight,
           {},
-          tekst(&TUmowaListy::KwotaLiczbaTekst),
+          [](const TUmowaListy& u) { return QString::fromStdString(FormatujKwote(u.Kwota)); },
           {},
           {}},
-         {"Masa", kSzerokosciKolumn[6], Qt::AlignRight, {}, tekst(&TUmowaListy::MasaLiczbaTekst), {}, {}},
+         {"Masa",
+          kSzerokosciKolumn[6],
+          Qt::AlignRight,
+          {},
+          [](const TUmowaListy& u) { return QString::fromStdString(MasaTekst(u)); },
+          {},
+          {}},
          {"Aktualny status",
           kSzerokosciKolumn[7],
           Qt::AlignLeft,
           {},
-          tekst(&TUmowaListy::StatusTekstSiatka),
+          [](const TUmowaListy& u) { return QString::fromStdString(u.StatusTekstSiatka); },
           {},
           [](const TUmowaListy& u) { return QColor::fromRgb(u.Kolor); }}},
         raport.ListaUmow);
@@ -224,8 +239,7 @@ int TRaportUmowyForm::WczytajWiersze(std::string& komunikat) {
     }
     raport = TRaportUmow{};
     raport.ListaUmow = std::move(lista);
-    raport.PokazujGodzine = nowe->PokazujGodzine();
-    raport.Dzis = nowe->Dzis();
+    nowe->DaneWczytania(raport);
     if (nowe->Koniec()) {
         nowe->Zloz(raport);
     } else {

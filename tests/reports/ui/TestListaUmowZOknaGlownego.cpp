@@ -305,7 +305,7 @@ private slots:
                 QCOMPARE(IdListy(*lista), oczekiwane);
                 QCOMPARE(lista->DrawGridUmowy->WybranyWiersz(), 0);
                 for (const TUmowaListy& u : lista->Raport().ListaUmow) {
-                    numery.push_back(u.NumerRokTekst);
+                    numery.push_back(NumerRokTekst(u, lista->Raport().Dyrektywy));
                 }
                 testy::ZapiszZrzut(lista, "szukanie-lista");
                 platforma::OczekujOkna([&](QDialog* d3) {

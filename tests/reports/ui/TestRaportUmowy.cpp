@@ -141,7 +141,7 @@ private slots:
             QVERIFY(o->DrawGridUmowy->Model()->Obrazek(1, 0).isNull());
             TPanelUmowy& p = *o->PanelDanych;
             QCOMPARE(p.SiatkaUmowy()->TekstyWiersza(0).second,
-                     QString::fromStdString(o->Raport().ListaUmow[2].NumerRokTekst));
+                     QString::fromStdString(NumerRokTekst(o->Raport().ListaUmow[2], o->Raport().Dyrektywy)));
             QCOMPARE(p.MemoOpis()->toPlainText(), QString::fromUtf8("Pierścionek 3"));
             QVERIFY(p.CheckBoxKomentarz()->isChecked());
             QCOMPARE(p.EditKomentarzOpis()->text(), QString("uwaga 3"));
