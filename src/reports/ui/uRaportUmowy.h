@@ -51,9 +51,8 @@ public:
     TSiatkaSumRodzajow* DrawGridSuma = nullptr;
 
     // Contracts per portion (at least a screenful): small enough that a
-    // portion read between the window's events, each row's texts and print
-    // lines made, keeps the window answering keys within a tenth of a second
-    // on a branch's whole list.
+    // portion read between the window's events keeps the window answering
+    // keys within a tenth of a second on a branch's whole list.
     static constexpr std::size_t kPorcja = 500;
     void UstawPorcje(std::size_t ilosc) { porcja = ilosc; }
     // The list is still coming in.
