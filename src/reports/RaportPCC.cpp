@@ -149,12 +149,21 @@ std::string LiniaUmowy(const TUmowaRaportuPCC& u) {
     return l.append(" | ").append(WyrownajLiczbe(u.MasaLiczbaTekst, 12));
 }
 
-void ZlozWydruk(int dataOD, int dataDO, const TDaneRaportu& dane, TRaportPCC& r) {
-    std::vector<std::string>& w = r.Wydruk;
-    // The header and footer, and for each contract its line, two rules and
+} // namespace
+
+std::string TekstSumyPCC(TKwota suma) {
+    return suma > 0 ? FormatujKwote(suma) : "0,00";
+}
+
+std::vector<std::string> WydrukRaportuPCC(const TRaportPCC& r) {
+    std::vector<std::string> w;
+    if (r.NaglowekWydruku.empty()) {
+        return w;
+    }
+    // The heads and footer, and for each contract its line, two rules and
     // a description of up to six lines.
-    w.reserve(24 + r.ListaUmow.size() * 9);
-    DodajNaglowekRaportu(w, "PCC", dataOD, dataDO, dane.LiniePunktu);
+    w.reserve(r.NaglowekWydruku.size() + 16 + r.ListaUmow.size() * 9);
+    w.insert(w.end(), r.NaglowekWydruku.begin(), r.NaglowekWydruku.end());
     w.push_back(kLiniaRaportu);
     w.emplace_back(kTytulyKolumn1);
     w.emplace_back(kTytulyKolumn2);
@@ -175,13 +184,8 @@ void ZlozWydruk(int dataOD, int dataDO, const TDaneRaportu& dane, TRaportPCC& r)
                 std::string(53, ' ') + " | " + WyrownajLiczbe(r.SumaKwotaTekst, 10, true) + " | " +
                 WyrownajLiczbe(r.SumaPCCTekst, 10, true) + " |");
     w.push_back(kLiniaRaportu);
-    DodajStopkeRaportu(w, dane.Drukujacy);
-}
-
-} // namespace
-
-std::string TekstSumyPCC(TKwota suma) {
-    return suma > 0 ? FormatujKwote(suma) : "0,00";
+    DodajStopkeRaportu(w, r.Drukujacy);
+    return w;
 }
 
 int WczytajRaportPCC(TKontekstProgramu& kontekst, int dataOD, int dataDO, TRaportPCC& wynik,
@@ -205,7 +209,8 @@ int WczytajRaportPCC(TKontekstProgramu& kontekst, int dataOD, int dataDO, TRapor
     }
     raport.SumaKwotaTekst = TekstSumyPCC(raport.SumaKwota);
     raport.SumaPCCTekst = TekstSumyPCC(raport.SumaPCC);
-    ZlozWydruk(dataOD, dataDO, dane, raport);
+    DodajNaglowekRaportu(raport.NaglowekWydruku, "PCC", dataOD, dataDO, dane.LiniePunktu);
+    raport.Drukujacy = std::move(dane.Drukujacy);
     wynik = std::move(raport);
     return 0;
 }

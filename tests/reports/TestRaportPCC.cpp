@@ -249,7 +249,7 @@ TEST_F(RaportPCC, WydrukDnia) {
         "",
         "Raport wydrukował: Anna Kowalska",
     };
-    EXPECT_EQ(raport.Wydruk, oczekiwany);
+    EXPECT_EQ(WydrukRaportuPCC(raport), oczekiwany);
 }
 
 // An empty period still prints its frame: the rule without the cells of the
@@ -261,10 +261,11 @@ TEST_F(RaportPCC, WydrukBezUmow) {
     for (const std::size_t k : {70u, 83u, 96u}) {
         bezUmow[k - 1] = '+';
     }
-    ASSERT_GE(raport.Wydruk.size(), 12u);
-    EXPECT_EQ(raport.Wydruk[0], ">>    RAPORT: [[B]]PCC[[B0]] <<");
-    EXPECT_EQ(raport.Wydruk[1], ">>  W DNIACH: [[B]]2024-06-07  -  2024-06-10[[B0]]");
-    const std::vector<std::string> koniec(raport.Wydruk.begin() + 9, raport.Wydruk.end());
+    const std::vector<std::string> wydruk = WydrukRaportuPCC(raport);
+    ASSERT_GE(wydruk.size(), 12u);
+    EXPECT_EQ(wydruk[0], ">>    RAPORT: [[B]]PCC[[B0]] <<");
+    EXPECT_EQ(wydruk[1], ">>  W DNIACH: [[B]]2024-06-07  -  2024-06-10[[B0]]");
+    const std::vector<std::string> koniec(wydruk.begin() + 9, wydruk.end());
     EXPECT_EQ(koniec, (std::vector<std::string>{
                           bezUmow,
                           "[[B]]RAZEM[[B0]]       [[B]]0[[B0]] |" + std::string(53, ' ') +

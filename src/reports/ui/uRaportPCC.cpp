@@ -66,7 +66,7 @@ void TRaportPCCForm::UtworzKontrolki() {
           kSzerokosci[2],
           Qt::AlignLeft,
           {},
-          tekst(&T::NazwiskoImie),
+          [this](const T& u) { return PrzycietaNazwa(u.NazwiskoImie); },
           {},
           {}},
          {"Data udziel.", kSzerokosci[3], Qt::AlignRight, {}, tekst(&T::DataUdzieleniaTekst), {}, {}},
@@ -163,16 +163,25 @@ const TUmowa& TRaportPCCForm::UmowaWiersza(int wiersz) const {
 
 int TRaportPCCForm::WczytajWiersze(std::string& komunikat) {
     const int wynik = WczytajRaportPCC(kontekst, dataOD, dataDO, raport, komunikat);
+    wydruk.clear();
     ZapomnijUmoweWiersza();
     return wynik;
+}
+
+QString TRaportPCCForm::PrzycietaNazwa(const std::string& nazwa) const {
+    const auto [it, nowa] = przycieteNazwy.try_emplace(nazwa);
+    if (nowa) {
+        it->second = DrawGridUmowy->Dopasuj(nazwa, kKolumnaNazwiska);
+    }
+    return it->second;
 }
 
 void TRaportPCCForm::PokazWiersze() {
     const int n = IloscRekordow();
     DrawGridUmowy->UstawSzerokosci(n > DrawGridUmowy->IloscWidocznychWierszy() ? kSzerokosciPrzewijane
                                                                                : kSzerokosci);
+    przycieteNazwy.clear();
     for (TUmowaRaportuPCC& u : raport.ListaUmow) {
-        u.NazwiskoImie = DrawGridUmowy->Dopasuj(u.NazwiskoImie, kKolumnaNazwiska).toStdString();
         u.StatusTekstSiatka = DrawGridUmowy->Dopasuj(u.StatusTekstSiatka, kKolumnaStatusu).toStdString();
     }
     TWierszSumy wiersz;
@@ -192,10 +201,16 @@ void TRaportPCCForm::PokazWiersze() {
 }
 
 void TRaportPCCForm::WydrukRaportu() {
-    if (!CzyBazaDostepna() || raport.Wydruk.empty()) {
+    if (!CzyBazaDostepna()) {
         return;
     }
-    DrukujRaport(raport.Wydruk, ParametryWydrukuRaportu("Raport PCC", kCzcionkiRaportuZdarzen));
+    if (wydruk.empty()) {
+        wydruk = WydrukRaportuPCC(raport);
+    }
+    if (wydruk.empty()) {
+        return;
+    }
+    DrukujRaport(wydruk, ParametryWydrukuRaportu("Raport PCC", kCzcionkiRaportuZdarzen));
 }
 
 } // namespace kredana

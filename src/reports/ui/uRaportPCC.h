@@ -3,6 +3,10 @@
 #include "reports/ui/OknoRaportuZUmowa.h"
 #include "reports/ui/WydrukDeklaracjiPCC3.h"
 
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 namespace kredana {
 
 // The PCC report: the Kupno-Odkup contracts liable to the tax granted in the
@@ -40,10 +44,17 @@ protected:
 
 private:
     void UtworzKontrolki();
+    // A name cut to the width of its column, measured once for each distinct
+    // name. A row keeps its name in full, for the print-out: the grid cuts it
+    // when it shows it.
+    QString PrzycietaNazwa(const std::string& nazwa) const;
 
     int dataOD = 0;
     int dataDO = 0;
     TRaportPCC raport;
+    // The load's print-out, made when F3 first asks for it (WydrukRaportuPCC).
+    std::vector<std::string> wydruk;
+    mutable std::unordered_map<std::string, QString> przycieteNazwy; // for the column's width now
     // The shown row's contract, read whole when the row is shown.
     TDrukarkaPCC3 drukarkaPCC3 = PrintPCC3;
     std::function<bool()> czySaDrukarki = CzySaDrukarkiWSystemie;
