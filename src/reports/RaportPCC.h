@@ -2,6 +2,7 @@
 #include "core/Kwoty.h"
 #include "core/Umowa.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -32,8 +33,8 @@ struct TUmowaRaportuPCC {
     TKwota KwotaPCC = 0;
     std::string KwotaPCCLiczbaTekst;
     TKwota Masa = -1;
-    std::string MasaLiczbaTekst; // empty without a mass
-    std::string OpisLinia1, OpisLinia2, OpisLinia3, OpisLinia4;
+    std::string MasaLiczbaTekst;   // empty without a mass
+    std::string Opis;              // as stored: its lines are made when printed (LinieOpisuPCC)
     std::string StatusTekstSiatka; // the status line, cut to its column by the window
     std::uint32_t Kolor = kKolorCzarny;
     bool Uwaga = false;
@@ -55,6 +56,10 @@ struct TRaportPCC {
     bool PokazujGodzine = false; // the load's option, for the contracts' texts
     int Dzis = 0;                // the day of the load, for the contracts' texts
 };
+
+// The four lines of the row's description, as the print-out and the PCC-3
+// declaration show them (PodzielOpisPrzedmiotu), into linie.
+void LinieOpisuPCC(const TUmowaRaportuPCC& u, std::array<std::string, 4>& linie);
 
 // A sum as the report shows it: "0,00" unless it is positive.
 std::string TekstSumyPCC(TKwota suma);

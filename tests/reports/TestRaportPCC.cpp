@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace kredana;
 using testy::Zl;
 
@@ -172,8 +174,9 @@ TEST_F(RaportPCC, UmowaWierszaZTekstamiPanelu) {
         EXPECT_EQ(w.KwotaPCCLiczbaTekst, u.KwotaPCCLiczbaTekst);
         EXPECT_EQ(w.Masa, u.Masa);
         EXPECT_EQ(w.MasaLiczbaTekst, u.MasaLiczbaTekst);
-        EXPECT_EQ(std::vector<std::string>({w.OpisLinia1, w.OpisLinia2, w.OpisLinia3, w.OpisLinia4}),
-                  std::vector<std::string>({u.OpisLinia1, u.OpisLinia2, u.OpisLinia3, u.OpisLinia4}));
+        std::array<std::string, 4> opis;
+        LinieOpisuPCC(w, opis);
+        EXPECT_EQ(opis, (std::array<std::string, 4>{u.OpisLinia1, u.OpisLinia2, u.OpisLinia3, u.OpisLinia4}));
         EXPECT_EQ(w.StatusTekstSiatka, u.StatusTekst);
         EXPECT_EQ(w.Kolor, u.Kolor);
         EXPECT_EQ(w.Uwaga, u.Uwaga);
@@ -186,7 +189,9 @@ TEST_F(RaportPCC, UmowaWierszaZTekstamiPanelu) {
         EXPECT_EQ(u.DataZwrotuDniTekst, sama.DataZwrotuDniTekst);
         EXPECT_EQ(u.TerminTekst, i == 1 ? DataNaTekst(kDzien + 60) : sama.TerminTekst);
     }
-    EXPECT_EQ(raport.ListaUmow[0].OpisLinia3, "próba 585");
+    std::array<std::string, 4> opis;
+    LinieOpisuPCC(raport.ListaUmow[0], opis);
+    EXPECT_EQ(opis[2], "próba 585");
     EXPECT_EQ(raport.ListaUmow[0].DataZakonczeniaTekst, DataNaTekst(kDzien + 5));
     EXPECT_EQ(raport.ListaUmow[0].MasaLiczbaTekst, "12,50");
     EXPECT_EQ(raport.ListaUmow[1].NazwiskoImie, "Anna");
