@@ -66,7 +66,9 @@ void TRaportPCCForm::UtworzKontrolki() {
           kSzerokosci[2],
           Qt::AlignLeft,
           {},
-          [this](const T& u) { return PrzycietaNazwa(u.NazwiskoImie); },
+          [this](const T& u) {
+              return QString::fromStdString(Przyciety(u.NazwiskoImie, kKolumnaNazwiska, przycieteNazwy));
+          },
           {},
           {}},
          {"Data udziel.", kSzerokosci[3], Qt::AlignRight, {}, tekst(&T::DataUdzieleniaTekst), {}, {}},
@@ -168,10 +170,11 @@ int TRaportPCCForm::WczytajWiersze(std::string& komunikat) {
     return wynik;
 }
 
-QString TRaportPCCForm::PrzycietaNazwa(const std::string& nazwa) const {
-    const auto [it, nowa] = przycieteNazwy.try_emplace(nazwa);
-    if (nowa) {
-        it->second = DrawGridUmowy->Dopasuj(nazwa, kKolumnaNazwiska);
+const std::string& TRaportPCCForm::Przyciety(const std::string& tekst, int kolumna,
+                                             std::unordered_map<std::string, std::string>& przyciete) {
+    const auto [it, nowy] = przyciete.try_emplace(tekst);
+    if (nowy) {
+        it->second = DrawGridUmowy->Dopasuj(tekst, kolumna).toStdString();
     }
     return it->second;
 }
@@ -181,8 +184,9 @@ void TRaportPCCForm::PokazWiersze() {
     DrawGridUmowy->UstawSzerokosci(n > DrawGridUmowy->IloscWidocznychWierszy() ? kSzerokosciPrzewijane
                                                                                : kSzerokosci);
     przycieteNazwy.clear();
+    przycieteStatusy.clear();
     for (TUmowaRaportuPCC& u : raport.ListaUmow) {
-        u.StatusTekstSiatka = DrawGridUmowy->Dopasuj(u.StatusTekstSiatka, kKolumnaStatusu).toStdString();
+        u.StatusTekstSiatka = Przyciety(u.StatusTekstSiatka, kKolumnaStatusu, przycieteStatusy);
     }
     TWierszSumy wiersz;
     wiersz.Teksty = {"-",
