@@ -1,8 +1,10 @@
-// The PCC report: its whole load (options, the contracts liable to the tax
-// with their current term, the printing cashier, the point's lines, then the
-// sums and the print-out) over the busiest grant day and over the last full
-// year, beside its contract query (and the count of the period's contracts
-// that the program reserves its list from) in one read transaction.
+// The PCC report: its whole load as the window runs it (options, the
+// contracts liable to the tax with their current term, the printing cashier,
+// the point's lines, then the sums and the print-out's heads; the print-out
+// itself is made from the rows only when F3 prints it) over the busiest grant
+// day and over the last full year, beside its contract query (and the count
+// of the period's contracts that the program reserves its list from) in one
+// read transaction.
 #include "bench/PomiaryZdarzen.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
@@ -49,7 +51,7 @@ void Program(benchmark::State& stan, int od, int doDnia) {
             break;
         }
         umowy = raport.ListaUmow.size();
-        benchmark::DoNotOptimize(raport.Wydruk.size());
+        benchmark::DoNotOptimize(raport.SumaPCC);
     }
     stan.counters["umowy"] = static_cast<double>(umowy);
 }

@@ -15,6 +15,7 @@
 #include "reports/WydrukRaportu.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace kredana {
@@ -65,31 +66,20 @@ void CzytajUmowe(const TZapytanie& q, const TKolumnyUmowyPCC& k, int dzis, const
     const auto liczba = [&q](int kolumna) { return q.LiczbaPola(kolumna); };
     const auto int32 = [&](int kolumna) { return static_cast<std::int32_t>(liczba(kolumna)); };
     const auto flaga = [&](int kolumna) { return liczba(kolumna) == 1; };
-    // A text trimmed, NULL as empty; the description kept as it stands
-    // unless it is only blanks.
-    const auto tekst = [&q](int kolumna, bool przyciety) {
-        TPole pole = q.Pole(kolumna);
-        if (pole.CzyNull()) {
-            return std::string();
-        }
-        std::string t = std::move(pole).JakoTekst();
-        const std::string_view p = Przytnij(t);
-        if (p.empty()) {
-            return std::string();
-        }
-        return przyciety && p.size() != t.size() ? std::string(p) : t;
-    };
+    // A name's text trimmed, read in place; NULL reads as empty.
+    const auto przyciety = [&q](int kolumna) { return Przytnij(q.TekstPola(kolumna)); };
     u.ID_Umowy = int32(k.ID_Umowy);
     u.TypUmowy = TypUmowyZBazy(liczba(k.TypUmowy));
     u.Numer = int32(k.Numer);
     u.Rok = int32(k.Rok);
     u.NumerRokTekst = NumerRokUmowyTekst(u.Numer, u.Rok, dyrektywy);
-    u.NazwiskoImie = tekst(k.Nazwisko, true);
-    std::string imie = tekst(k.Imie, true);
-    if (u.NazwiskoImie.empty()) {
-        u.NazwiskoImie = std::move(imie);
+    const std::string_view nazwisko = przyciety(k.Nazwisko);
+    const std::string_view imie = przyciety(k.Imie);
+    if (nazwisko.empty()) {
+        u.NazwiskoImie = imie;
     } else {
-        u.NazwiskoImie.append(" ").append(imie);
+        u.NazwiskoImie.reserve(nazwisko.size() + 1 + imie.size());
+        u.NazwiskoImie.append(nazwisko).append(" ").append(imie);
     }
     u.DataUdzielenia = int32(k.DataUdzielenia);
     u.DataUdzieleniaTekst = DataNaTekst(u.DataUdzielenia);
@@ -106,7 +96,7 @@ void CzytajUmowe(const TZapytanie& q, const TKolumnyUmowyPCC& k, int dzis, const
     if (u.Masa >= 0) {
         u.MasaLiczbaTekst = FormatujKwote(u.Masa);
     }
-    PodzielOpisPrzedmiotu(tekst(k.Opis, false), u.OpisLinia1, u.OpisLinia2, u.OpisLinia3, u.OpisLinia4);
+    u.Opis = q.TekstPola(k.Opis);
     k.Stan.Czytaj(q, u.TypUmowy, termin, dzis, u.StatusTekstSiatka, u.Kolor);
     u.Uwaga = flaga(k.Uwaga);
     u.Komentarz = flaga(k.Komentarz);
@@ -149,22 +139,39 @@ std::string LiniaUmowy(const TUmowaRaportuPCC& u) {
     return l.append(" | ").append(WyrownajLiczbe(u.MasaLiczbaTekst, 12));
 }
 
-void ZlozWydruk(int dataOD, int dataDO, const TDaneRaportu& dane, TRaportPCC& r) {
-    std::vector<std::string>& w = r.Wydruk;
-    // The header and footer, and for each contract its line, two rules and
+} // namespace
+
+std::string TekstSumyPCC(TKwota suma) {
+    return suma > 0 ? FormatujKwote(suma) : "0,00";
+}
+
+void LinieOpisuPCC(const TUmowaRaportuPCC& u, std::array<std::string, 4>& linie) {
+    for (std::string& linia : linie) {
+        linia.clear();
+    }
+    PodzielOpisPrzedmiotu(u.Opis, linie[0], linie[1], linie[2], linie[3]);
+}
+
+std::vector<std::string> WydrukRaportuPCC(const TRaportPCC& r) {
+    std::vector<std::string> w;
+    if (r.NaglowekWydruku.empty()) {
+        return w;
+    }
+    // The heads and footer, and for each contract its line, two rules and
     // a description of up to six lines.
-    w.reserve(24 + r.ListaUmow.size() * 9);
-    DodajNaglowekRaportu(w, "PCC", dataOD, dataDO, dane.LiniePunktu);
+    w.reserve(r.NaglowekWydruku.size() + 16 + r.ListaUmow.size() * 9);
+    w.insert(w.end(), r.NaglowekWydruku.begin(), r.NaglowekWydruku.end());
     w.push_back(kLiniaRaportu);
     w.emplace_back(kTytulyKolumn1);
     w.emplace_back(kTytulyKolumn2);
     if (!r.ListaUmow.empty()) {
         w.push_back(kRegulaKolumn);
     }
+    std::array<std::string, 4> opis;
     for (std::size_t i = 0; i < r.ListaUmow.size(); ++i) {
         w.push_back(LiniaUmowy(r.ListaUmow[i]));
-        const TUmowaRaportuPCC& u = r.ListaUmow[i];
-        DodajOpisUmowy(w, {&u.OpisLinia1, &u.OpisLinia2, &u.OpisLinia3, &u.OpisLinia4}, kRegulaUmowy);
+        LinieOpisuPCC(r.ListaUmow[i], opis);
+        DodajOpisUmowy(w, opis, kRegulaUmowy);
         if (i + 1 < r.ListaUmow.size()) {
             w.push_back(kRegulaUmowy);
             w.push_back(kRegulaUmowy);
@@ -175,13 +182,8 @@ void ZlozWydruk(int dataOD, int dataDO, const TDaneRaportu& dane, TRaportPCC& r)
                 std::string(53, ' ') + " | " + WyrownajLiczbe(r.SumaKwotaTekst, 10, true) + " | " +
                 WyrownajLiczbe(r.SumaPCCTekst, 10, true) + " |");
     w.push_back(kLiniaRaportu);
-    DodajStopkeRaportu(w, dane.Drukujacy);
-}
-
-} // namespace
-
-std::string TekstSumyPCC(TKwota suma) {
-    return suma > 0 ? FormatujKwote(suma) : "0,00";
+    DodajStopkeRaportu(w, r.Drukujacy);
+    return w;
 }
 
 int WczytajRaportPCC(TKontekstProgramu& kontekst, int dataOD, int dataDO, TRaportPCC& wynik,
@@ -205,7 +207,8 @@ int WczytajRaportPCC(TKontekstProgramu& kontekst, int dataOD, int dataDO, TRapor
     }
     raport.SumaKwotaTekst = TekstSumyPCC(raport.SumaKwota);
     raport.SumaPCCTekst = TekstSumyPCC(raport.SumaPCC);
-    ZlozWydruk(dataOD, dataDO, dane, raport);
+    DodajNaglowekRaportu(raport.NaglowekWydruku, "PCC", dataOD, dataDO, dane.LiniePunktu);
+    raport.Drukujacy = std::move(dane.Drukujacy);
     wynik = std::move(raport);
     return 0;
 }
@@ -260,10 +263,7 @@ TUmowa UmowaDeklaracjiPCC3(const TUmowaRaportuPCC& u) {
     umowa.DataUdzielenia = u.DataUdzielenia;
     umowa.Kwota = u.Kwota;
     umowa.KwotaPCC = u.KwotaPCC;
-    umowa.OpisLinia1 = u.OpisLinia1;
-    umowa.OpisLinia2 = u.OpisLinia2;
-    umowa.OpisLinia3 = u.OpisLinia3;
-    umowa.OpisLinia4 = u.OpisLinia4;
+    PodzielOpisPrzedmiotu(u.Opis, umowa.OpisLinia1, umowa.OpisLinia2, umowa.OpisLinia3, umowa.OpisLinia4);
     return umowa;
 }
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace kredana;
 using testy::Zl;
 
@@ -172,8 +174,9 @@ TEST_F(RaportPCC, UmowaWierszaZTekstamiPanelu) {
         EXPECT_EQ(w.KwotaPCCLiczbaTekst, u.KwotaPCCLiczbaTekst);
         EXPECT_EQ(w.Masa, u.Masa);
         EXPECT_EQ(w.MasaLiczbaTekst, u.MasaLiczbaTekst);
-        EXPECT_EQ(std::vector<std::string>({w.OpisLinia1, w.OpisLinia2, w.OpisLinia3, w.OpisLinia4}),
-                  std::vector<std::string>({u.OpisLinia1, u.OpisLinia2, u.OpisLinia3, u.OpisLinia4}));
+        std::array<std::string, 4> opis;
+        LinieOpisuPCC(w, opis);
+        EXPECT_EQ(opis, (std::array<std::string, 4>{u.OpisLinia1, u.OpisLinia2, u.OpisLinia3, u.OpisLinia4}));
         EXPECT_EQ(w.StatusTekstSiatka, u.StatusTekst);
         EXPECT_EQ(w.Kolor, u.Kolor);
         EXPECT_EQ(w.Uwaga, u.Uwaga);
@@ -186,7 +189,9 @@ TEST_F(RaportPCC, UmowaWierszaZTekstamiPanelu) {
         EXPECT_EQ(u.DataZwrotuDniTekst, sama.DataZwrotuDniTekst);
         EXPECT_EQ(u.TerminTekst, i == 1 ? DataNaTekst(kDzien + 60) : sama.TerminTekst);
     }
-    EXPECT_EQ(raport.ListaUmow[0].OpisLinia3, "próba 585");
+    std::array<std::string, 4> opis;
+    LinieOpisuPCC(raport.ListaUmow[0], opis);
+    EXPECT_EQ(opis[2], "próba 585");
     EXPECT_EQ(raport.ListaUmow[0].DataZakonczeniaTekst, DataNaTekst(kDzien + 5));
     EXPECT_EQ(raport.ListaUmow[0].MasaLiczbaTekst, "12,50");
     EXPECT_EQ(raport.ListaUmow[1].NazwiskoImie, "Anna");
@@ -249,7 +254,7 @@ TEST_F(RaportPCC, WydrukDnia) {
         "",
         "Raport wydrukował: Anna Kowalska",
     };
-    EXPECT_EQ(raport.Wydruk, oczekiwany);
+    EXPECT_EQ(WydrukRaportuPCC(raport), oczekiwany);
 }
 
 // An empty period still prints its frame: the rule without the cells of the
@@ -261,10 +266,11 @@ TEST_F(RaportPCC, WydrukBezUmow) {
     for (const std::size_t k : {70u, 83u, 96u}) {
         bezUmow[k - 1] = '+';
     }
-    ASSERT_GE(raport.Wydruk.size(), 12u);
-    EXPECT_EQ(raport.Wydruk[0], ">>    RAPORT: [[B]]PCC[[B0]] <<");
-    EXPECT_EQ(raport.Wydruk[1], ">>  W DNIACH: [[B]]2024-06-07  -  2024-06-10[[B0]]");
-    const std::vector<std::string> koniec(raport.Wydruk.begin() + 9, raport.Wydruk.end());
+    const std::vector<std::string> wydruk = WydrukRaportuPCC(raport);
+    ASSERT_GE(wydruk.size(), 12u);
+    EXPECT_EQ(wydruk[0], ">>    RAPORT: [[B]]PCC[[B0]] <<");
+    EXPECT_EQ(wydruk[1], ">>  W DNIACH: [[B]]2024-06-07  -  2024-06-10[[B0]]");
+    const std::vector<std::string> koniec(wydruk.begin() + 9, wydruk.end());
     EXPECT_EQ(koniec, (std::vector<std::string>{
                           bezUmow,
                           "[[B]]RAZEM[[B0]]       [[B]]0[[B0]] |" + std::string(53, ' ') +

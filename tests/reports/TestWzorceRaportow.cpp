@@ -181,8 +181,10 @@ const TWzorzecRaportu kWzorce[] = {
      }},
     {"pcc.txt",
      [](K& k, W& w, std::string& m) {
-         return Wydruk<TRaportPCC>(
-             [&](auto& r, auto& m2) { return WczytajRaportPCC(k, Od(), Dzis(), r, m2); }, w, m);
+         TRaportPCC r;
+         const int wynik = WczytajRaportPCC(k, Od(), Dzis(), r, m);
+         w = WydrukRaportuPCC(r);
+         return wynik;
      }},
     {"faktury_vat_marza.txt",
      [](K& k, W& w, std::string& m) {

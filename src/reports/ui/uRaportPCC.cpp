@@ -66,7 +66,9 @@ void TRaportPCCForm::UtworzKontrolki() {
           kSzerokosci[2],
           Qt::AlignLeft,
           {},
-          tekst(&T::NazwiskoImie),
+          [this](const T& u) {
+              return QString::fromStdString(Przyciety(u.NazwiskoImie, kKolumnaNazwiska, przycieteNazwy));
+          },
           {},
           {}},
          {"Data udziel.", kSzerokosci[3], Qt::AlignRight, {}, tekst(&T::DataUdzieleniaTekst), {}, {}},
@@ -163,17 +165,28 @@ const TUmowa& TRaportPCCForm::UmowaWiersza(int wiersz) const {
 
 int TRaportPCCForm::WczytajWiersze(std::string& komunikat) {
     const int wynik = WczytajRaportPCC(kontekst, dataOD, dataDO, raport, komunikat);
+    wydruk.clear();
     ZapomnijUmoweWiersza();
     return wynik;
+}
+
+const std::string& TRaportPCCForm::Przyciety(const std::string& tekst, int kolumna,
+                                             std::unordered_map<std::string, std::string>& przyciete) {
+    const auto [it, nowy] = przyciete.try_emplace(tekst);
+    if (nowy) {
+        it->second = DrawGridUmowy->Dopasuj(tekst, kolumna).toStdString();
+    }
+    return it->second;
 }
 
 void TRaportPCCForm::PokazWiersze() {
     const int n = IloscRekordow();
     DrawGridUmowy->UstawSzerokosci(n > DrawGridUmowy->IloscWidocznychWierszy() ? kSzerokosciPrzewijane
                                                                                : kSzerokosci);
+    przycieteNazwy.clear();
+    przycieteStatusy.clear();
     for (TUmowaRaportuPCC& u : raport.ListaUmow) {
-        u.NazwiskoImie = DrawGridUmowy->Dopasuj(u.NazwiskoImie, kKolumnaNazwiska).toStdString();
-        u.StatusTekstSiatka = DrawGridUmowy->Dopasuj(u.StatusTekstSiatka, kKolumnaStatusu).toStdString();
+        u.StatusTekstSiatka = Przyciety(u.StatusTekstSiatka, kKolumnaStatusu, przycieteStatusy);
     }
     TWierszSumy wiersz;
     wiersz.Teksty = {"-",
@@ -192,10 +205,16 @@ void TRaportPCCForm::PokazWiersze() {
 }
 
 void TRaportPCCForm::WydrukRaportu() {
-    if (!CzyBazaDostepna() || raport.Wydruk.empty()) {
+    if (!CzyBazaDostepna()) {
         return;
     }
-    DrukujRaport(raport.Wydruk, ParametryWydrukuRaportu("Raport PCC", kCzcionkiRaportuZdarzen));
+    if (wydruk.empty()) {
+        wydruk = WydrukRaportuPCC(raport);
+    }
+    if (wydruk.empty()) {
+        return;
+    }
+    DrukujRaport(wydruk, ParametryWydrukuRaportu("Raport PCC", kCzcionkiRaportuZdarzen));
 }
 
 } // namespace kredana

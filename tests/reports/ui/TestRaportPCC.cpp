@@ -14,6 +14,7 @@
 #include "reports/DeklaracjaPCC3.h"
 #include "reports/ui/uRaportPCC.h"
 #include "tests/support/BazaTestowa.h"
+#include "tests/support/Drukowanie.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -118,7 +120,7 @@ std::string Wartosc(const std::string& plik, const std::string& klucz) {
 void Pokaz(TRaportPCCForm& o, const std::function<void()>& w) {
     platforma::OczekujOkna([&](QDialog*) {
         QVERIFY(QTest::qWaitForWindowActive(&o));
-        QTRY_VERIFY(!o.Raport().Wydruk.empty());
+        QTRY_VERIFY(!o.Raport().NaglowekWydruku.empty());
         w();
         if (o.isVisible()) {
             o.reject();
@@ -247,6 +249,36 @@ private slots:
             QTest::keyClick(&o, Qt::Key_F9);
             QTest::keyClick(&o, Qt::Key_F1);
             QCOMPARE(QApplication::activeModalWidget(), &o);
+        });
+    }
+
+    // A name wider than its column is cut on the grid only: F3 prints it cut
+    // by nothing but its field of 26. The print-out is the load's: a contract
+    // changed since then prints as it was loaded, at a second F3 as well.
+    void NazwiskoWydrukuWCalosci() {
+        TOddzialPCC s;
+        QVERIFY(s.kontekst);
+        s.Umowa(6, TypUmowyDoBazy(TTypUmowy::KupnoOdkup), 6, "Konstantynopolitańczykiewicz", 300000, kDzien,
+                "", false);
+        TRaportPCCForm o(*s.kontekst);
+        o.UstawOkres(kDzien, kDzien);
+        Pokaz(o, [&] {
+            const QString naSiatce = o.DrawGridUmowy->Model()->Tekst(0, 2);
+            QVERIFY(naSiatce.startsWith("Konstanty"));
+            QVERIFY(naSiatce.size() < QString::fromUtf8("Konstantynopolitańczykiewicz Jan").size());
+            testy::TSinkTestowy sink;
+            QTest::keyClick(o.DrawGridUmowy, Qt::Key_F3);
+            TZapytanie q(s.nowa.baza.Polaczenie);
+            q.Dodaj("UPDATE Umowy SET Nazwisko='Lis', Kwota=Kwota*2 WHERE ID_Umowy=6");
+            q.Wykonaj();
+            QTest::keyClick(o.DrawGridUmowy, Qt::Key_F3);
+            QCOMPARE(sink->Wydruki.size(), std::size_t(2));
+            const auto& tekst = sink->Wydruki[0].Strony.at(0).Tekst;
+            QVERIFY(std::any_of(tekst.begin(), tekst.end(), [](const std::string& linia) {
+                return linia.find("     6 / 2024 | Konstantynopolitańczykiewi | ") == 0 &&
+                       linia.find("|    3000,00 |      60,00 |") != std::string::npos;
+            }));
+            QCOMPARE(sink->Wydruki[1].Strony.at(0).Tekst, tekst);
         });
     }
 

@@ -202,7 +202,7 @@ private slots:
                 pcc = true;
                 const auto straz2 = Straz(d2);
                 QVERIFY(QTest::qWaitForWindowActive(raport));
-                QTRY_VERIFY(!raport->Raport().Wydruk.empty());
+                QTRY_VERIFY(!raport->Raport().NaglowekWydruku.empty());
                 lista = raport->Raport().ListaUmow;
                 std::set<std::int32_t> id;
                 for (const TUmowaRaportuPCC& u : lista) {
