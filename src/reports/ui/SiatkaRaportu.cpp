@@ -165,6 +165,19 @@ QString TSiatkaRaportu::Dopasuj(const std::string& tekst, int kolumna, int limit
     return platforma::SkrocDoSzerokosci(QString::fromStdString(tekst), QFontMetrics(font()), szerokosc);
 }
 
+const std::string& TSiatkaRaportu::DopasujPamietany(const std::string& tekst, int kolumna) const {
+    TDopasowaneKolumny& k = dopasowane[kolumna];
+    if (k.szerokosc != columnWidth(kolumna)) {
+        k.szerokosc = columnWidth(kolumna);
+        k.teksty.clear();
+    }
+    const auto [it, nowy] = k.teksty.try_emplace(tekst);
+    if (nowy) {
+        it->second = Dopasuj(tekst, kolumna).toStdString();
+    }
+    return it->second;
+}
+
 void TSiatkaRaportu::DopasujDoPrzewijania(int kolumna, int szeroka, int waska, int iloscRekordow) {
     UstawSzerokosci([&] {
         std::vector<int> s;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kredana {
@@ -59,13 +60,22 @@ public:
     // A text cut at load to what fits the column (its width less 8 pixels,
     // or the report's own limit) in the grid's font.
     QString Dopasuj(const std::string& tekst, int kolumna, int limit = -1) const;
+    // The same for a text a long list repeats (a name, a status) and cuts
+    // when it shows it: each distinct text of a column is measured once,
+    // until the column's width changes.
+    const std::string& DopasujPamietany(const std::string& tekst, int kolumna) const;
 
     // A column that leaves room for the scroll bar when the records outnumber
     // the visible rows.
     void DopasujDoPrzewijania(int kolumna, int szeroka, int waska, int iloscRekordow);
 
 private:
+    struct TDopasowaneKolumny {
+        int szerokosc = -1;
+        std::unordered_map<std::string, std::string> teksty;
+    };
     TNaglowekRaportu* naglowek;
+    mutable std::unordered_map<int, TDopasowaneKolumny> dopasowane;
 };
 
 // The totals grid: the column titles, one row per kind (by default the

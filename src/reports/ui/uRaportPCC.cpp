@@ -66,8 +66,11 @@ void TRaportPCCForm::UtworzKontrolki() {
           kSzerokosci[2],
           Qt::AlignLeft,
           {},
+          // A row keeps its name in full, for the print-out: the grid cuts
+          // it when it shows it.
           [this](const T& u) {
-              return QString::fromStdString(Przyciety(u.NazwiskoImie, kKolumnaNazwiska, przycieteNazwy));
+              return QString::fromStdString(
+                  DrawGridUmowy->DopasujPamietany(u.NazwiskoImie, kKolumnaNazwiska));
           },
           {},
           {}},
@@ -170,23 +173,12 @@ int TRaportPCCForm::WczytajWiersze(std::string& komunikat) {
     return wynik;
 }
 
-const std::string& TRaportPCCForm::Przyciety(const std::string& tekst, int kolumna,
-                                             std::unordered_map<std::string, std::string>& przyciete) {
-    const auto [it, nowy] = przyciete.try_emplace(tekst);
-    if (nowy) {
-        it->second = DrawGridUmowy->Dopasuj(tekst, kolumna).toStdString();
-    }
-    return it->second;
-}
-
 void TRaportPCCForm::PokazWiersze() {
     const int n = IloscRekordow();
     DrawGridUmowy->UstawSzerokosci(n > DrawGridUmowy->IloscWidocznychWierszy() ? kSzerokosciPrzewijane
                                                                                : kSzerokosci);
-    przycieteNazwy.clear();
-    przycieteStatusy.clear();
     for (TUmowaRaportuPCC& u : raport.ListaUmow) {
-        u.StatusTekstSiatka = Przyciety(u.StatusTekstSiatka, kKolumnaStatusu, przycieteStatusy);
+        u.StatusTekstSiatka = DrawGridUmowy->DopasujPamietany(u.StatusTekstSiatka, kKolumnaStatusu);
     }
     TWierszSumy wiersz;
     wiersz.Teksty = {"-",

@@ -4,7 +4,6 @@
 #include "reports/ui/WydrukDeklaracjiPCC3.h"
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace kredana {
@@ -44,21 +43,12 @@ protected:
 
 private:
     void UtworzKontrolki();
-    // A text cut to the width of a column of the grid, measured once for each
-    // distinct text (the year's rows repeat a few statuses and many names).
-    // A row keeps its name in full, for the print-out: the grid cuts it when
-    // it shows it.
-    const std::string& Przyciety(const std::string& tekst, int kolumna,
-                                 std::unordered_map<std::string, std::string>& przyciete);
 
     int dataOD = 0;
     int dataDO = 0;
     TRaportPCC raport;
     // The load's print-out, made when F3 first asks for it (WydrukRaportuPCC).
     std::vector<std::string> wydruk;
-    // The cut texts for the columns' widths now.
-    std::unordered_map<std::string, std::string> przycieteNazwy;
-    std::unordered_map<std::string, std::string> przycieteStatusy;
     // The shown row's contract, read whole when the row is shown.
     TDrukarkaPCC3 drukarkaPCC3 = PrintPCC3;
     std::function<bool()> czySaDrukarki = CzySaDrukarkiWSystemie;

@@ -6,7 +6,6 @@
 #include "core/Kwoty.h"
 #include "core/Teksty.h"
 #include "core/Wersja.h"
-#include "platform/SkracanieTekstu.h"
 #include "platform/Zakonczenie.h"
 #include "reports/RaportUmowWydruk.h"
 #include "reports/WydrukRaportu.h"
@@ -14,7 +13,6 @@
 #include "reports/ui/uTytulRaportu.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -83,7 +81,7 @@ void TRaportUmowyForm::UtworzKontrolki() {
           Qt::AlignLeft,
           {},
           [this](const TUmowaListy& u) {
-              return QString::fromStdString(Przyciety(u.NazwiskoImie, 2, przycieteNazwiska));
+              return QString::fromStdString(DrawGridUmowy->DopasujPamietany(u.NazwiskoImie, 2));
           },
           {},
           {}},
@@ -249,25 +247,12 @@ int TRaportUmowyForm::WczytajWiersze(std::string& komunikat) {
     return 0;
 }
 
-const std::string&
-TRaportUmowyForm::Przyciety(const std::string& tekst, int kolumna,
-                            std::unordered_map<std::string, std::string>& przyciete) const {
-    const auto [it, nowy] = przyciete.try_emplace(tekst);
-    if (nowy) {
-        it->second =
-            platforma::SkrocDoSzerokosci(QString::fromStdString(tekst), QFontMetrics(DrawGridUmowy->font()),
-                                         DrawGridUmowy->columnWidth(kolumna) - 8)
-                .toStdString();
-    }
-    return it->second;
-}
-
 void TRaportUmowyForm::DopasujWiersze(std::size_t od) {
     // Each distinct text measured once: a list of every contract repeats a
     // few statuses.
     for (std::size_t i = od; i < raport.ListaUmow.size(); ++i) {
         TUmowaListy& u = raport.ListaUmow[i];
-        u.StatusTekstSiatka = Przyciety(u.StatusTekstSiatka, 7, przycieteStatusy);
+        u.StatusTekstSiatka = DrawGridUmowy->DopasujPamietany(u.StatusTekstSiatka, 7);
     }
 }
 
@@ -293,9 +278,6 @@ void TRaportUmowyForm::PokazWiersze() {
     const bool przewija = CzyWczytuje() || n > DrawGridUmowy->IloscWidocznychWierszy();
     const int* szerokosci = przewija ? kSzerokosciPrzewijanych : kSzerokosciKolumn;
     DrawGridUmowy->UstawSzerokosci(std::vector<int>(szerokosci, szerokosci + 8));
-    // The widths may have changed: every text is cut anew.
-    przycieteNazwiska.clear();
-    przycieteStatusy.clear();
     DopasujWiersze(0);
     PokazSumy();
 }

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class QTimer;
@@ -74,13 +73,10 @@ protected:
 private:
     void UtworzKontrolki();
     void DodajTytul(const char* slowa);
-    // The status texts of the rows from od on cut to their column.
+    // The status texts of the rows from od on cut to their column (a row
+    // keeps its name in full, for the print-out: the grid cuts it when it
+    // shows it).
     void DopasujWiersze(std::size_t od);
-    // A text cut to the width of a column of the grid, measured once for
-    // each distinct text. A row keeps its name in full, for the print-out:
-    // the grid cuts it when it shows it.
-    const std::string& Przyciety(const std::string& tekst, int kolumna,
-                                 std::unordered_map<std::string, std::string>& przyciete) const;
     void PokazSumy();
     // The next portion, from the timer: put off while another window or a
     // transaction holds the program.
@@ -98,8 +94,6 @@ private:
     std::size_t porcja = kPorcja;
     std::unique_ptr<TWczytywanieRaportuUmow> wczytywanie;
     QTimer* zegarWczytywania = nullptr;
-    // The grid texts already cut to their columns, by their full text.
-    std::unordered_map<std::string, std::string> przycieteNazwiska, przycieteStatusy;
     // The shown row's contract, read whole when its row is shown; -1 none.
 };
 
