@@ -13,6 +13,7 @@
 #include "reports/ui/uTytulRaportu.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +25,9 @@
 namespace kredana {
 
 namespace {
+
+// How long the window reads portions before it answers its events again.
+constexpr qint64 kCzasKrokuMs = 30;
 
 constexpr int kSzerokosciKolumn[8] = {20, 80, 130, 80, 80, 75, 64, 183};
 // Columns 1 to 7 when the list scrolls, leaving room for the scroll bar.
@@ -322,7 +326,16 @@ void TRaportUmowyForm::DalszaPorcja() {
         zegarWczytywania->start(50);
         return;
     }
-    if (Wczytuj(porcja) && CzyWczytuje()) {
+    // Portions one after another for a few hundredths of a second: keys
+    // still wait less than a tenth, and the grid is not drawn again after
+    // every portion.
+    QElapsedTimer czas;
+    czas.start();
+    bool dalej = true;
+    do {
+        dalej = Wczytuj(porcja) && CzyWczytuje();
+    } while (dalej && czas.elapsed() < kCzasKrokuMs);
+    if (dalej) {
         zegarWczytywania->start(0);
     }
 }
