@@ -98,7 +98,7 @@ struct TDzienKosztow : testy::TStanowiskoOkna {
 void Pokaz(TRaportKosztyForm& o, const std::function<void()>& w) {
     platforma::OczekujOkna([&](QDialog*) {
         QVERIFY(QTest::qWaitForWindowActive(&o));
-        QTRY_VERIFY(!o.Raport().Wydruk.empty());
+        QTRY_VERIFY(!o.Raport().NaglowekWydruku.empty());
         w();
         if (o.isVisible()) {
             o.reject();

@@ -96,7 +96,7 @@ struct TDzienPrzychodu : testy::TStanowiskoOkna {
 void Pokaz(TRaportPrzychodForm& o, const std::function<void()>& w) {
     platforma::OczekujOkna([&](QDialog*) {
         QVERIFY(QTest::qWaitForWindowActive(&o));
-        QTRY_VERIFY(!o.Raport().Wydruk.empty());
+        QTRY_VERIFY(!o.Raport().NaglowekWydruku.empty());
         w();
         if (o.isVisible()) {
             o.reject();
