@@ -1,7 +1,9 @@
-// The accounting, costs and income reports: each whole load (options, the report's
-// own query, the printing cashier, the point's lines, then the rows, texts
-// and the print-out) over the busiest day and over the last full year. The
-// daily costs list over the year is the range its multi-day window opens
+// The accounting, costs and income reports: each whole load as its window
+// runs it (options, the report's own query, the printing cashier, the point's
+// lines, then the rows, texts and the print-out; the daily costs and income
+// lists keep the print-out's heads alone and make the rest from their rows
+// only when F3 prints it) over the busiest day and over the last full year.
+// The daily costs list over the year is the range its multi-day window opens
 // from the "Razem" row. Each floor runs the same statements, with the
 // program's own SQL text, in one read transaction.
 #include "bench/PomiaryZdarzen.h"
@@ -91,16 +93,14 @@ void Ksiegowosc(benchmark::State& stan, int od, int doDnia) {
 
 void Koszty(benchmark::State& stan, int od, int doDnia) {
     std::size_t umowy = 0;
-    std::size_t linie = 0;
     Petla(stan, [&](TProgram& p, std::string& komunikat) {
         TRaportKoszty raport;
         const int w = WczytajRaportKoszty(p.kontekst, od, doDnia, raport, komunikat);
-        linie = raport.Wydruk.size();
+        benchmark::DoNotOptimize(raport.Razem.Kwota);
         umowy = raport.ListaUmow.size();
         return w;
     });
     stan.counters["umowy"] = static_cast<double>(umowy);
-    stan.counters["linie"] = static_cast<double>(linie);
 }
 
 void KosztyWielodniowe(benchmark::State& stan, int od, int doDnia) {
@@ -120,7 +120,7 @@ void Przychod(benchmark::State& stan, int od, int doDnia) {
     Petla(stan, [&](TProgram& p, std::string& komunikat) {
         TRaportPrzychody raport;
         const int w = WczytajRaportPrzychod(p.kontekst, od, doDnia, true, raport, komunikat);
-        benchmark::DoNotOptimize(raport.Wydruk.size());
+        benchmark::DoNotOptimize(raport.Sumy.Razem.Brutto);
         zdarzenia = raport.Lista.size();
         return w;
     });

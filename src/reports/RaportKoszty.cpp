@@ -158,52 +158,6 @@ std::string LiniaUmowy(const TUmowaKosztow& u) {
     return linia;
 }
 
-void ZlozWydruk(int dataOD, int dataDO, const TDaneRaportu& dane, TRaportKoszty& r) {
-    std::vector<std::string>& w = r.Wydruk;
-    // At most: the header and the sums with the point's lines, each
-    // contract's line and its two rules, and six lines of a description.
-    std::size_t linie = 24 + dane.LiniePunktu.size() + 3 * r.ListaUmow.size();
-    for (const TUmowaKosztow& u : r.ListaUmow) {
-        linie += u.Opis.empty() ? 0 : 6;
-    }
-    w.reserve(linie);
-    DodajNaglowekRaportu(w, "KOSZTY", dataOD, dataDO, dane.LiniePunktu);
-    w.push_back(kLiniaRaportu);
-    w.emplace_back(kTytulyKolumn1);
-    w.emplace_back(kTytulyKolumn2);
-    if (!r.ListaUmow.empty()) {
-        w.emplace_back(kRegulaKolumn);
-    }
-    std::array<std::string, 4> opis;
-    for (std::size_t i = 0; i < r.ListaUmow.size(); ++i) {
-        const TUmowaKosztow& u = r.ListaUmow[i];
-        w.push_back(LiniaUmowy(u));
-        if (!u.Opis.empty()) {
-            for (std::string& linia : opis) {
-                linia.clear();
-            }
-            PodzielOpisPrzedmiotu(u.Opis, opis[0], opis[1], opis[2], opis[3]);
-            DodajOpisUmowy(w, opis, kRegulaUmowy);
-        }
-        if (i + 1 < r.ListaUmow.size()) {
-            w.push_back(kRegulaUmowy);
-            w.push_back(kRegulaUmowy);
-        }
-    }
-    w.push_back(r.ListaUmow.empty() ? kRegulaBezUmow : kRegulaUmowy);
-    w.push_back("[[B]]RAZEM[[B0]] " + WyrownajLiczbe(std::to_string(r.ListaUmow.size()), 7, true) + " |" +
-                std::string(81, ' ') + " | " + WyrownajLiczbe(r.KwotaRazemTekst, 12, true));
-    w.push_back(kLiniaRaportu);
-    w.emplace_back();
-    w.push_back(kLiniaSum);
-    w.emplace_back(kTytulySum);
-    w.emplace_back(kRegulaSum);
-    w.push_back(" " + WyrownajLiczbe(r.KupnoOdkupTekst, 24) + " | " +
-                WyrownajLiczbe(r.PrzechowanieTekst, 25) + " | " + WyrownajLiczbe(r.RazemTekst, 25, true));
-    w.push_back(kLiniaSum);
-    DodajStopkeRaportu(w, dane.Drukujacy);
-}
-
 // The daily report names a total with its count only when the total is above
 // 0: contracts of 0,00 zł alone leave it "0,00 (0)".
 std::string TekstSumyDnia(const TSumaKosztow& suma) {
@@ -274,6 +228,56 @@ TUmowa UmowaWierszaKosztow(TZapytanie& q, const TRaportKoszty& raport, std::size
     return umowa;
 }
 
+std::vector<std::string> WydrukRaportuKosztow(const TRaportKoszty& r) {
+    std::vector<std::string> w;
+    if (r.NaglowekWydruku.empty()) {
+        return w;
+    }
+    // At most: the heads, the sums, each contract's line and its two rules,
+    // and six lines of a description.
+    std::size_t linie = 24 + r.NaglowekWydruku.size() + 3 * r.ListaUmow.size();
+    for (const TUmowaKosztow& u : r.ListaUmow) {
+        linie += u.Opis.empty() ? 0 : 6;
+    }
+    w.reserve(linie);
+    w.insert(w.end(), r.NaglowekWydruku.begin(), r.NaglowekWydruku.end());
+    w.push_back(kLiniaRaportu);
+    w.emplace_back(kTytulyKolumn1);
+    w.emplace_back(kTytulyKolumn2);
+    if (!r.ListaUmow.empty()) {
+        w.emplace_back(kRegulaKolumn);
+    }
+    std::array<std::string, 4> opis;
+    for (std::size_t i = 0; i < r.ListaUmow.size(); ++i) {
+        const TUmowaKosztow& u = r.ListaUmow[i];
+        w.push_back(LiniaUmowy(u));
+        if (!u.Opis.empty()) {
+            for (std::string& linia : opis) {
+                linia.clear();
+            }
+            PodzielOpisPrzedmiotu(u.Opis, opis[0], opis[1], opis[2], opis[3]);
+            DodajOpisUmowy(w, opis, kRegulaUmowy);
+        }
+        if (i + 1 < r.ListaUmow.size()) {
+            w.push_back(kRegulaUmowy);
+            w.push_back(kRegulaUmowy);
+        }
+    }
+    w.push_back(r.ListaUmow.empty() ? kRegulaBezUmow : kRegulaUmowy);
+    w.push_back("[[B]]RAZEM[[B0]] " + WyrownajLiczbe(std::to_string(r.ListaUmow.size()), 7, true) + " |" +
+                std::string(81, ' ') + " | " + WyrownajLiczbe(r.KwotaRazemTekst, 12, true));
+    w.push_back(kLiniaRaportu);
+    w.emplace_back();
+    w.push_back(kLiniaSum);
+    w.emplace_back(kTytulySum);
+    w.emplace_back(kRegulaSum);
+    w.push_back(" " + WyrownajLiczbe(r.KupnoOdkupTekst, 24) + " | " +
+                WyrownajLiczbe(r.PrzechowanieTekst, 25) + " | " + WyrownajLiczbe(r.RazemTekst, 25, true));
+    w.push_back(kLiniaSum);
+    DodajStopkeRaportu(w, r.Drukujacy);
+    return w;
+}
+
 int WczytajRaportKoszty(TKontekstProgramu& kontekst, int dataOD, int dataDO, TRaportKoszty& wynik,
                         std::string& komunikat) {
     TRaportKoszty raport;
@@ -298,7 +302,8 @@ int WczytajRaportKoszty(TKontekstProgramu& kontekst, int dataOD, int dataDO, TRa
     if (raport.Razem.Kwota > 0) {
         raport.KwotaRazemTekst = FormatujKwote(raport.Razem.Kwota);
     }
-    ZlozWydruk(dataOD, dataDO, dane, raport);
+    DodajNaglowekRaportu(raport.NaglowekWydruku, "KOSZTY", dataOD, dataDO, dane.LiniePunktu);
+    raport.Drukujacy = std::move(dane.Drukujacy);
     wynik = std::move(raport);
     return 0;
 }

@@ -52,7 +52,7 @@ struct TUmowaKosztow {
     std::string Nazwisko, Imie; // trimmed
     std::string Opis;           // as stored
     std::string NumerRokTekst;
-    std::string NazwiskoImie; // the window cuts it to its column
+    std::string NazwiskoImie; // in full: the grid cuts it to its column when it shows it
     std::string TypUmowyTekst;
     std::string DataUdzieleniaTekst;
     std::string TerminTekst;
@@ -61,7 +61,10 @@ struct TUmowaKosztow {
 };
 
 // The daily costs report: the contracts whose costs day lies in the period,
-// with their totals, the texts the window shows and the whole print-out.
+// with their totals and the texts the window shows, and the print-out's heads
+// (title, period, the point's lines) with who prints it. The rest of the
+// print-out is made from the rows when it is printed (WydrukRaportuKosztow):
+// only F3 reads it.
 struct TRaportKoszty {
     std::vector<TUmowaKosztow> ListaUmow; // query order
     TSumaKosztow KupnoOdkup;
@@ -70,11 +73,19 @@ struct TRaportKoszty {
     std::string KupnoOdkupTekst = "0,00 (0)";
     std::string PrzechowanieTekst = "0,00 (0)";
     std::string RazemTekst = "0,00 (0)";
-    std::string KwotaRazemTekst = "0,00"; // the total amount alone
-    std::vector<std::string> Wydruk;
+    std::string KwotaRazemTekst = "0,00";     // the total amount alone
+    std::vector<std::string> NaglowekWydruku; // empty until a load has completed
+    std::string Drukujacy;
     bool PokazujGodzine = false; // the options of the load, for the contracts' texts
     int Dzis = 0;                // the day of the load, for the contracts' texts
 };
+
+// The print-out of a loaded report, lines with their mark-up: the heads, each
+// contract's line (its name in full, not cut to a grid's column) with its
+// description as it was read, the totals and who printed it. Made from the
+// report alone, so a contract changed since the load prints as it was loaded.
+// Empty for a report no load has completed.
+std::vector<std::string> WydrukRaportuKosztow(const TRaportKoszty& raport);
 
 // The contract query of the list: the columns TUmowaKosztow holds, the
 // contracts whose DataKoszty lies from dataOD to dataDO (one day by number
@@ -92,7 +103,7 @@ TUmowa UmowaWierszaKosztow(TZapytanie& q, const TRaportKoszty& raport, std::size
 // options, the contracts whose DataKoszty lies from dataOD to dataDO (one day
 // by number and year; a range, as the multi-day window opens it for its
 // "Razem" row, by grant day, then number and year), the printing cashier and
-// the point's lines; then the totals, texts and print-out. 0 loaded; -2 no
+// the point's lines; then the totals, texts and the print-out's heads. 0 loaded; -2 no
 // database (nothing read, wynik untouched); -1 failure: logged under
 // "TRaportKosztyForm.Wczytaj 1", komunikat holds the message to show, and the
 // caller ends the program.

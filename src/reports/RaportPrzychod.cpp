@@ -131,31 +131,6 @@ std::string LiniaZdarzenia(const TRaportPrzychod& r) {
                            false);
 }
 
-void ZlozWydruk(int dataOD, int dataDO, TRaportPrzychody& r) {
-    std::vector<std::string>& w = r.Wydruk;
-    // The head and the sums take a few dozen lines beside one per event.
-    w.reserve(r.Lista.size() + 64);
-    DodajNaglowekRaportu(w, "PRZYCHÓD", dataOD, dataDO, r.Dane.LiniePunktu);
-    w.push_back(kRegula);
-    w.emplace_back(kTytulyKolumn1);
-    w.emplace_back(kTytulyKolumn2);
-    if (!r.Lista.empty()) {
-        w.emplace_back(kRegulaZdarzen);
-    }
-    for (const TRaportPrzychod& z : r.Lista) {
-        w.push_back(LiniaZdarzenia(z));
-    }
-    w.emplace_back(kRegulaSum);
-    for (std::size_t i = 0; i < kEtykietyWydrukuSumDochodu.size(); ++i) {
-        w.push_back(WyrownajPole(kEtykietyWydrukuSumDochodu[i], 58, kDoLewej) +
-                    PiecKwotWydruku(r.TekstySum[i], false));
-    }
-    w.emplace_back(kRegulaSum);
-    w.push_back("[[B]]RAZEM[[B0]]" + std::string(53, ' ') + PiecKwotWydruku(r.TekstySum.back(), true));
-    w.push_back(kRegula);
-    DodajStopkeRaportu(w, r.Dane.Drukujacy);
-}
-
 } // namespace
 
 void DodajZakresZdarzenDochodu(TZapytanie& q, int dataOD, int dataDO) {
@@ -255,6 +230,35 @@ std::string TekstZdarzeniaPrzychodu(TRodzajZdarzenia rodzaj, TTypUmowy typUmowy,
     }
 }
 
+std::vector<std::string> WydrukRaportuPrzychod(const TRaportPrzychody& r) {
+    std::vector<std::string> w;
+    if (r.NaglowekWydruku.empty()) {
+        return w;
+    }
+    // The heads and the sums take a few dozen lines beside one per event.
+    w.reserve(r.NaglowekWydruku.size() + r.Lista.size() + 32);
+    w.insert(w.end(), r.NaglowekWydruku.begin(), r.NaglowekWydruku.end());
+    w.push_back(kRegula);
+    w.emplace_back(kTytulyKolumn1);
+    w.emplace_back(kTytulyKolumn2);
+    if (!r.Lista.empty()) {
+        w.emplace_back(kRegulaZdarzen);
+    }
+    for (const TRaportPrzychod& z : r.Lista) {
+        w.push_back(LiniaZdarzenia(z));
+    }
+    w.emplace_back(kRegulaSum);
+    for (std::size_t i = 0; i < kEtykietyWydrukuSumDochodu.size(); ++i) {
+        w.push_back(WyrownajPole(kEtykietyWydrukuSumDochodu[i], 58, kDoLewej) +
+                    PiecKwotWydruku(r.TekstySum[i], false));
+    }
+    w.emplace_back(kRegulaSum);
+    w.push_back("[[B]]RAZEM[[B0]]" + std::string(53, ' ') + PiecKwotWydruku(r.TekstySum.back(), true));
+    w.push_back(kRegula);
+    DodajStopkeRaportu(w, r.Dane.Drukujacy);
+    return w;
+}
+
 int WczytajRaportPrzychod(TKontekstProgramu& kontekst, int dataOD, int dataDO, bool wgDat,
                           TRaportPrzychody& wynik, std::string& komunikat) {
     TRaportPrzychody raport;
@@ -271,7 +275,7 @@ int WczytajRaportPrzychod(TKontekstProgramu& kontekst, int dataOD, int dataDO, b
         raport.Sumy.Dodaj(r.Marza);
     }
     raport.TekstySum = TekstySumPrzychodu(raport.Sumy);
-    ZlozWydruk(dataOD, dataDO, raport);
+    DodajNaglowekRaportu(raport.NaglowekWydruku, "PRZYCHÓD", dataOD, dataDO, raport.Dane.LiniePunktu);
     wynik = std::move(raport);
     return 0;
 }

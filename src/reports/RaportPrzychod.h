@@ -81,9 +81,18 @@ struct TRaportPrzychody {
     TSumyDochodu Sumy;
     TTekstySumPrzychodu TekstySum = DomyslneTekstySumPrzychodu();
     TDaneRaportu Dane;
-    std::vector<std::string> Wydruk; // empty until a load succeeded
-    int Dzis = 0;                    // the day of the load, for the contracts' texts
+    // The print-out's heads (title, period, the point's lines); empty until a
+    // load has completed. The rest of the print-out is made from the rows when
+    // it is printed (WydrukRaportuPrzychod): only F3 reads it.
+    std::vector<std::string> NaglowekWydruku;
+    int Dzis = 0; // the day of the load, for the contracts' texts
 };
+
+// The print-out of a loaded report, lines with their mark-up: the heads, a
+// line for each event from the row as it was read, the sums and who printed
+// it. Made from the report alone, so a contract changed since the load prints
+// as it was loaded. Empty for a report no load has completed.
+std::vector<std::string> WydrukRaportuPrzychod(const TRaportPrzychody& raport);
 
 // The contract of row wiersz as the contract panel shows it: read again by
 // its key with every text made (the fees to the term, the status for the
@@ -120,7 +129,7 @@ std::string NumerFakturyPrzychodu(std::int64_t numer, std::int64_t kodNumeracji,
 // the income events from dataOD to dataDO with their contracts (by day and
 // sequence when wgDat, else by contract year and number first), the printing
 // cashier and the point's lines; then the rows, the sums, their texts and the
-// whole print-out. A redemption of a contract of neither type counts nowhere
+// print-out's heads. A redemption of a contract of neither type counts nowhere
 // and is not listed. 0 loaded; -2 no database (nothing read, wynik
 // untouched); -1 failure: logged under "TRaportPrzychodForm.Wczytaj 1" (or
 // the point's own tag), komunikat holds the message to show, and the caller

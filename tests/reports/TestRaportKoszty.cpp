@@ -273,7 +273,7 @@ TEST_F(RaportKoszty, WydrukJednegoDnia) {
         "",
         "Raport wydrukował: Anna Kowalska",
     };
-    EXPECT_EQ(dzienny.Wydruk, oczekiwany);
+    EXPECT_EQ(WydrukRaportuKosztow(dzienny), oczekiwany);
     EXPECT_EQ(dzienny.ListaUmow[0].DataOdroczenia, kDzien + 60);
 }
 
@@ -377,7 +377,7 @@ TEST_F(RaportKoszty, WydrukDniaBezUmow) {
         "                 0,00 (0) |                  0,00 (0) |                  [[B]]0,00 (0)[[B0]]",
         std::string(81, '-'),
     };
-    EXPECT_EQ(dzienny.Wydruk, oczekiwany);
+    EXPECT_EQ(WydrukRaportuKosztow(dzienny), oczekiwany);
     EXPECT_TRUE(dzienny.ListaUmow.empty());
 }
 
@@ -415,9 +415,10 @@ TEST_F(RaportKoszty, WydrukWielodniowy) {
     EXPECT_EQ(wielodniowy.Wydruk, oczekiwany);
 
     ASSERT_EQ(Dzienny(kDzien, kDzien + 2), 0) << komunikat;
-    ASSERT_GE(dzienny.Wydruk.size(), 2u);
-    EXPECT_EQ(dzienny.Wydruk[0], ">>    RAPORT: [[B]]KOSZTY[[B0]] <<");
-    EXPECT_EQ(dzienny.Wydruk[1], ">>  W DNIACH: [[B]]2024-06-10  -  2024-06-12[[B0]]");
+    const std::vector<std::string> wydruk = WydrukRaportuKosztow(dzienny);
+    ASSERT_GE(wydruk.size(), 2u);
+    EXPECT_EQ(wydruk[0], ">>    RAPORT: [[B]]KOSZTY[[B0]] <<");
+    EXPECT_EQ(wydruk[1], ">>  W DNIACH: [[B]]2024-06-10  -  2024-06-12[[B0]]");
 }
 
 // Both loads read only, and a database error stops them under their own tag.

@@ -408,10 +408,11 @@ TEST_F(RaportPrzychodu, WydrukDniaIKolejnosc) {
          "[[B]]1873,00[[B0]] |     [[B]]97,60[[B0]] |     [[B]]27,60[[B0]] |      [[B]]70,00[[B0]]",
          kRegula119, "", "Raport wydrukował: Anna Kowalska"},
     });
-    EXPECT_EQ(raport.Wydruk, oczekiwany);
+    const std::vector<std::string> wydruk = WydrukRaportuPrzychod(raport);
+    EXPECT_EQ(wydruk, oczekiwany);
     // The rules and the lines of amounts (the column titles end at their last word).
-    for (std::size_t i = 9; i + 2 < raport.Wydruk.size(); ++i) {
-        EXPECT_EQ(IloscZnakow(UsunZnacznikiWydruku(raport.Wydruk[i])), 119u) << raport.Wydruk[i];
+    for (std::size_t i = 9; i + 2 < wydruk.size(); ++i) {
+        EXPECT_EQ(IloscZnakow(UsunZnacznikiWydruku(wydruk[i])), 119u) << wydruk[i];
     }
     const auto kolejnosc = [&] {
         std::vector<std::int32_t> id;
@@ -434,8 +435,9 @@ TEST_F(RaportPrzychodu, WydrukDniaIKolejnosc) {
         kKolumnyDnia,
         {kRegulaSum},
     });
-    EXPECT_TRUE(std::equal(pusty.begin(), pusty.end(), raport.Wydruk.begin())) << raport.Wydruk[10];
-    EXPECT_EQ(raport.Wydruk.size(), pusty.size() + 10);
+    const std::vector<std::string> wydrukPusty = WydrukRaportuPrzychod(raport);
+    EXPECT_TRUE(std::equal(pusty.begin(), pusty.end(), wydrukPusty.begin())) << wydrukPusty[10];
+    EXPECT_EQ(wydrukPusty.size(), pusty.size() + 10);
 }
 
 // A range: the daily report (as the multi-day window's "Razem" row opens it)
@@ -503,10 +505,11 @@ TEST_F(RaportPrzychodu, WydrukOkresu) {
     EXPECT_EQ((std::vector<std::int32_t>{raport.Lista[0].ID_Zdarzenia, raport.Lista[1].ID_Zdarzenia,
                                          raport.Lista[2].ID_Zdarzenia, raport.Lista[3].ID_Zdarzenia}),
               (std::vector<std::int32_t>{b, d, a, c}));
-    EXPECT_EQ(std::vector<std::string>(raport.Wydruk.begin(), raport.Wydruk.begin() + 2),
+    const std::vector<std::string> wydruk = WydrukRaportuPrzychod(raport);
+    EXPECT_EQ(std::vector<std::string>(wydruk.begin(), wydruk.begin() + 2),
               (std::vector<std::string>{">>    RAPORT: [[B]]PRZYCHÓD[[B0]] <<",
                                         ">>  W DNIACH: [[B]]2024-06-10  -  2024-06-12[[B0]]"}));
-    EXPECT_EQ(raport.Wydruk.back(), kRegula119);
+    EXPECT_EQ(wydruk.back(), kRegula119);
     ASSERT_EQ(Wczytaj(kDzien, kDzien + 2, false), 0) << komunikat;
     EXPECT_EQ((std::vector<std::int32_t>{raport.Lista[0].ID_Zdarzenia, raport.Lista[1].ID_Zdarzenia,
                                          raport.Lista[2].ID_Zdarzenia, raport.Lista[3].ID_Zdarzenia}),
@@ -646,7 +649,7 @@ TEST_F(RaportPrzychodu, OdczytNiczegoNieZmieniaABledyZostawiajaWynik) {
     const std::string log = folder.CzytajPlik("Error.log");
     EXPECT_NE(log.find("TRaportPrzychodForm.Wczytaj 1"), std::string::npos);
     EXPECT_NE(log.find("TRaportPrzychodWielodniowyForm.Wczytaj 1"), std::string::npos);
-    EXPECT_EQ(raport.Wydruk, przedBledem.Wydruk);
+    EXPECT_EQ(WydrukRaportuPrzychod(raport), WydrukRaportuPrzychod(przedBledem));
     EXPECT_EQ(wielodniowy.Dni.size(), 5u);
 
     baza.Zamknij();

@@ -155,8 +155,10 @@ const TWzorzecRaportu kWzorce[] = {
      }},
     {"przychod.txt",
      [](K& k, W& w, std::string& m) {
-         return Wydruk<TRaportPrzychody>(
-             [&](auto& r, auto& m2) { return WczytajRaportPrzychod(k, Od(), Dzis(), true, r, m2); }, w, m);
+         TRaportPrzychody r;
+         const int wynik = WczytajRaportPrzychod(k, Od(), Dzis(), true, r, m);
+         w = WydrukRaportuPrzychod(r);
+         return wynik;
      }},
     {"przychod_wielodniowy.txt",
      [](K& k, W& w, std::string& m) {
@@ -166,8 +168,10 @@ const TWzorzecRaportu kWzorce[] = {
      }},
     {"koszty.txt",
      [](K& k, W& w, std::string& m) {
-         return Wydruk<TRaportKoszty>(
-             [&](auto& r, auto& m2) { return WczytajRaportKoszty(k, Od(), Dzis(), r, m2); }, w, m);
+         TRaportKoszty r;
+         const int wynik = WczytajRaportKoszty(k, Od(), Dzis(), r, m);
+         w = WydrukRaportuKosztow(r);
+         return wynik;
      }},
     {"koszty_wielodniowe.txt",
      [](K& k, W& w, std::string& m) {

@@ -66,7 +66,16 @@ void TRaportKosztyForm::UtworzKontrolki() {
           [this](const U& u) { return Ostrzezenie(u.Uwaga || u.Komentarz); },
           {}},
          {"Nr umowy", 80, Qt::AlignRight, {}, tekst(&U::NumerRokTekst), {}, {}},
-         {QString::fromUtf8("Nazwisko i imię"), 144, Qt::AlignLeft, {}, tekst(&U::NazwiskoImie), {}, {}},
+         {QString::fromUtf8("Nazwisko i imię"),
+          144,
+          Qt::AlignLeft,
+          {},
+          [this](const U& u) {
+              return QString::fromStdString(
+                  DrawGridUmowy->DopasujPamietany(u.NazwiskoImie, kKolumnaNazwiska));
+          },
+          {},
+          {}},
          {"Typ umowy", 100, Qt::AlignLeft, {}, tekst(&U::TypUmowyTekst), {}, {}},
          {"Data udziel.", 80, Qt::AlignRight, {}, tekst(&U::DataUdzieleniaTekst), {}, {}},
          {"Data zwrotu", 80, Qt::AlignRight, {}, tekst(&U::TerminTekst), {}, {}},
@@ -134,6 +143,7 @@ const TUmowa& TRaportKosztyForm::UmowaWiersza(int wiersz) const {
 
 int TRaportKosztyForm::WczytajWiersze(std::string& komunikat) {
     const int wynik = WczytajRaportKoszty(kontekst, dataOD, dataDO, raport, komunikat);
+    wydruk.clear();
     ZapomnijUmoweWiersza();
     return wynik;
 }
@@ -141,9 +151,6 @@ int TRaportKosztyForm::WczytajWiersze(std::string& komunikat) {
 void TRaportKosztyForm::PokazWiersze() {
     const int n = IloscRekordow();
     DrawGridUmowy->DopasujDoPrzewijania(kKolumnaKosztow, kSzerokoscKosztow, kSzerokoscKosztowPrzewijanych, n);
-    for (TUmowaKosztow& u : raport.ListaUmow) {
-        u.NazwiskoImie = DrawGridUmowy->Dopasuj(u.NazwiskoImie, kKolumnaNazwiska).toStdString();
-    }
     TWierszSumy wiersz;
     wiersz.Teksty.assign(kKolumnaKosztow - 1, QStringLiteral("-"));
     wiersz.Teksty.push_back(QString::fromStdString(raport.KwotaRazemTekst));
@@ -153,10 +160,16 @@ void TRaportKosztyForm::PokazWiersze() {
 }
 
 void TRaportKosztyForm::WydrukRaportu() {
-    if (!CzyBazaDostepna() || raport.Wydruk.empty()) {
+    if (!CzyBazaDostepna()) {
         return;
     }
-    DrukujRaport(raport.Wydruk, ParametryWydrukuRaportu("Raport Koszty", kCzcionkiListyUmow));
+    if (wydruk.empty()) {
+        wydruk = WydrukRaportuKosztow(raport);
+    }
+    if (wydruk.empty()) {
+        return;
+    }
+    DrukujRaport(wydruk, ParametryWydrukuRaportu("Raport Koszty", kCzcionkiListyUmow));
 }
 
 } // namespace kredana

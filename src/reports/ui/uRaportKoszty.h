@@ -41,6 +41,8 @@ private:
     int dataOD = 0;
     int dataDO = 0;
     TRaportKoszty raport;
+    // The load's print-out, made when F3 first asks for it (WydrukRaportuKosztow).
+    std::vector<std::string> wydruk;
     // The contract of the row last shown, its texts made (UmowaWiersza);
     // each load starts without one.
     // The one row of the totals grid.

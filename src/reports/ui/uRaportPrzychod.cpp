@@ -215,6 +215,7 @@ int TRaportPrzychodForm::WczytajWiersze(std::string& komunikat) {
         SpeedButtonRaportFiskalny->setEnabled(r != TRaportFiskalny::Brak);
     }
     const int wynik = WczytajRaportPrzychod(kontekst, dataOD, dataDO, sortowanieWgDat, raport, komunikat);
+    wydruk.clear();
     ZapomnijUmoweWiersza();
     return wynik;
 }
@@ -239,10 +240,16 @@ void TRaportPrzychodForm::PokazWiersze() {
 }
 
 void TRaportPrzychodForm::WydrukRaportu() {
-    if (!CzyBazaDostepna() || raport.Wydruk.empty()) {
+    if (!CzyBazaDostepna()) {
         return;
     }
-    DrukujRaport(raport.Wydruk, ParametryWydrukuRaportu(kTytulWydrukuPrzychodu, kCzcionkiPrzychodu));
+    if (wydruk.empty()) {
+        wydruk = WydrukRaportuPrzychod(raport);
+    }
+    if (wydruk.empty()) {
+        return;
+    }
+    DrukujRaport(wydruk, ParametryWydrukuRaportu(kTytulWydrukuPrzychodu, kCzcionkiPrzychodu));
 }
 
 void TRaportPrzychodForm::ZmienKolejnosc() {

@@ -53,6 +53,8 @@ private:
     // The fiscal key's state is decided once, before the first load.
     bool pierwszeWczytanie = true;
     TRaportPrzychody raport;
+    // The load's print-out, made when F3 first asks for it (WydrukRaportuPrzychod).
+    std::vector<std::string> wydruk;
     // The contract of the row last shown, its texts made (UmowaWiersza);
     // each load starts without one.
 };

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace kredana;
@@ -98,7 +99,7 @@ struct TDzienKosztow : testy::TStanowiskoOkna {
 void Pokaz(TRaportKosztyForm& o, const std::function<void()>& w) {
     platforma::OczekujOkna([&](QDialog*) {
         QVERIFY(QTest::qWaitForWindowActive(&o));
-        QTRY_VERIFY(!o.Raport().Wydruk.empty());
+        QTRY_VERIFY(!o.Raport().NaglowekWydruku.empty());
         w();
         if (o.isVisible()) {
             o.reject();
@@ -220,6 +221,40 @@ private slots:
             testy::ZapiszStronyWydruku(*sink, "raport_koszty");
             QTest::keyClick(&o, Qt::Key_Escape);
             QVERIFY(!o.isVisible());
+        });
+    }
+
+    // F3 prints the rows as the load read them, the long name to its field of
+    // 26 whatever the grid's column cut it to: a contract changed since prints
+    // as it was, at a second F3 as well; the next load prints it new.
+    void PrintOutIsTheLoads() {
+        TDzienKosztow s;
+        QVERIFY(s.kontekst);
+        TRaportKosztyForm o(*s.kontekst);
+        o.UstawOkres(kDzien, kDzien);
+        Pokaz(o, [&] {
+            testy::TSinkTestowy sink;
+            const auto drukuj = [&] {
+                QTest::keyClick(o.DrawGridUmowy, Qt::Key_F3);
+                return sink->Wydruki.back().Strony.at(0).Tekst;
+            };
+            const auto zLinia = [](const std::vector<std::string>& tekst, const std::string& poczatek) {
+                return std::count_if(tekst.begin(), tekst.end(),
+                                     [&](const std::string& l) { return l.starts_with(poczatek); });
+            };
+            const std::string dluga = "     2 / 2024 | Konstantynopolitańczykowia | Kupno-Odkup  |";
+            const std::vector<std::string> pierwszy = drukuj();
+            QCOMPARE(zLinia(pierwszy, dluga), 1);
+            QVERIFY(Komorka(o.DrawGridUmowy, 1, 2).size() < QString::fromStdString(kDlugieNazwisko).size());
+            s.Wykonaj("UPDATE Umowy SET Nazwisko='Lis', Kwota=Kwota*2 WHERE ID_Umowy=1");
+            QCOMPARE(drukuj(), pierwszy);
+            QVERIFY(o.Wczytaj(&o, true));
+            const std::vector<std::string> poWczytaniu = drukuj();
+            QCOMPARE(zLinia(poWczytaniu, dluga), 0);
+            QCOMPARE(
+                zLinia(poWczytaniu, "     2 / 2024 | Lis Jan" + std::string(19, ' ') + " | Kupno-Odkup  |"),
+                1);
+            QCOMPARE(sink->Wydruki.size(), std::size_t(3));
         });
     }
 

@@ -210,9 +210,9 @@ private slots:
             WDziennym([&](QDialog* okno) {
                 auto* d = qobject_cast<TRaportKosztyForm*>(okno);
                 QVERIFY(d);
-                QTRY_VERIFY(!d->Raport().Wydruk.empty());
+                QTRY_VERIFY(!d->Raport().NaglowekWydruku.empty());
                 QCOMPARE(Numery(*d), numery);
-                QVERIFY(Zawiera(d->Raport().Wydruk, okres));
+                QVERIFY(Zawiera(d->Raport().NaglowekWydruku, okres));
                 otwarte = true;
             });
             QTest::keyClick(siatka, Qt::Key_Return);

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace kredana;
@@ -96,7 +97,7 @@ struct TDzienPrzychodu : testy::TStanowiskoOkna {
 void Pokaz(TRaportPrzychodForm& o, const std::function<void()>& w) {
     platforma::OczekujOkna([&](QDialog*) {
         QVERIFY(QTest::qWaitForWindowActive(&o));
-        QTRY_VERIFY(!o.Raport().Wydruk.empty());
+        QTRY_VERIFY(!o.Raport().NaglowekWydruku.empty());
         w();
         if (o.isVisible()) {
             o.reject();
@@ -217,6 +218,37 @@ private slots:
             testy::ZapiszStronyWydruku(*sink, "raport_przychod");
             QTest::keyClick(&o, Qt::Key_Escape);
             QVERIFY(!o.isVisible());
+        });
+    }
+
+    // F3 prints the rows as the load read them: a contract renumbered since
+    // prints with its old number, at a second F3 as well; the next load
+    // prints the new one.
+    void PrintOutIsTheLoads() {
+        TDzienPrzychodu s;
+        QVERIFY(s.kontekst);
+        TRaportPrzychodForm o(*s.kontekst);
+        o.UstawOkres(kDzien, kDzien);
+        Pokaz(o, [&] {
+            testy::TSinkTestowy sink;
+            const auto drukuj = [&] {
+                QTest::keyClick(o.DrawGridUmowy, Qt::Key_F3);
+                return sink->Wydruki.back().Strony.at(0).Tekst;
+            };
+            const auto zNumerem = [](const std::vector<std::string>& tekst, const std::string& numer) {
+                return std::count_if(tekst.begin(), tekst.end(), [&](const std::string& l) {
+                    return l.starts_with(numer + " / 2024 | ");
+                });
+            };
+            const std::vector<std::string> pierwszy = drukuj();
+            QCOMPARE(zNumerem(pierwszy, "     3"), 1);
+            s.Wykonaj("UPDATE Umowy SET Numer=33 WHERE Numer=3");
+            QCOMPARE(drukuj(), pierwszy);
+            QVERIFY(o.Wczytaj(&o, true));
+            const std::vector<std::string> poWczytaniu = drukuj();
+            QCOMPARE(zNumerem(poWczytaniu, "     3"), 0);
+            QCOMPARE(zNumerem(poWczytaniu, "    33"), 1);
+            QCOMPARE(sink->Wydruki.size(), std::size_t(3));
         });
     }
 

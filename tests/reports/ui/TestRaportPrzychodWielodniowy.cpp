@@ -206,9 +206,9 @@ private slots:
             WDziennym([&](QDialog* okno) {
                 auto* d = qobject_cast<TRaportPrzychodForm*>(okno);
                 QVERIFY(d);
-                QTRY_VERIFY(!d->Raport().Wydruk.empty());
+                QTRY_VERIFY(!d->Raport().NaglowekWydruku.empty());
                 QCOMPARE(static_cast<int>(d->Raport().Lista.size()), zdarzen);
-                QVERIFY(Zawiera(d->Raport().Wydruk, okres));
+                QVERIFY(Zawiera(d->Raport().NaglowekWydruku, okres));
                 otwarte = true;
             });
             QTest::keyClick(siatka, Qt::Key_Return);
