@@ -81,7 +81,12 @@ private:
 
     sqlite3* db_ = nullptr;
     std::filesystem::path plik_;
-    std::multimap<std::string, Przygotowane> pamiec_;
+    // The cache holds every distinct statement the process ran: it is found
+    // by its text when taken and by its handle when given back, neither by
+    // going through the whole cache. An element of an unordered container
+    // keeps its address while others come and go.
+    std::unordered_multimap<std::string, Przygotowane> pamiec_;
+    std::unordered_map<sqlite3_stmt*, Przygotowane*> wgUchwytu_;
     bool uszkodzona_ = false;
 };
 
@@ -212,17 +217,35 @@ public:
     bool CzyTylkoOdczyt() const { return tylkoOdczyt_; }
 
 private:
+    struct Parametr {
+        std::string nazwa; // with the leading colon
+        TWartosc wartosc;
+    };
     void Przygotuj();
     void Krok();
+    void Zwiaz();
+    TWartosc& WartoscParametru(std::string_view nazwa);
+    const std::unordered_map<std::string, int, TSkrotNazwy, TRownoscNazw>& Kolumny() const;
 
     TPolaczenie* polaczenie_;
-    std::vector<std::string> linie_;
-    std::map<std::string, TWartosc> parametry_;
+    // The statement's text as SQLite gets it (each line followed by LF),
+    // kept as the lines come so that running it joins nothing, and where
+    // each line ends in it, for the text of the error log.
+    std::string sql_;
+    std::vector<std::size_t> konceLinii_;
+    // The first ileParametrow_ are set; the rest are kept from earlier
+    // statements so that a name set again takes no new allocation. A
+    // statement has a few parameters: a list is found faster than a tree.
+    std::vector<Parametr> parametry_;
+    std::size_t ileParametrow_ = 0;
     sqlite3_stmt* stmt_ = nullptr;
     bool eof_ = true;
     int zmienione_ = 0;
     bool tylkoOdczyt_ = false;
-    std::unordered_map<std::string, int, TSkrotNazwy, TRownoscNazw> kolumny_;
+    // Made on the first look-up by name: a reader that goes by column
+    // numbers never pays for it.
+    mutable std::unordered_map<std::string, int, TSkrotNazwy, TRownoscNazw> kolumny_;
+    mutable bool kolumnyGotowe_ = false;
 };
 
 // The program's one connection and one query, owned by the application and
