@@ -185,12 +185,11 @@ const TWzorzecRaportu kWzorce[] = {
      }},
     {"faktury_vat_marza.txt",
      [](K& k, W& w, std::string& m) {
-         return Wydruk<TRaportFakturyVATMarza>(
-             [&](auto& r, auto& m2) {
-                 return WczytajRaportFakturyVATMarza(
-                     k.Baza, k.Konfiguracja, k.UstawieniaLokalne.ZalogowanyKasjer, Od(), Dzis(), r, m2);
-             },
-             w, m);
+         TRaportFakturyVATMarza r;
+         const int wynik = WczytajRaportFakturyVATMarza(
+             k.Baza, k.Konfiguracja, k.UstawieniaLokalne.ZalogowanyKasjer, Od(), Dzis(), r, m);
+         w = WydrukRaportuFakturyVATMarza(r);
+         return wynik;
      }},
     {"sprzedaz_vat_marza.txt",
      [](K& k, W& w, std::string& m) {
