@@ -230,7 +230,7 @@ sqlite3_stmt* TPolaczenie::Przygotuj(const std::string& sql) {
         throw BladBazy("puste zapytanie");
     }
     try {
-        auto it = pamiec_.emplace(sql, Przygotowane{stmt, true});
+        auto it = pamiec_.emplace(sql, Przygotowane{stmt, true, false, 0, {}});
         wgUchwytu_.emplace(stmt, &it->second);
     } catch (...) {
         // Kept nowhere, it would never be finalized.
@@ -258,6 +258,30 @@ void TPolaczenie::Zwolnij(sqlite3_stmt* stmt) noexcept {
         return;
     }
     sqlite3_finalize(stmt);
+}
+
+const TKolumnyZapytania& TPolaczenie::Kolumny(sqlite3_stmt* stmt) {
+    const auto wypelnij = [stmt](TKolumnyZapytania& kolumny) {
+        kolumny.clear();
+        const int ile = sqlite3_column_count(stmt);
+        kolumny.reserve(static_cast<std::size_t>(ile));
+        for (int i = 0; i < ile; ++i) {
+            kolumny.emplace(sqlite3_column_name(stmt, i), i);
+        }
+    };
+    auto it = wgUchwytu_.find(stmt);
+    if (it == wgUchwytu_.end()) {
+        wypelnij(kolumnyObce_);
+        return kolumnyObce_;
+    }
+    Przygotowane& p = *it->second;
+    const int przygotowania = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (!p.kolumnyGotowe || p.przygotowania != przygotowania) {
+        wypelnij(p.kolumny);
+        p.kolumnyGotowe = true;
+        p.przygotowania = przygotowania;
+    }
+    return p.kolumny;
 }
 
 // --- TTransakcja -----------------------------------------------------------
@@ -391,10 +415,6 @@ void TZapytanie::Zamknij() noexcept {
         stmt_ = nullptr;
     }
     eof_ = true;
-    if (kolumnyGotowe_) {
-        kolumny_.clear();
-        kolumnyGotowe_ = false;
-    }
 }
 
 void TZapytanie::Wyczysc() {
@@ -585,16 +605,9 @@ int TZapytanie::Wykonaj() {
     return zmienione_;
 }
 
-const std::unordered_map<std::string, int, TSkrotNazwy, TRownoscNazw>& TZapytanie::Kolumny() const {
-    if (!kolumnyGotowe_ && stmt_ != nullptr) {
-        const int ile = sqlite3_column_count(stmt_);
-        kolumny_.reserve(static_cast<std::size_t>(ile));
-        for (int i = 0; i < ile; ++i) {
-            kolumny_.emplace(sqlite3_column_name(stmt_, i), i);
-        }
-        kolumnyGotowe_ = true;
-    }
-    return kolumny_;
+const TKolumnyZapytania& TZapytanie::Kolumny() const {
+    static const TKolumnyZapytania kBrak;
+    return stmt_ != nullptr ? polaczenie_->Kolumny(stmt_) : kBrak;
 }
 
 bool TZapytanie::CzyJestPole(std::string_view nazwa) const {

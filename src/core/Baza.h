@@ -33,6 +33,20 @@ private:
     int kod_;
 };
 
+// Column names compare without regard to letter case, as the fields are read
+// by name ("ID_Umowy", "id_umowy"), and without building a new string.
+struct TSkrotNazwy {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view nazwa) const;
+};
+struct TRownoscNazw {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+};
+
+// A statement's columns by name, to their numbers.
+using TKolumnyZapytania = std::unordered_map<std::string, int, TSkrotNazwy, TRownoscNazw>;
+
 // One connection to "Kredana.dpl" (or any SQLite file). Every connection has
 // the same settings: trusted_schema off, a busy timeout, journal DELETE with
 // synchronous FULL, and the sort-key match function ZawieraKlucz registered.
@@ -71,11 +85,18 @@ public:
     // handed out twice.
     sqlite3_stmt* Przygotuj(const std::string& sql);
     void Zwolnij(sqlite3_stmt* stmt) noexcept;
+    // The columns of a statement taken from the cache, made the first time
+    // they are asked for and kept with it until SQLite prepares it again
+    // (after a change of the schema).
+    const TKolumnyZapytania& Kolumny(sqlite3_stmt* stmt);
 
 private:
     struct Przygotowane {
         sqlite3_stmt* stmt;
         bool wUzyciu;
+        bool kolumnyGotowe = false;
+        int przygotowania = 0; // SQLite's count of new preparations when they were made
+        TKolumnyZapytania kolumny;
     };
     void SprawdzZapis(bool tylkoOdczyt) const;
 
@@ -87,6 +108,7 @@ private:
     // keeps its address while others come and go.
     std::unordered_multimap<std::string, Przygotowane> pamiec_;
     std::unordered_map<sqlite3_stmt*, Przygotowane*> wgUchwytu_;
+    TKolumnyZapytania kolumnyObce_; // of a statement the cache does not hold
     bool uszkodzona_ = false;
 };
 
@@ -152,17 +174,6 @@ private:
     TWartosc wartosc_;
 };
 
-// Column names compare without regard to letter case, as the fields are read
-// by name ("ID_Umowy", "id_umowy"), and without building a new string.
-struct TSkrotNazwy {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view nazwa) const;
-};
-struct TRownoscNazw {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const;
-};
-
 // The query: SQL composed line by line, parameters ":par_..." bound by name,
 // fields read by name. Its text (lines joined by CR LF) goes into the error log.
 class TZapytanie {
@@ -225,7 +236,7 @@ private:
     void Krok();
     void Zwiaz();
     TWartosc& WartoscParametru(std::string_view nazwa);
-    const std::unordered_map<std::string, int, TSkrotNazwy, TRownoscNazw>& Kolumny() const;
+    const TKolumnyZapytania& Kolumny() const;
 
     TPolaczenie* polaczenie_;
     // The statement's text as SQLite gets it (each line followed by LF),
@@ -242,10 +253,6 @@ private:
     bool eof_ = true;
     int zmienione_ = 0;
     bool tylkoOdczyt_ = false;
-    // Made on the first look-up by name: a reader that goes by column
-    // numbers never pays for it.
-    mutable std::unordered_map<std::string, int, TSkrotNazwy, TRownoscNazw> kolumny_;
-    mutable bool kolumnyGotowe_ = false;
 };
 
 // The program's one connection and one query, owned by the application and

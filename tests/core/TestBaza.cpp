@@ -301,3 +301,24 @@ TEST_F(Baza, ZamknieciePolaczeniaZOtwartymZapytaniem) {
     EXPECT_EQ(q.Pole("Nazwa").JakoTekst(), "a");
     EXPECT_EQ(Ilosc(), 1);
 }
+
+// The columns kept with a statement of the cache follow the schema: a table
+// given a new column is read with it by the same text.
+TEST_F(Baza, KolumnyPoZmianieSchematu) {
+    Wstaw("a");
+    auto& q = baza.Zapytanie;
+    const auto otworz = [&q] {
+        q.Wyczysc();
+        q.Dodaj("SELECT * FROM T");
+        q.Otworz();
+    };
+    otworz();
+    EXPECT_EQ(q.NumerPola("Kwota"), 2);
+    EXPECT_FALSE(q.CzyJestPole("Nowa"));
+    q.Wyczysc();
+    baza.Polaczenie.Wykonaj("ALTER TABLE T ADD COLUMN Nowa TEXT DEFAULT 'n'");
+    otworz();
+    ASSERT_TRUE(q.CzyJestPole("nowa"));
+    EXPECT_EQ(q.Pole("Nowa").JakoTekst(), "n");
+    EXPECT_EQ(q.NumerPola("Kwota"), 2);
+}
