@@ -193,13 +193,12 @@ const TWzorzecRaportu kWzorce[] = {
      }},
     {"sprzedaz_vat_marza.txt",
      [](K& k, W& w, std::string& m) {
-         return Wydruk<TDaneRaportuSprzedazyVATMarza>(
-             [&](auto& r, auto& m2) {
-                 return WczytajRaportSprzedazVATMarza(k.Baza, k.Konfiguracja,
-                                                      k.UstawieniaLokalne.ZalogowanyKasjer,
-                                                      "TRaportSprzedazVATMarzaForm", Od(), Dzis(), r, m2);
-             },
-             w, m);
+         TDaneRaportuSprzedazyVATMarza r;
+         const int wynik =
+             WczytajRaportSprzedazVATMarza(k.Baza, k.Konfiguracja, k.UstawieniaLokalne.ZalogowanyKasjer,
+                                           "TRaportSprzedazVATMarzaForm", Od(), Dzis(), r, m);
+         w = WydrukRaportuSprzedazVATMarza(r);
+         return wynik;
      }},
     {"odkup.txt", [](K& k, W& w, std::string& m) { return Zdarzenia(k, R::Odkup, P::Brak, w, m); }},
     {"zwroty_dni.txt",
