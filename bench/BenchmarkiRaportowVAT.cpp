@@ -1,8 +1,9 @@
 // The margin-sales report: its whole load (options, the sales with their
-// invoices, the printing cashier, the point's lines, then the rows, texts
-// and the print-out) over the day with most sales and over the last full
-// year. The floor runs the same statements, with the program's own SQL
-// text, in one read transaction.
+// invoices, the printing cashier, the point's lines, then the rows and
+// texts) over the day with most sales and over the last full year. The
+// window makes the print-out only when F3 asks for it, so a load does not
+// make it and neither does this measure. The floor runs the same
+// statements, with the program's own SQL text, in one read transaction.
 #include "bench/PomiaryZdarzen.h"
 #include "core/Daty.h"
 #include "core/Kody.h"
@@ -54,7 +55,6 @@ void Program(benchmark::State& stan, int od, int doDnia) {
             stan.SkipWithError(komunikat.empty() ? "wczytanie nie powiodło się" : komunikat.c_str());
             break;
         }
-        benchmark::DoNotOptimize(raport.Wydruk.size());
         sprzedaze = raport.Marze.Wiersze.size();
         faktury = 0;
         for (const TRaportOdkup& r : raport.Marze.Wiersze) {

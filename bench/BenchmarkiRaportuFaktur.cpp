@@ -1,9 +1,10 @@
 // The VAT-margin invoices report: the whole load (options, the count of the
 // period's invoices its list is reserved from, the invoices with their line
-// counts, the printing cashier, the point's lines, then the texts,
-// totals and print-out) over the day with most invoices and over the last
-// full year. The floor runs the same statements, with the program's SQL
-// text, in one read transaction.
+// counts, the printing cashier, the point's lines, then the texts and
+// totals) over the day with most invoices and over the last full year. The
+// window makes the print-out only when F3 asks for it, so a load does not
+// make it and neither does this measure. The floor runs the same
+// statements, with the program's SQL text, in one read transaction.
 #include "bench/PomiaryZdarzen.h"
 #include "core/Daty.h"
 #include "core/Kody.h"
@@ -55,7 +56,7 @@ void Program(benchmark::State& stan, int od, int doDnia) {
             break;
         }
         faktury = raport.Faktury.size();
-        benchmark::DoNotOptimize(raport.Wydruk.size());
+        benchmark::DoNotOptimize(raport.LinieNabywcow.Tekst.size());
     }
     stan.counters["faktury"] = static_cast<double>(faktury);
 }

@@ -33,12 +33,13 @@ void FunkcjaZawieraKlucz(sqlite3_context* kontekst, int, sqlite3_value** argumen
         ZawieraKlucz({k, static_cast<std::size_t>(kDl)}, {w, static_cast<std::size_t>(wDl)}) ? 1 : 0);
 }
 
-std::string NazwaParametru(std::string_view nazwa) {
-    std::string n(nazwa);
-    if (n.empty() || n[0] != ':') {
-        n.insert(n.begin(), ':');
+// The name as the statement spells it, ":par_..." (zapisana), against one
+// given with or without the colon.
+bool TaSamaNazwa(std::string_view zapisana, std::string_view nazwa) {
+    if (nazwa.empty() || nazwa[0] != ':') {
+        return zapisana.size() == nazwa.size() + 1 && zapisana.substr(1) == nazwa;
     }
-    return n;
+    return zapisana == nazwa;
 }
 
 char Mala(char c) {
@@ -170,6 +171,7 @@ void TPolaczenie::Zamknij() noexcept {
         sqlite3_finalize(p.stmt);
     }
     pamiec_.clear();
+    wgUchwytu_.clear();
     sqlite3_close_v2(db_);
     db_ = nullptr;
 }
@@ -227,7 +229,21 @@ sqlite3_stmt* TPolaczenie::Przygotuj(const std::string& sql) {
     if (stmt == nullptr) {
         throw BladBazy("puste zapytanie");
     }
-    pamiec_.emplace(sql, Przygotowane{stmt, true});
+    try {
+        auto it = pamiec_.emplace(sql, Przygotowane{stmt, true, false, 0, {}});
+        wgUchwytu_.emplace(stmt, &it->second);
+    } catch (...) {
+        // Kept nowhere, it would never be finalized.
+        auto [od, doo] = pamiec_.equal_range(sql);
+        for (auto it = od; it != doo; ++it) {
+            if (it->second.stmt == stmt) {
+                pamiec_.erase(it);
+                break;
+            }
+        }
+        sqlite3_finalize(stmt);
+        throw;
+    }
     return stmt;
 }
 
@@ -237,13 +253,35 @@ void TPolaczenie::Zwolnij(sqlite3_stmt* stmt) noexcept {
     }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    for (auto& [sql, p] : pamiec_) {
-        if (p.stmt == stmt) {
-            p.wUzyciu = false;
-            return;
-        }
+    if (auto it = wgUchwytu_.find(stmt); it != wgUchwytu_.end()) {
+        it->second->wUzyciu = false;
+        return;
     }
     sqlite3_finalize(stmt);
+}
+
+const TKolumnyZapytania& TPolaczenie::Kolumny(sqlite3_stmt* stmt) {
+    const auto wypelnij = [stmt](TKolumnyZapytania& kolumny) {
+        kolumny.clear();
+        const int ile = sqlite3_column_count(stmt);
+        kolumny.reserve(static_cast<std::size_t>(ile));
+        for (int i = 0; i < ile; ++i) {
+            kolumny.emplace(sqlite3_column_name(stmt, i), i);
+        }
+    };
+    auto it = wgUchwytu_.find(stmt);
+    if (it == wgUchwytu_.end()) {
+        wypelnij(kolumnyObce_);
+        return kolumnyObce_;
+    }
+    Przygotowane& p = *it->second;
+    const int przygotowania = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (!p.kolumnyGotowe || p.przygotowania != przygotowania) {
+        wypelnij(p.kolumny);
+        p.kolumnyGotowe = true;
+        p.przygotowania = przygotowania;
+    }
+    return p.kolumny;
 }
 
 // --- TTransakcja -----------------------------------------------------------
@@ -377,43 +415,72 @@ void TZapytanie::Zamknij() noexcept {
         stmt_ = nullptr;
     }
     eof_ = true;
-    kolumny_.clear();
 }
 
 void TZapytanie::Wyczysc() {
     Zamknij();
-    linie_.clear();
-    parametry_.clear();
+    sql_.clear();
+    konceLinii_.clear();
+    ileParametrow_ = 0;
     zmienione_ = 0;
 }
 
 TZapytanie& TZapytanie::Dodaj(std::string_view linia) {
-    linie_.emplace_back(linia);
+    sql_.append(linia);
+    konceLinii_.push_back(sql_.size());
+    sql_ += '\n';
     return *this;
 }
 
 std::string TZapytanie::Tekst() const {
     std::string wynik;
-    for (std::size_t i = 0; i < linie_.size(); ++i) {
-        if (i > 0) {
+    wynik.reserve(sql_.size() + konceLinii_.size());
+    std::size_t poczatek = 0;
+    for (const std::size_t koniec : konceLinii_) {
+        if (poczatek > 0) {
             wynik += "\r\n";
         }
-        wynik += linie_[i];
+        wynik.append(sql_, poczatek, koniec - poczatek);
+        poczatek = koniec + 1;
     }
     return wynik;
 }
 
+TWartosc& TZapytanie::WartoscParametru(std::string_view nazwa) {
+    for (std::size_t i = 0; i < ileParametrow_; ++i) {
+        if (TaSamaNazwa(parametry_[i].nazwa, nazwa)) {
+            return parametry_[i].wartosc;
+        }
+    }
+    if (ileParametrow_ == parametry_.size()) {
+        parametry_.emplace_back();
+    }
+    Parametr& p = parametry_[ileParametrow_];
+    p.nazwa.clear();
+    if (nazwa.empty() || nazwa[0] != ':') {
+        p.nazwa += ':';
+    }
+    p.nazwa.append(nazwa);
+    ++ileParametrow_;
+    return p.wartosc;
+}
+
 void TZapytanie::Ustaw(std::string_view nazwa, std::int64_t wartosc) {
-    parametry_[NazwaParametru(nazwa)] = wartosc;
+    WartoscParametru(nazwa) = wartosc;
 }
 void TZapytanie::Ustaw(std::string_view nazwa, double wartosc) {
-    parametry_[NazwaParametru(nazwa)] = wartosc;
+    WartoscParametru(nazwa) = wartosc;
 }
 void TZapytanie::Ustaw(std::string_view nazwa, std::string_view wartosc) {
-    parametry_[NazwaParametru(nazwa)] = std::string(wartosc);
+    TWartosc& w = WartoscParametru(nazwa);
+    if (auto* t = std::get_if<std::string>(&w)) {
+        t->assign(wartosc);
+    } else {
+        w = std::string(wartosc);
+    }
 }
 void TZapytanie::UstawNull(std::string_view nazwa) {
-    parametry_[NazwaParametru(nazwa)] = std::monostate{};
+    WartoscParametru(nazwa) = std::monostate{};
 }
 
 void TZapytanie::Przygotuj() {
@@ -421,45 +488,73 @@ void TZapytanie::Przygotuj() {
     if (!polaczenie_->CzyOtwarte()) {
         throw BladBazy("brak połączenia z bazą danych");
     }
-    std::string sql;
-    for (const auto& l : linie_) {
-        sql += l;
-        sql += '\n';
-    }
-    stmt_ = polaczenie_->Przygotuj(sql);
+    stmt_ = polaczenie_->Przygotuj(sql_);
     if (tylkoOdczyt_ && sqlite3_stmt_readonly(stmt_) == 0) {
         Zamknij();
         throw BladBazy("Odczyt nie może zmieniać danych w bazie");
     }
+    Zwiaz();
+}
+
+// Binds every parameter of the statement by its number, the value found by
+// the name SQLite gives it. A parameter without a value, then a value that
+// names no parameter (the first by name), is refused.
+void TZapytanie::Zwiaz() {
     const int ile = sqlite3_bind_parameter_count(stmt_);
+    // Bit i: parameters_[i] was bound (a statement with more values than
+    // bits checks them by name below).
+    std::uint64_t uzyte = 0;
+    std::size_t ileUzytych = 0;
     for (int i = 1; i <= ile; ++i) {
         const char* nazwa = sqlite3_bind_parameter_name(stmt_, i);
-        if (nazwa == nullptr || parametry_.find(nazwa) == parametry_.end()) {
+        const Parametr* p = nullptr;
+        if (nazwa != nullptr) {
+            const std::string_view n(nazwa);
+            for (std::size_t j = 0; j < ileParametrow_; ++j) {
+                if (parametry_[j].nazwa == n) {
+                    p = &parametry_[j];
+                    if (j < 64 && (uzyte & (std::uint64_t{1} << j)) == 0) {
+                        uzyte |= std::uint64_t{1} << j;
+                        ++ileUzytych;
+                    }
+                    break;
+                }
+            }
+        }
+        if (p == nullptr) {
             const std::string opis = nazwa != nullptr ? nazwa : "?";
             Zamknij();
             throw BladBazy("Brak wartości parametru " + opis);
         }
-    }
-    for (const auto& [nazwa, wartosc] : parametry_) {
-        const int indeks = sqlite3_bind_parameter_index(stmt_, nazwa.c_str());
-        if (indeks == 0) {
-            Zamknij();
-            throw BladBazy("Nieznany parametr " + nazwa);
-        }
         int rc = SQLITE_OK;
-        if (const auto* i = std::get_if<std::int64_t>(&wartosc)) {
-            rc = sqlite3_bind_int64(stmt_, indeks, *i);
-        } else if (const auto* d = std::get_if<double>(&wartosc)) {
-            rc = sqlite3_bind_double(stmt_, indeks, *d);
-        } else if (const auto* t = std::get_if<std::string>(&wartosc)) {
-            rc = sqlite3_bind_text(stmt_, indeks, t->data(), static_cast<int>(t->size()), SQLITE_TRANSIENT);
+        if (const auto* v = std::get_if<std::int64_t>(&p->wartosc)) {
+            rc = sqlite3_bind_int64(stmt_, i, *v);
+        } else if (const auto* d = std::get_if<double>(&p->wartosc)) {
+            rc = sqlite3_bind_double(stmt_, i, *d);
+        } else if (const auto* t = std::get_if<std::string>(&p->wartosc)) {
+            rc = sqlite3_bind_text(stmt_, i, t->data(), static_cast<int>(t->size()), SQLITE_TRANSIENT);
         } else {
-            rc = sqlite3_bind_null(stmt_, indeks);
+            rc = sqlite3_bind_null(stmt_, i);
         }
         if (rc != SQLITE_OK) {
             sqlite3* db = polaczenie_->Uchwyt();
             polaczenie_->Rzuc(sqlite3_errmsg(db), sqlite3_extended_errcode(db));
         }
+    }
+    if (ileUzytych == ileParametrow_) {
+        return;
+    }
+    const std::string* nieznany = nullptr;
+    for (std::size_t j = 0; j < ileParametrow_; ++j) {
+        const std::string& n = parametry_[j].nazwa;
+        if (sqlite3_bind_parameter_index(stmt_, n.c_str()) == 0 && (nieznany == nullptr || n < *nieznany)) {
+            nieznany = &n;
+        }
+    }
+    if (nieznany != nullptr) {
+        const std::string opis = *nieznany;
+        Zamknij();
+        throw BladBazy("Nieznany parametr " + opis);
     }
 }
 
@@ -481,10 +576,6 @@ void TZapytanie::Krok() {
 
 void TZapytanie::Otworz() {
     Przygotuj();
-    const int ile = sqlite3_column_count(stmt_);
-    for (int i = 0; i < ile; ++i) {
-        kolumny_.emplace(sqlite3_column_name(stmt_, i), i);
-    }
     Krok();
 }
 
@@ -514,13 +605,19 @@ int TZapytanie::Wykonaj() {
     return zmienione_;
 }
 
+const TKolumnyZapytania& TZapytanie::Kolumny() const {
+    static const TKolumnyZapytania kBrak;
+    return stmt_ != nullptr ? polaczenie_->Kolumny(stmt_) : kBrak;
+}
+
 bool TZapytanie::CzyJestPole(std::string_view nazwa) const {
-    return kolumny_.find(nazwa) != kolumny_.end();
+    return Kolumny().contains(nazwa);
 }
 
 int TZapytanie::NumerPola(std::string_view nazwa) const {
-    auto it = kolumny_.find(nazwa);
-    if (it == kolumny_.end()) {
+    const auto& kolumny = Kolumny();
+    auto it = kolumny.find(nazwa);
+    if (it == kolumny.end()) {
         throw BladBazy("Nie znaleziono pola " + std::string(nazwa));
     }
     return it->second;

@@ -33,6 +33,20 @@ private:
     int kod_;
 };
 
+// Column names compare without regard to letter case, as the fields are read
+// by name ("ID_Umowy", "id_umowy"), and without building a new string.
+struct TSkrotNazwy {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view nazwa) const;
+};
+struct TRownoscNazw {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+};
+
+// A statement's columns by name, to their numbers.
+using TKolumnyZapytania = std::unordered_map<std::string, int, TSkrotNazwy, TRownoscNazw>;
+
 // One connection to "Kredana.dpl" (or any SQLite file). Every connection has
 // the same settings: trusted_schema off, a busy timeout, journal DELETE with
 // synchronous FULL, and the sort-key match function ZawieraKlucz registered.
@@ -71,17 +85,30 @@ public:
     // handed out twice.
     sqlite3_stmt* Przygotuj(const std::string& sql);
     void Zwolnij(sqlite3_stmt* stmt) noexcept;
+    // The columns of a statement taken from the cache, made the first time
+    // they are asked for and kept with it until SQLite prepares it again
+    // (after a change of the schema).
+    const TKolumnyZapytania& Kolumny(sqlite3_stmt* stmt);
 
 private:
     struct Przygotowane {
         sqlite3_stmt* stmt;
         bool wUzyciu;
+        bool kolumnyGotowe = false;
+        int przygotowania = 0; // SQLite's count of new preparations when they were made
+        TKolumnyZapytania kolumny;
     };
     void SprawdzZapis(bool tylkoOdczyt) const;
 
     sqlite3* db_ = nullptr;
     std::filesystem::path plik_;
-    std::multimap<std::string, Przygotowane> pamiec_;
+    // The cache holds every distinct statement the process ran: it is found
+    // by its text when taken and by its handle when given back, neither by
+    // going through the whole cache. An element of an unordered container
+    // keeps its address while others come and go.
+    std::unordered_multimap<std::string, Przygotowane> pamiec_;
+    std::unordered_map<sqlite3_stmt*, Przygotowane*> wgUchwytu_;
+    TKolumnyZapytania kolumnyObce_; // of a statement the cache does not hold
     bool uszkodzona_ = false;
 };
 
@@ -147,17 +174,6 @@ private:
     TWartosc wartosc_;
 };
 
-// Column names compare without regard to letter case, as the fields are read
-// by name ("ID_Umowy", "id_umowy"), and without building a new string.
-struct TSkrotNazwy {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view nazwa) const;
-};
-struct TRownoscNazw {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const;
-};
-
 // The query: SQL composed line by line, parameters ":par_..." bound by name,
 // fields read by name. Its text (lines joined by CR LF) goes into the error log.
 class TZapytanie {
@@ -212,17 +228,31 @@ public:
     bool CzyTylkoOdczyt() const { return tylkoOdczyt_; }
 
 private:
+    struct Parametr {
+        std::string nazwa; // with the leading colon
+        TWartosc wartosc;
+    };
     void Przygotuj();
     void Krok();
+    void Zwiaz();
+    TWartosc& WartoscParametru(std::string_view nazwa);
+    const TKolumnyZapytania& Kolumny() const;
 
     TPolaczenie* polaczenie_;
-    std::vector<std::string> linie_;
-    std::map<std::string, TWartosc> parametry_;
+    // The statement's text as SQLite gets it (each line followed by LF),
+    // kept as the lines come so that running it joins nothing, and where
+    // each line ends in it, for the text of the error log.
+    std::string sql_;
+    std::vector<std::size_t> konceLinii_;
+    // The first ileParametrow_ are set; the rest are kept from earlier
+    // statements so that a name set again takes no new allocation. A
+    // statement has a few parameters: a list is found faster than a tree.
+    std::vector<Parametr> parametry_;
+    std::size_t ileParametrow_ = 0;
     sqlite3_stmt* stmt_ = nullptr;
     bool eof_ = true;
     int zmienione_ = 0;
     bool tylkoOdczyt_ = false;
-    std::unordered_map<std::string, int, TSkrotNazwy, TRownoscNazw> kolumny_;
 };
 
 // The program's one connection and one query, owned by the application and

@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <tuple>
 
 namespace kredana {
@@ -33,8 +33,8 @@ constexpr int kSzerokoscNabywcy = 40;
 
 // An invoice's lines of the print-out: its row with the first buyer line,
 // the other buyer lines under it, the rule.
-void DodajFakture(std::vector<std::string>& linie, const TFaktura& f, const std::string* nabywca,
-                  std::size_t ileNabywcy) {
+void DodajFakture(std::vector<std::string>& linie, const TFakturaRaportu& r, const TLinieNabywcow& nabywcy) {
+    const TFaktura& f = r.Faktura;
     // Appended piece by piece into one buffer of the line's width.
     std::string wiersz;
     wiersz.reserve(kLiniaRaportu.size() + 16);
@@ -46,30 +46,32 @@ void DodajFakture(std::vector<std::string>& linie, const TFaktura& f, const std:
         .append(" | ")
         .append(WyrownajLiczbe(f.KwotaSprzedazyTekst, 15))
         .append(" |");
-    if (ileNabywcy > 0) {
+    const std::size_t pierwsza = r.PierwszaLiniaNabywcy;
+    if (r.IloscLiniiNabywcy > 0) {
         wiersz.append(" ").append(
-            WyrownajPole(NeutralizujZnaczniki(nabywca[0]), kSzerokoscNabywcy, kDoLewej));
+            WyrownajPole(NeutralizujZnaczniki(nabywcy.Linia(pierwsza)), kSzerokoscNabywcy, kDoLewej));
     }
     linie.push_back(std::move(wiersz));
-    for (std::size_t i = 1; i < ileNabywcy; ++i) {
+    for (std::size_t i = 1; i < r.IloscLiniiNabywcy; ++i) {
         std::string linia;
         linia.reserve(kLiniaRaportu.size() + 16);
         linia.append(kPustyPoczatek)
-            .append(WyrownajPole(NeutralizujZnaczniki(nabywca[i]), kSzerokoscNabywcy, kDoLewej));
+            .append(
+                WyrownajPole(NeutralizujZnaczniki(nabywcy.Linia(pierwsza + i)), kSzerokoscNabywcy, kDoLewej));
         linie.push_back(std::move(linia));
     }
     linie.emplace_back(kRegulaKolumn);
 }
 
-// The invoices of the period into the report, with their lines of the
-// print-out into linie.
-void CzytajFaktury(TZapytanie& q, int dataOD, int dataDO, TRaportFakturyVATMarza& raport,
-                   std::vector<std::string>& linie) {
+// The invoices of the period into the report, with their buyer lines.
+void CzytajFaktury(TZapytanie& q, int dataOD, int dataDO, TRaportFakturyVATMarza& raport) {
     // Reserved once: a growing list moves every record it holds each time it
-    // grows. An invoice prints a row, its buyer lines and a rule.
+    // grows. An invoice has a few buyer lines.
     const std::size_t ilosc = IloscWierszyOkresu(q, "Faktury", "DataWystawienia", dataOD, dataDO);
     raport.Faktury.reserve(ilosc);
-    linie.reserve(ilosc * 3);
+    TLinieNabywcow& linie = raport.LinieNabywcow;
+    linie.Konce.reserve(ilosc * 3);
+    linie.Tekst.reserve(ilosc * 64);
     q.Wyczysc();
     for (const char* linia :
          {"SELECT",
@@ -123,9 +125,6 @@ void CzytajFaktury(TZapytanie& q, int dataOD, int dataDO, TRaportFakturyVATMarza
         std::tuple{q.NumerPola("Nabywca_PESEL"), q.NumerPola("Nabywca_PESEL2"), std::string_view("PESEL: ")},
         std::tuple{q.NumerPola("Nabywca_NrDowodu"), q.NumerPola("Nabywca_NrDowodu2"),
                    std::string_view("Nr dowodu: ")}};
-    // The buyer's lines as the print-out lists them: the names, street and
-    // city that are not blank, then the documents marked valid.
-    std::array<std::string, 7> nabywca;
     for (; !q.Eof(); q.Nastepny()) {
         TFakturaRaportu& r = raport.Faktury.emplace_back();
         TFaktura& f = r.Faktura;
@@ -135,20 +134,23 @@ void CzytajFaktury(TZapytanie& q, int dataOD, int dataDO, TRaportFakturyVATMarza
         const std::int64_t pozycje = q.LiczbaPola(iloscPozycji);
         r.IloscPozycji = pozycje > 0 ? pozycje : 0;
         r.KwotaSprzedazy = q.LiczbaPola(kwota);
-        std::size_t ile = 0;
+        // The buyer's lines as the print-out lists them: the names, street
+        // and city that are not blank, then the documents marked valid.
+        r.PierwszaLiniaNabywcy = linie.Konce.size();
         for (const int pole : kolumnyNabywcy) {
             const std::string_view t = Przytnij(q.TekstPola(pole));
             if (!t.empty()) {
-                nabywca[ile++].assign(t);
+                linie.Dodaj(t);
             }
         }
-        const std::size_t dokumenty = ile;
+        const std::size_t dokumenty = linie.Konce.size();
         for (const auto& [pole, waznosc, etykieta] : kolumnyDokumentow) {
             const std::string_view t = Przytnij(q.TekstPola(pole));
             if (!t.empty() && q.LiczbaPola(waznosc) > 0) {
-                nabywca[ile++].assign(etykieta).append(t);
+                linie.Dodaj(etykieta, t);
             }
         }
+        r.IloscLiniiNabywcy = linie.Konce.size() - r.PierwszaLiniaNabywcy;
         const std::string_view n1 = Przytnij(q.TekstPola(kolumnyNabywcy[0]));
         const std::string_view n2 = Przytnij(q.TekstPola(kolumnyNabywcy[1]));
         f.NumerTekst = NumerFakturyRaportu(f.Numer, q.LiczbaPola(numeracja), f.DataWystawienia,
@@ -157,10 +159,9 @@ void CzytajFaktury(TZapytanie& q, int dataOD, int dataDO, TRaportFakturyVATMarza
         f.IloscPozycjiTekst = std::to_string(r.IloscPozycji);
         f.KwotaSprzedazyTekst = FormatujKwote(r.KwotaSprzedazy);
         f.NabywcaTekst =
-            NabywcaFakturyRaportu(n1, n2, ile > dokumenty ? std::string_view(nabywca[dokumenty]) : "");
+            NabywcaFakturyRaportu(n1, n2, linie.Konce.size() > dokumenty ? linie.Linia(dokumenty) : "");
         raport.IloscPozycji += r.IloscPozycji;
         raport.KwotaSprzedazy += r.KwotaSprzedazy;
-        DodajFakture(linie, f, nabywca.data(), ile);
     }
     q.Wyczysc();
 }
@@ -185,34 +186,57 @@ std::string NabywcaFakturyRaportu(std::string_view nazwa1, std::string_view nazw
     return tekst;
 }
 
+std::string_view TLinieNabywcow::Linia(std::size_t i) const {
+    const std::size_t od = i == 0 ? 0 : Konce[i - 1];
+    return std::string_view(Tekst).substr(od, Konce[i] - od);
+}
+
+void TLinieNabywcow::Dodaj(std::string_view a, std::string_view b) {
+    Tekst.append(a).append(b);
+    Konce.push_back(Tekst.size());
+}
+
 int WczytajRaportFakturyVATMarza(TBaza& baza, const TKonfiguracjaPunktu& konfiguracja,
                                  std::int32_t zalogowanyKasjer, int dataOD, int dataDO,
                                  TRaportFakturyVATMarza& raport, std::string& komunikat) {
     raport = TRaportFakturyVATMarza{};
-    std::vector<std::string> linieFaktur;
     const int wynik = WczytajRaport(
         baza, konfiguracja, zalogowanyKasjer, kKlasaRaportuFakturyVATMarza, raport.Dane, komunikat,
-        [&](TZapytanie& q, const TDaneRaportu&) { CzytajFaktury(q, dataOD, dataDO, raport, linieFaktur); });
+        [&](TZapytanie& q, const TDaneRaportu&) { CzytajFaktury(q, dataOD, dataDO, raport); });
     if (wynik != 0) {
         raport = TRaportFakturyVATMarza{};
         return wynik;
     }
     raport.IloscPozycjiTekst = std::to_string(raport.IloscPozycji);
     raport.KwotaSprzedazyTekst = FormatujKwote(raport.KwotaSprzedazy);
-    std::vector<std::string>& w = raport.Wydruk;
-    DodajNaglowekRaportu(w, "FAKTURY VAT-MARŻA", dataOD, dataDO, raport.Dane.LiniePunktu);
-    w.reserve(w.size() + linieFaktur.size() + 8);
+    raport.Wczytany = true;
+    raport.DataOD = dataOD;
+    raport.DataDO = dataDO;
+    return 0;
+}
+
+const std::vector<std::string>& WydrukRaportuFakturyVATMarza(TRaportFakturyVATMarza& raport) {
+    if (raport.ZrobionyWydruk) {
+        return *raport.ZrobionyWydruk;
+    }
+    std::vector<std::string>& w = raport.ZrobionyWydruk.emplace();
+    if (!raport.Wczytany) {
+        return w;
+    }
+    DodajNaglowekRaportu(w, "FAKTURY VAT-MARŻA", raport.DataOD, raport.DataDO, raport.Dane.LiniePunktu);
+    w.reserve(w.size() + raport.Faktury.size() * 3 + raport.LinieNabywcow.Konce.size() + 8);
     w.push_back(kLiniaRaportu);
     w.emplace_back(kTytulyKolumn);
     w.emplace_back(kRegulaKolumn);
-    w.insert(w.end(), std::make_move_iterator(linieFaktur.begin()),
-             std::make_move_iterator(linieFaktur.end()));
+    for (const TFakturaRaportu& r : raport.Faktury) {
+        DodajFakture(w, r, raport.LinieNabywcow);
+    }
     w.push_back("[[B]]RAZEM[[B0]]                 |                 " + std::string(" | ") +
                 WyrownajLiczbe(raport.IloscPozycjiTekst, 11, true) + " | " +
                 WyrownajLiczbe(raport.KwotaSprzedazyTekst, 15, true) + " |");
     w.push_back(kLiniaRaportu);
     DodajStopkeRaportu(w, raport.Dane.Drukujacy);
-    return 0;
+    return w;
 }
 
 std::string TytulRaportuFakturyVATMarza(int dataOD, int dataDO) {

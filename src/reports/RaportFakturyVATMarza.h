@@ -3,7 +3,9 @@
 #include "invoices/ListaFaktur.h"
 #include "reports/DaneRaportu.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,16 +17,28 @@ struct TKonfiguracjaPunktu;
 
 // One VAT-margin invoice of the report: the list's record and its amounts.
 // Its lines of the print-out (the buyer's names, street, city, then the NIP,
-// PESEL and identity card lines of the documents marked valid) go into the
-// print-out as it is read.
+// PESEL and identity card lines of the documents marked valid) are kept in
+// the report's LinieNabywcow from PierwszaLiniaNabywcy on.
 struct TFakturaRaportu {
     TFaktura Faktura;
     std::int64_t IloscPozycji = 0;
     TKwota KwotaSprzedazy = 0;
+    std::size_t PierwszaLiniaNabywcy = 0;
+    std::size_t IloscLiniiNabywcy = 0;
 };
 
-// The invoices of the days with their totals and the whole print-out. The
-// totals' texts stay "-" until a load succeeds.
+// The buyer lines of every invoice of a load in one text (no allocation per
+// line), with where each line ends in it.
+struct TLinieNabywcow {
+    std::string Tekst;
+    std::vector<std::size_t> Konce;
+    std::string_view Linia(std::size_t i) const;
+    void Dodaj(std::string_view a, std::string_view b = {});
+};
+
+// The invoices of the days with their totals. The totals' texts stay "-"
+// until a load succeeds. The print-out is made from what the load read only
+// when it is asked for (WydrukRaportuFakturyVATMarza), once per load.
 struct TRaportFakturyVATMarza {
     std::vector<TFakturaRaportu> Faktury;
     std::int64_t IloscPozycji = 0;
@@ -32,8 +46,19 @@ struct TRaportFakturyVATMarza {
     std::string IloscPozycjiTekst = "-";
     std::string KwotaSprzedazyTekst = "-";
     TDaneRaportu Dane;
-    std::vector<std::string> Wydruk;
+    // Set by a load that succeeded, with its period.
+    bool Wczytany = false;
+    int DataOD = -1;
+    int DataDO = -1;
+    TLinieNabywcow LinieNabywcow;
+    // Kept by WydrukRaportuFakturyVATMarza: read it through that function.
+    std::optional<std::vector<std::string>> ZrobionyWydruk;
 };
+
+// The whole print-out of the loaded report, made on the first call from the
+// report's own rows and kept, so that every print of one load is the same;
+// nothing is read again. Empty for a report not loaded.
+const std::vector<std::string>& WydrukRaportuFakturyVATMarza(TRaportFakturyVATMarza& raport);
 
 // An invoice's number: yearly "7/2024", monthly "7/03/2024"; a numbering
 // code of neither kind gives no number at all. A non-blank symbol then goes

@@ -19,10 +19,21 @@ int WczytajRaportSprzedazVATMarza(TBaza& baza, const TKonfiguracjaPunktu& konfig
         raport.Marze = TWierszeMarzy{};
         return wynik;
     }
-    DodajNaglowekRaportu(raport.Wydruk, "SPRZEDAŻ VAT-MARŻA", dataOD, dataDO, raport.Dane.LiniePunktu);
-    DodajTabeleMarzy(raport.Wydruk, TRodzajRaportuZdarzen::SprzedazVATMarza, raport.Marze);
-    DodajStopkeRaportu(raport.Wydruk, raport.Dane.Drukujacy);
+    raport.Wczytany = true;
+    raport.DataOD = dataOD;
+    raport.DataDO = dataDO;
     return 0;
+}
+
+const std::vector<std::string>& WydrukRaportuSprzedazVATMarza(TDaneRaportuSprzedazyVATMarza& raport) {
+    // A loaded print-out always has its header, so an empty one is not made yet.
+    if (raport.Wczytany && raport.Wydruk.empty()) {
+        DodajNaglowekRaportu(raport.Wydruk, "SPRZEDAŻ VAT-MARŻA", raport.DataOD, raport.DataDO,
+                             raport.Dane.LiniePunktu);
+        DodajTabeleMarzy(raport.Wydruk, TRodzajRaportuZdarzen::SprzedazVATMarza, raport.Marze);
+        DodajStopkeRaportu(raport.Wydruk, raport.Dane.Drukujacy);
+    }
+    return raport.Wydruk;
 }
 
 std::string TytulRaportuSprzedazVATMarza(int dataOD, int dataDO) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kredana {
 
@@ -16,9 +17,16 @@ inline constexpr const char* kTytulWydrukuSprzedazyVATMarza = "Raport Sprzedaz V
 inline constexpr TCzcionkiRaportu kCzcionkiSprzedazyVATMarzy = kCzcionkiRaportuZdarzen;
 
 // The margin sales of the days (whole contracts and single items): the rows
-// with their documents, the totals and the whole print-out. The rows are the
-// buy-back report's, read by the same routine.
-using TDaneRaportuSprzedazyVATMarza = TDaneRaportuOdkup;
+// with their documents and the totals. The rows are the buy-back report's,
+// read by the same routine. Wydruk stays empty after a load: the print-out
+// is made from what the load read only when it is asked for
+// (WydrukRaportuSprzedazVATMarza), once per load.
+struct TDaneRaportuSprzedazyVATMarza : TDaneRaportuOdkup {
+    // Set by a load that succeeded, with its period.
+    bool Wczytany = false;
+    int DataOD = -1;
+    int DataDO = -1;
+};
 
 // 0 loaded; -2 no database (nothing read); -1 failure logged under
 // "<klasa>.Wczytaj 1", komunikat holds the message to show and the caller
@@ -26,6 +34,11 @@ using TDaneRaportuSprzedazyVATMarza = TDaneRaportuOdkup;
 int WczytajRaportSprzedazVATMarza(TBaza& baza, const TKonfiguracjaPunktu& konfiguracja,
                                   std::int32_t zalogowanyKasjer, std::string_view klasa, int dataOD,
                                   int dataDO, TDaneRaportuSprzedazyVATMarza& raport, std::string& komunikat);
+
+// The whole print-out of the loaded report, made on the first call from the
+// report's own rows and kept in its Wydruk, so that every print of one load
+// is the same; nothing is read again. Empty for a report not loaded.
+const std::vector<std::string>& WydrukRaportuSprzedazVATMarza(TDaneRaportuSprzedazyVATMarza& raport);
 
 // The window's title: "RAPORT SPRZEDAŻ VAT MARŻA" with the day or the period.
 std::string TytulRaportuSprzedazVATMarza(int dataOD, int dataDO);

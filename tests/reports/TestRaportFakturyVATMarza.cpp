@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace kredana;
 
 namespace {
@@ -134,12 +136,33 @@ TEST_F(RaportFakturyVATMarza, WydrukDnia) {
          "[[B]]1240,50[[B0]] |",
          kRegula, "", "Raport wydrukował: Anna Kowalska"},
     });
-    EXPECT_EQ(raport.Wydruk, oczekiwany);
+    EXPECT_EQ(WydrukRaportuFakturyVATMarza(raport), oczekiwany);
     ASSERT_EQ(raport.Faktury.size(), 2u);
     EXPECT_EQ(raport.Faktury[0].Faktura.NabywcaTekst, "Kowalski Jan, NIP: 526-104-08-28");
     EXPECT_EQ(raport.Faktury[1].Faktura.NabywcaTekst, "");
     EXPECT_EQ(raport.IloscPozycjiTekst, "2");
     EXPECT_EQ(raport.KwotaSprzedazyTekst, "1240,50");
+}
+
+// The print-out is made from what the load read, once: a buyer changed after
+// the load does not show, and a second print is the first; the next load
+// prints the change. No load prints nothing.
+TEST_F(RaportFakturyVATMarza, WydrukZTegoCoWczytano) {
+    ASSERT_EQ(Wczytaj(kDzien, kDzien), 0) << komunikat;
+    baza.Polaczenie.Wykonaj("UPDATE Faktury SET Nabywca_Nazwa1='Nowak', Nabywca_NIP=''");
+    const std::vector<std::string>& pierwszy = WydrukRaportuFakturyVATMarza(raport);
+    EXPECT_EQ(&WydrukRaportuFakturyVATMarza(raport), &pierwszy);
+    for (const std::string& linia : {kFakturyDnia[0], kFakturyDnia[4]}) {
+        EXPECT_NE(std::find(pierwszy.begin(), pierwszy.end(), linia), pierwszy.end()) << linia;
+    }
+
+    ASSERT_EQ(Wczytaj(kDzien, kDzien), 0) << komunikat;
+    const std::vector<std::string>& nowy = WydrukRaportuFakturyVATMarza(raport);
+    for (const std::string& linia : {kFakturyDnia[0], kFakturyDnia[4]}) {
+        EXPECT_EQ(std::find(nowy.begin(), nowy.end(), linia), nowy.end()) << linia;
+    }
+    TRaportFakturyVATMarza pusty;
+    EXPECT_TRUE(WydrukRaportuFakturyVATMarza(pusty).empty());
 }
 
 // A range: by day then number; database texts carry no mark-up into the
@@ -161,7 +184,7 @@ TEST_F(RaportFakturyVATMarza, WydrukOkresu) {
          "[[B]]1340,49[[B0]] |",
          kRegula, "", "Raport wydrukował: Anna Kowalska"},
     });
-    EXPECT_EQ(raport.Wydruk, oczekiwany);
+    EXPECT_EQ(WydrukRaportuFakturyVATMarza(raport), oczekiwany);
     ASSERT_EQ(raport.Faktury.size(), 3u);
     EXPECT_EQ(raport.Faktury[2].Faktura.NabywcaTekst,
               "Przedsiębiorstwo [[B]]Handlowe Wielkie i Długie, Nr dowodu: XYZ987654");
@@ -180,7 +203,7 @@ TEST_F(RaportFakturyVATMarza, WydrukPustegoOkresu) {
          "[[B]]0,00[[B0]] |",
          kRegula},
     });
-    EXPECT_EQ(raport.Wydruk, oczekiwany);
+    EXPECT_EQ(WydrukRaportuFakturyVATMarza(raport), oczekiwany);
     EXPECT_TRUE(raport.Faktury.empty());
     EXPECT_EQ(raport.IloscPozycjiTekst, "0");
 }

@@ -228,11 +228,33 @@ TEST_F(RaportSprzedazVATMarza, WydrukiDniaZakresuIPustegoOkresu) {
     } okresy[] = {{kDzien, kDzien, dzien}, {kDzien, kDzien + 1, zakres}, {kDzien + 2, kDzien + 2, pusty}};
     for (const auto& o : okresy) {
         ASSERT_EQ(Wczytaj(o.Od, o.Do), 0) << komunikat;
-        EXPECT_EQ(raport.Wydruk, o.Wydruk) << DataNaTekst(o.Od) << " " << DataNaTekst(o.Do);
+        EXPECT_EQ(WydrukRaportuSprzedazVATMarza(raport), o.Wydruk)
+            << DataNaTekst(o.Od) << " " << DataNaTekst(o.Do);
     }
     EXPECT_EQ(TytulRaportuSprzedazVATMarza(kDzien, kDzien), "RAPORT SPRZEDAŻ VAT MARŻA W DNIU: 2024-06-10");
     EXPECT_EQ(TytulRaportuSprzedazVATMarza(kDzien - 9, kDzien),
               "RAPORT SPRZEDAŻ VAT MARŻA W DNIACH: 2024-06-01  -  2024-06-10");
+}
+
+// The print-out is made from what the load read, once: the printing cashier
+// removed after the load still signs it, and a second print is the first;
+// the next load prints without him. No load prints nothing.
+TEST_F(RaportSprzedazVATMarza, WydrukZTegoCoWczytano) {
+    ASSERT_EQ(Wczytaj(kDzien, kDzien), 0) << komunikat;
+    baza.Polaczenie.Wykonaj("DELETE FROM Kasjerzy");
+    const std::vector<std::string>& pierwszy = WydrukRaportuSprzedazVATMarza(raport);
+    EXPECT_EQ(&WydrukRaportuSprzedazVATMarza(raport), &pierwszy);
+    ASSERT_FALSE(pierwszy.empty());
+    EXPECT_EQ(pierwszy.back(), "Raport wydrukował: Anna Kowalska");
+    const std::size_t linie = pierwszy.size();
+    EXPECT_EQ(WydrukRaportuSprzedazVATMarza(raport).size(), linie);
+
+    ASSERT_EQ(Wczytaj(kDzien, kDzien), 0) << komunikat;
+    const std::vector<std::string>& nowy = WydrukRaportuSprzedazVATMarza(raport);
+    ASSERT_FALSE(nowy.empty());
+    EXPECT_NE(nowy.back(), "Raport wydrukował: Anna Kowalska");
+    TDaneRaportuSprzedazyVATMarza pusty;
+    EXPECT_TRUE(WydrukRaportuSprzedazVATMarza(pusty).empty());
 }
 
 } // namespace

@@ -192,22 +192,20 @@ const TWzorzecRaportu kWzorce[] = {
      }},
     {"faktury_vat_marza.txt",
      [](K& k, W& w, std::string& m) {
-         return Wydruk<TRaportFakturyVATMarza>(
-             [&](auto& r, auto& m2) {
-                 return WczytajRaportFakturyVATMarza(
-                     k.Baza, k.Konfiguracja, k.UstawieniaLokalne.ZalogowanyKasjer, Od(), Dzis(), r, m2);
-             },
-             w, m);
+         TRaportFakturyVATMarza r;
+         const int wynik = WczytajRaportFakturyVATMarza(
+             k.Baza, k.Konfiguracja, k.UstawieniaLokalne.ZalogowanyKasjer, Od(), Dzis(), r, m);
+         w = WydrukRaportuFakturyVATMarza(r);
+         return wynik;
      }},
     {"sprzedaz_vat_marza.txt",
      [](K& k, W& w, std::string& m) {
-         return Wydruk<TDaneRaportuSprzedazyVATMarza>(
-             [&](auto& r, auto& m2) {
-                 return WczytajRaportSprzedazVATMarza(k.Baza, k.Konfiguracja,
-                                                      k.UstawieniaLokalne.ZalogowanyKasjer,
-                                                      "TRaportSprzedazVATMarzaForm", Od(), Dzis(), r, m2);
-             },
-             w, m);
+         TDaneRaportuSprzedazyVATMarza r;
+         const int wynik =
+             WczytajRaportSprzedazVATMarza(k.Baza, k.Konfiguracja, k.UstawieniaLokalne.ZalogowanyKasjer,
+                                           "TRaportSprzedazVATMarzaForm", Od(), Dzis(), r, m);
+         w = WydrukRaportuSprzedazVATMarza(r);
+         return wynik;
      }},
     {"odkup.txt", [](K& k, W& w, std::string& m) { return Zdarzenia(k, R::Odkup, P::Brak, w, m); }},
     {"zwroty_dni.txt",

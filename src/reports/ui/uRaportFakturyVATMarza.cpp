@@ -53,7 +53,9 @@ TRaportFakturyVATMarzaForm::TRaportFakturyVATMarzaForm(TKontekstProgramu& kontek
     pogrubiona.setBold(true);
     siatka->setFont(pogrubiona);
     siatka->UstawWierszSumy(19);
-    const auto tekst = [](auto pole) { return [pole](const TWiersz& w) { return Q(w.Dane.Faktura.*pole); }; };
+    const auto tekst = [](auto pole) {
+        return [pole](const TWiersz& w) { return Q(w.Dane->Faktura.*pole); };
+    };
     siatka->UstawKolumny<TWiersz>(
         {{"Numer faktury", 150, Qt::AlignRight, {}, tekst(&TFaktura::NumerTekst), {}, {}},
          {"Data wystawienia", 110, Qt::AlignHCenter, {}, tekst(&TFaktura::DataWystawieniaTekst), {}, {}},
@@ -84,7 +86,7 @@ TRaportFakturyVATMarzaForm::TRaportFakturyVATMarzaForm(TKontekstProgramu& kontek
     };
     auto* wydruk = przycisk("[F3]  Wydruk raportu", 8, 180);
     connect(wydruk, &QPushButton::clicked, this, [this] {
-        DrukujRaport(raport.Wydruk,
+        DrukujRaport(WydrukRaportuFakturyVATMarza(raport),
                      ParametryWydrukuRaportu("Raport Faktury VAT-Marza", kCzcionkiRaportuZdarzen));
     });
     auto* wydrukFaktury = przycisk("[CTRL + F3]  Wydruk faktury", 196, 200);
@@ -114,7 +116,7 @@ void TRaportFakturyVATMarzaForm::UstawOkres(int od, int doDnia) {
 }
 
 std::int32_t TRaportFakturyVATMarzaForm::IdRekordu(int wiersz) const {
-    return wiersze[static_cast<std::size_t>(wiersz)].Dane.Faktura.ID_Faktury;
+    return wiersze[static_cast<std::size_t>(wiersz)].Dane->Faktura.ID_Faktury;
 }
 
 int TRaportFakturyVATMarzaForm::WczytajRekordy(std::string& komunikat) {
@@ -129,17 +131,17 @@ int TRaportFakturyVATMarzaForm::WczytajRekordy(std::string& komunikat) {
     const int wynik = WczytajRaportFakturyVATMarza(kontekst.Baza, kontekst.Konfiguracja,
                                                    kontekst.UstawieniaLokalne.ZalogowanyKasjer, dataOD,
                                                    dataDO, raport, komunikat);
-    for (TFakturaRaportu& f : raport.Faktury) {
-        wiersze.push_back({std::move(f), {}});
+    wiersze.reserve(raport.Faktury.size());
+    for (const TFakturaRaportu& f : raport.Faktury) {
+        wiersze.push_back({&f, {}});
     }
-    raport.Faktury.clear();
     return wynik;
 }
 
 void TRaportFakturyVATMarzaForm::PokazRekordy() {
     siatka->DopasujDoPrzewijania(kKolumnaKwoty, 128, 110, IloscRekordow());
     for (TWiersz& w : wiersze) {
-        w.NabywcaSiatka = siatka->Dopasuj(w.Dane.Faktura.NabywcaTekst, kKolumnaNabywcy);
+        w.NabywcaSiatka = siatka->Dopasuj(w.Dane->Faktura.NabywcaTekst, kKolumnaNabywcy);
     }
     siatka->UstawSumy({"-", {}, {"-", Q(raport.IloscPozycjiTekst), Q(raport.KwotaSprzedazyTekst), "-"}, {}});
 }
@@ -149,7 +151,7 @@ const TFaktura* TRaportFakturyVATMarzaForm::WybranaFaktura() const {
     if (wiersz < 0 || !CzyBazaDostepna() || !panelFaktury->isEnabled() || !siatka->hasFocus()) {
         return nullptr;
     }
-    return &wiersze[static_cast<std::size_t>(wiersz)].Dane.Faktura;
+    return &wiersze[static_cast<std::size_t>(wiersz)].Dane->Faktura;
 }
 
 void TRaportFakturyVATMarzaForm::PokazFakture() {
@@ -176,7 +178,7 @@ void TRaportFakturyVATMarzaForm::WydrukFaktury() {
     const int wiersz = WybranyRekord();
     if (wiersz >= 0 && CzyBazaDostepna()) {
         WydrukFakturyVATMarza(kontekst, this,
-                              wiersze[static_cast<std::size_t>(wiersz)].Dane.Faktura.ID_Faktury, 3);
+                              wiersze[static_cast<std::size_t>(wiersz)].Dane->Faktura.ID_Faktury, 3);
     }
 }
 

@@ -27,9 +27,10 @@ public:
     // Called by the opener before the window is shown.
     void UstawOkres(int dataOD, int dataDO);
 
-    // One grid row: the invoice and its buyer cut to the column.
+    // One grid row: the invoice, kept in the loaded report, and its buyer cut
+    // to the column.
     struct TWiersz {
-        TFakturaRaportu Dane;
+        const TFakturaRaportu* Dane;
         QString NabywcaSiatka;
     };
 
@@ -48,6 +49,7 @@ private:
 
     int dataOD = -1;
     int dataDO = -1;
+    // The rows point into the report: a load clears them before the report.
     TRaportFakturyVATMarza raport;
     std::vector<TWiersz> wiersze;
     TUprawnienia prawa; // the cashier's, read at every load

@@ -62,9 +62,9 @@ TRaportSprzedazVATMarzaForm::TRaportSprzedazVATMarzaForm(TKontekstProgramu& kont
     pogrubiona.setBold(true);
     siatka->setFont(pogrubiona);
     siatka->UstawWierszSumy(38);
-    const auto tekst = [](auto pole) { return [pole](const TWiersz& w) { return Q(w.Dane.*pole); }; };
+    const auto tekst = [](auto pole) { return [pole](const TWiersz& w) { return Q(w.Dane->*pole); }; };
     const auto kolor = [](auto pole) {
-        return [pole](const TWiersz& w) { return KolorMarzy(w.Dane.*pole); };
+        return [pole](const TWiersz& w) { return KolorMarzy(w.Dane->*pole); };
     };
     siatka->UstawKolumny<TWiersz>(
         {{"Nr umowy", kSzerokosci[0], Qt::AlignRight, {}, tekst(&TRaportOdkup::NumerRokTekst), {}, {}},
@@ -140,7 +140,7 @@ TRaportSprzedazVATMarzaForm::TRaportSprzedazVATMarzaForm(TKontekstProgramu& kont
     wydruk->setMinimumHeight(32);
     uklad->addWidget(wydruk);
     connect(wydruk, &QPushButton::clicked, this, [this] {
-        DrukujRaport(raport.Wydruk,
+        DrukujRaport(WydrukRaportuSprzedazVATMarza(raport),
                      ParametryWydrukuRaportu(kTytulWydrukuSprzedazyVATMarza, kCzcionkiSprzedazyVATMarzy));
     });
     przycisk("[F5]  Obsługa umowy", &TRaportSprzedazVATMarzaForm::Obsluga, true);
@@ -169,7 +169,7 @@ void TRaportSprzedazVATMarzaForm::UstawOkres(int od, int doDnia) {
 }
 
 std::int32_t TRaportSprzedazVATMarzaForm::IdRekordu(int wiersz) const {
-    return wiersze[static_cast<std::size_t>(wiersz)].Dane.ID_Zdarzenia;
+    return wiersze[static_cast<std::size_t>(wiersz)].Dane->ID_Zdarzenia;
 }
 
 int TRaportSprzedazVATMarzaForm::WczytajRekordy(std::string& komunikat) {
@@ -177,10 +177,10 @@ int TRaportSprzedazVATMarzaForm::WczytajRekordy(std::string& komunikat) {
     const int wynik = WczytajRaportSprzedazVATMarza(kontekst.Baza, kontekst.Konfiguracja,
                                                     kontekst.UstawieniaLokalne.ZalogowanyKasjer, Klasa(),
                                                     dataOD, dataDO, raport, komunikat);
-    for (TRaportOdkup& r : raport.Marze.Wiersze) {
-        wiersze.push_back({std::move(r), {}, {}});
+    wiersze.reserve(raport.Marze.Wiersze.size());
+    for (const TRaportOdkup& r : raport.Marze.Wiersze) {
+        wiersze.push_back({&r, {}, {}});
     }
-    raport.Marze.Wiersze.clear();
     return wynik;
 }
 
@@ -189,11 +189,11 @@ void TRaportSprzedazVATMarzaForm::PokazRekordy() {
                                                                                : kSzerokosci);
     for (TWiersz& w : wiersze) {
         QStringList linie;
-        for (const std::string& linia : w.Dane.OpisLinia) {
+        for (const std::string& linia : w.Dane->OpisLinia) {
             linie.push_back(siatka->Dopasuj(linia, kKolumnaOpisu));
         }
         w.OpisSiatka = linie.join(QLatin1Char('\n'));
-        w.ParagonFakturaSiatka = siatka->Dopasuj(w.Dane.ParagonFakturaTekst, kKolumnaDokumentu);
+        w.ParagonFakturaSiatka = siatka->Dopasuj(w.Dane->ParagonFakturaTekst, kKolumnaDokumentu);
     }
     const TSumyMarzy& s = raport.Marze.Sumy;
     const std::array<std::string, 5> sumy = TekstySumMarzy(s);
@@ -209,7 +209,7 @@ const TRaportOdkup* TRaportSprzedazVATMarzaForm::WybranaSprzedaz() const {
     if (wiersz < 0 || !CzyBazaDostepna()) {
         return nullptr;
     }
-    return &wiersze[static_cast<std::size_t>(wiersz)].Dane;
+    return wiersze[static_cast<std::size_t>(wiersz)].Dane;
 }
 
 void TRaportSprzedazVATMarzaForm::Przeladuj(std::int32_t ID_Zdarzenia) {

@@ -32,13 +32,14 @@ public:
 
     // One grid row: the record, its description and document cut to their
     // columns.
+    // The row points into the loaded report: a load clears the rows first.
     struct TWiersz {
-        TRaportOdkup Dane;
+        const TRaportOdkup* Dane;
         QString OpisSiatka;
         QString ParagonFakturaSiatka;
     };
 
-    const std::vector<std::string>& Wydruk() const { return raport.Wydruk; }
+    const std::vector<std::string>& Wydruk() { return WydrukRaportuSprzedazVATMarza(raport); }
 
 protected:
     int IloscRekordow() const override { return static_cast<int>(wiersze.size()); }
