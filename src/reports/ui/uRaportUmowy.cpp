@@ -26,8 +26,10 @@ namespace kredana {
 
 namespace {
 
-// How long the window reads portions before it answers its events again.
-constexpr qint64 kCzasKrokuMs = 30;
+// How long the window reads portions before it answers its events again
+// (after the first portion that follows the load, which the window shows
+// first).
+constexpr qint64 kCzasKrokuMs = 10;
 
 constexpr int kSzerokosciKolumn[8] = {20, 80, 130, 80, 80, 75, 64, 183};
 // Columns 1 to 7 when the list scrolls, leaving room for the scroll bar.
@@ -246,6 +248,7 @@ int TRaportUmowyForm::WczytajWiersze(std::string& komunikat) {
         nowe->Zloz(raport);
     } else {
         wczytywanie = std::move(nowe);
+        pierwszyKrok = true;
         zegarWczytywania->start(0);
     }
     return 0;
@@ -326,15 +329,18 @@ void TRaportUmowyForm::DalszaPorcja() {
         zegarWczytywania->start(50);
         return;
     }
-    // Portions one after another for a few hundredths of a second: keys
-    // still wait less than a tenth, and the grid is not drawn again after
-    // every portion.
+    // Portions one after another for a hundredth of a second: keys still
+    // wait far less than a tenth, and the grid is not drawn again after
+    // every portion. The turn right after the load reads one, so that the
+    // first screen is drawn at once.
+    const qint64 czasKroku = pierwszyKrok ? 0 : kCzasKrokuMs;
+    pierwszyKrok = false;
     QElapsedTimer czas;
     czas.start();
     bool dalej = true;
     do {
         dalej = Wczytuj(porcja) && CzyWczytuje();
-    } while (dalej && czas.elapsed() < kCzasKrokuMs);
+    } while (dalej && czas.elapsed() < czasKroku);
     if (dalej) {
         zegarWczytywania->start(0);
     }

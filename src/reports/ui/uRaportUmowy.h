@@ -94,6 +94,7 @@ private:
     std::size_t porcja = kPorcja;
     std::unique_ptr<TWczytywanieRaportuUmow> wczytywanie;
     QTimer* zegarWczytywania = nullptr;
+    bool pierwszyKrok = false; // the next turn is the first after the load
     // The shown row's contract, read whole when its row is shown; -1 none.
 };
 
