@@ -3,7 +3,9 @@
 // summary of every kind), the stock-taking of both kinds on the last day and
 // five years back with its combined print-out, each report window opening
 // on one day, and the history print-out of the contract with most events.
-// Each load is the program's whole load with its print-out; its floor runs
+// Each load is the program's whole load with its print-out (a summary's
+// report-and-summary print-out is made only when F3 prints it, and its load
+// does not make it: the summary's own print-out it does); its floor runs
 // the same statements in the same read transactions (the options row, the
 // report's own query, the printing cashier, the point's settings row).
 #include "bench/PomiaryZdarzen.h"
@@ -162,7 +164,7 @@ void Podsumowanie(benchmark::State& stan, R rodzaj, P poziom, int od, int doDnia
         TPodsumowanie podsumowanie;
         const int w = WczytajPodsumowanie(p.kontekst, rodzaj, od, doDnia, poziom, podsumowanie, komunikat);
         zdarzenia = podsumowanie.Razem.Ilosc;
-        benchmark::DoNotOptimize(podsumowanie.WydrukRaportuPodsumowania.size());
+        benchmark::DoNotOptimize(podsumowanie.WydrukPodsumowania.size());
         return w;
     });
     stan.counters["zdarzenia"] = static_cast<double>(zdarzenia);

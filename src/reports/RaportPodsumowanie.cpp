@@ -351,11 +351,10 @@ int WczytajPodsumowanie(TKontekstProgramu& kontekst, TRodzajRaportuZdarzen rodza
         }
     }
     TDaneRaportu dane;
-    TWierszeMarzy marze;
     const int wynik =
         WczytajRaport(kontekst.Baza, kontekst.Konfiguracja, kontekst.UstawieniaLokalne.ZalogowanyKasjer,
                       "TRaportPodsumowanieForm", dane, komunikat, [&](TZapytanie& q, const TDaneRaportu&) {
-                          CzytajZdarzenia(q, p, dataOD, dataDO, marze);
+                          CzytajZdarzenia(q, p, dataOD, dataDO, p.Marze);
                       });
     if (wynik != 0) {
         p = PustePodsumowanie(rodzaj, poziom);
@@ -365,22 +364,32 @@ int WczytajPodsumowanie(TKontekstProgramu& kontekst, TRodzajRaportuZdarzen rodza
 
     const TOpisRodzaju& opis = OpisRodzaju(rodzaj);
     const std::string slowo = dataOD == dataDO ? opis.Slowo : opis.SlowoOkresu;
-    auto& laczny = p.WydrukRaportuPodsumowania;
-    DodajNaglowekRaportu(laczny, slowo, dataOD, dataDO, dane.LiniePunktu);
-    if (ListaMarzy(rodzaj)) {
-        DodajTabeleMarzy(laczny, rodzaj, marze);
-    } else if (!raport.empty()) {
-        DodajCzescRaportuZdarzen(laczny, std::move(raport));
-    }
-    laczny.emplace_back();
-    laczny.emplace_back();
-    DodajTabeleSumPodsumowania(laczny, p);
-    DodajStopkeRaportu(laczny, dane.Drukujacy);
+    DodajNaglowekRaportu(p.NaglowekRaportu, slowo, dataOD, dataDO, dane.LiniePunktu);
+    p.RaportZdarzen = std::move(raport);
+    p.Drukujacy = dane.Drukujacy;
 
     DodajNaglowekRaportu(p.WydrukPodsumowania, slowo + " (PODSUMOWANIE)", dataOD, dataDO, dane.LiniePunktu);
     DodajTabeleSumPodsumowania(p.WydrukPodsumowania, p);
     DodajStopkeRaportu(p.WydrukPodsumowania, dane.Drukujacy);
     return 0;
+}
+
+std::vector<std::string> WydrukRaportuPodsumowania(const TPodsumowanie& p) {
+    std::vector<std::string> laczny;
+    if (p.NaglowekRaportu.empty()) {
+        return laczny;
+    }
+    laczny = p.NaglowekRaportu;
+    if (ListaMarzy(p.Rodzaj)) {
+        DodajTabeleMarzy(laczny, p.Rodzaj, p.Marze);
+    } else if (!p.RaportZdarzen.empty()) {
+        DodajCzescRaportuZdarzen(laczny, p.RaportZdarzen);
+    }
+    laczny.emplace_back();
+    laczny.emplace_back();
+    DodajTabeleSumPodsumowania(laczny, p);
+    DodajStopkeRaportu(laczny, p.Drukujacy);
+    return laczny;
 }
 
 std::optional<TParametryWydruku> ParametryWydrukuRaportuPodsumowania(TRodzajRaportuZdarzen rodzaj,

@@ -2,6 +2,7 @@
 #include "core/Kody.h"
 #include "core/Kwoty.h"
 #include "printing/SilnikWydruku.h"
+#include "reports/RaportOdkup.h"
 #include "reports/RodzajeRaportow.h"
 
 #include <array>
@@ -44,7 +45,15 @@ struct TPodsumowanie {
     // The grid's texts: one list per item kind, then RAZEM's; "-" where
     // nothing was counted.
     std::array<std::vector<std::string>, 10> SumyTekst;
-    std::vector<std::string> WydrukRaportuPodsumowania;
+    // What the report-and-summary print-out is made of when it is printed
+    // (WydrukRaportuPodsumowania): its heads (empty until a load has
+    // completed), the report part (the opener's own print-out, or for the
+    // margin lists the table made from their rows) and who prints it. A
+    // year's margin table is thousands of lines that only F3 reads.
+    std::vector<std::string> NaglowekRaportu;
+    std::vector<std::string> RaportZdarzen;
+    TWierszeMarzy Marze;
+    std::string Drukujacy;
     std::vector<std::string> WydrukPodsumowania;
 };
 
@@ -69,10 +78,15 @@ void DodajCzescRaportuZdarzen(std::vector<std::string>& linie, std::vector<std::
 
 // The summary's load for the days and level of the opener: the opener's own
 // report part through WydrukRaportuZdarzen, then its events counted by item
-// kind, and both print-outs. Reads only. 0 / -2 no database (nothing read) /
+// kind, the summary's print-out and what the report-and-summary print-out is
+// made of. Reads only. 0 / -2 no database (nothing read) /
 // -1 failure, logged, komunikat to show (empty when shown), the program ends.
 int WczytajPodsumowanie(TKontekstProgramu& kontekst, TRodzajRaportuZdarzen rodzaj, int dataOD, int dataDO,
                         TPoziomRaportu poziom, TPodsumowanie& p, std::string& komunikat);
+
+// The report-and-summary print-out of a loaded summary, made from what the
+// load kept; empty when no load has completed or the summary has no kind.
+std::vector<std::string> WydrukRaportuPodsumowania(const TPodsumowanie& p);
 
 // How each print-out is printed; nullopt when it is not printed at all
 // (no kind, or kinds 2 to 8 without a level).

@@ -152,7 +152,7 @@ TEST_F(Podsumowanie, OdkupWierszeIObaWydruki) {
     laczny.insert(laczny.end(), {"", ""});
     laczny.insert(laczny.end(), tabela.begin(), tabela.end());
     laczny.insert(laczny.end(), stopka.begin(), stopka.end());
-    EXPECT_EQ(p.WydrukRaportuPodsumowania, laczny);
+    EXPECT_EQ(WydrukRaportuPodsumowania(p), laczny);
 }
 
 // No events: every kind row "-", RAZEM a count of 0 and zero amounts; the
@@ -182,7 +182,7 @@ TEST_F(Podsumowanie, BezZdarzen) {
         std::string(89, '-'),
     };
     EXPECT_EQ(p.WydrukPodsumowania, oczekiwany);
-    EXPECT_EQ(p.WydrukRaportuPodsumowania.back(), std::string(89, '-'));
+    EXPECT_EQ(WydrukRaportuPodsumowania(p).back(), std::string(89, '-'));
 }
 
 // Margin sales: per gram of gold from the sale amounts and the mass, "0,00"
@@ -204,8 +204,21 @@ TEST_F(Podsumowanie, SprzedazVATMarzaZaGram) {
             "Złoto                         |         2 |        900,00 |         1000,00 |      20,00 |  "
             "     50,00"),
         l.end());
-    EXPECT_EQ(p.WydrukRaportuPodsumowania[0], ">>  RAPORT: [[B]]SPRZEDAŻ VAT-MARŻA[[B0]] <<");
+    EXPECT_EQ(WydrukRaportuPodsumowania(p)[0], ">>  RAPORT: [[B]]SPRZEDAŻ VAT-MARŻA[[B0]] <<");
     EXPECT_NE(std::find(l.begin(), l.end(), std::string(102, '-')), l.end());
+}
+
+// The report-and-summary print-out is made, when it is printed, from what
+// the load read: events changed since print as they were loaded.
+TEST_F(Podsumowanie, WydrukRaportuZTegoCoWczytano) {
+    Zdarzenie(umowa, kDzien, 1, Z::SprzedazVATMarza, Zl(60000), Zl(70000), 23'000000, "a", kZloto, 12'000000);
+    ASSERT_EQ(Wczytaj(R::SprzedazVATMarza, kDzien, kDzien, P::Brak), 0) << komunikat;
+    const Teksty przed = WydrukRaportuPodsumowania(p);
+    ASSERT_FALSE(przed.empty());
+    baza.Polaczenie.Wykonaj("UPDATE Zdarzenia SET Wartosc=1, KwotaPobrana=2");
+    EXPECT_EQ(WydrukRaportuPodsumowania(p), przed);
+    ASSERT_EQ(Wczytaj(R::SprzedazVATMarza, kDzien, kDzien, P::Brak), 0) << komunikat;
+    EXPECT_NE(WydrukRaportuPodsumowania(p), przed);
 }
 
 // Kinds 2 to 8: the kind's events and amount; the day table's RAZEM adds
@@ -251,7 +264,7 @@ TEST_F(Podsumowanie, RodzajePoziomyIKwoty) {
         EXPECT_EQ(p.SumyTekst[kWierszRazem], c.Razem) << i;
         // Both print-outs end with the totals table and the cashier.
         EXPECT_EQ(p.WydrukPodsumowania.back(), "Raport wydrukował: Anna Kowalska") << i;
-        EXPECT_EQ(p.WydrukRaportuPodsumowania.back(), "Raport wydrukował: Anna Kowalska") << i;
+        EXPECT_EQ(WydrukRaportuPodsumowania(p).back(), "Raport wydrukował: Anna Kowalska") << i;
     }
 }
 
@@ -264,10 +277,10 @@ TEST_F(Podsumowanie, TytulyOkienIWydrukow) {
     EXPECT_EQ(TytulPodsumowania(R::Brak, kDzien, kDzien), "");
 
     ASSERT_EQ(Wczytaj(R::ZwrotySprzedazyVATMarza, kDzien, kDzien, P::Zdarzenia), 0) << komunikat;
-    EXPECT_EQ(p.WydrukRaportuPodsumowania[0], ">>  RAPORT: [[B]]ZWROTY SPRZEDAŻY VAT-MARŻA[[B0]] <<");
+    EXPECT_EQ(WydrukRaportuPodsumowania(p)[0], ">>  RAPORT: [[B]]ZWROTY SPRZEDAŻY VAT-MARŻA[[B0]] <<");
     EXPECT_EQ(p.WydrukPodsumowania[0], ">>  RAPORT: [[B]]ZWROTY SPRZEDAŻY VAT-MARŻA (PODSUMOWANIE)[[B0]] <<");
     ASSERT_EQ(Wczytaj(R::ZwrotySprzedazyVATMarza, kDzien, kDzien + 3, P::Dni), 0) << komunikat;
-    EXPECT_EQ(p.WydrukRaportuPodsumowania[0], ">>    RAPORT: [[B]]ZWROTY SPRZEDAŻY[[B0]] <<");
+    EXPECT_EQ(WydrukRaportuPodsumowania(p)[0], ">>    RAPORT: [[B]]ZWROTY SPRZEDAŻY[[B0]] <<");
     EXPECT_EQ(p.WydrukPodsumowania[0], ">>    RAPORT: [[B]]ZWROTY SPRZEDAŻY (PODSUMOWANIE)[[B0]] <<");
 }
 
@@ -357,7 +370,7 @@ TEST_F(Podsumowanie, OdczytNiczegoNieZmienia) {
     EXPECT_EQ(Wczytaj(R::SprzedazVATMarza, kDzien, kDzien, P::Brak), -1);
     EXPECT_NE(folder.CzytajPlik("Error.log").find("TRaportPodsumowanieForm.Wczytaj 1"), std::string::npos);
     EXPECT_EQ(p.SumyTekst[kWierszZlota], (Teksty{"-", "-", "-", "-", "-"}));
-    EXPECT_TRUE(p.WydrukRaportuPodsumowania.empty());
+    EXPECT_TRUE(WydrukRaportuPodsumowania(p).empty());
     baza.Zamknij();
     EXPECT_EQ(Wczytaj(R::Odkup, kDzien, kDzien, P::Brak), -2);
     EXPECT_EQ(p.SumyTekst[kWierszZlota], (Teksty{"-", "-", "-", "-"}));

@@ -114,7 +114,7 @@ int Podsumowanie(TKontekstProgramu& k, R rodzaj, P poziom, std::vector<std::stri
                  std::string& komunikat) {
     TPodsumowanie p;
     const int wynik = WczytajPodsumowanie(k, rodzaj, Od(), Dzis(), poziom, p, komunikat);
-    w = Dolacz(p.WydrukRaportuPodsumowania, p.WydrukPodsumowania);
+    w = Dolacz(WydrukRaportuPodsumowania(p), p.WydrukPodsumowania);
     return wynik;
 }
 

@@ -67,7 +67,7 @@ TRaportPodsumowanieForm::TRaportPodsumowanieForm(TKontekstProgramu& kontekst, QW
     auto* raport = przycisk("[F3]  Wydruk raportu i podsumowania", 8, 240);
     connect(raport, &QPushButton::clicked, this, [this] {
         if (const auto parametry = ParametryWydrukuRaportuPodsumowania(rodzaj, poziom)) {
-            DrukujRaport(podsumowanie.WydrukRaportuPodsumowania, *parametry);
+            DrukujRaport(WydrukRaportuPodsumowania(podsumowanie), *parametry);
         }
     });
     auto* samo = przycisk("[CTRL + F3]  Wydruk podsumowania", 256, 230);
