@@ -234,10 +234,20 @@ int WczytajRaportOdkup(TBaza& baza, const TKonfiguracjaPunktu& konfiguracja, std
         raport.Marze = TWierszeMarzy{};
         return wynik;
     }
-    DodajNaglowekRaportu(raport.Wydruk, "ODKUP", dataOD, dataDO, raport.Dane.LiniePunktu);
-    DodajTabeleMarzy(raport.Wydruk, TRodzajRaportuZdarzen::Odkup, raport.Marze);
-    DodajStopkeRaportu(raport.Wydruk, raport.Dane.Drukujacy);
+    raport.Wczytany = true;
+    raport.DataOD = dataOD;
+    raport.DataDO = dataDO;
     return 0;
+}
+
+const std::vector<std::string>& WydrukRaportuOdkup(TDaneRaportuOdkup& raport) {
+    // A loaded print-out always has its header, so an empty one is not made yet.
+    if (raport.Wczytany && raport.Wydruk.empty()) {
+        DodajNaglowekRaportu(raport.Wydruk, "ODKUP", raport.DataOD, raport.DataDO, raport.Dane.LiniePunktu);
+        DodajTabeleMarzy(raport.Wydruk, TRodzajRaportuZdarzen::Odkup, raport.Marze);
+        DodajStopkeRaportu(raport.Wydruk, raport.Dane.Drukujacy);
+    }
+    return raport.Wydruk;
 }
 
 std::string TytulRaportuOdkup(int dataOD, int dataDO) {
@@ -255,7 +265,7 @@ int WydrukRaportuOdkup(TKontekstProgramu& kontekst, int dataOD, int dataDO, std:
         WczytajRaportOdkup(kontekst.Baza, kontekst.Konfiguracja, kontekst.UstawieniaLokalne.ZalogowanyKasjer,
                            "TRaportOdkupForm", dataOD, dataDO, raport, komunikat);
     if (wynik == 0) {
-        wydruk = std::move(raport.Wydruk);
+        wydruk = WydrukRaportuOdkup(raport);
     }
     return wynik;
 }

@@ -79,11 +79,17 @@ void WczytajWierszeMarzy(TZapytanie& q, TRodzajRaportuZdarzen rodzaj, int dataOD
 // rule under the RAZEM line.
 void DodajTabeleMarzy(std::vector<std::string>& linie, TRodzajRaportuZdarzen rodzaj, const TWierszeMarzy& w);
 
-// The buy-back report of the days: rows, totals and the whole print-out.
+// The buy-back report of the days: rows and totals. Wydruk stays empty
+// after a load: the print-out is made from what the load read only when it
+// is asked for (WydrukRaportuOdkup), once per load.
 struct TDaneRaportuOdkup {
     TWierszeMarzy Marze;
     TDaneRaportu Dane;
     std::vector<std::string> Wydruk;
+    // Set by a load that succeeded, with its period.
+    bool Wczytany = false;
+    int DataOD = -1;
+    int DataDO = -1;
 };
 
 // 0 / -2 no database / -1 failure logged under "<klasa>.Wczytaj 1", komunikat
@@ -91,6 +97,11 @@ struct TDaneRaportuOdkup {
 int WczytajRaportOdkup(TBaza& baza, const TKonfiguracjaPunktu& konfiguracja, std::int32_t zalogowanyKasjer,
                        std::string_view klasa, int dataOD, int dataDO, TDaneRaportuOdkup& raport,
                        std::string& komunikat);
+
+// The whole print-out of the loaded report, made on the first call from the
+// report's own rows and kept in its Wydruk, so that every print of one load
+// is the same; nothing is read again. Empty for a report not loaded.
+const std::vector<std::string>& WydrukRaportuOdkup(TDaneRaportuOdkup& raport);
 
 // The window's title: "RAPORT ODKUP" with the day or the period.
 std::string TytulRaportuOdkup(int dataOD, int dataDO);

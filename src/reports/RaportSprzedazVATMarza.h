@@ -21,12 +21,7 @@ inline constexpr TCzcionkiRaportu kCzcionkiSprzedazyVATMarzy = kCzcionkiRaportuZ
 // read by the same routine. Wydruk stays empty after a load: the print-out
 // is made from what the load read only when it is asked for
 // (WydrukRaportuSprzedazVATMarza), once per load.
-struct TDaneRaportuSprzedazyVATMarza : TDaneRaportuOdkup {
-    // Set by a load that succeeded, with its period.
-    bool Wczytany = false;
-    int DataOD = -1;
-    int DataDO = -1;
-};
+struct TDaneRaportuSprzedazyVATMarza : TDaneRaportuOdkup {};
 
 // 0 loaded; -2 no database (nothing read); -1 failure logged under
 // "<klasa>.Wczytaj 1", komunikat holds the message to show and the caller

@@ -168,7 +168,7 @@ TEST_F(RaportOdkup, WydrukCaly) {
         "",
         "Raport wydrukował: Anna Kowalska",
     };
-    EXPECT_EQ(raport.Wydruk, oczekiwany);
+    EXPECT_EQ(WydrukRaportuOdkup(raport), oczekiwany);
 
     // The same through the print-out the summary composes from.
     std::vector<std::string> wydruk;
@@ -197,7 +197,7 @@ TEST_F(RaportOdkup, JedenDzienBezZdarzenBezKasjera) {
         "    [[B]]0,00[[B0]] |        [[B]]0,00[[B0]] |      [[B]]0,00[[B0]] |        [[B]]0,00[[B0]]",
         kRegula,
     };
-    EXPECT_EQ(raport.Wydruk, oczekiwany);
+    EXPECT_EQ(WydrukRaportuOdkup(raport), oczekiwany);
     EXPECT_EQ(TytulRaportuOdkup(kDzien, kDzien), "RAPORT ODKUP W DNIU: 2024-06-10");
     EXPECT_EQ(TytulRaportuOdkup(kDzien - 9, kDzien), "RAPORT ODKUP W DNIACH: 2024-06-01  -  2024-06-10");
 }
@@ -224,6 +224,25 @@ TEST_F(RaportOdkup, OdczytNiczegoNieZmieniaBrakStalychToBlad) {
     EXPECT_TRUE(raport.Marze.Wiersze.empty());
     baza.Zamknij();
     EXPECT_EQ(Wczytaj(kDzien, kDzien), -2);
+}
+
+// The print-out is made, on the first print, from what the load read and
+// kept for every print of that load; the next load makes its own, and a
+// report not loaded prints nothing.
+TEST_F(RaportOdkup, WydrukZTegoCoWczytano) {
+    ASSERT_EQ(Wczytaj(kDzien, kDzien), 0) << komunikat;
+    baza.Polaczenie.Wykonaj("DELETE FROM Kasjerzy");
+    const std::vector<std::string>& pierwszy = WydrukRaportuOdkup(raport);
+    EXPECT_EQ(&WydrukRaportuOdkup(raport), &pierwszy);
+    ASSERT_FALSE(pierwszy.empty());
+    EXPECT_EQ(pierwszy.back(), "Raport wydrukował: Anna Kowalska");
+
+    ASSERT_EQ(Wczytaj(kDzien, kDzien), 0) << komunikat;
+    const std::vector<std::string>& nowy = WydrukRaportuOdkup(raport);
+    ASSERT_FALSE(nowy.empty());
+    EXPECT_NE(nowy.back(), "Raport wydrukował: Anna Kowalska");
+    TDaneRaportuOdkup pusty;
+    EXPECT_TRUE(WydrukRaportuOdkup(pusty).empty());
 }
 
 } // namespace

@@ -94,7 +94,8 @@ TRaportOdkupForm::TRaportOdkupForm(TKontekstProgramu& kontekst, QWidget* rodzic)
     };
     auto* wydruk = przycisk("[F3]  Wydruk raportu", 8, 180);
     connect(wydruk, &QPushButton::clicked, this, [this] {
-        DrukujRaport(raport.Wydruk, ParametryWydrukuRaportu("Raport Odkup", kCzcionkiRaportuZdarzen));
+        DrukujRaport(WydrukRaportuOdkup(raport),
+                     ParametryWydrukuRaportu("Raport Odkup", kCzcionkiRaportuZdarzen));
     });
     auto* podsumowanie = przycisk("[F6]  Podsumowanie", 196, 180);
     connect(podsumowanie, &QPushButton::clicked, this, [this] { Podsumowanie(); });
