@@ -53,7 +53,7 @@ TRaportOdkupForm::TRaportOdkupForm(TKontekstProgramu& kontekst, QWidget* rodzic)
     pogrubiona.setBold(true);
     siatka->setFont(pogrubiona);
     siatka->UstawWierszSumy(38);
-    const auto tekst = [](auto pole) { return [pole](const TWiersz& w) { return Q(w.Dane.*pole); }; };
+    const auto tekst = [](auto pole) { return [pole](const TWiersz& w) { return Q(w.Dane->*pole); }; };
     siatka->UstawKolumny<TWiersz>(
         {{"Nr umowy", 98, Qt::AlignRight, {}, tekst(&TRaportOdkup::NumerRokTekst), {}, {}},
          {"Data\nodkupu", 120, Qt::AlignRight, {}, tekst(&TRaportOdkup::DataCzasTekst), {}, {}},
@@ -72,7 +72,7 @@ TRaportOdkupForm::TRaportOdkupForm(TKontekstProgramu& kontekst, QWidget* rodzic)
           {},
           tekst(&TRaportOdkup::MarzaBruttoTekst),
           {},
-          [](const TWiersz& w) { return KolorMarzy(w.Dane.MarzaBrutto); }},
+          [](const TWiersz& w) { return KolorMarzy(w.Dane->MarzaBrutto); }},
          {"VAT", 100, Qt::AlignRight, {}, tekst(&TRaportOdkup::VATTekst), {}, {}},
          {"Marża\nnetto",
           100,
@@ -80,7 +80,7 @@ TRaportOdkupForm::TRaportOdkupForm(TKontekstProgramu& kontekst, QWidget* rodzic)
           {},
           tekst(&TRaportOdkup::MarzaNettoTekst),
           {},
-          [](const TWiersz& w) { return KolorMarzy(w.Dane.MarzaNetto); }}},
+          [](const TWiersz& w) { return KolorMarzy(w.Dane->MarzaNetto); }}},
         wiersze);
     siatka->UstawSumy({"Ilość:", "-", {"-", "-", "-", "-", "-", "-", "-"}, {}});
     siatka->UstawKoloryTytulow({{}, {}, {}, {}, QColor(Qt::blue)});
@@ -127,7 +127,7 @@ void TRaportOdkupForm::UstawOkres(int od, int doDnia) {
 }
 
 std::int32_t TRaportOdkupForm::IdRekordu(int wiersz) const {
-    return wiersze[static_cast<std::size_t>(wiersz)].Dane.ID_Zdarzenia;
+    return wiersze[static_cast<std::size_t>(wiersz)].Dane->ID_Zdarzenia;
 }
 
 int TRaportOdkupForm::WczytajRekordy(std::string& komunikat) {
@@ -135,10 +135,10 @@ int TRaportOdkupForm::WczytajRekordy(std::string& komunikat) {
     const int wynik =
         WczytajRaportOdkup(kontekst.Baza, kontekst.Konfiguracja, kontekst.UstawieniaLokalne.ZalogowanyKasjer,
                            Klasa(), dataOD, dataDO, raport, komunikat);
-    for (TRaportOdkup& r : raport.Marze.Wiersze) {
-        wiersze.push_back({std::move(r), {}});
+    wiersze.reserve(raport.Marze.Wiersze.size());
+    for (const TRaportOdkup& r : raport.Marze.Wiersze) {
+        wiersze.push_back({&r, {}});
     }
-    raport.Marze.Wiersze.clear();
     return wynik;
 }
 
@@ -146,7 +146,7 @@ void TRaportOdkupForm::PokazRekordy() {
     siatka->DopasujDoPrzewijania(2, 250, 232, IloscRekordow());
     for (TWiersz& w : wiersze) {
         QStringList linie;
-        for (const std::string& linia : w.Dane.OpisLinia) {
+        for (const std::string& linia : w.Dane->OpisLinia) {
             linie.push_back(siatka->Dopasuj(linia, 2, kSzerokoscOpisu));
         }
         w.OpisSiatka = linie.join(QLatin1Char('\n'));
@@ -169,7 +169,7 @@ void TRaportOdkupForm::PokazUmowe() {
     if (wiersz < 0 || !panelRaport->isEnabled() || !CzyBazaDostepna()) {
         return;
     }
-    const TRaportOdkup& r = wiersze[static_cast<std::size_t>(wiersz)].Dane;
+    const TRaportOdkup& r = *wiersze[static_cast<std::size_t>(wiersz)].Dane;
     const std::int32_t ID_Zdarzenia = r.ID_Zdarzenia;
     const std::int32_t ID_Umowy = r.ID_Umowy;
     OtworzPotomne<TUmowaForm>(
@@ -190,7 +190,8 @@ void TRaportOdkupForm::PokazUmowe() {
 void TRaportOdkupForm::WydrukPotwierdzenia() {
     const int wiersz = WybranyRekord();
     if (wiersz >= 0 && CzyBazaDostepna()) {
-        WydrukZdarzenia(kontekst, this, wiersze[static_cast<std::size_t>(wiersz)].Dane.ID_Zdarzenia, 1, true);
+        WydrukZdarzenia(kontekst, this, wiersze[static_cast<std::size_t>(wiersz)].Dane->ID_Zdarzenia, 1,
+                        true);
     }
 }
 

@@ -27,8 +27,10 @@ public:
     void UstawOkres(int dataOD, int dataDO);
 
     // One grid row: the record and its description cut to the column.
+    // A row of the grid: the loaded report's row (the report keeps its rows
+    // for the print-out) and its description cut to the column.
     struct TWiersz {
-        TRaportOdkup Dane;
+        const TRaportOdkup* Dane;
         QString OpisSiatka;
     };
 

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace kredana;
@@ -135,6 +136,12 @@ private slots:
                 QCOMPARE(sink->Wydruki[0].Tytul, std::string("Kredana - Raport Odkup"));
                 testy::ZapiszStronyWydruku(*sink, "raport_odkup");
                 QVERIFY(NaStronie(sink, "Raport wydrukował: Anna Kowalska"));
+                // The rows the window shows are printed: the grid keeps them
+                // in the loaded report.
+                const auto& strona = sink->Wydruki[0].Strony.at(0).Tekst;
+                QVERIFY(std::any_of(strona.begin(), strona.end(), [](const std::string& l) {
+                    return l.find("Pierścionek złoty") != std::string::npos;
+                }));
             }
 
             bool podsumowanie = false;
