@@ -325,11 +325,10 @@ void WarunekUmowy(TZapytanie& q, std::int32_t ID_Umowy) {
     q.Ustaw(":par_ID_Umowy", static_cast<std::int64_t>(ID_Umowy));
 }
 
-bool OdczytajWartosciUmowy(TZapytanie& q, std::int32_t ID_Umowy, bool zTerminem, TUmowa& umowa) {
-    WyczyscUmowe(umowa);
-    if (ID_Umowy <= 0) {
-        return false;
-    }
+namespace {
+
+// Opens the contract query on one contract (its row, if any, current).
+void OtworzUmowe(TZapytanie& q, std::int32_t ID_Umowy, bool zTerminem) {
     q.Wyczysc();
     q.Dodaj("SELECT");
     if (zTerminem) {
@@ -343,6 +342,16 @@ bool OdczytajWartosciUmowy(TZapytanie& q, std::int32_t ID_Umowy, bool zTerminem,
     WarunekUmowy(q, ID_Umowy);
     q.Dodaj("LIMIT 1");
     q.Otworz();
+}
+
+} // namespace
+
+bool OdczytajWartosciUmowy(TZapytanie& q, std::int32_t ID_Umowy, bool zTerminem, TUmowa& umowa) {
+    WyczyscUmowe(umowa);
+    if (ID_Umowy <= 0) {
+        return false;
+    }
+    OtworzUmowe(q, ID_Umowy, zTerminem);
     const bool jest = WczytajWartosciUmowyZZapytania(q, umowa);
     q.Wyczysc();
     return jest;
@@ -350,15 +359,7 @@ bool OdczytajWartosciUmowy(TZapytanie& q, std::int32_t ID_Umowy, bool zTerminem,
 
 bool OdczytajUmowe(TZapytanie& q, std::int32_t ID_Umowy, bool pokazujGodzine, int dzis,
                    const TDyrektywyPunktu& dyrektywy, TUmowa& umowa) {
-    q.Wyczysc();
-    q.Dodaj("SELECT");
-    for (const std::string& kolumna : KolumnyUmowy()) {
-        q.Dodaj(kolumna);
-    }
-    q.Dodaj("FROM Umowy");
-    WarunekUmowy(q, ID_Umowy);
-    q.Dodaj("LIMIT 1");
-    q.Otworz();
+    OtworzUmowe(q, ID_Umowy, false);
     if (q.Eof()) {
         return false;
     }
