@@ -240,14 +240,19 @@ int WczytajRaportOdkup(TBaza& baza, const TKonfiguracjaPunktu& konfiguracja, std
     return 0;
 }
 
-const std::vector<std::string>& WydrukRaportuOdkup(TDaneRaportuOdkup& raport) {
+const std::vector<std::string>& WydrukRaportuMarzy(TDaneRaportuOdkup& raport, std::string_view slowo,
+                                                   TRodzajRaportuZdarzen rodzaj) {
     // A loaded print-out always has its header, so an empty one is not made yet.
     if (raport.Wczytany && raport.Wydruk.empty()) {
-        DodajNaglowekRaportu(raport.Wydruk, "ODKUP", raport.DataOD, raport.DataDO, raport.Dane.LiniePunktu);
-        DodajTabeleMarzy(raport.Wydruk, TRodzajRaportuZdarzen::Odkup, raport.Marze);
+        DodajNaglowekRaportu(raport.Wydruk, slowo, raport.DataOD, raport.DataDO, raport.Dane.LiniePunktu);
+        DodajTabeleMarzy(raport.Wydruk, rodzaj, raport.Marze);
         DodajStopkeRaportu(raport.Wydruk, raport.Dane.Drukujacy);
     }
     return raport.Wydruk;
+}
+
+const std::vector<std::string>& WydrukRaportuOdkup(TDaneRaportuOdkup& raport) {
+    return WydrukRaportuMarzy(raport, "ODKUP", TRodzajRaportuZdarzen::Odkup);
 }
 
 std::string TytulRaportuOdkup(int dataOD, int dataDO) {

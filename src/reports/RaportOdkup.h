@@ -98,9 +98,13 @@ int WczytajRaportOdkup(TBaza& baza, const TKonfiguracjaPunktu& konfiguracja, std
                        std::string_view klasa, int dataOD, int dataDO, TDaneRaportuOdkup& raport,
                        std::string& komunikat);
 
-// The whole print-out of the loaded report, made on the first call from the
+// The whole print-out of a loaded margin list (the buy-back or the
+// margin-sales report, rodzaj, headed slowo), made on the first call from the
 // report's own rows and kept in its Wydruk, so that every print of one load
 // is the same; nothing is read again. Empty for a report not loaded.
+const std::vector<std::string>& WydrukRaportuMarzy(TDaneRaportuOdkup& raport, std::string_view slowo,
+                                                   TRodzajRaportuZdarzen rodzaj);
+// That of the buy-back report.
 const std::vector<std::string>& WydrukRaportuOdkup(TDaneRaportuOdkup& raport);
 
 // The window's title: "RAPORT ODKUP" with the day or the period.

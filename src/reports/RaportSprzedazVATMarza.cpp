@@ -1,7 +1,6 @@
 #include "reports/RaportSprzedazVATMarza.h"
 
 #include "core/Daty.h"
-#include "printing/NaglowekRaportu.h"
 
 namespace kredana {
 
@@ -26,14 +25,7 @@ int WczytajRaportSprzedazVATMarza(TBaza& baza, const TKonfiguracjaPunktu& konfig
 }
 
 const std::vector<std::string>& WydrukRaportuSprzedazVATMarza(TDaneRaportuSprzedazyVATMarza& raport) {
-    // A loaded print-out always has its header, so an empty one is not made yet.
-    if (raport.Wczytany && raport.Wydruk.empty()) {
-        DodajNaglowekRaportu(raport.Wydruk, "SPRZEDAŻ VAT-MARŻA", raport.DataOD, raport.DataDO,
-                             raport.Dane.LiniePunktu);
-        DodajTabeleMarzy(raport.Wydruk, TRodzajRaportuZdarzen::SprzedazVATMarza, raport.Marze);
-        DodajStopkeRaportu(raport.Wydruk, raport.Dane.Drukujacy);
-    }
-    return raport.Wydruk;
+    return WydrukRaportuMarzy(raport, "SPRZEDAŻ VAT-MARŻA", TRodzajRaportuZdarzen::SprzedazVATMarza);
 }
 
 std::string TytulRaportuSprzedazVATMarza(int dataOD, int dataDO) {
