@@ -1,10 +1,6 @@
 #include "cash/KsiegowanieBilansu.h"
 
-#include "core/Baza.h"
 #include "core/Daty.h"
-
-#include <utility>
-#include <vector>
 
 namespace kredana {
 
@@ -99,54 +95,13 @@ TKsiegowanieBilansu Odwrotne(const TKsiegowanieBilansu& k) {
     return o;
 }
 
-bool ZaksiegujWBilansie(TZapytanie& q, const TKsiegowanieBilansu& k) {
-    // The day's row: a line for each kind column the operation moves, then
-    // the till amount into the card total or into the closing cash.
-    const std::vector<std::pair<const char*, std::int64_t>> kolumny = {
-        {"KwotaUmow", k.KwotaUmow},
-        {"IloscUmow", k.IloscUmow},
-        {"KwotaOdebranychUmow", k.KwotaOdebranychUmow},
-        {"IloscOdebranychUmow", k.IloscOdebranychUmow},
-        {"Oplaty", k.Oplaty},
-        {"KwotaSprzedazyVATMarza", k.KwotaSprzedazyVATMarza},
-        {"IloscSprzedazyVATMarza", k.IloscSprzedazyVATMarza},
-        {"KwotaZwrotowSprzedazy", k.KwotaZwrotowSprzedazy},
-        {"IloscZwrotowSprzedazy", k.IloscZwrotowSprzedazy},
-        {"KP", k.KP},
-        {"KW", k.KW},
-    };
-    const std::string kasa = k.Karta ? "PlatnoscKarta" : "KwotaZamkniecia";
-    q.Wyczysc();
-    q.Dodaj("UPDATE Bilans SET");
-    for (const auto& [kolumna, wartosc] : kolumny) {
-        if (wartosc != 0) {
-            q.Dodaj(std::string(kolumna) + "=" + kolumna + "+:par_" + kolumna + ",");
-        }
-    }
-    q.Dodaj(kasa + "=" + kasa + "+:par_" + kasa);
-    q.Dodaj("WHERE").Dodaj("(").Dodaj("(Data=:par_Data)").Dodaj(")");
-    for (const auto& [kolumna, wartosc] : kolumny) {
-        if (wartosc != 0) {
-            q.Ustaw(std::string("par_") + kolumna, wartosc);
-        }
-    }
-    q.Ustaw("par_" + kasa, k.Kasa);
-    q.Ustaw("par_Data", k.Data);
-    if (q.Wykonaj() != 1) {
-        q.Wyczysc();
+bool ZaksiegujWBilansie(TZapytanie& q, const TKsiegowanieBilansu& k, TBrakDniaBilansu brakDnia) {
+    if (DodajDoDniaBilansu(q, k) != 1 && brakDnia == TBrakDniaBilansu::Odmowa) {
         return false;
     }
-    q.Wyczysc();
     // Cash moves the till of every later day with it.
     if (!k.Karta && k.Kasa != 0) {
-        q.Dodaj("UPDATE Bilans SET").Dodaj("KwotaOtwarcia=KwotaOtwarcia+:par_KwotaOtwarcia,");
-        q.Dodaj("KwotaZamkniecia=KwotaZamkniecia+:par_KwotaZamkniecia");
-        q.Dodaj("WHERE").Dodaj("(").Dodaj("(Data>:par_Data)").Dodaj(")");
-        q.Ustaw("par_KwotaOtwarcia", k.Kasa);
-        q.Ustaw("par_KwotaZamkniecia", k.Kasa);
-        q.Ustaw("par_Data", k.Data);
-        q.Wykonaj();
-        q.Wyczysc();
+        PrzesunDniBilansuPo(q, k.Data, k.Kasa);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Kwoty.h"
+#include "core/TabelaBilansu.h"
 
 #include <cstdint>
 #include <string>
@@ -7,30 +8,6 @@
 namespace kredana {
 
 class TZapytanie;
-
-// What one operation that moves money books into the cash book Bilans: its
-// day, the amounts and counts it adds to that day's kind columns, and its
-// till amount, positive for money into the till and negative for money out.
-// Paid by card, the till amount goes to the day's PlatnoscKarta instead and
-// no closing amount moves. Undoing books the same record negated.
-struct TKsiegowanieBilansu {
-    int Data = 0;
-    TKwota KwotaUmow = 0;
-    std::int64_t IloscUmow = 0;
-    TKwota KwotaOdebranychUmow = 0;
-    std::int64_t IloscOdebranychUmow = 0;
-    TKwota Oplaty = 0;
-    TKwota KwotaSprzedazyVATMarza = 0;
-    std::int64_t IloscSprzedazyVATMarza = 0;
-    TKwota KwotaZwrotowSprzedazy = 0;
-    std::int64_t IloscZwrotowSprzedazy = 0;
-    TKwota KP = 0;
-    TKwota KW = 0;
-    TKwota Kasa = 0;
-    bool Karta = false;
-
-    bool operator==(const TKsiegowanieBilansu&) const = default;
-};
 
 // The booking of each kind of operation on its day D.
 // A new contract pays its amount out.
@@ -53,13 +30,19 @@ TKsiegowanieBilansu KsiegowanieKW(int D, TKwota kwota);
 // The same booking with every amount and count negated: what undoes it.
 TKsiegowanieBilansu Odwrotne(const TKsiegowanieBilansu& k);
 
-// Books k inside the caller's open transaction (it never commits): one
-// statement adds the kind columns and the till amount to the day's row, and,
-// paid in cash, a second one moves the opening and closing amounts of every
-// later day by the till amount. False when the day's statement changed no
-// row (the day is not in the book: the caller refuses its write and rolls
-// back). Database errors throw.
-bool ZaksiegujWBilansie(TZapytanie& q, const TKsiegowanieBilansu& k);
+// What a booking does when its day is not in the book: refuses (the caller
+// refuses its write and rolls back), or leaves that day out and still moves
+// the later days.
+enum class TBrakDniaBilansu { Odmowa, Pomin };
+
+// Books k inside the caller's open transaction (it never commits), through
+// the table's writer: the kind columns and the till amount are added to the
+// day's row, and, paid in cash, the opening and closing amounts of every
+// later day move by the till amount. False when the day is not in the book
+// and brakDnia refuses (then nothing was written). Undoing books the same
+// record negated. Database errors throw.
+bool ZaksiegujWBilansie(TZapytanie& q, const TKsiegowanieBilansu& k,
+                        TBrakDniaBilansu brakDnia = TBrakDniaBilansu::Odmowa);
 
 // An edited operation: the old booking is undone and the new one booked,
 // each on its own day and with its own card flag. Amounts that an edit

@@ -159,6 +159,10 @@ int ZmienUmowe(TZapytanie& q, std::int32_t ID_Umowy, const TWierszUmowy& zmiana)
     return ZmienWiersze(q, kTabela, Pola(zmiana), WarunekID(ID_Umowy));
 }
 
+int UsunUmoweZTabeli(TZapytanie& q, std::int32_t ID_Umowy) {
+    return UsunWiersze(q, kTabela, WarunekID(ID_Umowy));
+}
+
 int DodajDoKwotyUmowy(TZapytanie& q, std::int32_t ID_Umowy, TKwota roznica,
                       std::optional<TKwota> OprocentowanieZa1Dzien) {
     q.Wyczysc();

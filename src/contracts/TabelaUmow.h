@@ -126,6 +126,9 @@ void WstawUmowe(TZapytanie& q, const TWierszUmowy& wiersz);
 // Changes the set columns of the contract ID_Umowy; the rows changed.
 int ZmienUmowe(TZapytanie& q, std::int32_t ID_Umowy, const TWierszUmowy& zmiana);
 
+// Deletes the contract row ID_Umowy; the rows deleted.
+int UsunUmoweZTabeli(TZapytanie& q, std::int32_t ID_Umowy);
+
 // Adds roznica to the contract's Kwota and, when given, sets its daily rate;
 // the rows changed.
 int DodajDoKwotyUmowy(TZapytanie& q, std::int32_t ID_Umowy, TKwota roznica,

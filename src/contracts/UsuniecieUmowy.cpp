@@ -1,6 +1,7 @@
 #include "contracts/UsuniecieUmowy.h"
 
 #include "cash/KsiegowanieBilansu.h"
+#include "contracts/TabelaUmow.h"
 #include "contracts/UsuniecieZdarzenReguly.h"
 #include "core/Baza.h"
 #include "core/Daty.h"
@@ -8,6 +9,9 @@
 #include "core/KomunikatyBazy.h"
 #include "core/KontekstProgramu.h"
 #include "core/OperacjaBazy.h"
+#include "core/TabelaSprzedazyCzesciowej.h"
+#include "core/TabelaSprzedazyKonfiskaty.h"
+#include "core/TabelaUstawien.h"
 #include "core/Teksty.h"
 #include "core/Umowa.h"
 #include "core/Uprawnienia.h"
@@ -136,58 +140,23 @@ std::string OpisWJednejLinii(const TUmowa& u) {
 void ZapiszWierszSladu(TZapytanie& q, const TUmowa& u, double chwila, const std::string& powod, bool ostatnia,
                        const std::string& kasjer) {
     const TDataCzas teraz = DataCzasZLiczby(chwila);
-    const std::string wartosci[7] = {
-        DataCzasNaTekst(teraz.Dzien, teraz.Sekunda),
-        "Nr: " + u.NumerRokTekst + " - " + u.TypUmowyTekst +
-            ", Data udzielenia: " + u.DataCzasUdzieleniaTekst + ", Kwota: " + u.KwotaTekst,
-        u.NazwiskoImie,
-        OpisWJednejLinii(u),
-        powod.empty() ? std::string(kPustaWartosc) : powod,
-        ostatnia ? "TAK" : "NIE",
-        kasjer,
-    };
-    Linie(q, {"INSERT INTO MAINSQLSETTINGS2",
-              "(",
-              "SET1,",
-              "SET2,",
-              "SET3,",
-              "SET4,",
-              "SET5,",
-              "SET6,",
-              "SET7",
-              ")",
-              "VALUES",
-              "(",
-              ":par_SET1,",
-              ":par_SET2,",
-              ":par_SET3,",
-              ":par_SET4,",
-              ":par_SET5,",
-              ":par_SET6,",
-              ":par_SET7",
-              ")"});
-    for (int i = 0; i < 7; ++i) {
-        q.Ustaw("par_SET" + std::to_string(i + 1), ZakodujDoBazy(wartosci[i]));
-    }
-    q.Wykonaj();
-    q.Wyczysc();
+    TWierszUstawien w;
+    w.SET1 = ZakodujDoBazy(DataCzasNaTekst(teraz.Dzien, teraz.Sekunda));
+    w.SET2 = ZakodujDoBazy("Nr: " + u.NumerRokTekst + " - " + u.TypUmowyTekst +
+                           ", Data udzielenia: " + u.DataCzasUdzieleniaTekst + ", Kwota: " + u.KwotaTekst);
+    w.SET3 = ZakodujDoBazy(u.NazwiskoImie);
+    w.SET4 = ZakodujDoBazy(OpisWJednejLinii(u));
+    w.SET5 = ZakodujDoBazy(powod.empty() ? std::string(kPustaWartosc) : powod);
+    w.SET6 = ZakodujDoBazy(ostatnia ? "TAK" : "NIE");
+    w.SET7 = ZakodujDoBazy(kasjer);
+    WstawWierszUstawien2(q, w);
 }
 
-void UsunWiersze(TZapytanie& q, std::int32_t ID_Umowy) {
-    for (std::string_view tabela : {"SprzedazCzesciowa", "SprzedazKonfiskata", "Zdarzenia", "Umowy"}) {
-        if (tabela == "Zdarzenia") {
-            UsunZdarzeniaUmowy(q, ID_Umowy);
-            continue;
-        }
-        q.Wyczysc();
-        q.Dodaj("DELETE FROM " + std::string(tabela))
-            .Dodaj("WHERE")
-            .Dodaj("(")
-            .Dodaj("(ID_Umowy=:par_ID_Umowy)");
-        q.Dodaj(")");
-        q.Ustaw("par_ID_Umowy", ID_Umowy);
-        q.Wykonaj();
-    }
+void UsunWierszeUmowy(TZapytanie& q, std::int32_t ID_Umowy) {
+    UsunWierszeSprzedazyCzesciowej(q, {.ID_Umowy = ID_Umowy});
+    UsunWierszeSprzedazyKonfiskaty(q, {.ID_Umowy = ID_Umowy});
+    UsunZdarzeniaUmowy(q, ID_Umowy);
+    UsunUmoweZTabeli(q, ID_Umowy);
     q.Wyczysc();
 }
 
@@ -310,7 +279,7 @@ int UsunUmowe(TKontekstProgramu& kontekst, std::int32_t ID_Umowy, const TRozmowa
         Zaksieguj(q, Odwrotne(KsiegowanieNowejUmowy(u.DataUdzielenia, u.Kwota)));
         const std::string kasjer = NazwaKasjera(q, kontekst.UstawieniaLokalne.ZalogowanyKasjer);
         ZapiszWierszSladu(q, u, chwila, *powod, stan.Ostatnia, kasjer);
-        UsunWiersze(q, ID_Umowy);
+        UsunWierszeUmowy(q, ID_Umowy);
         if (rozmowa.OdswiezIloscUmow && !rozmowa.OdswiezIloscUmow()) {
             throw TNiepowodzenie{-1, {}, true};
         }

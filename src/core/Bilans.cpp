@@ -5,6 +5,7 @@
 #include "core/KomunikatyBazy.h"
 #include "core/Kwoty.h"
 #include "core/OperacjaBazy.h"
+#include "core/TabelaBilansu.h"
 #include "core/ZapiszBlad.h"
 
 namespace kredana {
@@ -57,10 +58,7 @@ TWynikBilansu SprzwdadzBilans(TBaza& baza, int dzisiaj, bool PominPytania, const
 
             if (ostatni <= 0) {
                 TTransakcja transakcja(baza.Polaczenie);
-                q.Dodaj("INSERT INTO Bilans").Dodaj("(").Dodaj("Data").Dodaj(")");
-                q.Dodaj("VALUES").Dodaj("(").Dodaj(":par_Data").Dodaj(")");
-                q.Ustaw(":par_Data", dzisiaj);
-                q.Wykonaj();
+                WstawDzienBilansu(q, dzisiaj);
                 transakcja.Zatwierdz();
                 return 0;
             }
@@ -92,19 +90,7 @@ TWynikBilansu SprzwdadzBilans(TBaza& baza, int dzisiaj, bool PominPytania, const
             q.Wyczysc();
 
             TTransakcja transakcja(baza.Polaczenie);
-            q.Dodaj("INSERT INTO Bilans")
-                .Dodaj("(")
-                .Dodaj("Data,")
-                .Dodaj("KwotaOtwarcia,")
-                .Dodaj("KwotaZamkniecia");
-            q.Dodaj(")").Dodaj("VALUES").Dodaj("(").Dodaj(":par_Data,").Dodaj(":par_KwotaOtwarcia,");
-            q.Dodaj(":par_KwotaZamkniecia").Dodaj(")");
-            for (long long dzien = ostatni + 1; dzien <= dzisiaj; ++dzien) {
-                q.Ustaw(":par_Data", static_cast<std::int64_t>(dzien));
-                q.Ustaw(":par_KwotaOtwarcia", przeniesiona);
-                q.Ustaw(":par_KwotaZamkniecia", przeniesiona);
-                q.Wykonaj();
-            }
+            WstawDniBilansu(q, static_cast<int>(ostatni) + 1, dzisiaj, przeniesiona);
             transakcja.Zatwierdz();
             return 0;
         });

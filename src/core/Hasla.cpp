@@ -3,6 +3,8 @@
 #include "core/Baza.h"
 #include "core/BledneHasla.h"
 #include "core/KodujTekst.h"
+#include "core/TabelaKasjerow.h"
+#include "core/TabelaUstawien.h"
 #include "core/Teksty.h"
 #include "core/UstawienieBazy.h"
 
@@ -36,26 +38,18 @@ std::function<int(int)>& FunkcjaOpoznienia() {
     return funkcja;
 }
 
-// A match with an older scrambled value stores the hash in its place. The old
-// value is part of the condition, so a change made meanwhile elsewhere wins.
-void ZamienNaHasz(TZapytanie& z, std::string_view tabela, std::string_view kolumna, std::string_view warunek,
-                  std::int64_t id, std::string_view doSprawdzenia, const std::string& stary) {
+// A match with an older scrambled value stores the hash in its place, in a
+// transaction of its own. The old value is part of the condition, so a change
+// made meanwhile elsewhere wins. Without a cashier: the main password.
+void ZamienNaHasz(TZapytanie& z, std::optional<std::int64_t> ID_Kasjera, std::string_view doSprawdzenia,
+                  const std::string& stary) {
     const std::string nowy = ZapisHasla(doSprawdzenia);
     TTransakcja transakcja(z.Polaczenie());
-    z.Wyczysc();
-    z.Dodaj("UPDATE " + std::string(tabela) + " SET");
-    z.Dodaj(std::string(kolumna) + "=:par_Haslo");
-    z.Dodaj("WHERE");
-    z.Dodaj("(");
-    if (!warunek.empty()) {
-        z.Dodaj(std::string(warunek) + " AND");
-        z.Ustaw(":par_ID", id);
+    if (ID_Kasjera) {
+        ZamienHasloKasjera(z, *ID_Kasjera, nowy, stary);
+    } else {
+        ZamienHasloGlowne(z, nowy, stary);
     }
-    z.Dodaj("(" + std::string(kolumna) + "=:par_StareHaslo)");
-    z.Dodaj(")");
-    z.Ustaw(":par_Haslo", nowy);
-    z.Ustaw(":par_StareHaslo", stary);
-    z.Wykonaj();
     transakcja.Zatwierdz();
 }
 
@@ -105,16 +99,11 @@ bool CzySaStareHasla(TZapytanie& z) {
 int ZamienStareHasla(TZapytanie& z) {
     const std::vector<TStareHaslo> stare = OdczytajStareHasla(z);
     for (const TStareHaslo& haslo : stare) {
-        z.Wyczysc();
         if (haslo.ID_Kasjera) {
-            z.Dodaj("UPDATE Kasjerzy SET").Dodaj("Haslo=:par_Haslo").Dodaj("WHERE").Dodaj("(");
-            z.Dodaj("(ID_Kasjera=:par_ID_Kasjera)").Dodaj(")");
-            z.Ustaw(":par_ID_Kasjera", *haslo.ID_Kasjera);
+            ZmienKasjera(z, *haslo.ID_Kasjera, {.Haslo = ZapisHasla(haslo.Jawne)});
         } else {
-            z.Dodaj("UPDATE MAINSQLSETTINGS SET").Dodaj("SET4=:par_SET4");
+            ZmienUstawienia(z, {.SET4 = ZapisHasla(haslo.Jawne)});
         }
-        z.Ustaw(haslo.ID_Kasjera ? ":par_Haslo" : ":par_SET4", ZapisHasla(haslo.Jawne));
-        z.Wykonaj();
     }
     z.Wyczysc();
     return static_cast<int>(stare.size());
@@ -182,7 +171,7 @@ TWynikHasla PorownajHasloKasjera(TZapytanie& z, std::int64_t ID_Kasjera, std::st
         return TWynikHasla::Niezgodne;
     }
     if (!CzyZapisHaszem(zapisane) && !CzyBrakHasla(zapisane)) {
-        ZamienNaHasz(z, "Kasjerzy", "Haslo", "(ID_Kasjera=:par_ID)", ID_Kasjera, doSprawdzenia, zapisane);
+        ZamienNaHasz(z, ID_Kasjera, doSprawdzenia, zapisane);
         z.Wyczysc();
     }
     return TWynikHasla::Zgodne;
@@ -198,7 +187,7 @@ TWynikHasla PorownajHasloGlowne(TZapytanie& z, std::string_view doSprawdzenia) {
         return TWynikHasla::Niezgodne;
     }
     if (!CzyZapisHaszem(zapisane) && !CzyBrakHasla(zapisane)) {
-        ZamienNaHasz(z, "MAINSQLSETTINGS", "SET4", {}, 0, doSprawdzenia, zapisane);
+        ZamienNaHasz(z, std::nullopt, doSprawdzenia, zapisane);
         z.Wyczysc();
     }
     return TWynikHasla::Zgodne;

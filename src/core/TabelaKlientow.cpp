@@ -4,8 +4,11 @@
 #include "core/StronaKodowa.h"
 #include "core/Teksty.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace kredana {
 
@@ -146,6 +149,157 @@ std::optional<TKlient> OdczytajKlienta(TZapytanie& q, std::int64_t ID_Klienta, T
     }
     q.Wyczysc();
     return klient;
+}
+
+namespace {
+
+// The columns every write names, in the order WartosciZapisu gives them.
+constexpr const char* kKolumnyZapisu[] = {"Nazwisko",
+                                          "NazwiskoANSI",
+                                          "Imie",
+                                          "ImieANSI",
+                                          "Ulica",
+                                          "UlicaANSI",
+                                          "Miasto",
+                                          "MiastoANSI",
+                                          "NrDowodu",
+                                          "NrDowoduANSI",
+                                          "NrDowodu2",
+                                          "PESEL",
+                                          "PESELANSI",
+                                          "PESEL2",
+                                          "NIP",
+                                          "NIPANSI",
+                                          "NIP2",
+                                          "InnyDokument",
+                                          "InnyDokumentANSI",
+                                          "Telefon",
+                                          "TelefonANSI",
+                                          "Upowazniony",
+                                          "UpowaznionyANSI",
+                                          "OprocentowanieZa1Dzien",
+                                          "Komentarz",
+                                          "KomentarzOpis",
+                                          "KomentarzOpisANSI",
+                                          "NieZawieracUmow",
+                                          "Nazwisko00",
+                                          "Imie00",
+                                          "Ulica00",
+                                          "Miasto00",
+                                          "NrDowodu00",
+                                          "NIP00",
+                                          "InnyDokument00",
+                                          "Telefon00",
+                                          "Upowazniony00",
+                                          "KomentarzOpis00"};
+constexpr std::size_t kIloscKolumnZapisu = std::size(kKolumnyZapisu);
+
+std::string Par(std::string_view kolumna) {
+    return ":par_" + std::string(kolumna);
+}
+
+// Calls f with each column's value in the order of kKolumnyZapisu: a text
+// (and then its code-page copy) as a std::string_view, a number as an
+// std::int64_t.
+template <class F> void WartosciZapisu(const TZapisKlienta& z, F&& f) {
+    const auto tekst = [&f](const std::string& t) {
+        f(std::string_view(t));
+        const std::string ansi = NaCP1250(t);
+        f(std::string_view(ansi));
+    };
+    const auto liczba = [&f](std::int64_t n) { f(n); };
+    tekst(z.Nazwisko);
+    tekst(z.Imie);
+    tekst(z.Ulica);
+    tekst(z.Miasto);
+    tekst(z.NrDowodu);
+    liczba(z.NrDowodu2);
+    tekst(z.PESEL);
+    liczba(z.PESEL2);
+    tekst(z.NIP);
+    liczba(z.NIP2);
+    tekst(z.InnyDokument);
+    tekst(z.Telefon);
+    tekst(z.Upowazniony);
+    liczba(z.OprocentowanieZa1Dzien);
+    liczba(z.Komentarz ? 1 : 0);
+    tekst(z.KomentarzOpis);
+    liczba(z.NieZawieracUmow ? 1 : 0);
+    for (const std::string* klucz :
+         {&z.Nazwisko00, &z.Imie00, &z.Ulica00, &z.Miasto00, &z.NrDowodu00, &z.NIP00, &z.InnyDokument00,
+          &z.Telefon00, &z.Upowazniony00, &z.KomentarzOpis00}) {
+        f(std::string_view(*klucz));
+    }
+}
+
+template <class... F> struct TWizytator : F... { using F::operator()...; };
+
+} // namespace
+
+TWstawianieKlientow::TWstawianieKlientow(TZapytanie& zapytanie) : polaczenie_(zapytanie.Polaczenie()) {
+    zapytanie.Wyczysc();
+    zapytanie.Dodaj("INSERT INTO Klienci").Dodaj("(");
+    for (std::size_t i = 0; i < kIloscKolumnZapisu; ++i) {
+        zapytanie.Dodaj(std::string(kKolumnyZapisu[i]) + (i + 1 < kIloscKolumnZapisu ? "," : ""));
+    }
+    zapytanie.Dodaj(")").Dodaj("VALUES").Dodaj("(");
+    for (std::size_t i = 0; i < kIloscKolumnZapisu; ++i) {
+        zapytanie.Dodaj(Par(kKolumnyZapisu[i]) + (i + 1 < kIloscKolumnZapisu ? "," : ""));
+    }
+    zapytanie.Dodaj(")");
+    stmt_ = polaczenie_.Przygotuj(zapytanie.Tekst());
+}
+
+TWstawianieKlientow::~TWstawianieKlientow() {
+    polaczenie_.Zwolnij(stmt_);
+}
+
+void TWstawianieKlientow::Wstaw(const TZapisKlienta& zapis) {
+    int indeks = 0;
+    const auto wiaz = [this](int rc) {
+        if (rc != SQLITE_OK) {
+            polaczenie_.Rzuc(sqlite3_errmsg(polaczenie_.Uchwyt()), rc);
+        }
+    };
+    // The parameters are numbered in the order they stand in the statement.
+    WartosciZapisu(zapis, TWizytator{
+                              [&](std::string_view t) {
+                                  wiaz(sqlite3_bind_text(stmt_, ++indeks, t.data(),
+                                                         static_cast<int>(t.size()), SQLITE_TRANSIENT));
+                              },
+                              [&](std::int64_t n) { wiaz(sqlite3_bind_int64(stmt_, ++indeks, n)); },
+                          });
+    const int rc = sqlite3_step(stmt_);
+    sqlite3_reset(stmt_);
+    if (rc != SQLITE_DONE) {
+        polaczenie_.Rzuc(sqlite3_errmsg(polaczenie_.Uchwyt()), rc);
+    }
+}
+
+void WstawKlienta(TZapytanie& zapytanie, const TZapisKlienta& zapis) {
+    TWstawianieKlientow(zapytanie).Wstaw(zapis);
+}
+
+int ZmienKlienta(TZapytanie& zapytanie, std::int32_t ID_Klienta, const TZapisKlienta& zapis) {
+    zapytanie.Wyczysc();
+    zapytanie.Dodaj("UPDATE Klienci SET");
+    for (std::size_t i = 0; i < kIloscKolumnZapisu; ++i) {
+        zapytanie.Dodaj(std::string(kKolumnyZapisu[i]) + "=" + Par(kKolumnyZapisu[i]) +
+                        (i + 1 < kIloscKolumnZapisu ? "," : ""));
+    }
+    zapytanie.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Klienta=:par_ID_Klienta)").Dodaj(")");
+    std::size_t i = 0;
+    WartosciZapisu(zapis, [&](auto wartosc) { zapytanie.Ustaw(Par(kKolumnyZapisu[i++]), wartosc); });
+    zapytanie.Ustaw(":par_ID_Klienta", static_cast<std::int64_t>(ID_Klienta));
+    return zapytanie.Wykonaj();
+}
+
+int UsunKlientaZTabeli(TZapytanie& zapytanie, std::int32_t ID_Klienta) {
+    zapytanie.Wyczysc();
+    zapytanie.Dodaj("DELETE FROM Klienci").Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Klienta=:par_ID_Klienta)");
+    zapytanie.Dodaj(")");
+    zapytanie.Ustaw(":par_ID_Klienta", static_cast<std::int64_t>(ID_Klienta));
+    return zapytanie.Wykonaj();
 }
 
 } // namespace kredana

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+struct sqlite3_stmt;
+
 namespace kredana {
 
+class TPolaczenie;
 class TZapytanie;
 
 // One client of the in-memory client list. The grid copies start equal to the
@@ -58,5 +61,57 @@ void WypelnijKlienta(const TZapytanie& zapytanie, TTekstyKlienta teksty, TKlient
 // The client with the given id, or nullopt when there is none. The query is
 // left cleared; a database error is thrown with the query holding its SQL.
 std::optional<TKlient> OdczytajKlienta(TZapytanie& zapytanie, std::int64_t ID_Klienta, TTekstyKlienta teksty);
+
+// The writes of the table, on the caller's query inside the caller's
+// transaction (nothing here commits): every column of the row, each text with
+// its code-page copy in the ...ANSI column beside it. A database error is
+// thrown with the query holding its SQL.
+
+// One client row as written: each text trimmed and normalised, with its sort
+// key (…00) and document key (…2). The …ANSI copies are the texts in code
+// page 1250, made when the row is written.
+struct TZapisKlienta {
+    std::string Nazwisko, Nazwisko00;
+    std::string Imie, Imie00;
+    std::string Ulica, Ulica00;
+    std::string Miasto, Miasto00;
+    std::string NrDowodu, NrDowodu00;
+    std::int64_t NrDowodu2 = 0;
+    std::string PESEL;
+    std::int64_t PESEL2 = 0;
+    std::string NIP, NIP00;
+    std::int64_t NIP2 = 0;
+    std::string InnyDokument, InnyDokument00;
+    std::string Telefon, Telefon00;
+    std::string Upowazniony, Upowazniony00;
+    TKwota OprocentowanieZa1Dzien = -1;
+    bool Komentarz = false;
+    std::string KomentarzOpis, KomentarzOpis00;
+    bool NieZawieracUmow = false;
+};
+
+// Inserts clients on one statement prepared once and bound by position: a
+// copy of fifty thousand clients bound by name would cost more than the
+// inserts themselves. The query holds the SQL for the log.
+class TWstawianieKlientow {
+public:
+    explicit TWstawianieKlientow(TZapytanie& zapytanie);
+    ~TWstawianieKlientow();
+    TWstawianieKlientow(const TWstawianieKlientow&) = delete;
+    TWstawianieKlientow& operator=(const TWstawianieKlientow&) = delete;
+
+    void Wstaw(const TZapisKlienta& zapis);
+
+private:
+    TPolaczenie& polaczenie_;
+    sqlite3_stmt* stmt_;
+};
+
+// One new client; its id is the connection's last one.
+void WstawKlienta(TZapytanie& zapytanie, const TZapisKlienta& zapis);
+// Writes every column of the client ID_Klienta; the rows changed.
+int ZmienKlienta(TZapytanie& zapytanie, std::int32_t ID_Klienta, const TZapisKlienta& zapis);
+// Deletes the client; the rows deleted.
+int UsunKlientaZTabeli(TZapytanie& zapytanie, std::int32_t ID_Klienta);
 
 } // namespace kredana

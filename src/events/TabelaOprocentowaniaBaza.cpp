@@ -64,10 +64,12 @@ int ZapiszTabeleOprocentowania(TBaza& baza, TEdycjaOprocentowania& edycja, TDane
     operacja.KomunikatBledu = kKomunikatBladOdczytu;
     const TTabelaOprocentowania& t = edycja.Tabela;
     return WykonajOperacje(operacja, komunikat, [&](TZapytanie& q) {
-        for (const char* tabela :
-             {"OprocentowanieIloscDni", "OprocentowanieKwotaUmowy", "OprocentowanieProcent"}) {
+        // The whole table is written anew.
+        for (const char* usuniecie :
+             {"DELETE FROM OprocentowanieIloscDni", "DELETE FROM OprocentowanieKwotaUmowy",
+              "DELETE FROM OprocentowanieProcent"}) {
             q.Wyczysc();
-            q.Dodaj(std::string("DELETE FROM ") + tabela);
+            q.Dodaj(usuniecie);
             q.Wykonaj();
         }
         Sql(q, {"INSERT INTO OprocentowanieIloscDni", "(", "Lp_IloscDni,", "IloscDniOD,", "IloscDniDO", ")",

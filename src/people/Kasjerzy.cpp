@@ -5,6 +5,7 @@
 #include "core/KodujTekst.h"
 #include "core/KomunikatyBazy.h"
 #include "core/OperacjaBazy.h"
+#include "core/TabelaKasjerow.h"
 #include "core/Teksty.h"
 #include "core/Uprawnienia.h"
 #include "core/UstawieniaLokalne.h"
@@ -116,36 +117,21 @@ TWynikZapisuKasjera ZapiszKasjera(TBaza& baza, TZapisKasjera& zapis, std::string
                 zmienHaslo ? ZapisHasla(zapis.ZmianaHasla == TZmianaHasla::Nowe ? zapis.NoweHaslo : "") : "";
             const std::int64_t prawa = zapis.Administrator ? 0 : zapis.Prawa;
 
-            TTransakcja transakcja(baza.Polaczenie);
-            z.Wyczysc();
-            if (nowy) {
-                z.Dodaj("INSERT INTO Kasjerzy")
-                    .Dodaj("(")
-                    .Dodaj("Kasjer,")
-                    .Dodaj("Kasjer00,")
-                    .Dodaj("Haslo,");
-                z.Dodaj("Inne,").Dodaj("Inne1,").Dodaj("Inne2").Dodaj(")").Dodaj("VALUES").Dodaj("(");
-                z.Dodaj(":par_Kasjer,").Dodaj(":par_Kasjer00,").Dodaj(":par_Haslo,").Dodaj(":par_Inne,");
-                z.Dodaj(":par_Inne1,").Dodaj(":par_Inne2").Dodaj(")");
-            } else {
-                z.Dodaj("UPDATE Kasjerzy SET").Dodaj("Kasjer=:par_Kasjer,").Dodaj("Kasjer00=:par_Kasjer00,");
-                if (zmienHaslo) {
-                    z.Dodaj("Haslo=:par_Haslo,");
-                }
-                z.Dodaj("Inne=:par_Inne,").Dodaj("Inne1=:par_Inne1,").Dodaj("Inne2=:par_Inne2");
-                z.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Kasjera=:par_ID_Kasjera)").Dodaj(")");
-                z.Ustaw(":par_ID_Kasjera", zapis.ID_Kasjera);
-            }
-            z.Ustaw(":par_Kasjer", ZakodujDoBazy(nazwa));
-            z.Ustaw(":par_Kasjer00", klucz);
+            TWierszKasjera w;
+            w.Kasjer = ZakodujDoBazy(nazwa);
+            w.Kasjer00 = klucz;
             if (zmienHaslo) {
-                z.Ustaw(":par_Haslo", haslo);
+                w.Haslo = haslo;
             }
-            z.Ustaw(":par_Inne",
-                    ZakodujDoBazy(RoleNaTekst(RoleKasjera(zapis.KP, zapis.KW, zapis.Administrator))));
-            z.Ustaw(":par_Inne1", ZakodujDoBazy(PrawaNaTekst(prawa)));
-            z.Ustaw(":par_Inne2", ZakodujDoBazy(PrawaNaTekst(0)));
-            z.Wykonaj();
+            w.Inne = ZakodujDoBazy(RoleNaTekst(RoleKasjera(zapis.KP, zapis.KW, zapis.Administrator)));
+            w.Inne1 = ZakodujDoBazy(PrawaNaTekst(prawa));
+            w.Inne2 = ZakodujDoBazy(PrawaNaTekst(0));
+            TTransakcja transakcja(baza.Polaczenie);
+            if (nowy) {
+                WstawKasjera(z, w);
+            } else {
+                ZmienKasjera(z, zapis.ID_Kasjera, w);
+            }
             const std::int64_t id = nowy ? IdKlucza(z, klucz) : zapis.ID_Kasjera;
             transakcja.Zatwierdz();
             zapis.ID_Kasjera = id;
@@ -166,13 +152,7 @@ int UsunKasjera(TBaza& baza, std::int64_t ID_Kasjera, TUstawieniaLokalne& ustawi
     const int wynik = WykonajOperacje(
         baza, "TKasjerzyForm.SpeedButtonUsuniecieKasjeraClick 1", TRodzajOperacji::Zapis, komunikat,
         [&](TZapytanie& z) {
-            z.Dodaj("DELETE FROM Kasjerzy")
-                .Dodaj("WHERE")
-                .Dodaj("(")
-                .Dodaj("(ID_Kasjera=:par_ID_Kasjera)")
-                .Dodaj(")");
-            z.Ustaw(":par_ID_Kasjera", ID_Kasjera);
-            z.Wykonaj();
+            UsunKasjeraZTabeli(z, ID_Kasjera);
             if (ID_Kasjera == zalogowany) {
                 ustawienia.ZalogowanyKasjer = 0;
                 std::string opis;

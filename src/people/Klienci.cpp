@@ -3,7 +3,6 @@
 #include "core/Baza.h"
 #include "core/Ladowanie.h"
 #include "core/OperacjaBazy.h"
-#include "core/StronaKodowa.h"
 #include "core/TabelaKlientow.h"
 #include "core/Teksty.h"
 #include "people/KlienciListy.h"
@@ -12,111 +11,6 @@
 #include <stdexcept>
 
 namespace kredana {
-
-namespace {
-
-const char* const kKolumny[] = {"Nazwisko",
-                                "NazwiskoANSI",
-                                "Imie",
-                                "ImieANSI",
-                                "Ulica",
-                                "UlicaANSI",
-                                "Miasto",
-                                "MiastoANSI",
-                                "NrDowodu",
-                                "NrDowoduANSI",
-                                "NrDowodu2",
-                                "PESEL",
-                                "PESELANSI",
-                                "PESEL2",
-                                "NIP",
-                                "NIPANSI",
-                                "NIP2",
-                                "InnyDokument",
-                                "InnyDokumentANSI",
-                                "Telefon",
-                                "TelefonANSI",
-                                "Upowazniony",
-                                "UpowaznionyANSI",
-                                "OprocentowanieZa1Dzien",
-                                "Komentarz",
-                                "KomentarzOpis",
-                                "KomentarzOpisANSI",
-                                "NieZawieracUmow",
-                                "Nazwisko00",
-                                "Imie00",
-                                "Ulica00",
-                                "Miasto00",
-                                "NrDowodu00",
-                                "NIP00",
-                                "InnyDokument00",
-                                "Telefon00",
-                                "Upowazniony00",
-                                "KomentarzOpis00"};
-
-std::string Par(std::string_view kolumna) {
-    return ":par_" + std::string(kolumna);
-}
-
-// The text, its code-page copy in the …ANSI column (the loaders read those
-// bytes back), and its key where it has one.
-void UstawTekst(TZapytanie& q, std::string_view kolumna, const std::string& tekst) {
-    q.Ustaw(Par(kolumna), tekst);
-    q.Ustaw(Par(std::string(kolumna) + "ANSI"), NaCP1250(tekst));
-}
-
-void UstawParametry(TZapytanie& q, const TZapisKlienta& z) {
-    UstawTekst(q, "Nazwisko", z.Nazwisko);
-    UstawTekst(q, "Imie", z.Imie);
-    UstawTekst(q, "Ulica", z.Ulica);
-    UstawTekst(q, "Miasto", z.Miasto);
-    UstawTekst(q, "NrDowodu", z.NrDowodu);
-    q.Ustaw(":par_NrDowodu2", z.NrDowodu2);
-    UstawTekst(q, "PESEL", z.PESEL);
-    q.Ustaw(":par_PESEL2", z.PESEL2);
-    UstawTekst(q, "NIP", z.NIP);
-    q.Ustaw(":par_NIP2", z.NIP2);
-    UstawTekst(q, "InnyDokument", z.InnyDokument);
-    UstawTekst(q, "Telefon", z.Telefon);
-    UstawTekst(q, "Upowazniony", z.Upowazniony);
-    q.Ustaw(":par_OprocentowanieZa1Dzien", z.OprocentowanieZa1Dzien);
-    q.Ustaw(":par_Komentarz", z.Komentarz ? 1 : 0);
-    UstawTekst(q, "KomentarzOpis", z.KomentarzOpis);
-    q.Ustaw(":par_NieZawieracUmow", z.NieZawieracUmow ? 1 : 0);
-    q.Ustaw(":par_Nazwisko00", z.Nazwisko00);
-    q.Ustaw(":par_Imie00", z.Imie00);
-    q.Ustaw(":par_Ulica00", z.Ulica00);
-    q.Ustaw(":par_Miasto00", z.Miasto00);
-    q.Ustaw(":par_NrDowodu00", z.NrDowodu00);
-    q.Ustaw(":par_NIP00", z.NIP00);
-    q.Ustaw(":par_InnyDokument00", z.InnyDokument00);
-    q.Ustaw(":par_Telefon00", z.Telefon00);
-    q.Ustaw(":par_Upowazniony00", z.Upowazniony00);
-    q.Ustaw(":par_KomentarzOpis00", z.KomentarzOpis00);
-}
-
-void DodajZapis(TZapytanie& q, bool nowy) {
-    constexpr std::size_t n = std::size(kKolumny);
-    if (nowy) {
-        q.Dodaj("INSERT INTO Klienci").Dodaj("(");
-        for (std::size_t i = 0; i < n; ++i) {
-            q.Dodaj(std::string(kKolumny[i]) + (i + 1 < n ? "," : ""));
-        }
-        q.Dodaj(")").Dodaj("VALUES").Dodaj("(");
-        for (std::size_t i = 0; i < n; ++i) {
-            q.Dodaj(Par(kKolumny[i]) + (i + 1 < n ? "," : ""));
-        }
-        q.Dodaj(")");
-    } else {
-        q.Dodaj("UPDATE Klienci SET");
-        for (std::size_t i = 0; i < n; ++i) {
-            q.Dodaj(std::string(kKolumny[i]) + "=" + Par(kKolumny[i]) + (i + 1 < n ? "," : ""));
-        }
-        q.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Klienta=:par_ID_Klienta)").Dodaj(")");
-    }
-}
-
-} // namespace
 
 int SprawdzDuplikatKlienta(TBaza& baza, const TZapisKlienta& z, std::int32_t ID_Edytowanego, bool& duplikat,
                            std::string& komunikat) {
@@ -195,12 +89,11 @@ int ZapiszKlienta(TBaza& baza, TDaneProgramu& dane, const TZapisKlienta& z, bool
     const int wynik =
         WykonajOperacje(baza, "TKlienciForm.Zapisz 2", TRodzajOperacji::Zapis, komunikat, [&](TZapytanie& q) {
             const std::int32_t id = nowy ? 0 : dane.ListaKlientow[pozycja].ID_Klienta;
-            DodajZapis(q, nowy);
-            UstawParametry(q, z);
-            if (!nowy) {
-                q.Ustaw(":par_ID_Klienta", static_cast<std::int64_t>(id));
+            if (nowy) {
+                WstawKlienta(q, z);
+            } else {
+                ZmienKlienta(q, id, z);
             }
-            q.Wykonaj();
             std::int32_t zapisany = id;
             if (nowy) {
                 q.Wyczysc();
@@ -246,20 +139,14 @@ int UsunKlienta(TBaza& baza, TDaneProgramu& dane, std::size_t pozycja, std::stri
     if (pozycja >= dane.ListaKlientow.size()) {
         throw std::logic_error("UsunKlienta: no client at the position");
     }
-    return WykonajOperacje(
-        baza, "TKlienciForm.SpeedButtonUsuniecieKlientaClick 1", TRodzajOperacji::Zapis, komunikat,
-        [&](TZapytanie& q) {
-            q.Dodaj("DELETE FROM Klienci")
-                .Dodaj("WHERE")
-                .Dodaj("(")
-                .Dodaj("(ID_Klienta=:par_ID_Klienta)")
-                .Dodaj(")");
-            q.Ustaw(":par_ID_Klienta", static_cast<std::int64_t>(dane.ListaKlientow[pozycja].ID_Klienta));
-            q.Wykonaj();
-            const TKlient usuniety = dane.ListaKlientow[pozycja];
-            dane.ListaKlientow.erase(dane.ListaKlientow.begin() + static_cast<std::ptrdiff_t>(pozycja));
-            AktualizujListyPoUsunieciu(dane, usuniety);
-        });
+    return WykonajOperacje(baza, "TKlienciForm.SpeedButtonUsuniecieKlientaClick 1", TRodzajOperacji::Zapis,
+                           komunikat, [&](TZapytanie& q) {
+                               UsunKlientaZTabeli(q, dane.ListaKlientow[pozycja].ID_Klienta);
+                               const TKlient usuniety = dane.ListaKlientow[pozycja];
+                               dane.ListaKlientow.erase(dane.ListaKlientow.begin() +
+                                                        static_cast<std::ptrdiff_t>(pozycja));
+                               AktualizujListyPoUsunieciu(dane, usuniety);
+                           });
 }
 
 } // namespace kredana

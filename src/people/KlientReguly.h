@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Kwoty.h"
+#include "core/TabelaKlientow.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,29 +18,6 @@ struct TPanelKlienta {
     bool OprocentowanieOtwarte = false; // the rate field may be changed
     bool Komentarz = false;
     std::string KomentarzOpis;
-    bool NieZawieracUmow = false;
-};
-
-// One client row as written: each text trimmed and normalised, with its sort
-// key (…00) and document key (…2). The …ANSI copies are the texts in code
-// page 1250, made when the row is written.
-struct TZapisKlienta {
-    std::string Nazwisko, Nazwisko00;
-    std::string Imie, Imie00;
-    std::string Ulica, Ulica00;
-    std::string Miasto, Miasto00;
-    std::string NrDowodu, NrDowodu00;
-    std::int64_t NrDowodu2 = 0;
-    std::string PESEL;
-    std::int64_t PESEL2 = 0;
-    std::string NIP, NIP00;
-    std::int64_t NIP2 = 0;
-    std::string InnyDokument, InnyDokument00;
-    std::string Telefon, Telefon00;
-    std::string Upowazniony, Upowazniony00;
-    TKwota OprocentowanieZa1Dzien = -1;
-    bool Komentarz = false;
-    std::string KomentarzOpis, KomentarzOpis00;
     bool NieZawieracUmow = false;
 };
 

@@ -4,6 +4,7 @@
 #include "core/KodujTekst.h"
 #include "core/OperacjaBazy.h"
 #include "core/StronaKodowa.h"
+#include "core/TabelaKlientow.h"
 
 #include <sqlite3.h>
 
@@ -176,130 +177,6 @@ void CzytajKlientow(TZapytanie& q, bool zTelefonem, TStarzyKlienci& klienci) {
     }
 }
 
-const char* const kKolumnyZapisu[] = {"Nazwisko",
-                                      "NazwiskoANSI",
-                                      "Imie",
-                                      "ImieANSI",
-                                      "Ulica",
-                                      "UlicaANSI",
-                                      "Miasto",
-                                      "MiastoANSI",
-                                      "NrDowodu",
-                                      "NrDowoduANSI",
-                                      "NrDowodu2",
-                                      "PESEL",
-                                      "PESELANSI",
-                                      "PESEL2",
-                                      "NIP",
-                                      "NIPANSI",
-                                      "NIP2",
-                                      "Telefon",
-                                      "TelefonANSI",
-                                      "Upowazniony",
-                                      "UpowaznionyANSI",
-                                      "OprocentowanieZa1Dzien",
-                                      "Komentarz",
-                                      "KomentarzOpis",
-                                      "KomentarzOpisANSI",
-                                      "NieZawieracUmow",
-                                      "Nazwisko00",
-                                      "Imie00",
-                                      "Ulica00",
-                                      "Miasto00",
-                                      "NrDowodu00",
-                                      "NIP00",
-                                      "Telefon00",
-                                      "Upowazniony00",
-                                      "KomentarzOpis00"};
-
-void DodajWstawienie(TZapytanie& q) {
-    constexpr std::size_t n = std::size(kKolumnyZapisu);
-    q.Dodaj("INSERT INTO Klienci").Dodaj("(");
-    for (std::size_t i = 0; i < n; ++i) {
-        q.Dodaj(std::string(kKolumnyZapisu[i]) + (i + 1 < n ? "," : ""));
-    }
-    q.Dodaj(")").Dodaj("VALUES").Dodaj("(");
-    for (std::size_t i = 0; i < n; ++i) {
-        q.Dodaj(":par_" + std::string(kKolumnyZapisu[i]) + (i + 1 < n ? "," : ""));
-    }
-    q.Dodaj(")");
-}
-
-// The insert prepared once and bound by position for every client: fifty
-// thousand clients bound by name through the query would cost more than the
-// inserts themselves. The query keeps the SQL for the log.
-class TWstawienie {
-public:
-    explicit TWstawienie(TZapytanie& q)
-        : polaczenie_(q.Polaczenie()), stmt_(polaczenie_.Przygotuj(q.Tekst())) {
-        for (std::size_t i = 0; i < std::size(kKolumnyZapisu); ++i) {
-            const std::string nazwa = ":par_" + std::string(kKolumnyZapisu[i]);
-            indeksy_[i] = sqlite3_bind_parameter_index(stmt_, nazwa.c_str());
-            if (indeksy_[i] == 0) {
-                polaczenie_.Zwolnij(stmt_);
-                throw BladBazy("Nieznany parametr " + nazwa);
-            }
-        }
-    }
-    ~TWstawienie() { polaczenie_.Zwolnij(stmt_); }
-    TWstawienie(const TWstawienie&) = delete;
-    TWstawienie& operator=(const TWstawienie&) = delete;
-
-    void Wstaw(const TZapisKlienta& z) {
-        kolumna_ = 0;
-        Tekst(z.Nazwisko);
-        Tekst(z.Imie);
-        Tekst(z.Ulica);
-        Tekst(z.Miasto);
-        Tekst(z.NrDowodu);
-        Liczba(z.NrDowodu2);
-        Tekst(z.PESEL);
-        Liczba(z.PESEL2);
-        Tekst(z.NIP);
-        Liczba(z.NIP2);
-        Tekst(z.Telefon);
-        Tekst(z.Upowazniony);
-        Liczba(z.OprocentowanieZa1Dzien);
-        Liczba(z.Komentarz ? 1 : 0);
-        Tekst(z.KomentarzOpis);
-        Liczba(z.NieZawieracUmow ? 1 : 0);
-        for (const std::string* klucz : {&z.Nazwisko00, &z.Imie00, &z.Ulica00, &z.Miasto00, &z.NrDowodu00,
-                                         &z.NIP00, &z.Telefon00, &z.Upowazniony00, &z.KomentarzOpis00}) {
-            Wiaz(sqlite3_bind_text(stmt_, indeksy_[kolumna_++], klucz->data(),
-                                   static_cast<int>(klucz->size()), SQLITE_STATIC));
-        }
-        const int rc = sqlite3_step(stmt_);
-        sqlite3_reset(stmt_);
-        if (rc != SQLITE_DONE) {
-            polaczenie_.Rzuc(sqlite3_errmsg(polaczenie_.Uchwyt()), rc);
-        }
-    }
-
-private:
-    // The text and, in the next column, its code-page copy.
-    void Tekst(const std::string& tekst) {
-        ansi_[kolumna_] = NaCP1250(tekst);
-        Wiaz(sqlite3_bind_text(stmt_, indeksy_[kolumna_], tekst.data(), static_cast<int>(tekst.size()),
-                               SQLITE_STATIC));
-        ++kolumna_;
-        const std::string& ansi = ansi_[kolumna_ - 1];
-        Wiaz(sqlite3_bind_text(stmt_, indeksy_[kolumna_++], ansi.data(), static_cast<int>(ansi.size()),
-                               SQLITE_STATIC));
-    }
-    void Liczba(std::int64_t wartosc) { Wiaz(sqlite3_bind_int64(stmt_, indeksy_[kolumna_++], wartosc)); }
-    void Wiaz(int rc) {
-        if (rc != SQLITE_OK) {
-            polaczenie_.Rzuc(sqlite3_errmsg(polaczenie_.Uchwyt()), rc);
-        }
-    }
-
-    TPolaczenie& polaczenie_;
-    sqlite3_stmt* stmt_;
-    std::array<int, std::size(kKolumnyZapisu)> indeksy_{};
-    std::array<std::string, std::size(kKolumnyZapisu)> ansi_;
-    std::size_t kolumna_ = 0;
-};
-
 } // namespace
 
 TOdczytStarejBazy OdczytajStarychKlientow(const std::filesystem::path& plik, TStarzyKlienci& klienci) {
@@ -368,9 +245,7 @@ int ZapiszStarychKlientow(TBaza& baza, TStarzyKlienci& klienci, int& zapisani, s
                 pesel.push_back(q.Pole(1).JakoInt());
             }
             klienci.UsunIstniejacych(nrDowodu, pesel);
-            q.Wyczysc();
-            DodajWstawienie(q);
-            TWstawienie wstawienie(q);
+            TWstawianieKlientow wstawienie(q);
             for (const auto& klient : klienci.Klienci) {
                 wstawienie.Wstaw(klient);
                 ++zapisani;

@@ -4,6 +4,7 @@
 #include "core/KodujTekst.h"
 #include "core/KonfiguracjaPunktu.h"
 #include "core/OperacjaBazy.h"
+#include "core/TabelaUstawien.h"
 #include "core/Teksty.h"
 #include "core/UstawienieBazy.h"
 #include "printing/ZnacznikiWydruku.h"
@@ -93,16 +94,13 @@ int ZapiszUstawieniaAdministracyjne(TBaza& baza, const TUstawieniaAdministracyjn
                                     const std::function<bool()>& przeladuj, std::string& komunikat) {
     return WykonajOperacje(baza, "TUstawieniaAdministracyjneForm.Zapis 1", TRodzajOperacji::Zapis, komunikat,
                            [&](TZapytanie& q) {
-                               q.Dodaj("UPDATE MAINSQLSETTINGS SET").Dodaj("SET5=:par_SET5,");
-                               q.Dodaj("SET6=:par_SET6,").Dodaj("SET7=:par_SET7");
-                               q.Ustaw("par_SET5",
-                                       ZakodujDoBazy(WartoscNumeruPunktu(ustawienia.NumerPunktu)));
-                               q.Ustaw("par_SET6", ZakodujDoBazy(WartoscTelefonu(ustawienia.Telefon)));
-                               q.Ustaw("par_SET7", ZakodujDoBazy(WartoscPogrubienia(ustawienia.Pogrubienie)));
-                               if (q.Wykonaj() != 1) {
+                               TWierszUstawien w;
+                               w.SET5 = ZakodujDoBazy(WartoscNumeruPunktu(ustawienia.NumerPunktu));
+                               w.SET6 = ZakodujDoBazy(WartoscTelefonu(ustawienia.Telefon));
+                               w.SET7 = ZakodujDoBazy(WartoscPogrubienia(ustawienia.Pogrubienie));
+                               if (ZmienUstawienia(q, w) != 1) {
                                    return -1;
                                }
-                               q.Wyczysc();
                                if (przeladuj && !przeladuj()) {
                                    throw TNiepowodzenie{-1, "", true};
                                }

@@ -5,6 +5,7 @@
 #include "core/Hasla.h"
 #include "core/KomunikatyBazy.h"
 #include "core/OperacjaBazy.h"
+#include "core/TabelaUstawien.h"
 #include "core/UstawienieBazy.h"
 #include "core/ZapiszBlad.h"
 
@@ -124,10 +125,7 @@ int ZapiszUstawienia(TBaza& baza, const TUstawieniaOkna& o, const TZapisUstawien
                                           funkcja = "TUstawieniaForm.Zapisz 2";
                                           ZapiszStale(q, z.Stale, bezUmow);
                                           if (set4) {
-                                              q.Dodaj("UPDATE MAINSQLSETTINGS SET").Dodaj("SET4=:par_SET4");
-                                              q.Ustaw(":par_SET4", *set4);
-                                              q.Wykonaj();
-                                              q.Wyczysc();
+                                              ZmienUstawienia(q, {.SET4 = *set4});
                                           }
                                           std::string opis;
                                           if (!ZapiszUstawieniaLokalne(nowe, &opis)) {
