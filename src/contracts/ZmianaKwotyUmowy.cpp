@@ -86,9 +86,6 @@ TSprawdzenieZmianyKwoty SprawdzZmianeKwoty(const TUmowa& umowa, std::string_view
         s.Komunikat = kKomunikatZmianaNieDodatnia;
     } else if (!plus && zmiana >= umowa.Kwota) {
         s.Komunikat = kKomunikatZmianaZaDuza;
-    } else if (umowa.KwotaZwrotuReczna >= 0 && s.NowaKwota > umowa.KwotaZwrotuReczna) {
-        s.Komunikat = "Kwota po zmianie nie może być większa niż kwota zwrotu wpisana ręcznie: " +
-                      FormatujKwote(umowa.KwotaZwrotuReczna) + " zł.";
     }
     return s;
 }
@@ -121,12 +118,11 @@ int ZapiszZmianeKwoty(TBaza& baza, const TUmowa& umowa, TKwota D, std::optional<
                     "Brak umowy do zmiany kwoty.");
         JedenWiersz(ZmienWartoscNowejUmowy(q, umowa.ID_Umowy, D), q, "Brak zdarzenia nowej umowy.");
 
-        const TKsiegowanieBilansu k =
-            KsiegowanieZmianyKwotyUmowy(umowa.DataUdzielenia, umowa.Kwota, umowa.Kwota + D);
-        if (!ZaksiegujWBilansie(q, k)) {
-            throw TNiepowodzenie{1, KomunikatBrakuDniaBilansu(umowa.DataUdzielenia) +
-                                        "\r\nZmiana nie została zapisana."};
-        }
+        // A grant day outside the cash book (before its first day, after a
+        // clearing) gets no change; every later day still holds that much
+        // more or less in the till.
+        ZaksiegujWBilansie(q, KsiegowanieZmianyKwotyUmowy(umowa.DataUdzielenia, umowa.Kwota, umowa.Kwota + D),
+                           TBrakDniaBilansu::Pomin);
     });
 }
 

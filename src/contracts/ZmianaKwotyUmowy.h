@@ -47,8 +47,7 @@ TPodgladZmianyKwoty PodgladZmianyKwoty(const TUmowa& umowa, TKwota zmiana, bool 
                                        bool ZaawansowaneOprocentowanie, const TListaOprocentowania& tabela);
 
 // The checks of a save on the field's text: the change, or the message that
-// refuses it (empty when it passes). A contract with a hand-typed amount to
-// return cannot grow past it: its fees would be 0 for good.
+// refuses it (empty when it passes).
 struct TSprawdzenieZmianyKwoty {
     std::string Komunikat;
     TKwota Roznica = 0;   // what the amount moves by: negative for minus
@@ -69,11 +68,10 @@ int WczytajUmoweDoZmianyKwoty(TBaza& baza, std::int32_t ID_Umowy, int dzis, cons
 
 // Writes the change D (negative for minus) in one transaction: the contract's
 // amount (and the new rate when given), its new-contract event's value, and
-// the cash book of the grant day and of every later day. 0 done; 1 refused,
-// nothing written, the grant day has no cash-book row (komunikat: the
-// warning); -1 failure, rolled back and logged (komunikat set; the program
-// ends), also when the contract or its new-contract event is not there;
-// -2 no database.
+// the cash book of the grant day (when the book has that day) and of every
+// later day. 0 done; -1 failure, rolled back and logged (komunikat set; the
+// program ends), also when the contract or its new-contract event is not
+// there; -2 no database.
 int ZapiszZmianeKwoty(TBaza& baza, const TUmowa& umowa, TKwota D, std::optional<TKwota> oprocentowanie,
                       std::string& komunikat);
 

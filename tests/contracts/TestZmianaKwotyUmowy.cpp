@@ -171,22 +171,28 @@ TEST_F(ZmianaKwotyTest, PodgladOplatJakUmowaZapisanaNaNowaKwote) {
     EXPECT_EQ(p.NowaKwota, zl(1250));
 }
 
-// A grant day missing from the cash book refuses the change with nothing
-// written; a contract without its new-contract event is a failure, rolled
-// back too.
-TEST_F(ZmianaKwotyTest, BrakDniaLubZdarzeniaNicNieZapisuje) {
+// A grant day missing from the cash book (a contract granted before its
+// first day) gets no change, while the contract, its event and every later
+// day move as always. A contract without its new-contract event is a
+// failure, rolled back with nothing written.
+TEST_F(ZmianaKwotyTest, DzienUdzieleniaPozaBilansemIBrakZdarzenia) {
     const TUmowa umowa = NowaUmowa(zl(1000));
-    Wykonaj("DELETE FROM Bilans WHERE Data=" + std::to_string(kUdzielenie));
+    const TUmowa druga = NowaUmowa(zl(500));
+    Wykonaj("DELETE FROM Bilans WHERE Data<=" + std::to_string(kUdzielenie));
     const auto bilans = Bilans();
     std::string komunikat;
-    EXPECT_EQ(ZapiszZmianeKwoty(baza, umowa, zl(100), std::nullopt, komunikat), 1);
-    EXPECT_EQ(komunikat, "Brak dnia 2024-06-05 w bilansie kasowym.\r\nZmiana nie została zapisana.");
-    EXPECT_EQ(Wczytaj(umowa.ID_Umowy).Kwota, zl(1000));
-    EXPECT_EQ(WartoscNowejUmowy(umowa.ID_Umowy), zl(1000));
-    EXPECT_EQ(Bilans(), bilans);
+    ASSERT_EQ(ZapiszZmianeKwoty(baza, umowa, zl(100), std::nullopt, komunikat), 0) << komunikat;
+    EXPECT_EQ(Wczytaj(umowa.ID_Umowy).Kwota, zl(1100));
+    EXPECT_EQ(WartoscNowejUmowy(umowa.ID_Umowy), zl(1100));
+    const auto po = Bilans();
+    ASSERT_EQ(po.size(), bilans.size());
+    EXPECT_EQ(po.count(kUdzielenie), 0U);
+    for (const auto& [dzien, stary] : bilans) {
+        SCOPED_TRACE(DataNaTekst(dzien));
+        auto [otwarcie, zamkniecie, umowy, ilosc] = stary;
+        EXPECT_EQ(po.at(dzien), TDzien(otwarcie - zl(100), zamkniecie - zl(100), umowy, ilosc));
+    }
 
-    Wykonaj("INSERT INTO Bilans (Data) VALUES (" + std::to_string(kUdzielenie) + ")");
-    const TUmowa druga = NowaUmowa(zl(500));
     Wykonaj("DELETE FROM Zdarzenia WHERE ID_Umowy=" + std::to_string(druga.ID_Umowy));
     const auto bilans2 = Bilans();
     EXPECT_EQ(ZapiszZmianeKwoty(baza, druga, zl(100), std::nullopt, komunikat), -1);
@@ -228,7 +234,6 @@ struct TPrzypadekSprawdzenia {
 
 // The save's refusals, in their order, and what passes.
 TEST(ZmianaKwoty, Sprawdzenie) {
-    const std::string reczna = "Kwota po zmianie nie może być większa niż kwota zwrotu wpisana ręcznie: ";
     const TPrzypadekSprawdzenia przypadki[] = {
         {"puste", Umowa(zl(1000)), "", true, kKomunikatZmianaNieprawidlowa, 0},
         {"nieczytelne", Umowa(zl(1000)), "1,2,3", true, kKomunikatZmianaNieprawidlowa, 0},
@@ -238,8 +243,8 @@ TEST(ZmianaKwoty, Sprawdzenie) {
         {"minus grosz mniej", Umowa(zl(1000)), "999,99", false, "", -zl(1000) + gr(1)},
         {"do grosza", Umowa(zl(1000)), "100,005", true, "", zl(100) + gr(1)},
         {"do kwoty ręcznej", Umowa(zl(1000), TTypUmowy::KupnoOdkup, zl(1100)), "100", true, "", zl(100)},
-        {"ponad kwotę ręczną", Umowa(zl(1000), TTypUmowy::KupnoOdkup, zl(1100)), "100,01", true,
-         reczna + "1100,00 zł.", zl(100) + gr(1)},
+        {"ponad kwotę ręczną", Umowa(zl(1000), TTypUmowy::KupnoOdkup, zl(1100)), "100,01", true, "",
+         zl(100) + gr(1)},
         {"minus przy kwocie ręcznej", Umowa(zl(1000), TTypUmowy::KupnoOdkup, zl(1100)), "100", false, "",
          -zl(100)},
     };

@@ -8,7 +8,6 @@
 #include "core/ui/WygladPol.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
-#include "platform/PytanieOZapis.h"
 #include "platform/Zakonczenie.h"
 #include "printing/ui/WydrukUmowy.h"
 
@@ -224,13 +223,6 @@ bool TZmianaKwotyUmowyForm::Zapisz(bool druk) {
     auto odblokuj = qScopeGuard([this] { ZablokujOkno(false); });
     std::string komunikat;
     const int wynik = ZapiszZmianeKwoty(kontekst.Baza, umowa, s.Roznica, stawka, komunikat);
-    if (wynik == 1) {
-        odblokuj.dismiss();
-        ZablokujOkno(false);
-        platforma::PokazOstrzezenie(this, Q(komunikat));
-        EditKwota->setFocus();
-        return false;
-    }
     if (wynik != 0) {
         if (wynik != -2) {
             Zakonczenie(komunikat);
@@ -251,12 +243,6 @@ bool TZmianaKwotyUmowyForm::Zapisz(bool druk) {
 
 void TZmianaKwotyUmowyForm::Zamknij() {
     if (CzyZablokowane()) {
-        return;
-    }
-    // Only a typed change counts as one: the sign alone changes nothing.
-    if (!EditKwota->text().trimmed().isEmpty() &&
-        !platforma::ZapiszPrzedZamknieciem(this, platforma::kPytanieZapisacZmiany,
-                                           [this] { return Zapisz(false); })) {
         return;
     }
     if (isVisible()) {

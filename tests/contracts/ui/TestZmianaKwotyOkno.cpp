@@ -38,7 +38,6 @@ using kredana::ZapiszNowaUmowe;
 using kredana::ZegarStaly;
 using kredana::ZmienKwoteUmowy;
 namespace skrypt = platforma::skrypt;
-using platforma::Odpowiedz;
 
 namespace {
 
@@ -65,8 +64,8 @@ void Oczekuj(std::function<void(TZmianaKwotyUmowyForm*)> obsluga) {
 } // namespace
 
 // The amount change as a cashier works it: typing the change, flipping the
-// sign, the refusals and the close question, each through to the stored
-// contract and cash book.
+// sign, the refusals and closing, each through to the stored contract and
+// cash book.
 class TestZmianaKwotyOkno : public QObject {
     Q_OBJECT
     ::testy::TSkryptTestu odpowiedzi;
@@ -181,7 +180,6 @@ private slots:
             o->EditKwota->selectAll();
             ::testy::Wpisz(o->EditKwota, "600");
             pcc("0,00 zł", false);
-            skrypt::DodajOdpowiedz("Czy zapisać zmiany ?", Odpowiedz::Nie);
             QTest::keyClick(o, Qt::Key_Escape);
         });
         QCOMPARE(Otworz(), -2);
@@ -210,32 +208,17 @@ private slots:
         Niezmienniki();
     }
 
-    // ESC with a change typed asks; Cancel stays, No leaves without a save,
-    // Yes saves; an empty field closes at once.
-    void pytanieOZapis() {
-        Oczekuj([](TZmianaKwotyUmowyForm* o) {
-            ::testy::Wpisz(o->EditKwota, "50");
-            skrypt::DodajOdpowiedz("Czy zapisać zmiany ?", Odpowiedz::Anuluj);
-            QTest::keyClick(o, Qt::Key_Escape);
-            QVERIFY(o->isVisible());
-            skrypt::DodajOdpowiedz("Czy zapisać zmiany ?", Odpowiedz::Nie);
-            QTest::keyClick(o, Qt::Key_Escape);
-        });
-        QCOMPARE(Otworz(), -2);
-        QCOMPARE(Kwota(), 1000 * kJednostkaKwoty);
-
-        Oczekuj([](TZmianaKwotyUmowyForm* o) {
-            ::testy::Wpisz(o->EditKwota, "50");
-            skrypt::DodajOdpowiedz("Czy zapisać zmiany ?", Odpowiedz::Tak);
-            skrypt::DodajOdpowiedz("Zmiany zostały zapisane pomyślnie.");
-            QTest::keyClick(o, Qt::Key_Escape);
-        });
-        QCOMPARE(Otworz(), 0);
-        QCOMPARE(Kwota(), 1050 * kJednostkaKwoty);
-
-        Oczekuj([](TZmianaKwotyUmowyForm* o) { QTest::keyClick(o, Qt::Key_Escape); });
-        QCOMPARE(Otworz(), -2);
-        Niezmienniki();
+    // ESC closes with the result unchanged and nothing stored, a change
+    // typed or not; no question is asked.
+    void escZamykaBezZapisu() {
+        for (const char* zmiana : {"50", ""}) {
+            Oczekuj([zmiana](TZmianaKwotyUmowyForm* o) {
+                ::testy::Wpisz(o->EditKwota, zmiana);
+                QTest::keyClick(o, Qt::Key_Escape);
+            });
+            QCOMPARE(Otworz(), -2);
+            QCOMPARE(Kwota(), 1000 * kJednostkaKwoty);
+        }
     }
 
     // F3 saves and prints the contract at once, without the message.
@@ -252,23 +235,21 @@ private slots:
         QVERIFY(!sink->Wydruki.empty());
     }
 
-    // A grant day missing from the cash book: the warning, nothing stored,
-    // the window unlocked and still open.
-    void brakDniaUdzielenia() {
-        Wykonaj("DELETE FROM Bilans WHERE Data=" + std::to_string(kUdzielenie));
+    // A contract granted before the cash book's first day can be changed:
+    // the saved message, the new amount, and every day of the book (all
+    // after the grant day) holding the change less in the till.
+    void dzienUdzieleniaPozaBilansem() {
+        Wykonaj("DELETE FROM Bilans WHERE Data<=" + std::to_string(kUdzielenie));
+        const std::int64_t zamkniecie = Liczba("SELECT SUM(KwotaZamkniecia) FROM Bilans");
+        const std::int64_t dni = Liczba("SELECT COUNT(1) FROM Bilans");
         Oczekuj([](TZmianaKwotyUmowyForm* o) {
             ::testy::Wpisz(o->EditKwota, "10");
-            skrypt::DodajOdpowiedz(
-                "Brak dnia 2024-06-05 w bilansie kasowym.\r\nZmiana nie została zapisana.");
-            QTest::keyClick(o, Qt::Key_F3);
-            QVERIFY(o->isVisible());
-            QVERIFY(o->GroupBoxZmianaKwoty->isEnabled());
-            QVERIFY(!o->CzyZablokowane());
-            skrypt::DodajOdpowiedz("Czy zapisać zmiany ?", Odpowiedz::Nie);
-            QTest::keyClick(o, Qt::Key_Escape);
+            skrypt::DodajOdpowiedz("Zmiany zostały zapisane pomyślnie.");
+            QTest::keyClick(o, Qt::Key_F2);
         });
-        QCOMPARE(Otworz(), -2);
-        QCOMPARE(Kwota(), 1000 * kJednostkaKwoty);
+        QCOMPARE(Otworz(), 0);
+        QCOMPARE(Kwota(), 1010 * kJednostkaKwoty);
+        QCOMPARE(Liczba("SELECT SUM(KwotaZamkniecia) FROM Bilans"), zamkniecie - dni * 10 * kJednostkaKwoty);
     }
 };
 
