@@ -105,7 +105,10 @@ void TNawigacjaProgramu::OtworzUstawienia(QWidget* rodzic) {
             TUstawieniaAdministracyjneForm administracja(okno.Kontekst(), rodzic);
             platforma::PokazModalnie(&administracja);
         } else if (zadanie == TZadanieUstawien::Kasjerzy) {
-            TKasjerzyForm kasjerzy(okno.Kontekst(), {}, rodzic);
+            // Renaming or deleting the logged-in cashier changes the main
+            // window's operations caption.
+            TKasjerzyForm kasjerzy(
+                okno.Kontekst(), [&okno](const QString& opis) { okno.UstawOpisOperacji(opis); }, rodzic);
             platforma::PokazModalnie(&kasjerzy);
         } else {
             return;

@@ -5,18 +5,24 @@
 #include "contracts/ui/uZmianaRodzajuMasyOpisuPrzedmiotu.h"
 #include "contracts/ui/uZmianaWarunkowUmowy.h"
 #include "core/Baza.h"
+#include "core/Hasla.h"
 #include "core/Kody.h"
 #include "core/ui/MyIntEdit.h"
 #include "events/ui/uObslugaUmowy.h"
 #include "mainwindow/PanelUmowy.h"
 #include "mainwindow/uKredanaMain.h"
+#include "people/ui/uHaslo.h"
+#include "people/ui/uKlienci.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "tests/support/BazaTestowa.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/StanowiskoTestowe.h"
 #include "tests/support/TestyQt.h"
+#include "tests/support/Zrzut.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QGroupBox>
@@ -353,6 +359,70 @@ private slots:
         QTest::keyClick(okno, Qt::Key_F5);
         QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
         QCOMPARE(otwarte, 2);
+    }
+
+    // "Zmiana klienta" opens the client register to pick the new client;
+    // there CTRL+ALT+H asks the main password as it does in the register of
+    // "Nowa umowa / Klienci", and the right one unlocks the client's daily
+    // rate. Closed without a choice, the contract keeps its client. Last of
+    // the class: it leaves one cashier, login on and a main password.
+    void zmianaKlientaHasloGlowneOdblokowujeOprocentowanie() {
+        const TZnaleziona z = Znajdz(true);
+        QVERIFY(z.ID_Umowy > 0);
+        const std::string klient = testy::Tekst(
+            baza.Polaczenie, "SELECT ID_Klienta FROM Umowy WHERE ID_Umowy=" + std::to_string(z.ID_Umowy));
+        // A cashier who may edit contracts but not change rates, with login
+        // on and the main password "Szef".
+        UstawNajmniejszeLimityHasel();
+        UstawOpoznienieHasla([](int) { return 0; });
+        testy::PosadzKasjera(baza.Polaczenie, BitPrawa(TPrawoKasjera::EdycjaUmow));
+        okno->Kontekst().UstawieniaLokalne.ZalogowanyKasjer = 1;
+        auto& u = okno->Kontekst().Uprawnienia;
+        u.HasloGlowneUstawione = true;
+        u.LogowanieWlaczone = true;
+        u.KasjerAdministrator = false;
+        u.PrawaKasjera = BitPrawa(TPrawoKasjera::EdycjaUmow);
+        Pokaz(z);
+        okno->EditNumer()->setFocus();
+
+        bool zapytano = false;
+        bool zablokowane = false;
+        bool odblokowane = false;
+        platforma::OczekujOkna([&](QDialog* o) {
+            const auto straz = qScopeGuard([o] {
+                if (o->isVisible()) {
+                    QTimer::singleShot(0, o, [o] { o->reject(); });
+                }
+            });
+            auto* r = qobject_cast<TKlienciForm*>(o);
+            QVERIFY(r != nullptr);
+            QVERIFY(r->TrybZmianyKlienta);
+            QVERIFY(QTest::qWaitForWindowActive(o));
+            QTRY_VERIFY(r->CzyWczytano());
+            zablokowane = !r->OprocentowanieOdblokowane();
+            platforma::OczekujOkna([&zapytano](QDialog* h) {
+                auto* f = qobject_cast<THasloForm*>(h);
+                QVERIFY(f != nullptr);
+                QVERIFY(QTest::qWaitForWindowActive(f));
+                QTRY_VERIFY(f->EditHaslo->hasFocus());
+                zapytano = true;
+                QTest::keyClicks(f->EditHaslo, "Szef");
+                QTest::keyClick(f->EditHaslo, Qt::Key_Return);
+            });
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+            odblokowane = r->OprocentowanieOdblokowane();
+            testy::ZapiszZrzut(r, "zmiana-klienta-oprocentowanie-odblokowane");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        QTest::keyClick(okno, Qt::Key_Menu);
+        WybierzPozycje(2);
+        QTRY_COMPARE(platforma::IloscOczekiwanychOkien(), 0);
+        QVERIFY(zablokowane);
+        QVERIFY(zapytano);
+        QVERIFY(odblokowane);
+        QCOMPARE(testy::Tekst(baza.Polaczenie,
+                              "SELECT ID_Klienta FROM Umowy WHERE ID_Umowy=" + std::to_string(z.ID_Umowy)),
+                 klient);
     }
 };
 

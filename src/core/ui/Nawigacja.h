@@ -33,9 +33,10 @@ public:
                                    std::int32_t ID_Umowy) = 0;
     // The client register and search opened by "[F7] Nowa umowa / Klienci"
     // (TKlienciForm::ZOknaGlownego): "NOWA UMOWA" opens the new-contract
-    // window for the client, whether it saved a contract; and CTRL+ALT+H asks
-    // the main password, whether it was accepted.
+    // window for the client, whether it saved a contract.
     virtual bool OtworzNowaUmoweKlienta(QWidget* okno, std::int32_t ID_Klienta) = 0;
+    // The client register's CTRL+ALT+H, wherever the register was opened
+    // from: asks the main password, whether it was accepted.
     virtual bool ZapytajOHasloGlowne(QWidget* okno) = 0;
     // "Ustawienia" (CTRL+U): the settings and the windows they ask for
     // (administration, cashiers), until the settings close without a request.

@@ -724,7 +724,7 @@ void TKlienciForm::ActionCTRLALTHExecute() {
     if (!ustawione) {
         platforma::PokazInformacje(this, "Oprocentowanie za 1 dzień zostało odblokowane.");
         odblokuj = true;
-    } else if (ZOknaGlownego) {
+    } else {
         const bool siatkaMialaFokus = DrawGridKlienci->hasFocus();
         PanelKlienci->setEnabled(false);
         odblokuj = kontekst.Nawigacja->ZapytajOHasloGlowne(this);

@@ -41,9 +41,9 @@ public:
     // Opened by the main window's "Nowa umowa / Klienci", with its ways (the
     // navigation's): "NOWA UMOWA" opens the new-contract window over the
     // register, "Pokaż umowy klienta" and the left arrow list the client's
-    // contracts, CTRL+ALT+H asks the main password. Without it "NOWA UMOWA"
-    // closes with NowaUmowaKlienta, the contracts stay disabled and a set main
-    // password keeps the one-day interest locked.
+    // contracts. Without it "NOWA UMOWA" closes with NowaUmowaKlienta and the
+    // contracts stay disabled. CTRL+ALT+H asks the main password wherever the
+    // register was opened from.
     bool ZOknaGlownego = false;
     // In: the client to select (0 the first row) and the top row (-1 none).
     // Out: the selected client and top row when SzukanieKlienta is set; the

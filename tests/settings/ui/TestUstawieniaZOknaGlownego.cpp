@@ -8,6 +8,7 @@
 #include "platform/Zakonczenie.h"
 #include "settings/ui/uUstawienia.h"
 #include "settings/ui/uUstawieniaAdministracyjne.h"
+#include "tests/support/StanowiskoOkna.h"
 #include "tests/support/StanowiskoTestowe.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
@@ -208,6 +209,54 @@ private slots:
         QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
         QVERIFY(zapisano);
         QCOMPARE(platforma::skrypt::IloscPozostalych(), 0);
+        QCOMPARE(operacje->title(), QString("  Operacje  "));
+        QCOMPARE(okno->Kontekst().UstawieniaLokalne.ZalogowanyKasjer, 0);
+        baza.Polaczenie.Wykonaj("UPDATE Stale SET LogowanieKasjerow=0");
+    }
+
+    // The cashier register reached through the settings: renaming the
+    // logged-in cashier names him anew in the operations caption, deleting
+    // him leaves it without a name. Last of the class: it leaves one cashier
+    // fewer.
+    void kasjerZalogowanyWOpisieOperacji() {
+        testy::PosadzKasjera(baza.Polaczenie, 0);
+        UstawHasloGlowne("");
+        okno->Kontekst().UstawieniaLokalne.ZalogowanyKasjer = 1;
+        auto* operacje = okno->findChild<QGroupBox*>("GroupBoxOperacje");
+        QVERIFY(operacje != nullptr);
+        operacje->setTitle("  Operacje - [Kasjer: Anna]  ");
+        QStringList tytuly;
+        OczekujUstawien(Qt::Key_F9);
+        platforma::OczekujOkna([&](QDialog* d) {
+            auto* r = qobject_cast<TKasjerzyForm*>(d);
+            QVERIFY(r != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(r));
+            QTRY_COMPARE(r->ListaKasjerow().size(), std::size_t{1});
+            Klawisz(Qt::Key_F4);
+            tytuly << operacje->title();
+            QTRY_COMPARE(r->ListaKasjerow().front().Kasjer, std::string("Ewa"));
+            platforma::skrypt::DodajOdpowiedz("Czy usunąć kasjera: Ewa ?", platforma::Odpowiedz::Tak);
+            Klawisz(Qt::Key_Delete);
+            tytuly << operacje->title();
+            Klawisz(Qt::Key_Escape);
+        });
+        platforma::OczekujOkna([](QDialog* d) {
+            auto* e = qobject_cast<TKasjerForm*>(d);
+            QVERIFY(e != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(e));
+            QTRY_COMPARE(e->EditKasjer->text(), QString("Anna"));
+            e->EditKasjer->setFocus();
+            e->EditKasjer->selectAll();
+            QTest::keyClicks(e->EditKasjer, "Ewa");
+            platforma::skrypt::DodajOdpowiedz("Zmiany zostały zapisane pomyślnie.");
+            Klawisz(Qt::Key_F2);
+            Klawisz(Qt::Key_Escape);
+        });
+        OczekujUstawien();
+        QTest::keyClick(okno, Qt::Key_U, Qt::ControlModifier);
+        QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
+        QCOMPARE(platforma::skrypt::IloscPozostalych(), 0);
+        QCOMPARE(tytuly, QStringList({"  Operacje - [Kasjer: Ewa]  ", "  Operacje  "}));
         QCOMPARE(operacje->title(), QString("  Operacje  "));
         QCOMPARE(okno->Kontekst().UstawieniaLokalne.ZalogowanyKasjer, 0);
         baza.Polaczenie.Wykonaj("UPDATE Stale SET LogowanieKasjerow=0");
