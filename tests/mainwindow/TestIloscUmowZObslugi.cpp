@@ -1,3 +1,5 @@
+#include "contracts/ui/SiatkaZdarzen.h"
+#include "contracts/ui/uKonfPrzewlStrata.h"
 #include "contracts/ui/uNowaUmowa.h"
 #include "contracts/ui/uPowodUsunieciaUmowy.h"
 #include "core/Baza.h"
@@ -6,12 +8,15 @@
 #include "core/KontekstProgramu.h"
 #include "core/Kwoty.h"
 #include "core/ui/EditKwoty.h"
+#include "core/ui/EditTekstuCP1250.h"
 #include "core/ui/MyComboBox.h"
 #include "core/ui/uZatwierdzenieTransakcji.h"
 #include "events/ui/uObslugaUmowy.h"
 #include "events/ui/uOdbior.h"
 #include "events/ui/uOdbiorCzesciowy.h"
+#include "mainwindow/PanelUmowy.h"
 #include "mainwindow/uKredanaMain.h"
+#include "people/ui/uKlienci.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Siatka.h"
@@ -19,6 +24,7 @@
 #include "sales/ui/uSprzedazCzesciowa.h"
 #include "sales/ui/uSprzedazCzesciowaPrzedmiot.h"
 #include "sales/ui/uSprzedazVATMarza.h"
+#include "sales/ui/uZwrotSprzedazyVATMarza.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/StanowiskoTestowe.h"
@@ -28,6 +34,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QStatusBar>
@@ -86,16 +93,72 @@ void Zatwierdz(const std::function<void()>& przedZapisem) {
     });
 }
 
-enum class TTrasa { Odkup, Sprzedaz, SplataZNowaUmowa, ZamkniecieCzesciowe, Usuniecie };
+// The forfeit window, or its undo: a reason typed, F2 writes.
+void Utrata(const std::function<void()>& przedZapisem) {
+    Okno<TKonfPrzewlStrataForm>([przedZapisem](TKonfPrzewlStrataForm* f) {
+        QTRY_VERIFY(f->EditPowod->hasFocus());
+        QTest::keyClicks(f->EditPowod, "Wyrok sadu");
+        przedZapisem();
+        QTest::keyClick(f, Qt::Key_F2);
+    });
+}
+
+// Moves the focus from wherever it stands by the key until it reaches cel.
+bool DojdzDo(QWidget* okno, QWidget* cel, Qt::Key klawisz) {
+    for (int i = 0; i < 20 && !cel->hasFocus() && okno->focusWidget() != nullptr; ++i) {
+        QTest::keyClick(okno->focusWidget(), klawisz);
+    }
+    return cel->hasFocus();
+}
+
+// The new-contract window: the last return day of the list (End; a
+// contract for one day would ask first), the amount and the description
+// typed unless they came from the similar contract; F2 writes.
+void NowaUmowa(bool zPodobnej, const std::function<void()>& przedZapisem) {
+    Okno<TNowaUmowaForm>([zPodobnej, przedZapisem](TNowaUmowaForm* f) {
+        QTRY_VERIFY(f->MyComboBoxDataZwrotu->count() > 0);
+        QTRY_VERIFY(f->focusWidget() != nullptr);
+        QVERIFY(DojdzDo(f, f->MyComboBoxDataZwrotu, Qt::Key_Up));
+        QTest::keyClick(f->MyComboBoxDataZwrotu, Qt::Key_End);
+        QVERIFY(f->MyComboBoxDataZwrotu->currentIndex() > 0);
+        QTest::keyClick(f->MyComboBoxDataZwrotu, Qt::Key_Down);
+        QVERIFY(f->EditKwota->hasFocus());
+        if (zPodobnej) {
+            QVERIFY(!f->EditKwota->text().isEmpty());
+            QVERIFY(!f->EditOpis[0]->text().trimmed().isEmpty());
+        } else {
+            QTest::keyClicks(f->EditKwota, "350");
+            QVERIFY(DojdzDo(f, f->EditOpis[0], Qt::Key_Down));
+            QTest::keyClicks(f->EditOpis[0], QString("Obraczka zlota"));
+        }
+        przedZapisem();
+        QTest::keyClick(f, Qt::Key_F2);
+    });
+}
+
+enum class TTrasa {
+    Odkup,
+    Sprzedaz,
+    SplataZNowaUmowa,
+    ZamkniecieCzesciowe,
+    Usuniecie,
+    Konfiskata,
+    CofniecieKonfiskaty,
+    ZwrotSprzedazy,
+    UsuniecieOdbioru,
+    NowaUmowaF7,
+    PodobnaUmowaF6,
+};
 
 } // namespace
 
-// Every F5 route that opens, closes or deletes a contract, walked from the main
-// window's own F5 with the services the window wires itself: the status bar's
-// "Umowy / Otwarte / Zamknięte" read what the database holds afterwards, and
-// the counts check runs inside the write, just before its commit: with one
-// contract of an unknown status the counts do not add up, the write is rolled
-// back whole and the program ends.
+// Every route that opens, closes, reopens or deletes a contract, walked from
+// the main window's own keys (F5 and its service window, the event grid's
+// DELETE menu, F6, F7) with the services the window wires itself: the status
+// bar's "Umowy / Otwarte / Zamknięte" read what the database holds
+// afterwards, and the counts check runs inside the write, just before its
+// commit: with one contract of an unknown status the counts do not add up,
+// the write is rolled back whole and the program ends.
 class TestIloscUmowZObslugi : public QObject {
     Q_OBJECT
     testy::TStanowiskoTestowe stanowisko;
@@ -113,12 +176,17 @@ class TestIloscUmowZObslugi : public QObject {
                 QString::fromUtf8("Zamknięte: ") +
                     QString::number(L("SELECT COUNT(*) FROM Umowy WHERE Status=2"))};
     }
-    // Everything a route writes.
+    // Everything a route writes: the contracts with their forfeit, sale and
+    // redemption marks, the events, the items, the stock-out periods, the
+    // numbering and the cash book.
     std::string Stan() {
-        return T("SELECT (SELECT COUNT(*)||' '||TOTAL(Status)||' '||TOTAL(DataZamkniecia) FROM Umowy)||' '||"
-                 "(SELECT COUNT(*) FROM Zdarzenia)||' '||(SELECT COUNT(*)||' '||TOTAL(Status) FROM "
-                 "SprzedazCzesciowa)||' '||(SELECT COUNT(*) FROM MAINSQLSETTINGS2)||' '||(SELECT "
-                 "TOTAL(KwotaZamkniecia)||' '||TOTAL(PlatnoscKarta) FROM Bilans)");
+        return T(
+            "SELECT (SELECT COUNT(*)||' '||TOTAL(Status)||' '||TOTAL(DataZamkniecia)||' '||"
+            "TOTAL(Konfiskata)||' '||TOTAL(SprzedazVATMarza)||' '||TOTAL(Odbior) FROM Umowy)||' '||"
+            "(SELECT COUNT(*) FROM Zdarzenia)||' '||(SELECT COUNT(*)||' '||TOTAL(Status) FROM "
+            "SprzedazCzesciowa)||' '||(SELECT COUNT(*)||' '||TOTAL(DataDO) FROM SprzedazKonfiskata)||' '||"
+            "(SELECT COUNT(*) FROM MAINSQLSETTINGS2)||' '||(SELECT "
+            "TOTAL(KwotaZamkniecia)||' '||TOTAL(PlatnoscKarta) FROM Bilans)");
     }
     // The newest open contract of at least 200 zł matching warunek, with no
     // item, not on display or at auction, with nothing dated today or later.
@@ -130,11 +198,58 @@ class TestIloscUmowZObslugi : public QObject {
             Dzis() + ") AND NOT EXISTS (SELECT 1 FROM SprzedazCzesciowa s WHERE s.ID_Umowy=u.ID_Umowy) AND " +
             warunek));
     }
+    // The newest closed contract matching warunek, with no item, whose own
+    // newest event is of the kind given and not later than today.
+    std::int32_t Zamknieta(TRodzajZdarzenia ostatnie, const std::string& warunek) {
+        return static_cast<std::int32_t>(
+            L("SELECT IFNULL(MAX(ID_Umowy), 0) FROM Umowy u WHERE Status=2 AND SprzedazCzesciowa=0 AND "
+              "NOT EXISTS (SELECT 1 FROM SprzedazCzesciowa s WHERE s.ID_Umowy=u.ID_Umowy) AND NOT EXISTS "
+              "(SELECT 1 FROM Zdarzenia z WHERE z.ID_Umowy=u.ID_Umowy AND z.Data>" +
+              Dzis() +
+              ") AND (SELECT RodzajZdarzenia FROM Zdarzenia z WHERE z.ID_Umowy=u.ID_Umowy ORDER BY Data "
+              "DESC, Kolejny DESC LIMIT 1)=" +
+              std::to_string(RodzajZdarzeniaDoBazy(ostatnie)) + " AND " + warunek));
+    }
+    // The contract a route starts from, shown in the main window.
+    std::int32_t UmowaTrasy(TTrasa trasa) {
+        // A sale after the term, a redemption or fee payment of a buy-back
+        // within it, the rest within it too.
+        const std::string wTerminie = "MAX(DataZwrotu, DataOdroczenia)>=" + Dzis();
+        const std::string kupnoOdkup = " AND TypUmowy=" + std::to_string(KodDoBazy(TTypUmowy::KupnoOdkup));
+        // The client of a similar contract may take new ones, and its
+        // description comes along.
+        const std::string klient = " AND TRIM(IFNULL(Opis, ''))<>'' AND EXISTS (SELECT 1 FROM Klienci k "
+                                   "WHERE k.ID_Klienta=u.ID_Klienta AND k.NieZawieracUmow=0)";
+        switch (trasa) {
+        case TTrasa::Sprzedaz:
+            return Umowa("MAX(DataZwrotu, DataOdroczenia)<" + Dzis());
+        case TTrasa::Odkup:
+        case TTrasa::SplataZNowaUmowa:
+            return Umowa(wTerminie + kupnoOdkup);
+        case TTrasa::ZamkniecieCzesciowe:
+        case TTrasa::Usuniecie:
+        case TTrasa::Konfiskata:
+        case TTrasa::NowaUmowaF7:
+            return Umowa(wTerminie);
+        case TTrasa::PodobnaUmowaF6:
+            return Umowa(wTerminie + klient);
+        case TTrasa::CofniecieKonfiskaty:
+            return Zamknieta(TRodzajZdarzenia::Konfiskata, "Konfiskata=1");
+        case TTrasa::ZwrotSprzedazy:
+            return Zamknieta(TRodzajZdarzenia::SprzedazVATMarza, "SprzedazVATMarza=1");
+        case TTrasa::UsuniecieOdbioru:
+            // Nothing of it on an invoice, which would refuse the deletion.
+            return Zamknieta(TRodzajZdarzenia::Odbior, "Odbior=1 AND NOT EXISTS (SELECT 1 FROM Zdarzenia z "
+                                                       "WHERE z.ID_Umowy=u.ID_Umowy AND z.ID_Faktury>0)");
+        }
+        return 0;
+    }
 
-    // The windows of a route after F5, up to the key whose write commits:
-    // przedZapisem runs just before that key. Only when the write commits do
-    // the windows after it come (zapisane).
+    // The windows of a route, up to the key whose write commits: przedZapisem
+    // runs just before that key. Only when the write commits do the windows
+    // after it come (zapisane). Then the main window's key that opens them.
     void Skrypt(TTrasa trasa, std::int32_t id, const std::function<void()>& przedZapisem, bool zapisane) {
+        Qt::Key klawisz = Qt::Key_F5;
         switch (trasa) {
         case TTrasa::Odkup:
             Obsluga(id, TOperacjaObslugi::OdbiorOdkup);
@@ -216,6 +331,70 @@ class TestIloscUmowZObslugi : public QObject {
                 QTest::keyClick(d, Qt::Key_Return);
             });
             break;
+        case TTrasa::Konfiskata:
+            Obsluga(id, TOperacjaObslugi::Konfiskata);
+            Utrata(przedZapisem);
+            break;
+        case TTrasa::CofniecieKonfiskaty:
+            // The confiscated contract offers the undo in the same choice.
+            Obsluga(id, TOperacjaObslugi::Konfiskata);
+            Utrata(przedZapisem);
+            break;
+        case TTrasa::ZwrotSprzedazy:
+            // The sold contract's sale choice is its return.
+            Obsluga(id, TOperacjaObslugi::SprzedazVATMarza);
+            Okno<TZwrotSprzedazyVATMarzaForm>([](TZwrotSprzedazyVATMarzaForm* f) {
+                QTRY_VERIFY(f->EditNrParagonu->hasFocus());
+                QTest::keyClick(f->EditNrParagonu, Qt::Key_Up);
+                QVERIFY(f->EditPowod->hasFocus());
+                QTest::keyClicks(f->EditPowod, "Reklamacja");
+                QTest::keyClick(f, Qt::Key_F2);
+            });
+            Zatwierdz(przedZapisem);
+            break;
+        case TTrasa::UsuniecieOdbioru: {
+            // DELETE on the event grid, "Usunięcie ostatniego zdarzenia", Yes:
+            // the write runs on that answer, which the script gives, so the
+            // counts are broken before the entry's Enter (nothing is written
+            // before the question).
+            TSiatkaZdarzen* siatka = okno->Panel()->SiatkaZdarzen();
+            QCOMPARE(okno->ListaZdarzen.back().RodzajZdarzenia, TRodzajZdarzenia::Odbior);
+            siatka->setFocus();
+            QTest::keyClick(siatka, Qt::Key_Delete);
+            QMenu* menu = okno->Panel()->MenuZdarzen();
+            QVERIFY(menu->isVisible());
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClick(menu, Qt::Key_Down);
+            }
+            QCOMPARE(menu->activeAction(),
+                     okno->Panel()->PozycjaMenu(TPozycjaMenuZdarzen::UsuniecieOstatniego));
+            skrypt::DodajOdpowiedz(QString::fromUtf8("Czy wykonać usunięcie ostatniego zdarzenia ?"),
+                                   platforma::Odpowiedz::Tak);
+            przedZapisem();
+            QTest::keyClick(menu, Qt::Key_Return);
+            QTRY_COMPARE(skrypt::IloscPozostalych(), 0);
+            klawisz = Qt::Key_unknown;
+            break;
+        }
+        case TTrasa::NowaUmowaF7:
+            // The register opens on a new client: ESC leaves the entry for the
+            // grid, whose Enter is "NOWA UMOWA" for the client on it.
+            Okno<TKlienciForm>([](TKlienciForm* r) {
+                QTRY_VERIFY(r->TrybNowegoKlienta);
+                QTest::keyClick(r, Qt::Key_Escape);
+                QTRY_VERIFY(r->DrawGridKlienci->hasFocus());
+                QTest::keyClick(r->DrawGridKlienci, Qt::Key_Return);
+            });
+            NowaUmowa(false, przedZapisem);
+            klawisz = Qt::Key_F7;
+            break;
+        case TTrasa::PodobnaUmowaF6:
+            NowaUmowa(true, przedZapisem);
+            klawisz = Qt::Key_F6;
+            break;
+        }
+        if (klawisz != Qt::Key_unknown) {
+            QTest::keyClick(okno, klawisz);
         }
     }
 
@@ -235,7 +414,7 @@ private slots:
     }
     void cleanupTestCase() { stanowisko.Usun(); }
 
-    void ilosciPoTrasieF5_data() {
+    void ilosciPoTrasie_data() {
         QTest::addColumn<int>("numer");
         QTest::addColumn<bool>("zepsute");
         // How the three counts move: all, open, closed.
@@ -250,6 +429,12 @@ private slots:
             {"fee payment with a new contract", TTrasa::SplataZNowaUmowa, {1, 0, 1}},
             {"partial-sale closing", TTrasa::ZamkniecieCzesciowe, {0, -1, 1}},
             {"deletion", TTrasa::Usuniecie, {-1, -1, 0}},
+            {"forfeit", TTrasa::Konfiskata, {0, -1, 1}},
+            {"forfeit taken back", TTrasa::CofniecieKonfiskaty, {0, 1, -1}},
+            {"sale taken back", TTrasa::ZwrotSprzedazy, {0, 1, -1}},
+            {"redemption event deleted", TTrasa::UsuniecieOdbioru, {0, 1, -1}},
+            {"new contract by F7", TTrasa::NowaUmowaF7, {1, 1, 0}},
+            {"similar contract by F6", TTrasa::PodobnaUmowaF6, {1, 1, 0}},
         };
         for (const auto& t : trasy) {
             QTest::newRow(t.nazwa) << static_cast<int>(t.trasa) << false << t.zmiana;
@@ -257,20 +442,13 @@ private slots:
                 << static_cast<int>(t.trasa) << true << t.zmiana;
         }
     }
-    void ilosciPoTrasieF5() {
+    void ilosciPoTrasie() {
         QFETCH(int, numer);
         const auto trasa = static_cast<TTrasa>(numer);
         QFETCH(bool, zepsute);
         QFETCH(QList<int>, zmiana);
         testy::TSinkTestowy sink;
-        // A sale after the term, a redemption or fee payment of a buy-back
-        // within it, the rest within it too.
-        std::string warunek =
-            "MAX(DataZwrotu, DataOdroczenia)" + std::string(trasa == TTrasa::Sprzedaz ? "<" : ">=") + Dzis();
-        if (trasa == TTrasa::Odkup || trasa == TTrasa::SplataZNowaUmowa) {
-            warunek += " AND TypUmowy=" + std::to_string(KodDoBazy(TTypUmowy::KupnoOdkup));
-        }
-        const std::int32_t id = Umowa(warunek);
+        const std::int32_t id = UmowaTrasy(trasa);
         QVERIFY(id > 0);
         QVERIFY(testy::PokazUmowe(*okno, baza, id));
         const QStringList przed = Ilosci();
@@ -294,7 +472,6 @@ private slots:
             skrypt::DodajOdpowiedz(QString::fromUtf8(kKomunikatBladOdczytu));
         };
         Skrypt(trasa, id, przedZapisem, !zepsute);
-        QTest::keyClick(okno, Qt::Key_F5);
         okno->Kontekst().TrybAdministratora = false;
         QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
         QCOMPARE(skrypt::IloscPozostalych(), 0);
@@ -313,7 +490,7 @@ private slots:
             const int liczba = po[i].section(' ', -1).toInt() - przed[i].section(' ', -1).toInt();
             QCOMPARE(liczba, zmiana[i]);
         }
-        testy::ZapiszZrzut(okno->statusBar(), QString("f5-ilosci-") + QTest::currentDataTag());
+        testy::ZapiszZrzut(okno->statusBar(), QString("ilosci-") + QTest::currentDataTag());
     }
 };
 
