@@ -22,6 +22,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -156,13 +157,21 @@ void SekwencjaSql(benchmark::State& stan) {
 }
 
 // The program started on a copy of the generated branch (its first start may
-// add the cash-book days up to today), offscreen, with the one question of
-// its closing answered; it ends itself once its main window has loaded.
-// Returns false when it could not be run or did not end with 0.
+// add the cash-book days up to today) and of the point's configuration file,
+// offscreen, with the one question of its closing answered; it ends itself
+// once its main window has loaded. Returns false when it could not be run or
+// did not end with 0.
 class TStartProgramu {
 public:
     TStartProgramu() {
         const auto zrodlo = Srodowisko().Folder;
+        // The configuration file is written with its defaults where it is
+        // missing, as the program's own start writes it; whichever benchmark
+        // runs first makes it.
+        TKonfiguracjaPunktu konfiguracja;
+        if (std::string opis; !WczytajKonfiguracjePunktu(konfiguracja, &opis)) {
+            throw std::runtime_error(opis);
+        }
         folder_ = zrodlo / "start";
         std::filesystem::create_directories(folder_);
         for (const char* plik : {"Kredana.dpl", "Kredana.ini"}) {
@@ -206,13 +215,19 @@ private:
 };
 
 void StartProgram(benchmark::State& stan) {
-    const TStartProgramu start;
-    if (!start.Uruchom()) {
+    std::optional<TStartProgramu> start;
+    try {
+        start.emplace();
+    } catch (const std::exception& e) {
+        stan.SkipWithError(e.what());
+        return;
+    }
+    if (!start->Uruchom()) {
         stan.SkipWithError("Program nie uruchomił się albo nie zakończył poprawnie");
         return;
     }
     for (auto _ : stan) {
-        if (!start.Uruchom()) {
+        if (!start->Uruchom()) {
             stan.SkipWithError("Program nie uruchomił się albo nie zakończył poprawnie");
             break;
         }
