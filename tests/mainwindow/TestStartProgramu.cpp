@@ -1,6 +1,7 @@
 #include "platform/JedynaInstancja.h"
 #include "tests/support/TestyQt.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -72,14 +73,23 @@ private slots:
     }
 
     // For timing the start, the program ends by itself once its main window
-    // has loaded, closing as a cashier would.
+    // has loaded, closing as a cashier would. A program folder that is not
+    // there yet (with a folder above it missing too) is made, for its owner
+    // only.
+    void zakonczeniePoStarcie_data() {
+        QTest::addColumn<QString>("podfolder");
+        QTest::newRow("folder jest") << QString();
+        QTest::newRow("folderu nie ma") << QString("nowy/punkt");
+    }
     void zakonczeniePoStarcie() {
-        QTemporaryDir folder;
-        const QString odpowiedzi = folder.filePath("odpowiedzi.txt");
+        QFETCH(QString, podfolder);
+        QTemporaryDir tymczasowy;
+        const QString odpowiedzi = tymczasowy.filePath("odpowiedzi.txt");
         QFile plik(odpowiedzi);
         QVERIFY(plik.open(QIODevice::WriteOnly));
         plik.write("kopię bezpieczeństwa bazy danych|Nie\n");
         plik.close();
+        const QDir folder(podfolder.isEmpty() ? tymczasowy.path() : tymczasowy.filePath(podfolder));
 
         QProcess program;
         QProcessEnvironment env = Srodowisko(folder.path(), odpowiedzi);
@@ -93,6 +103,11 @@ private slots:
         QVERIFY2(!bledy.contains("KREDANA SKRYPT"), bledy.constData());
         QVERIFY(QFile::exists(folder.filePath("Kredana.dpl")));
         QVERIFY(!QFile::exists(folder.filePath("Error.log")));
+        if (!podfolder.isEmpty()) {
+            QCOMPARE(QFile::permissions(folder.path()) &
+                         (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther),
+                     QFile::Permissions());
+        }
     }
 };
 

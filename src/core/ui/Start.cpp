@@ -13,6 +13,7 @@
 #include "platform/Zakonczenie.h"
 #include "platform/system/FolderProgramu.h"
 #include "platform/system/PamiecProcesu.h"
+#include "platform/system/PlikiPrywatne.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -74,6 +75,10 @@ int Start(int argc, char** argv, const TFabrykaOknaGlownego& utworzOknoGlowne) {
         platforma::skrypt::WczytajZPliku(odpowiedzi);
     }
 
+    // A folder named for the program that is not there yet is made, readable
+    // by its owner only; where that fails, the first file written in it says so.
+    std::error_code brakFolderu;
+    platforma::UtworzFolderPrywatny(platforma::FolderProgramu(), brakFolderu);
     const QString folder = QString::fromStdString(platforma::FolderProgramu().string());
     platforma::TJedynaInstancja instancja(folder);
     if (instancja.PrzekazDoDzialajacej()) {
