@@ -332,11 +332,8 @@ class TestIloscUmowZObslugi : public QObject {
             });
             break;
         case TTrasa::Konfiskata:
-            Obsluga(id, TOperacjaObslugi::Konfiskata);
-            Utrata(przedZapisem);
-            break;
         case TTrasa::CofniecieKonfiskaty:
-            // The confiscated contract offers the undo in the same choice.
+            // A confiscated contract offers the undo in the same choice.
             Obsluga(id, TOperacjaObslugi::Konfiskata);
             Utrata(przedZapisem);
             break;
