@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <type_traits>
 
 namespace kredana {
 
@@ -232,8 +233,6 @@ template <class F> void WartosciZapisu(const TZapisKlienta& z, F&& f) {
     }
 }
 
-template <class... F> struct TWizytator : F... { using F::operator()...; };
-
 } // namespace
 
 TWstawianieKlientow::TWstawianieKlientow(TZapytanie& zapytanie) : polaczenie_(zapytanie.Polaczenie()) {
@@ -262,13 +261,14 @@ void TWstawianieKlientow::Wstaw(const TZapisKlienta& zapis) {
         }
     };
     // The parameters are numbered in the order they stand in the statement.
-    WartosciZapisu(zapis, TWizytator{
-                              [&](std::string_view t) {
-                                  wiaz(sqlite3_bind_text(stmt_, ++indeks, t.data(),
-                                                         static_cast<int>(t.size()), SQLITE_TRANSIENT));
-                              },
-                              [&](std::int64_t n) { wiaz(sqlite3_bind_int64(stmt_, ++indeks, n)); },
-                          });
+    WartosciZapisu(zapis, [&](auto wartosc) {
+        if constexpr (std::is_same_v<decltype(wartosc), std::string_view>) {
+            wiaz(sqlite3_bind_text(stmt_, ++indeks, wartosc.data(), static_cast<int>(wartosc.size()),
+                                   SQLITE_TRANSIENT));
+        } else {
+            wiaz(sqlite3_bind_int64(stmt_, ++indeks, wartosc));
+        }
+    });
     const int rc = sqlite3_step(stmt_);
     sqlite3_reset(stmt_);
     if (rc != SQLITE_DONE) {
