@@ -1,6 +1,7 @@
 #include "core/TabelaBilansu.h"
 
 #include "core/Baza.h"
+#include "core/ZapisWiersza.h"
 
 #include <string>
 #include <utility>
@@ -8,12 +9,7 @@
 namespace kredana {
 
 void WstawDzienBilansu(TZapytanie& q, int Data) {
-    q.Wyczysc();
-    q.Dodaj("INSERT INTO Bilans").Dodaj("(").Dodaj("Data").Dodaj(")");
-    q.Dodaj("VALUES").Dodaj("(").Dodaj(":par_Data").Dodaj(")");
-    q.Ustaw(":par_Data", Data);
-    q.Wykonaj();
-    q.Wyczysc();
+    WstawWiersz(q, "Bilans", TPolaWiersza().Pole("Data", Data));
 }
 
 void WstawDniBilansu(TZapytanie& q, int od, int doDnia, TKwota kwota) {
@@ -63,9 +59,7 @@ int DodajDoDniaBilansu(TZapytanie& q, const TKsiegowanieBilansu& k) {
     }
     q.Ustaw("par_" + kasa, k.Kasa);
     q.Ustaw("par_Data", k.Data);
-    const int wiersze = q.Wykonaj();
-    q.Wyczysc();
-    return wiersze;
+    return Wykonana(q);
 }
 
 void PrzesunDniBilansuPo(TZapytanie& q, int Data, TKwota kwota) {
@@ -76,8 +70,7 @@ void PrzesunDniBilansuPo(TZapytanie& q, int Data, TKwota kwota) {
     q.Ustaw("par_KwotaOtwarcia", kwota);
     q.Ustaw("par_KwotaZamkniecia", kwota);
     q.Ustaw("par_Data", Data);
-    q.Wykonaj();
-    q.Wyczysc();
+    Wykonana(q);
 }
 
 } // namespace kredana

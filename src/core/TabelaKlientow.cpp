@@ -3,6 +3,7 @@
 #include "core/Baza.h"
 #include "core/StronaKodowa.h"
 #include "core/Teksty.h"
+#include "core/ZapisWiersza.h"
 
 #include <sqlite3.h>
 
@@ -195,10 +196,6 @@ constexpr const char* kKolumnyZapisu[] = {"Nazwisko",
                                           "KomentarzOpis00"};
 constexpr std::size_t kIloscKolumnZapisu = std::size(kKolumnyZapisu);
 
-std::string Par(std::string_view kolumna) {
-    return ":par_" + std::string(kolumna);
-}
-
 // Calls f with each column's value in the order of kKolumnyZapisu: a text
 // (and then its code-page copy) as a std::string_view, a number as an
 // std::int64_t.
@@ -243,7 +240,7 @@ TWstawianieKlientow::TWstawianieKlientow(TZapytanie& zapytanie) : polaczenie_(za
     }
     zapytanie.Dodaj(")").Dodaj("VALUES").Dodaj("(");
     for (std::size_t i = 0; i < kIloscKolumnZapisu; ++i) {
-        zapytanie.Dodaj(Par(kKolumnyZapisu[i]) + (i + 1 < kIloscKolumnZapisu ? "," : ""));
+        zapytanie.Dodaj(":par_" + std::string(kKolumnyZapisu[i]) + (i + 1 < kIloscKolumnZapisu ? "," : ""));
     }
     zapytanie.Dodaj(")");
     stmt_ = polaczenie_.Przygotuj(zapytanie.Tekst());
@@ -281,25 +278,20 @@ void WstawKlienta(TZapytanie& zapytanie, const TZapisKlienta& zapis) {
 }
 
 int ZmienKlienta(TZapytanie& zapytanie, std::int32_t ID_Klienta, const TZapisKlienta& zapis) {
-    zapytanie.Wyczysc();
-    zapytanie.Dodaj("UPDATE Klienci SET");
-    for (std::size_t i = 0; i < kIloscKolumnZapisu; ++i) {
-        zapytanie.Dodaj(std::string(kKolumnyZapisu[i]) + "=" + Par(kKolumnyZapisu[i]) +
-                        (i + 1 < kIloscKolumnZapisu ? "," : ""));
-    }
-    zapytanie.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Klienta=:par_ID_Klienta)").Dodaj(")");
+    TPolaWiersza pola;
     std::size_t i = 0;
-    WartosciZapisu(zapis, [&](auto wartosc) { zapytanie.Ustaw(Par(kKolumnyZapisu[i++]), wartosc); });
-    zapytanie.Ustaw(":par_ID_Klienta", static_cast<std::int64_t>(ID_Klienta));
-    return zapytanie.Wykonaj();
+    WartosciZapisu(zapis, [&](auto wartosc) {
+        if constexpr (std::is_same_v<decltype(wartosc), std::string_view>) {
+            pola.Pole(kKolumnyZapisu[i++], std::string(wartosc));
+        } else {
+            pola.Pole(kKolumnyZapisu[i++], wartosc);
+        }
+    });
+    return ZmienWiersze(zapytanie, "Klienci", pola, TPolaWiersza().Pole("ID_Klienta", ID_Klienta));
 }
 
 int UsunKlientaZTabeli(TZapytanie& zapytanie, std::int32_t ID_Klienta) {
-    zapytanie.Wyczysc();
-    zapytanie.Dodaj("DELETE FROM Klienci").Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Klienta=:par_ID_Klienta)");
-    zapytanie.Dodaj(")");
-    zapytanie.Ustaw(":par_ID_Klienta", static_cast<std::int64_t>(ID_Klienta));
-    return zapytanie.Wykonaj();
+    return UsunWiersze(zapytanie, "Klienci", TPolaWiersza().Pole("ID_Klienta", ID_Klienta));
 }
 
 } // namespace kredana

@@ -77,9 +77,10 @@ int Start(int argc, char** argv, const TFabrykaOknaGlownego& utworzOknoGlowne) {
 
     // A folder named for the program that is not there yet is made, readable
     // by its owner only; where that fails, the first file written in it says so.
+    const std::filesystem::path folderProgramu = platforma::FolderProgramu();
     std::error_code brakFolderu;
-    platforma::UtworzFolderPrywatny(platforma::FolderProgramu(), brakFolderu);
-    const QString folder = QString::fromStdString(platforma::FolderProgramu().string());
+    platforma::UtworzFolderPrywatny(folderProgramu, brakFolderu);
+    const QString folder = QString::fromStdString(folderProgramu.string());
     platforma::TJedynaInstancja instancja(folder);
     if (instancja.PrzekazDoDzialajacej()) {
         return 0;
