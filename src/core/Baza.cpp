@@ -94,6 +94,10 @@ std::filesystem::path SciezkaBazy() {
 
 TPolaczenie::~TPolaczenie() {
     Zamknij();
+    // Nothing can give these back once the connection is gone.
+    for (sqlite3_stmt* stmt : wUzyciuPoZamknieciu_) {
+        sqlite3_finalize(stmt);
+    }
 }
 
 void TPolaczenie::Rzuc(std::string komunikat, int kod) {
@@ -168,7 +172,11 @@ void TPolaczenie::Zamknij() noexcept {
     }
     Wycofaj();
     for (auto& [sql, p] : pamiec_) {
-        sqlite3_finalize(p.stmt);
+        if (p.wUzyciu) {
+            wUzyciuPoZamknieciu_.insert(p.stmt);
+        } else {
+            sqlite3_finalize(p.stmt);
+        }
     }
     pamiec_.clear();
     wgUchwytu_.clear();
@@ -249,6 +257,10 @@ sqlite3_stmt* TPolaczenie::Przygotuj(const std::string& sql) {
 
 void TPolaczenie::Zwolnij(sqlite3_stmt* stmt) noexcept {
     if (stmt == nullptr) {
+        return;
+    }
+    if (wUzyciuPoZamknieciu_.erase(stmt) != 0) {
+        sqlite3_finalize(stmt);
         return;
     }
     sqlite3_reset(stmt);
@@ -409,9 +421,7 @@ TZapytanie::~TZapytanie() {
 
 void TZapytanie::Zamknij() noexcept {
     if (stmt_ != nullptr) {
-        if (polaczenie_->CzyOtwarte()) {
-            polaczenie_->Zwolnij(stmt_);
-        }
+        polaczenie_->Zwolnij(stmt_);
         stmt_ = nullptr;
     }
     eof_ = true;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -60,7 +61,9 @@ public:
     TPolaczenie& operator=(const TPolaczenie&) = delete;
 
     void Otworz(const std::filesystem::path& plik, Tryb tryb = Tryb::ZapisOdczyt);
-    // Rolls back an open transaction, then closes.
+    // Rolls back an open transaction, then closes. A statement a query still
+    // holds outlives the close: it is finalized when the query gives it back,
+    // and SQLite keeps the closed connection's memory until then.
     void Zamknij() noexcept;
     bool CzyOtwarte() const { return db_ != nullptr; }
     bool CzyTransakcja() const;
@@ -82,7 +85,8 @@ public:
     sqlite3* Uchwyt() const { return db_; }
 
     // Prepared statements are kept per SQL text; a statement in use is not
-    // handed out twice.
+    // handed out twice. Every statement taken is given back through Zwolnij,
+    // also after the connection was closed or opened again.
     sqlite3_stmt* Przygotuj(const std::string& sql);
     void Zwolnij(sqlite3_stmt* stmt) noexcept;
     // The columns of a statement taken from the cache, made the first time
@@ -109,6 +113,8 @@ private:
     std::unordered_multimap<std::string, Przygotowane> pamiec_;
     std::unordered_map<sqlite3_stmt*, Przygotowane*> wgUchwytu_;
     TKolumnyZapytania kolumnyObce_; // of a statement the cache does not hold
+    // Statements held by a query when their connection was closed.
+    std::unordered_set<sqlite3_stmt*> wUzyciuPoZamknieciu_;
     bool uszkodzona_ = false;
 };
 

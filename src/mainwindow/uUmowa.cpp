@@ -25,8 +25,13 @@ TUmowaForm::TUmowaForm(TKontekstProgramu& kontekst_, QWidget* rodzic)
     panel->move(8, 8);
     panel->UdostepnijWydrukPotwierdzenia(kontekst);
     panel->UdostepnijWydrukHistorii(kontekst);
-    // A typed comment is saved before the invoice opens; its reload would drop it.
+    // The card's invoice acts on the event the cashier is on: with the comment
+    // being typed, CTRL+F is a key of the edit's, not an invoice. A typed
+    // comment is saved before the invoice opens; its reload would drop it.
     panel->UdostepnijFakture(kontekst, [this] {
+        if (!panel->SiatkaZdarzen()->hasFocus()) {
+            return false;
+        }
         const int zapis = ZapiszKomentarz();
         return zapis != -1 && zapis != -2;
     });

@@ -302,6 +302,37 @@ TEST_F(Baza, ZamknieciePolaczeniaZOtwartymZapytaniem) {
     EXPECT_EQ(Ilosc(), 1);
 }
 
+// A statement held by a query while its connection is closed, and opened
+// again or not, is finalized once, when the query gives it back; the
+// reopened connection prepares the same text afresh.
+TEST_F(Baza, ZapytanieZwalniaPoZamknieciuPolaczenia) {
+    Wstaw("a");
+    for (const bool ponownie : {true, false}) {
+        SCOPED_TRACE(ponownie ? "otwarte ponownie" : "zamkniete");
+        TZapytanie q(baza.Polaczenie);
+        TZapytanie inne(baza.Polaczenie);
+        q.Dodaj("SELECT Nazwa FROM T");
+        q.Otworz();
+        inne.Dodaj("SELECT Kwota FROM T");
+        inne.Otworz();
+        inne.Zamknij(); // given back before the close: finalized with the cache
+        baza.Polaczenie.Zamknij();
+        if (ponownie) {
+            baza.Polaczenie.Otworz(folder / "t.dpl");
+        }
+        q.Zamknij();
+        q.Zamknij();
+        if (ponownie) {
+            q.Otworz();
+            ASSERT_FALSE(q.Eof());
+            EXPECT_EQ(q.Pole("Nazwa").JakoTekst(), "a");
+            EXPECT_EQ(Ilosc(), 1);
+        } else {
+            baza.Polaczenie.Otworz(folder / "t.dpl");
+        }
+    }
+}
+
 // The columns kept with a statement of the cache follow the schema: a table
 // given a new column is read with it by the same text.
 TEST_F(Baza, KolumnyPoZmianieSchematu) {

@@ -180,9 +180,21 @@ private slots:
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, "Klient prosi o fakture 17");
+        const std::string umowa = " FROM Umowy WHERE ID_Umowy=" + std::to_string(sprzedaz.ID_Umowy);
+        if (karta) {
+            // On the card CTRL+F acts only from the event grid: from the
+            // comment edit it opens nothing and saves nothing.
+            const std::string przed =
+                testy::Tekst(baza.Polaczenie, "SELECT IFNULL(KomentarzOpis, '')" + umowa);
+            platforma::OczekujOkna([](QDialog* d) { d->reject(); });
+            QTest::keyClick(edit, Qt::Key_F, Qt::ControlModifier);
+            QCOMPARE(platforma::IloscOczekiwanychOkien(), 1);
+            platforma::WyczyscOczekiwaneOkna();
+            QCOMPARE(testy::Tekst(baza.Polaczenie, "SELECT IFNULL(KomentarzOpis, '')" + umowa), przed);
+            QVERIFY(edit->hasFocus());
+        }
         panel->SiatkaZdarzen()->setFocus();
 
-        const std::string umowa = " FROM Umowy WHERE ID_Umowy=" + std::to_string(sprzedaz.ID_Umowy);
         std::string zapisany;
         bool kalkulator = true;
         platforma::OczekujOkna([&](QDialog* d) {

@@ -29,7 +29,7 @@ public:
     // Saves the change; druk prints the contract after. True when saved
     // (the window then closes).
     bool Zapisz(bool druk);
-    // ESC: asks about a typed change first.
+    // ESC: closes with the result unchanged, a typed change not saved.
     void Zamknij();
 
     QGroupBox* GroupBoxZmianaKwoty = nullptr;

@@ -186,12 +186,20 @@ void TOknoRaportu::PrzywrocWybor(int poprzedni) {
 }
 
 void TOknoRaportu::DrukujRaport(const std::vector<std::string>& wydruk, const TParametryWydruku& parametry) {
-    const auto czySa = [] { return platforma::UrzadzeniaDruku().CzySaDrukarki(); };
-    if (!CzyBazaDostepna() || wydruk.empty() ||
-        !SprawdzDrukarke(this, kontekst.UstawieniaLokalne, czySa,
-                         QString::fromStdString(kontekst.Konfiguracja.UrzadzenieLPT))) {
-        return;
+    if (MoznaDrukowacRaport(wydruk)) {
+        DrukujSprawdzony(wydruk, parametry);
     }
+}
+
+bool TOknoRaportu::MoznaDrukowacRaport(const std::vector<std::string>& wydruk) {
+    const auto czySa = [] { return platforma::UrzadzeniaDruku().CzySaDrukarki(); };
+    return CzyBazaDostepna() && !wydruk.empty() &&
+           SprawdzDrukarke(this, kontekst.UstawieniaLokalne, czySa,
+                           QString::fromStdString(kontekst.Konfiguracja.UrzadzenieLPT));
+}
+
+void TOknoRaportu::DrukujSprawdzony(const std::vector<std::string>& wydruk,
+                                    const TParametryWydruku& parametry) {
     Drukuj(this, wydruk, parametry, kontekst.UstawieniaLokalne, kontekst.Konfiguracja.UrzadzenieLPT);
 }
 

@@ -101,6 +101,11 @@ protected:
     void ZapamietajWybor(bool zZapasowym = false);
     // Prints when there is a database, a print-out and a printer.
     void DrukujRaport(const std::vector<std::string>& wydruk, const TParametryWydruku& parametry);
+    // The checks of DrukujRaport alone (the printer's warning shown), for a
+    // window that asks something more before it prints; then it prints
+    // through DrukujSprawdzony.
+    bool MoznaDrukowacRaport(const std::vector<std::string>& wydruk);
+    void DrukujSprawdzony(const std::vector<std::string>& wydruk, const TParametryWydruku& parametry);
     // Shows the failure's message (when it has one) and ends the program.
     void ZakonczPoBledzie(const std::string& komunikat);
 

@@ -251,10 +251,8 @@ void TOknoRaportuZUmowa::Powrot() {
 
 void TOknoRaportuZUmowa::ZapamietajPoZmianie() {
     ZapamietajWybor(true);
-    if (uklad.GornyWierszZapasowego) {
-        return;
-    }
-    // The neighbour is scrolled into view, not put at the kept top row.
+    // The neighbour taken when the changed row is gone is scrolled into view,
+    // not put at the kept top row.
     const int w = WybranyRekord();
     const int n = IloscRekordow();
     if (w >= 0) {

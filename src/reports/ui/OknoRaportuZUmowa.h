@@ -43,11 +43,6 @@ struct TUkladOknaZUmowa {
     // writes for the rest of a fee is then not selected, the row's
     // neighbour is.
     bool KluczeZdarzen = false;
-    // After a change the neighbour row taken when the changed one is gone
-    // keeps the grid's top row too (the contract list); otherwise it is
-    // scrolled into view.
-    bool GornyWierszZapasowego = false;
-
     // The detail grid's caption and value columns.
     int SzerokoscEtykiet = 110;
     int SzerokoscWartosci = 136;

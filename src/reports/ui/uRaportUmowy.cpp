@@ -35,16 +35,10 @@ constexpr int kSzerokosciKolumn[8] = {20, 80, 130, 80, 80, 75, 64, 183};
 // Columns 1 to 7 when the list scrolls, leaving room for the scroll bar.
 constexpr int kSzerokosciPrzewijanych[8] = {20, 78, 126, 78, 78, 73, 62, 179};
 
-TUkladOknaZUmowa UkladListyUmow() {
-    TUkladOknaZUmowa u;
-    u.GornyWierszZapasowego = true;
-    return u;
-}
-
 } // namespace
 
 TRaportUmowyForm::TRaportUmowyForm(TKontekstProgramu& kontekst, QWidget* rodzic)
-    : TOknoRaportuZUmowa(kontekst, "TRaportUmowyForm", UkladListyUmow(), rodzic) {
+    : TOknoRaportuZUmowa(kontekst, "TRaportUmowyForm", TUkladOknaZUmowa{}, rodzic) {
     setWindowTitle("Kredana - ");
     UtworzKontrolki();
     UstawPrzywracanie(TPrzywracanieWyboru::PierwszyWierszPrzewiniety);
@@ -387,15 +381,16 @@ void TRaportUmowyForm::WydrukRaportu() {
         return;
     }
     std::vector<std::string> wydruk = WydrukRaportuUmow(raport);
-    if (wydruk.empty()) {
+    // The printer is checked before the title is asked for.
+    if (parametry.Tryb == TTrybRaportuUmow::Brak || !MoznaDrukowacRaport(wydruk)) {
         return;
     }
     switch (parametry.Tryb) {
     case TTrybRaportuUmow::ZawarteUmowy:
-        DrukujRaport(wydruk, ParametryWydrukuRaportu("Raport Zawarte Umowy", kCzcionkiListyUmow));
+        DrukujSprawdzony(wydruk, ParametryWydrukuRaportu("Raport Zawarte Umowy", kCzcionkiListyUmow));
         return;
     case TTrybRaportuUmow::UmowyKlienta:
-        DrukujRaport(wydruk, ParametryWydrukuRaportu("Raport Umowy Klienta", kCzcionkiListyUmow));
+        DrukujSprawdzony(wydruk, ParametryWydrukuRaportu("Raport Umowy Klienta", kCzcionkiListyUmow));
         return;
     case TTrybRaportuUmow::Brak:
         return;
@@ -425,7 +420,7 @@ void TRaportUmowyForm::WydrukRaportu() {
         wydruk.front() = ">>  RAPORT: [[B]]" + tytulRaportu + "[[B0]] <<";
         tytulWydruku = std::string(Przytnij("Raport " + UsunPolskieZnaki(tytulRaportu)));
     }
-    DrukujRaport(wydruk, ParametryWydrukuRaportu(TytulWydrukuZTekstu(tytulWydruku), kCzcionkiListyUmow));
+    DrukujSprawdzony(wydruk, ParametryWydrukuRaportu(TytulWydrukuZTekstu(tytulWydruku), kCzcionkiListyUmow));
 }
 
 } // namespace kredana

@@ -2,6 +2,7 @@
 #include "core/Daty.h"
 #include "core/KontekstProgramu.h"
 #include "core/Wersja.h"
+#include "core/ui/Pomocnicze.h"
 #include "events/ui/uObslugaUmowy.h"
 #include "mainwindow/PanelUmowy.h"
 #include "mainwindow/SiatkaUmowy.h"
@@ -333,6 +334,37 @@ private slots:
         QCOMPARE(o->KodZmiany(), kod);
     }
 
+    // The neighbour taken when the changed contract left the list is shown
+    // scrolled into view: the top row of the moment of the change (here the
+    // list scrolled past the selected row, as the wheel leaves it) is not
+    // put back with it.
+    void NeighbourScrolledIntoView() {
+        TStanowisko s(40);
+        QVERIFY(s.kontekst);
+        auto o = ListaKlienta(s, 0, TZakresUmowKlienta::Otwarte);
+        Pokaz(*o, [&] {
+            platforma::TSiatka* siatka = o->DrawGridUmowy;
+            const int widoczne = siatka->IloscWidocznychWierszy();
+            QVERIFY(widoczne > 3 && widoczne < 18);
+            const int wiersz = 20;
+            siatka->WybierzWiersz(wiersz);
+            siatka->UstawGornyWiersz(wiersz + 2);
+            QCOMPARE(siatka->GornyWiersz(), wiersz + 2);
+            const std::int32_t id = o->Raport().ListaUmow[static_cast<std::size_t>(wiersz)].ID_Umowy;
+            platforma::OczekujOkna([&](QDialog* d) {
+                s.Wykonaj("UPDATE Umowy SET Status=2 WHERE ID_Umowy=" + std::to_string(id));
+                qobject_cast<THistoriaUmowyForm*>(d)->Zmieniono = true;
+                d->reject();
+            });
+            QTest::keyClick(siatka, Qt::Key_Return);
+            QCOMPARE(Wiersz(*o), wiersz);
+            QCOMPARE(o->Raport().ListaUmow[static_cast<std::size_t>(wiersz)].ID_Umowy, id + 1);
+            QVERIFY2(wiersz >= siatka->GornyWiersz() && wiersz < siatka->GornyWiersz() + widoczne,
+                     qPrintable(QString::number(siatka->GornyWiersz())));
+            QTest::keyClick(o.get(), Qt::Key_Escape);
+        });
+    }
+
     // A similar contract for a client who may not have contracts: the
     // warning and nothing opened, the calculator's hand-over cleared first
     // all the same.
@@ -527,6 +559,16 @@ private slots:
             QCOMPARE(sink->Wydruki[1].Tytul, std::string("Kredana - Raport Wyszukiwanie Umow"));
             QCOMPARE(sink->Wydruki[1].Strony.at(0).Tekst.at(0), std::string(">>  RAPORT: <<"));
             QCOMPARE(o.TytulRaportu(), std::string());
+
+            // Without a usable printer the warning comes first and the title
+            // is never asked for.
+            sink->SaDrukarki = false;
+            platforma::OczekujOkna([](QDialog* d) { d->reject(); });
+            skrypt::DodajOdpowiedz(QString::fromUtf8(kKomunikatBrakDrukarki));
+            QTest::keyClick(o.DrawGridUmowy, Qt::Key_F3);
+            QCOMPARE(platforma::IloscOczekiwanychOkien(), 1);
+            platforma::WyczyscOczekiwaneOkna();
+            QCOMPARE(sink->Wydruki.size(), std::size_t(2));
         });
     }
 
