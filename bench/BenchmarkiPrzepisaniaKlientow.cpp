@@ -54,7 +54,7 @@ void PrzepisanieProgram(benchmark::State& stan) {
         const TOdczytStarejBazy odczyt = OdczytajStarychKlientow(plik, klienci);
         std::string komunikat;
         if (odczyt.Rodzaj != TOdczytStarejBazy::Wynik::Odczytano ||
-            ZapiszStarychKlientow(baza, klienci, zapisani, komunikat) != 0) {
+            ZapiszStarychKlientow(baza, klienci, {}, zapisani, komunikat) != 0) {
             stan.SkipWithError((odczyt.Komunikat + komunikat).c_str());
             break;
         }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string_view>
 #include <type_traits>
 
@@ -155,121 +156,132 @@ std::optional<TKlient> OdczytajKlienta(TZapytanie& q, std::int64_t ID_Klienta, T
 
 namespace {
 
-// The columns every write names, in the order WartosciZapisu gives them.
-constexpr const char* kKolumnyZapisu[] = {"Nazwisko",
-                                          "NazwiskoANSI",
-                                          "Imie",
-                                          "ImieANSI",
-                                          "Ulica",
-                                          "UlicaANSI",
-                                          "Miasto",
-                                          "MiastoANSI",
-                                          "NrDowodu",
-                                          "NrDowoduANSI",
-                                          "NrDowodu2",
-                                          "PESEL",
-                                          "PESELANSI",
-                                          "PESEL2",
-                                          "NIP",
-                                          "NIPANSI",
-                                          "NIP2",
-                                          "InnyDokument",
-                                          "InnyDokumentANSI",
-                                          "Telefon",
-                                          "TelefonANSI",
-                                          "Upowazniony",
-                                          "UpowaznionyANSI",
-                                          "OprocentowanieZa1Dzien",
-                                          "Komentarz",
-                                          "KomentarzOpis",
-                                          "KomentarzOpisANSI",
-                                          "NieZawieracUmow",
-                                          "Nazwisko00",
-                                          "Imie00",
-                                          "Ulica00",
-                                          "Miasto00",
-                                          "NrDowodu00",
-                                          "NIP00",
-                                          "InnyDokument00",
-                                          "Telefon00",
-                                          "Upowazniony00",
-                                          "KomentarzOpis00"};
-constexpr std::size_t kIloscKolumnZapisu = std::size(kKolumnyZapisu);
+// A text's copy in code page 1250 for its ...ANSI column, made where it is
+// bound or set.
+struct TKopiaANSI {
+    std::string_view Tekst;
+};
 
-// Calls f with each column's value in the order of kKolumnyZapisu: a text
-// (and then its code-page copy) as a std::string_view, a number as an
-// std::int64_t.
-template <class F> void WartosciZapisu(const TZapisKlienta& z, F&& f) {
-    const auto tekst = [&f](const std::string& t) {
-        f(std::string_view(t));
-        const std::string ansi = NaCP1250(t);
-        f(std::string_view(ansi));
+// The table's one list of written columns: calls f(column, value) for each
+// set field of the row, in the order of the statement: a text as a
+// std::string_view and then its code-page copy as a TKopiaANSI, a number as
+// an std::int64_t. The texts are views of the row's own fields.
+template <class F> void PolaZapisu(const TZapisKlienta& z, F&& f) {
+    const auto tekst = [&f](const char* kolumna, const char* kolumnaANSI, const std::string& t) {
+        f(kolumna, std::string_view(t));
+        f(kolumnaANSI, TKopiaANSI{t});
     };
-    const auto liczba = [&f](std::int64_t n) { f(n); };
-    tekst(z.Nazwisko);
-    tekst(z.Imie);
-    tekst(z.Ulica);
-    tekst(z.Miasto);
-    tekst(z.NrDowodu);
-    liczba(z.NrDowodu2);
-    tekst(z.PESEL);
-    liczba(z.PESEL2);
-    tekst(z.NIP);
-    liczba(z.NIP2);
-    tekst(z.InnyDokument);
-    tekst(z.Telefon);
-    tekst(z.Upowazniony);
-    liczba(z.OprocentowanieZa1Dzien);
-    liczba(z.Komentarz ? 1 : 0);
-    tekst(z.KomentarzOpis);
-    liczba(z.NieZawieracUmow ? 1 : 0);
-    for (const std::string* klucz :
-         {&z.Nazwisko00, &z.Imie00, &z.Ulica00, &z.Miasto00, &z.NrDowodu00, &z.NIP00, &z.InnyDokument00,
-          &z.Telefon00, &z.Upowazniony00, &z.KomentarzOpis00}) {
-        f(std::string_view(*klucz));
+    const auto liczba = [&f](const char* kolumna, std::int64_t n) { f(kolumna, n); };
+    const auto klucz = [&f](const char* kolumna, const std::string& t) { f(kolumna, std::string_view(t)); };
+    tekst("Nazwisko", "NazwiskoANSI", z.Nazwisko);
+    tekst("Imie", "ImieANSI", z.Imie);
+    tekst("Ulica", "UlicaANSI", z.Ulica);
+    tekst("Miasto", "MiastoANSI", z.Miasto);
+    tekst("NrDowodu", "NrDowoduANSI", z.NrDowodu);
+    liczba("NrDowodu2", z.NrDowodu2);
+    tekst("PESEL", "PESELANSI", z.PESEL);
+    liczba("PESEL2", z.PESEL2);
+    tekst("NIP", "NIPANSI", z.NIP);
+    liczba("NIP2", z.NIP2);
+    if (z.InnyDokument) {
+        tekst("InnyDokument", "InnyDokumentANSI", *z.InnyDokument);
     }
+    tekst("Telefon", "TelefonANSI", z.Telefon);
+    tekst("Upowazniony", "UpowaznionyANSI", z.Upowazniony);
+    liczba("OprocentowanieZa1Dzien", z.OprocentowanieZa1Dzien);
+    liczba("Komentarz", z.Komentarz ? 1 : 0);
+    tekst("KomentarzOpis", "KomentarzOpisANSI", z.KomentarzOpis);
+    liczba("NieZawieracUmow", z.NieZawieracUmow ? 1 : 0);
+    klucz("Nazwisko00", z.Nazwisko00);
+    klucz("Imie00", z.Imie00);
+    klucz("Ulica00", z.Ulica00);
+    klucz("Miasto00", z.Miasto00);
+    klucz("NrDowodu00", z.NrDowodu00);
+    klucz("NIP00", z.NIP00);
+    if (z.InnyDokument00) {
+        klucz("InnyDokument00", *z.InnyDokument00);
+    }
+    klucz("Telefon00", z.Telefon00);
+    klucz("Upowazniony00", z.Upowazniony00);
+    klucz("KomentarzOpis00", z.KomentarzOpis00);
 }
 
 } // namespace
 
-TWstawianieKlientow::TWstawianieKlientow(TZapytanie& zapytanie) : polaczenie_(zapytanie.Polaczenie()) {
-    zapytanie.Wyczysc();
-    zapytanie.Dodaj("INSERT INTO Klienci").Dodaj("(");
-    for (std::size_t i = 0; i < kIloscKolumnZapisu; ++i) {
-        zapytanie.Dodaj(std::string(kKolumnyZapisu[i]) + (i + 1 < kIloscKolumnZapisu ? "," : ""));
-    }
-    zapytanie.Dodaj(")").Dodaj("VALUES").Dodaj("(");
-    for (std::size_t i = 0; i < kIloscKolumnZapisu; ++i) {
-        zapytanie.Dodaj(":par_" + std::string(kKolumnyZapisu[i]) + (i + 1 < kIloscKolumnZapisu ? "," : ""));
-    }
-    zapytanie.Dodaj(")");
-    stmt_ = polaczenie_.Przygotuj(zapytanie.Tekst());
-}
+TWstawianieKlientow::TWstawianieKlientow(TZapytanie& zapytanie) : zapytanie_(zapytanie) {}
 
 TWstawianieKlientow::~TWstawianieKlientow() {
-    polaczenie_.Zwolnij(stmt_);
+    zapytanie_.Polaczenie().Zwolnij(stmt_);
+}
+
+void TWstawianieKlientow::Przygotuj(const TZapisKlienta& zapis) {
+    kolumny_.clear();
+    std::size_t kopii = 0;
+    PolaZapisu(zapis, [&](const char* kolumna, [[maybe_unused]] auto wartosc) {
+        kolumny_.emplace_back(kolumna);
+        if constexpr (std::is_same_v<decltype(wartosc), TKopiaANSI>) {
+            ++kopii;
+        }
+    });
+    kopieANSI_.resize(kopii);
+    const std::size_t n = kolumny_.size();
+    zapytanie_.Wyczysc();
+    zapytanie_.Dodaj("INSERT INTO Klienci").Dodaj("(");
+    for (std::size_t i = 0; i < n; ++i) {
+        zapytanie_.Dodaj(std::string(kolumny_[i]) + (i + 1 < n ? "," : ""));
+    }
+    zapytanie_.Dodaj(")").Dodaj("VALUES").Dodaj("(");
+    for (std::size_t i = 0; i < n; ++i) {
+        zapytanie_.Dodaj(":par_" + std::string(kolumny_[i]) + (i + 1 < n ? "," : ""));
+    }
+    zapytanie_.Dodaj(")");
+    stmt_ = zapytanie_.Polaczenie().Przygotuj(zapytanie_.Tekst());
 }
 
 void TWstawianieKlientow::Wstaw(const TZapisKlienta& zapis) {
-    int indeks = 0;
-    const auto wiaz = [this](int rc) {
+    if (stmt_ == nullptr) {
+        Przygotuj(zapis);
+    }
+    TPolaczenie& polaczenie = zapytanie_.Polaczenie();
+    const auto wiaz = [&polaczenie](int rc) {
         if (rc != SQLITE_OK) {
-            polaczenie_.Rzuc(sqlite3_errmsg(polaczenie_.Uchwyt()), rc);
+            polaczenie.Rzuc(sqlite3_errmsg(polaczenie.Uchwyt()), rc);
         }
     };
+    const auto inneKolumny = [] { throw std::logic_error("wstawienie klientów o różnych kolumnach"); };
     // The parameters are numbered in the order they stand in the statement.
-    WartosciZapisu(zapis, [&](auto wartosc) {
-        if constexpr (std::is_same_v<decltype(wartosc), std::string_view>) {
-            wiaz(sqlite3_bind_text(stmt_, ++indeks, wartosc.data(), static_cast<int>(wartosc.size()),
-                                   SQLITE_TRANSIENT));
+    // The texts are bound without a copy: the row's own fields and the
+    // code-page copies kept here outlive the step.
+    std::size_t indeks = 0;
+    std::size_t kopia = 0;
+    PolaZapisu(zapis, [&](const char* kolumna, auto wartosc) {
+        if (indeks >= kolumny_.size() || kolumny_[indeks] != kolumna) {
+            inneKolumny();
+        }
+        const int parametr = static_cast<int>(++indeks);
+        using T = decltype(wartosc);
+        if constexpr (std::is_same_v<T, std::int64_t>) {
+            wiaz(sqlite3_bind_int64(stmt_, parametr, wartosc));
         } else {
-            wiaz(sqlite3_bind_int64(stmt_, ++indeks, wartosc));
+            std::string_view tekst;
+            if constexpr (std::is_same_v<T, TKopiaANSI>) {
+                std::string& ansi = kopieANSI_[kopia++];
+                ansi = NaCP1250(wartosc.Tekst);
+                tekst = ansi;
+            } else {
+                tekst = wartosc;
+            }
+            wiaz(sqlite3_bind_text(stmt_, parametr, tekst.data(), static_cast<int>(tekst.size()),
+                                   SQLITE_STATIC));
         }
     });
+    if (indeks != kolumny_.size()) {
+        inneKolumny();
+    }
     const int rc = sqlite3_step(stmt_);
     sqlite3_reset(stmt_);
     if (rc != SQLITE_DONE) {
-        polaczenie_.Rzuc(sqlite3_errmsg(polaczenie_.Uchwyt()), rc);
+        polaczenie.Rzuc(sqlite3_errmsg(polaczenie.Uchwyt()), rc);
     }
 }
 
@@ -279,12 +291,14 @@ void WstawKlienta(TZapytanie& zapytanie, const TZapisKlienta& zapis) {
 
 int ZmienKlienta(TZapytanie& zapytanie, std::int32_t ID_Klienta, const TZapisKlienta& zapis) {
     TPolaWiersza pola;
-    std::size_t i = 0;
-    WartosciZapisu(zapis, [&](auto wartosc) {
-        if constexpr (std::is_same_v<decltype(wartosc), std::string_view>) {
-            pola.Pole(kKolumnyZapisu[i++], std::string(wartosc));
+    PolaZapisu(zapis, [&pola](const char* kolumna, auto wartosc) {
+        using T = decltype(wartosc);
+        if constexpr (std::is_same_v<T, TKopiaANSI>) {
+            pola.Pole(kolumna, NaCP1250(wartosc.Tekst));
+        } else if constexpr (std::is_same_v<T, std::string_view>) {
+            pola.Pole(kolumna, std::string(wartosc));
         } else {
-            pola.Pole(kKolumnyZapisu[i++], wartosc);
+            pola.Pole(kolumna, wartosc);
         }
     });
     return ZmienWiersze(zapytanie, "Klienci", pola, TPolaWiersza().Pole("ID_Klienta", ID_Klienta));

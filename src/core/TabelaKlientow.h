@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -63,13 +64,16 @@ void WypelnijKlienta(const TZapytanie& zapytanie, TTekstyKlienta teksty, TKlient
 std::optional<TKlient> OdczytajKlienta(TZapytanie& zapytanie, std::int64_t ID_Klienta, TTekstyKlienta teksty);
 
 // The writes of the table, on the caller's query inside the caller's
-// transaction (nothing here commits): every column of the row, each text with
-// its code-page copy in the ...ANSI column beside it. A database error is
-// thrown with the query holding its SQL.
+// transaction (nothing here commits): the columns of the row's fields, each
+// text with its code-page copy in the ...ANSI column beside it. A database
+// error is thrown with the query holding its SQL.
 
 // One client row as written: each text trimmed and normalised, with its sort
 // key (…00) and document key (…2). The …ANSI copies are the texts in code
-// page 1250, made when the row is written.
+// page 1250, made when the row is written. Every write sets the plain fields;
+// an unset optional one stays out of the statement and its column keeps its
+// default or what it holds (a copy of clients from an older database has no
+// other document to write).
 struct TZapisKlienta {
     std::string Nazwisko, Nazwisko00;
     std::string Imie, Imie00;
@@ -81,7 +85,7 @@ struct TZapisKlienta {
     std::int64_t PESEL2 = 0;
     std::string NIP, NIP00;
     std::int64_t NIP2 = 0;
-    std::string InnyDokument, InnyDokument00;
+    std::optional<std::string> InnyDokument, InnyDokument00;
     std::string Telefon, Telefon00;
     std::string Upowazniony, Upowazniony00;
     TKwota OprocentowanieZa1Dzien = -1;
@@ -92,7 +96,10 @@ struct TZapisKlienta {
 
 // Inserts clients on one statement prepared once and bound by position: a
 // copy of fifty thousand clients bound by name would cost more than the
-// inserts themselves. The query holds the SQL for the log.
+// inserts themselves. The set fields of the first row name the statement's
+// columns; every later row must set the same fields (a row that does not is
+// the caller's mistake: std::logic_error before it is written). From the
+// first row on the query holds the SQL for the log.
 class TWstawianieKlientow {
 public:
     explicit TWstawianieKlientow(TZapytanie& zapytanie);
@@ -103,8 +110,14 @@ public:
     void Wstaw(const TZapisKlienta& zapis);
 
 private:
-    TPolaczenie& polaczenie_;
-    sqlite3_stmt* stmt_;
+    void Przygotuj(const TZapisKlienta& zapis);
+
+    TZapytanie& zapytanie_;
+    sqlite3_stmt* stmt_ = nullptr;
+    std::vector<std::string_view> kolumny_; // the statement's, in order
+    // The code-page copies of the row being written: bound without a copy,
+    // they must live until the row's step.
+    std::vector<std::string> kopieANSI_;
 };
 
 // One new client; its id is the connection's last one.

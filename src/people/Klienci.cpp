@@ -29,7 +29,8 @@ int SprawdzDuplikatKlienta(TBaza& baza, const TZapisKlienta& z, std::int32_t ID_
     if (z.NIP2 > 0) {
         warunki.push_back("(NIP2=:par_NIP2)");
     }
-    if (!z.InnyDokument00.empty()) {
+    const std::string innyDokument00 = z.InnyDokument00.value_or("");
+    if (!innyDokument00.empty()) {
         warunki.push_back("(InnyDokument00 LIKE :par_InnyDokument00)");
     }
     if (warunki.empty()) {
@@ -62,8 +63,8 @@ int SprawdzDuplikatKlienta(TBaza& baza, const TZapisKlienta& z, std::int32_t ID_
             if (z.NIP2 > 0) {
                 q.Ustaw(":par_NIP2", z.NIP2);
             }
-            if (!z.InnyDokument00.empty()) {
-                q.Ustaw(":par_InnyDokument00", z.InnyDokument00);
+            if (!innyDokument00.empty()) {
+                q.Ustaw(":par_InnyDokument00", innyDokument00);
             }
             q.Otworz();
             const auto ilosc = q.Eof() ? std::nullopt : TPole(q.Pole("Ilosc").JakoTekst()).JakoLiczba();

@@ -84,7 +84,7 @@ TSprawdzenieKlienta SprawdzDaneKlienta(const TPanelKlienta& p, bool trybEdycji, 
     z.NIP = std::string(nip);
     z.NIP00 = KluczSortowania(BezZnakow(nip, "-"));
     z.InnyDokument = std::string(Przytnij(p.InnyDokument));
-    z.InnyDokument00 = KluczSortowania(z.InnyDokument);
+    z.InnyDokument00 = KluczSortowania(*z.InnyDokument);
     z.Telefon = std::string(Przytnij(p.Telefon));
     z.Telefon00 = KluczSortowania(BezZnakow(z.Telefon, "+-"));
     z.Upowazniony = std::string(Przytnij(p.Upowazniony));
@@ -99,7 +99,7 @@ TSprawdzenieKlienta SprawdzDaneKlienta(const TPanelKlienta& p, bool trybEdycji, 
 }
 
 bool BrakDokumentow(const TZapisKlienta& z) {
-    return z.NrDowodu.empty() && z.PESEL.empty() && z.NIP.empty() && z.InnyDokument.empty();
+    return z.NrDowodu.empty() && z.PESEL.empty() && z.NIP.empty() && z.InnyDokument.value_or("").empty();
 }
 
 std::string TekstOprocentowania(TKwota oprocentowanie) {
@@ -123,7 +123,7 @@ TKlient KlientZZapisu(const TZapisKlienta& z, std::int32_t ID_Klienta) {
     k.PESEL2 = std::max<std::int64_t>(z.PESEL2, 0);
     k.NIP = k.NIPSiatka = z.NIP;
     k.NIP2 = std::max<std::int64_t>(z.NIP2, 0);
-    k.InnyDokument = k.InnyDokumentSiatka = z.InnyDokument;
+    k.InnyDokument = k.InnyDokumentSiatka = z.InnyDokument.value_or("");
     k.Telefon = k.TelefonSiatka = z.Telefon;
     k.Upowazniony = k.UpowaznionySiatka = z.Upowazniony;
     k.OprocentowanieZa1Dzien = z.OprocentowanieZa1Dzien >= 0 ? z.OprocentowanieZa1Dzien : -1;

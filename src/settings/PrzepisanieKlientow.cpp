@@ -231,8 +231,10 @@ TOdczytStarejBazy OdczytajStarychKlientow(const std::filesystem::path& plik, TSt
     }
 }
 
-int ZapiszStarychKlientow(TBaza& baza, TStarzyKlienci& klienci, int& zapisani, std::string& komunikat) {
+int ZapiszStarychKlientow(TBaza& baza, TStarzyKlienci& klienci, const std::function<bool()>& przeladuj,
+                          int& zapisani, std::string& komunikat) {
     zapisani = 0;
+    bool listyNieWczytane = false;
     const int wynik = WykonajOperacje(
         baza, kTagZapisuStarychKlientow, TRodzajOperacji::Zapis, komunikat, [&](TZapytanie& q) {
             q.Dodaj("SELECT").Dodaj("NrDowodu2,").Dodaj("PESEL2").Dodaj("FROM Klienci").Dodaj("WHERE");
@@ -245,15 +247,23 @@ int ZapiszStarychKlientow(TBaza& baza, TStarzyKlienci& klienci, int& zapisani, s
                 pesel.push_back(q.Pole(1).JakoInt());
             }
             klienci.UsunIstniejacych(nrDowodu, pesel);
-            TWstawianieKlientow wstawienie(q);
-            for (const auto& klient : klienci.Klienci) {
-                wstawienie.Wstaw(klient);
-                ++zapisani;
+            {
+                TWstawianieKlientow wstawienie(q);
+                for (const auto& klient : klienci.Klienci) {
+                    wstawienie.Wstaw(klient);
+                    ++zapisani;
+                }
+            }
+            // The lists see the new clients inside the transaction; when
+            // they cannot be read, nothing is committed.
+            if (przeladuj && !przeladuj()) {
+                listyNieWczytane = true;
+                throw TNiepowodzenie{-1, "", true};
             }
         });
     if (wynik != 0) {
         zapisani = 0;
-        if (wynik == -1) {
+        if (wynik == -1 && !listyNieWczytane) {
             komunikat = kKomunikatBladZapisuKlientow;
         }
     }

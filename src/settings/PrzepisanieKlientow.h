@@ -2,6 +2,7 @@
 #include "settings/PrzepisanieKlientowWiersz.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace kredana {
@@ -38,10 +39,14 @@ struct TOdczytStarejBazy {
 TOdczytStarejBazy OdczytajStarychKlientow(const std::filesystem::path& plik, TStarzyKlienci& klienci);
 
 // Leaves out the clients whose card or PESEL key the database already holds
-// and writes the others in one transaction, committed before it returns. The
-// results of a store operation: 0 (zapisani: the clients written), -1 (logged,
-// rolled back, komunikat), -2.
-int ZapiszStarychKlientow(TBaza& baza, TStarzyKlienci& klienci, int& zapisani, std::string& komunikat);
+// and writes the others in one transaction, committed before it returns.
+// przeladuj reads the program's client lists again after the inserts (also
+// when every client was already there), before the commit: false there (it
+// has shown its own message) leaves nothing written. The results of a store
+// operation: 0 (zapisani: the clients written), -1 (logged, rolled back,
+// komunikat holds the message unless przeladuj failed), -2.
+int ZapiszStarychKlientow(TBaza& baza, TStarzyKlienci& klienci, const std::function<bool()>& przeladuj,
+                          int& zapisani, std::string& komunikat);
 
 // The success message, with the count of skipped rows when there were any.
 std::string KomunikatPrzepisania(int pominiete);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 using namespace kredana;
@@ -51,4 +52,60 @@ TEST(TabelaKlientow, JedenWierszObaOdczyty) {
     EXPECT_FALSE(OdczytajKlienta(q, id + 1, TTekstyKlienta::UTF8));
     EXPECT_EQ(KolumnyKlienta(TTekstyKlienta::ANSI)[1], "NazwiskoANSI,");
     EXPECT_EQ(KolumnyKlienta(TTekstyKlienta::UTF8).back(), "Miasto00");
+}
+
+// Each write names the columns of the fields it sets: the other document left
+// unset keeps the table's default (NULL) on an insert and what the row holds
+// on a change; set, it is written with its code-page copy. The rows of one
+// many-row insert set the same fields.
+TEST(TabelaKlientow, ZapisNazywaUstawionePola) {
+    testy::TFolderTymczasowy folder;
+    TBaza baza;
+    std::string blad;
+    ASSERT_EQ(UtworzBazeDanych(baza.Polaczenie, blad), 0) << blad;
+    if (!baza.CzyBazaDostepna()) {
+        baza.Polaczenie.Otworz(SciezkaBazy());
+    }
+    auto& q = baza.Zapytanie;
+    const auto inny = [&baza](std::int64_t id) {
+        TZapytanie z(baza.Polaczenie);
+        z.Dodaj(
+            "SELECT quote(InnyDokument) || ' ' || quote(InnyDokumentANSI) || ' ' || quote(InnyDokument00)");
+        z.Dodaj("FROM Klienci WHERE ID_Klienta=:par_ID");
+        z.Ustaw(":par_ID", id);
+        z.Otworz();
+        return z.Eof() ? std::string("brak") : z.Pole(0).JakoTekst();
+    };
+    TZapisKlienta bez;
+    bez.Nazwisko = "Nowak";
+    TZapisKlienta z = bez;
+    z.InnyDokument = "Paszport Ż1";
+    z.InnyDokument00 = "klucz";
+    TZapisKlienta puste = bez;
+    puste.InnyDokument = puste.InnyDokument00 = "";
+    {
+        TWstawianieKlientow wstawienie(q);
+        wstawienie.Wstaw(bez);
+        wstawienie.Wstaw(bez);
+    }
+    EXPECT_EQ(inny(1), "NULL NULL NULL");
+    EXPECT_EQ(inny(2), "NULL NULL NULL");
+    EXPECT_EQ(q.Tekst().find("InnyDokument"), std::string::npos) << q.Tekst();
+    WstawKlienta(q, z);
+    EXPECT_EQ(inny(3), "'Paszport Ż1' '" + NaCP1250("Paszport Ż1") + "' 'klucz'");
+    WstawKlienta(q, puste);
+    EXPECT_EQ(inny(4), "'' '' ''");
+
+    EXPECT_EQ(ZmienKlienta(q, 3, bez), 1);
+    EXPECT_EQ(inny(3), "'Paszport Ż1' '" + NaCP1250("Paszport Ż1") + "' 'klucz'");
+    EXPECT_EQ(ZmienKlienta(q, 1, puste), 1);
+    EXPECT_EQ(inny(1), "'' '' ''");
+
+    // A row that sets other fields than the first is refused before it is written.
+    TWstawianieKlientow wstawienie(q);
+    wstawienie.Wstaw(bez);
+    EXPECT_THROW(wstawienie.Wstaw(z), std::logic_error);
+    EXPECT_EQ(inny(6), "brak");
+    wstawienie.Wstaw(bez);
+    EXPECT_EQ(inny(6), "NULL NULL NULL");
 }

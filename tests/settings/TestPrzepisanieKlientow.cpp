@@ -2,6 +2,7 @@
 #include "core/KodujTekst.h"
 #include "core/Teksty.h"
 #include "settings/PrzepisanieKlientow.h"
+#include "tests/support/BazaTestowa.h"
 #include "tests/support/StaraBaza.h"
 #include "tests/support/TestNowejBazy.h"
 
@@ -328,9 +329,22 @@ TEST_F(TestPrzepisanieKlientow, ZapisPomijaIstniejacych) {
     }
     ASSERT_EQ(Odczytaj().Rodzaj, TOdczytStarejBazy::Wynik::Odczytano);
     int zapisani = -1;
-    ASSERT_EQ(ZapiszStarychKlientow(baza, klienci, zapisani, komunikat), 0) << komunikat;
+    // The lists are read again inside the transaction, the new rows in it.
+    std::vector<std::int64_t> przeladowania;
+    const auto przeladuj = [&] {
+        EXPECT_TRUE(baza.Polaczenie.CzyTransakcja());
+        przeladowania.push_back(testy::Liczba(baza.Polaczenie, "SELECT COUNT(1) FROM Klienci"));
+        return true;
+    };
+    ASSERT_EQ(ZapiszStarychKlientow(baza, klienci, przeladuj, zapisani, komunikat), 0) << komunikat;
     EXPECT_EQ(zapisani, 2);
+    EXPECT_EQ(przeladowania, std::vector<std::int64_t>{4});
     EXPECT_FALSE(baza.Polaczenie.CzyTransakcja());
+    // The other document is not written: its three columns keep their default.
+    EXPECT_EQ(testy::Liczba(baza.Polaczenie, "SELECT COUNT(1) FROM Klienci WHERE Nazwisko <> 'Jest' AND "
+                                             "InnyDokument IS NULL AND InnyDokumentANSI IS NULL AND "
+                                             "InnyDokument00 IS NULL"),
+              2);
     const auto w = Wiersze(baza,
                            "SELECT Nazwisko, NazwiskoANSI, Nazwisko00, NrDowodu2, OprocentowanieZa1Dzien, "
                            "Komentarz, KomentarzOpisANSI, Telefon, NieZawieracUmow "
@@ -349,8 +363,9 @@ TEST_F(TestPrzepisanieKlientow, ZapisPomijaIstniejacych) {
     TStarzyKlienci znowu;
     ASSERT_EQ(OdczytajStarychKlientow(Plik(), znowu).Rodzaj, TOdczytStarejBazy::Wynik::Odczytano);
     znowu.Klienci.erase(znowu.Klienci.begin() + 1); // the client without a key would be copied again
-    ASSERT_EQ(ZapiszStarychKlientow(baza, znowu, zapisani, komunikat), 0);
+    ASSERT_EQ(ZapiszStarychKlientow(baza, znowu, przeladuj, zapisani, komunikat), 0);
     EXPECT_EQ(zapisani, 0);
+    EXPECT_EQ(przeladowania, (std::vector<std::int64_t>{4, 4}));
 }
 
 // A failing insert rolls every insert back, is logged under the writing tag
@@ -366,7 +381,7 @@ TEST_F(TestPrzepisanieKlientow, BladZapisuWycofuje) {
     }
     ASSERT_EQ(Odczytaj().Rodzaj, TOdczytStarejBazy::Wynik::Odczytano);
     int zapisani = -1;
-    EXPECT_EQ(ZapiszStarychKlientow(baza, klienci, zapisani, komunikat), -1);
+    EXPECT_EQ(ZapiszStarychKlientow(baza, klienci, {}, zapisani, komunikat), -1);
     EXPECT_EQ(komunikat, kKomunikatBladZapisuKlientow);
     EXPECT_EQ(zapisani, 0);
     EXPECT_FALSE(baza.Polaczenie.CzyTransakcja());

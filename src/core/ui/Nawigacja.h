@@ -117,8 +117,8 @@ public:
     // clearing): the main window's lists, caption and next number read
     // again; false when that failed (the program is ending).
     virtual bool PrzeladujOknoGlowne() = 0;
-    // After clients were copied from an old file: the client lists read
-    // again; false when that failed.
+    // Clients copied from an old file: the client lists read again after
+    // the inserts, before the commit; false when that failed.
     virtual bool PrzeladujListyKlientow() = 0;
     // After the point's name or address changed: the caption with the point.
     virtual void OdswiezTytul() = 0;

@@ -32,15 +32,15 @@ void PrzepiszKlientow(QWidget* okno, TKontekstProgramu& kontekst) {
         return;
     }
     if (!klienci.Klienci.empty()) {
-        // From here a failure ends the program; what was committed stays.
+        // From here a failure ends the program with nothing written: the
+        // client lists are read again before the commit.
         int zapisani = 0;
         std::string komunikat;
-        if (ZapiszStarychKlientow(kontekst.Baza, klienci, zapisani, komunikat) != 0) {
-            platforma::PokazBlad(okno, QString::fromStdString(komunikat));
-            platforma::ZakonczProgram();
-            return;
-        }
-        if (!kontekst.Nawigacja->PrzeladujListyKlientow()) {
+        const auto przeladuj = [&kontekst] { return kontekst.Nawigacja->PrzeladujListyKlientow(); };
+        if (ZapiszStarychKlientow(kontekst.Baza, klienci, przeladuj, zapisani, komunikat) != 0) {
+            if (!komunikat.empty()) {
+                platforma::PokazBlad(okno, QString::fromStdString(komunikat));
+            }
             platforma::ZakonczProgram();
             return;
         }

@@ -22,6 +22,9 @@ struct TStanowisko {
     std::unique_ptr<TKontekstProgramu> kontekst;
     int przeladowania = 0;
     bool przeladowanieUdane = true;
+    // What the reload saw: the copy's transaction open and the clients then.
+    bool wTransakcji = false;
+    std::int64_t klientowPrzyPrzeladowaniu = -1;
     testy::TNawigacjaTestowa nawigacja;
 
     bool Utworz() {
@@ -32,6 +35,8 @@ struct TStanowisko {
         kontekst->Nawigacja = &nawigacja;
         nawigacja.Dzialanie.PrzeladujListyKlientow = [this] {
             ++przeladowania;
+            wTransakcji = t.baza.Polaczenie.CzyTransakcja();
+            klientowPrzyPrzeladowaniu = Klientow();
             return przeladowanieUdane;
         };
         return true;
@@ -54,6 +59,16 @@ struct TStanowisko {
         PrzepiszKlientow(nullptr, *kontekst);
     }
     std::int64_t Klientow() { return testy::Liczba(t.baza.Polaczenie, "SELECT COUNT(1) FROM Klienci"); }
+    // Every row of Klienci, every column quoted.
+    std::string Tabela() {
+        std::string wiersz;
+        for (const auto& kolumna : testy::KolumnyTabeli(t.baza.Polaczenie, "Klienci")) {
+            wiersz += (wiersz.empty() ? "" : "||','||") + std::string("quote(") + kolumna + ")";
+        }
+        return testy::Tekst(t.baza.Polaczenie, "SELECT group_concat(w, ';') FROM (SELECT " + wiersz +
+                                                   " AS w FROM Klienci "
+                                                   "ORDER BY ID_Klienta)");
+    }
 };
 
 } // namespace
@@ -82,6 +97,9 @@ private slots:
         s.Przepisz("Pominięto nieprawidłowych wierszy: 1");
         QCOMPARE(s.Klientow(), 2);
         QCOMPARE(s.przeladowania, 1);
+        QVERIFY(s.wTransakcji);
+        QCOMPARE(s.klientowPrzyPrzeladowaniu, 2);
+        QVERIFY(!s.t.baza.Polaczenie.CzyTransakcja());
         QCOMPARE(skrypt::Pokazane().constLast(),
                  QStringLiteral("Informacja: Dane klientów zostały przepisane pomyślnie do nowej bazy danych."
                                 "\r\n\r\nPominięto nieprawidłowych wierszy: 1"));
@@ -93,14 +111,21 @@ private slots:
         QCOMPARE(s.Klientow(), 3);
     }
 
-    // The reload failing after the commit ends the program; the rows stay.
+    // The reload comes before the commit: when it fails the program ends and
+    // Klienci is as it was before the copy.
     void nieudanePrzeladowanieKonczyProgram() {
         TStanowisko s;
         QVERIFY(s.Utworz());
+        s.t.baza.Polaczenie.Wykonaj("INSERT INTO Klienci (Nazwisko, NazwiskoANSI, NrDowodu, NrDowodu2) "
+                                    "VALUES ('Jest', 'Jest', 'ABC123456', 656667123456)");
+        const std::string przed = s.Tabela();
         s.StaraBaza();
         s.przeladowanieUdane = false;
         s.Przepisz();
-        QCOMPARE(s.Klientow(), 2);
+        QCOMPARE(s.przeladowania, 1);
+        QCOMPARE(s.klientowPrzyPrzeladowaniu, 2);
+        QCOMPARE(s.Tabela(), przed);
+        QVERIFY(!s.t.baza.Polaczenie.CzyTransakcja());
         QVERIFY(platforma::CzyProgramKonczy());
     }
 
