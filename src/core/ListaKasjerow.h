@@ -10,12 +10,14 @@ class TZapytanie;
 
 // One cashier as the cashier lists hold it (the login, the cashier register,
 // the slip windows). Each window fills what it needs; the rest stays empty.
-// The password is never held: the register shows the same stars for everyone.
+// The password is never held, only whether there is one: the register shows
+// the same stars for everyone.
 struct TKasjer {
     std::int32_t ID_Kasjera = 0;
     std::string Kasjer;       // the plain name
     std::string KasjerSiatka; // Kasjer cut to its grid column (display only)
     std::string HasloTekst;   // the password column's display text
+    bool MaHaslo = false;     // a password is stored (the register's list)
     bool KP = false;
     bool KW = false;
     bool Administrator = false;

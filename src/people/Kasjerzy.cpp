@@ -55,6 +55,7 @@ int WczytajKasjerow(TBaza& baza, std::vector<TKasjer>& lista, std::string& komun
                     kasjer.Kasjer = OdkodujZBazy(nazwa);
                 }
                 kasjer.HasloTekst = kGwiazdkiHasla;
+                kasjer.MaHaslo = !CzyBrakHasla(z.Pole("Haslo").JakoTekst());
                 if (const auto role = LiczbaZKolumny(z.Pole("Inne").JakoTekst()); role && *role > 0) {
                     UstawRole(*role, kasjer.KP, kasjer.KW, kasjer.Administrator);
                 }

@@ -24,7 +24,7 @@ struct TDaneKasjera {
 int RoleKasjera(bool KP, bool KW, bool Administrator);
 
 // The register's list, by the sort key: id, plain name, the stars of the
-// password column and the three roles (all false when Inne does not read as
+// password column, whether a password is stored, and the three roles (all false when Inne does not read as
 // a number above 0). 0 read, -1 failure (logged, komunikat to show, then end
 // the program), -2 no database.
 int WczytajKasjerow(TBaza& baza, std::vector<TKasjer>& lista, std::string& komunikat);

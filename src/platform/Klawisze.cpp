@@ -89,6 +89,7 @@ QList<QKeySequence> KlawiszeZOpisu(const QString& opis) {
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QVariant>
 #include <QWidget>
 
 namespace platforma {
@@ -96,6 +97,7 @@ namespace platforma {
 namespace {
 const char* const kWlasciwoscPowiazania = "kredanaKlawiszePowiazane";
 const char* const kAkcjaPrzycisku = "kredanaAkcjaPrzycisku";
+const char* const kKlawiszePola = "kredanaKlawiszePola";
 
 // Before a key reaches the window's actions, the focused field may claim it
 // for itself, and the platform's key scheme decides what it claims: under X11
@@ -103,7 +105,8 @@ const char* const kAkcjaPrzycisku = "kredanaAkcjaPrzycisku";
 // with CTRL or ALT, or a function key, that the field's window binds is the
 // window's on every platform, so the field's claim is dropped and the window's
 // action runs. Plain keys (letters, arrows, Delete, Home, End, Enter) stay
-// with the field, as they behave alike everywhere.
+// with the field, as they behave alike everywhere, and so does a key the
+// field keeps for itself (ZachowajKlawiszWPolu).
 class TPierwszenstwoKlawiszyOkna : public QObject {
 public:
     using QObject::QObject;
@@ -113,9 +116,14 @@ protected:
         if (zdarzenie->type() != QEvent::ShortcutOverride || !obiekt->isWidgetType()) {
             return false;
         }
-        const auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
+        auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
         const Qt::KeyboardModifiers modyfikatory = klawisz->modifiers() & ~Qt::KeypadModifier;
         const int kod = klawisz->key();
+        if (obiekt->property(kKlawiszePola).toList().contains(kod)) {
+            // Accepted: the field claims the key, no shortcut runs.
+            klawisz->accept();
+            return true;
+        }
         const bool funkcyjny = kod >= Qt::Key_F1 && kod <= Qt::Key_F35;
         if (!funkcyjny && !(modyfikatory & (Qt::ControlModifier | Qt::AltModifier))) {
             return false;
@@ -190,6 +198,15 @@ void DodajKlawisz(QWidget* okno, const QString& opis, std::function<void()> akcj
         }
     });
     okno->addAction(a);
+}
+
+void ZachowajKlawiszWPolu(QWidget* pole, Qt::Key klawisz) {
+    ZapewnijPierwszenstwoKlawiszyOkna();
+    QVariantList klawisze = pole->property(kKlawiszePola).toList();
+    if (!klawisze.contains(static_cast<int>(klawisz))) {
+        klawisze << static_cast<int>(klawisz);
+        pole->setProperty(kKlawiszePola, klawisze);
+    }
 }
 
 void PowiazKlawiszePrzyciskow(QWidget* okno) {

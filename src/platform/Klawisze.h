@@ -22,6 +22,11 @@ QList<QKeySequence> KlawiszeZOpisu(const QString& opis);
 // with the field.
 void DodajKlawisz(QWidget* okno, const QString& opis, std::function<void()> akcja);
 
+// A field that uses a key itself (F1 held over a password edit) keeps it
+// while it has the focus: the window's action on the same key does not run
+// from that field, and the field gets the key's press and release.
+void ZachowajKlawiszWPolu(QWidget* pole, Qt::Key klawisz);
+
 // Binds the caption key of every button of a window to that button (pressed
 // only while it is enabled and visible); buttons bound before are skipped.
 // Push buttons lose auto-default, so Enter never presses a stray button.

@@ -8,6 +8,7 @@
 #include "core/Wersja.h"
 #include "core/ui/OczekiwanieHasla.h"
 #include "platform/Komunikaty.h"
+#include "platform/PodgladHasla.h"
 #include "platform/Styl.h"
 #include "platform/Zakonczenie.h"
 
@@ -57,6 +58,7 @@ TKPKWHasloForm::TKPKWHasloForm(TKontekstProgramu& kontekst, std::int32_t ID_Kasj
     EditHaslo->setContextMenuPolicy(Qt::NoContextMenu);
     EditHaslo->setGeometry(88, 68, 453, 26);
     EditHaslo->installEventFilter(this);
+    platforma::PodgladHaslaPodKlawiszem(EditHaslo);
 
     SpeedButtonZaloguj = new QPushButton("[ENTER] Zaloguj", this);
     SpeedButtonZaloguj->setObjectName("SpeedButtonZaloguj");

@@ -13,8 +13,8 @@ class TOczekiwanieHasla;
 struct TKontekstProgramu;
 
 // Asks the password of the cashier a slip is recorded for when he is not the
-// one logged in. The typed text is checked against the stored hash and never
-// shown; every wrong try makes the next one wait longer.
+// one logged in. The typed text is checked against the stored hash (F1 held
+// shows it); every wrong try makes the next one wait longer.
 class TKPKWHasloForm : public platforma::TForma {
     Q_OBJECT
 public:

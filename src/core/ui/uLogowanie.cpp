@@ -7,6 +7,7 @@
 #include "core/ui/MyComboBox.h"
 #include "core/ui/OczekiwanieHasla.h"
 #include "platform/Komunikaty.h"
+#include "platform/PodgladHasla.h"
 #include "platform/Zakonczenie.h"
 
 #include <QAbstractItemView>
@@ -83,6 +84,7 @@ TLogowanieForm::TLogowanieForm(QWidget* rodzic) : TForma(rodzic) {
     EditHaslo->setContextMenuPolicy(Qt::NoContextMenu);
     EditHaslo->setGeometry(56, 72, 489, 26);
     EditHaslo->installEventFilter(this);
+    platforma::PodgladHaslaPodKlawiszem(EditHaslo);
     setTabOrder(MyComboBoxKasjer, EditHaslo);
 
     SpeedButtonZaloguj = new QPushButton("[ENTER] Zaloguj", this);

@@ -8,6 +8,7 @@
 #include "people/HasloGlowne.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
+#include "platform/PodgladHasla.h"
 #include "platform/Zakonczenie.h"
 
 #include <QGroupBox>
@@ -53,6 +54,7 @@ THasloForm::THasloForm(TKontekstProgramu& kontekst, QWidget* rodzic) : TForma(ro
     EditHaslo->setContextMenuPolicy(Qt::NoContextMenu);
     EditHaslo->setGeometry(72, 24, 357, 26);
     EditHaslo->installEventFilter(this);
+    platforma::PodgladHaslaPodKlawiszem(EditHaslo);
 
     SpeedButtonZaloguj = new QPushButton("[ENTER] Zaloguj", this);
     SpeedButtonZaloguj->setObjectName("SpeedButtonZaloguj");

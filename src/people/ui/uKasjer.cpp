@@ -8,6 +8,7 @@
 #include "core/Wersja.h"
 #include "people/Kasjerzy.h"
 #include "platform/Komunikaty.h"
+#include "platform/PodgladHasla.h"
 #include "platform/Zakonczenie.h"
 
 #include <QCheckBox>
@@ -112,7 +113,9 @@ TKasjerForm::TKasjerForm(TKontekstProgramu& kontekst, TUstawOpisOperacji ustawOp
     CheckBoxKP->setObjectName("CheckBoxKP");
     CheckBoxKW = new QCheckBox("[F6] Wyjścia z kasy - KW", grupa);
     CheckBoxKW->setObjectName("CheckBoxKW");
-    CheckBoxUsunHaslo = new QCheckBox("[F1] Usuń hasło", grupa);
+    CheckBoxPokazHaslo = new QCheckBox("[F1] Pokaż hasło", grupa);
+    CheckBoxPokazHaslo->setObjectName("CheckBoxPokazHaslo");
+    CheckBoxUsunHaslo = new QCheckBox("[F8] Usuń hasło", grupa);
     CheckBoxUsunHaslo->setObjectName("CheckBoxUsunHaslo");
     CheckBoxUsunHaslo->setEnabled(false);
     CheckBoxAdministrator = new QCheckBox("[F9] Administrator", grupa);
@@ -125,8 +128,9 @@ TKasjerForm::TKasjerForm(TKontekstProgramu& kontekst, TUstawOpisOperacji ustawOp
     siatkaKasjera->addWidget(EditHaslo, 1, 1, 1, 3);
     siatkaKasjera->addWidget(CheckBoxKP, 2, 1);
     siatkaKasjera->addWidget(CheckBoxKW, 2, 2);
-    siatkaKasjera->addWidget(CheckBoxUsunHaslo, 3, 1);
+    siatkaKasjera->addWidget(CheckBoxPokazHaslo, 3, 1);
     siatkaKasjera->addWidget(CheckBoxAdministrator, 3, 2);
+    siatkaKasjera->addWidget(CheckBoxUsunHaslo, 4, 1);
     siatkaKasjera->setColumnStretch(1, 1);
     siatkaKasjera->setColumnStretch(2, 1);
 
@@ -200,6 +204,8 @@ void TKasjerForm::CheckBoxKPClick(QCheckBox* pole) {
             }
             p->setEnabled(prawa);
         }
+    } else if (pole == CheckBoxPokazHaslo) {
+        platforma::PokazHaslo(EditHaslo, pole->isChecked());
     } else if (pole == CheckBoxUsunHaslo) {
         // A password to be removed cannot be typed at the same time.
         if (pole->isChecked()) {
@@ -223,6 +229,8 @@ void TKasjerForm::Wczytaj() {
     EditKasjer->setText(QString::fromStdString(dane.Kasjer));
     EditHaslo->clear();
     CheckBoxUsunHaslo->setEnabled(maHaslo);
+    // A new cashier's password is typed in clear.
+    CheckBoxPokazHaslo->setChecked(ID_Kasjera == 0);
     CheckBoxKP->setChecked(dane.KP);
     CheckBoxKW->setChecked(dane.KW);
     CheckBoxAdministrator->setChecked(dane.Administrator);

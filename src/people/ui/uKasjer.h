@@ -22,8 +22,10 @@ struct TUstawieniaLokalne;
 using TUstawOpisOperacji = std::function<void(const QString&)>;
 
 // The cashier editor: name, password, roles and the 40 rights of one cashier.
-// The password is never shown: its edit starts empty and an empty edit keeps
-// the stored password; removing it is a choice of its own ("[F1] Usuń hasło").
+// A stored password is never shown (only its hash is kept): the password edit
+// starts empty and an empty edit keeps the stored password; removing it is a
+// choice of its own ("[F8] Usuń hasło"). What is typed shows while "[F1] Pokaż
+// hasło" is ticked, as it is for a new cashier.
 class TKasjerForm : public platforma::TForma {
     Q_OBJECT
 public:
@@ -46,6 +48,7 @@ public:
     QLineEdit* EditHaslo = nullptr;
     QCheckBox* CheckBoxKP = nullptr;
     QCheckBox* CheckBoxKW = nullptr;
+    QCheckBox* CheckBoxPokazHaslo = nullptr;
     QCheckBox* CheckBoxUsunHaslo = nullptr;
     QCheckBox* CheckBoxAdministrator = nullptr;
     QGroupBox* GroupBoxPrawaKredana = nullptr;

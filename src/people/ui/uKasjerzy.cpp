@@ -106,6 +106,7 @@ TKasjerzyForm::TKasjerzyForm(TKontekstProgramu& kontekst, TUstawOpisOperacji ust
     }
     DrawGridKasjerzy->setFixedSize(333 + 240 + 140 + 140 + 118 + 2 * DrawGridKasjerzy->frameWidth(), 404);
     DrawGridKasjerzy->installEventFilter(this);
+    connect(DrawGridKasjerzy, &QTableWidget::currentCellChanged, this, [this] { PokazKolumneHasla(); });
     connect(DrawGridKasjerzy, &QTableWidget::cellDoubleClicked, this,
             [this] { SpeedButtonEdycjaKasjeraClick(); });
     auto* ukladGrupy = new QVBoxLayout(grupa);
@@ -155,6 +156,16 @@ TKasjerzyForm::TKasjerzyForm(TKontekstProgramu& kontekst, TUstawOpisOperacji ust
 int TKasjerzyForm::ZaznaczonyWiersz() const {
     const int wiersz = DrawGridKasjerzy->currentRow();
     return wiersz >= 0 && wiersz < static_cast<int>(listaKasjerow.size()) ? wiersz : -1;
+}
+
+void TKasjerzyForm::PokazKolumneHasla() {
+    const int wybrany = PokazHaslo && DrawGridKasjerzy->hasFocus() ? ZaznaczonyWiersz() : -1;
+    for (int w = 0; w < static_cast<int>(listaKasjerow.size()); ++w) {
+        const TKasjer& k = listaKasjerow[static_cast<std::size_t>(w)];
+        if (QTableWidgetItem* komorka = DrawGridKasjerzy->item(w, 1)) {
+            komorka->setText(w == wybrany && !k.MaHaslo ? QString() : QString::fromStdString(k.HasloTekst));
+        }
+    }
 }
 
 void TKasjerzyForm::Wczytaj() {
@@ -301,6 +312,22 @@ void TKasjerzyForm::SpeedButtonUsuniecieKasjeraClick() {
 }
 
 bool TKasjerzyForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    if (obiekt == DrawGridKasjerzy && zdarzenie->type() == QEvent::FocusOut && PokazHaslo) {
+        PokazHaslo = false;
+        PokazKolumneHasla();
+    }
+    if (obiekt == DrawGridKasjerzy &&
+        (zdarzenie->type() == QEvent::KeyPress || zdarzenie->type() == QEvent::KeyRelease) &&
+        static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_F1) {
+        // Held down, F1 repeats as a release and a press: only the release
+        // that ends the hold counts.
+        const bool nacisniety = zdarzenie->type() == QEvent::KeyPress;
+        if (nacisniety || !static_cast<QKeyEvent*>(zdarzenie)->isAutoRepeat()) {
+            PokazHaslo = nacisniety;
+            PokazKolumneHasla();
+        }
+        return true;
+    }
     if (obiekt == DrawGridKasjerzy && zdarzenie->type() == QEvent::KeyPress) {
         auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
         switch (klawisz->key()) {

@@ -49,6 +49,10 @@ private:
     // Opens the editor for one cashier (0 a new one); true when it saved.
     bool OtworzEdytor(std::int64_t id, std::int64_t& zapisanyId);
     int ZaznaczonyWiersz() const;
+    // The password column: stars, but an empty cell for the selected cashier
+    // without a password while F1 is held on the grid (a stored password
+    // cannot be shown).
+    void PokazKolumneHasla();
 
     TKontekstProgramu& kontekst;
     TBaza& baza;
@@ -56,6 +60,8 @@ private:
     TUstawOpisOperacji ustawOpisOperacji;
     std::vector<TKasjer> listaKasjerow;
     bool edytorOtwarty = false;
+    // F1 is held down on the grid.
+    bool PokazHaslo = false;
 };
 
 // Opens the cashier register (from the settings of the main window); the

@@ -12,6 +12,7 @@
 #include "people/ui/uKasjerzy.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
+#include "platform/PodgladHasla.h"
 #include "platform/PytanieOZapis.h"
 #include "platform/Zakonczenie.h"
 #include "printing/ui/uStawkiFiskalne.h"
@@ -170,6 +171,9 @@ TUstawieniaForm::TUstawieniaForm(TKontekstProgramu& kontekst, QWidget* rodzic)
     for (TMyComboBox* lista : listy) {
         lista->installEventFilter(this);
     }
+    // F1 held in the password edit shows what is typed there; from every
+    // other field F1 stays the removal button's key.
+    platforma::PodgladHaslaPodKlawiszem(EditHasloGlowne);
 }
 
 TUstawieniaForm::~TUstawieniaForm() = default;
@@ -930,9 +934,6 @@ bool TUstawieniaForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
     if (auto* lista = qobject_cast<TMyComboBox*>(obiekt)) {
         return KlawiszListy(lista, klawisz);
-    }
-    if (obiekt == EditHasloGlowne && (klawisz->key() == Qt::Key_F1)) {
-        return true; // the password is never shown
     }
     if (auto* pole = qobject_cast<QWidget*>(obiekt)) {
         return KlawiszPola(pole, klawisz);

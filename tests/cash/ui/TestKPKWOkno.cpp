@@ -276,7 +276,7 @@ private slots:
     }
 
     // The password dialog: an empty entry and a wrong one are refused, the
-    // right one accepted; the typed text never shows.
+    // right one accepted; F1 pressed and released leaves the text masked.
     void PasswordDialog() {
         TStanowisko s;
         QVERIFY(s.kontekst);

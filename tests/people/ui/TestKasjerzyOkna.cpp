@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -189,7 +190,7 @@ private slots:
             QCOMPARE(r->DrawGridKasjerzy->currentRow(), 0);
             QVERIFY(r->SpeedButtonEdycjaKasjera->isEnabled());
             testy::ZapiszZrzut(r, "kasjerzy");
-            // F1 on the grid shows nothing new.
+            // F1 held on the grid: a stored password stays as stars.
             QTest::keyPress(r->DrawGridKasjerzy, Qt::Key_F1);
             QCOMPARE(r->DrawGridKasjerzy->item(0, 1)->text(), QString("**********"));
             QTest::keyRelease(r->DrawGridKasjerzy, Qt::Key_F1);
@@ -217,7 +218,8 @@ private slots:
             testy::Wpisz(" Jan Kowalski");
             Klawisz(Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(e->EditHaslo));
-            QCOMPARE(e->EditHaslo->echoMode(), QLineEdit::Password);
+            QVERIFY(e->CheckBoxPokazHaslo->isChecked());
+            QCOMPARE(e->EditHaslo->echoMode(), QLineEdit::Normal);
             testy::Wpisz("tajne");
             Klawisz(Qt::Key_F6);
             QVERIFY(!e->CheckBoxKW->isChecked());
@@ -237,6 +239,8 @@ private slots:
             Aktywuj(e);
             QTRY_COMPARE(e->EditKasjer->text(), QString("Jan Kowalski"));
             QVERIFY(e->EditHaslo->text().isEmpty());
+            QVERIFY(!e->CheckBoxPokazHaslo->isChecked());
+            QCOMPARE(e->EditHaslo->echoMode(), QLineEdit::Password);
             QVERIFY(e->CheckBoxUsunHaslo->isEnabled());
             QVERIFY(e->findChild<QCheckBox*>("CheckBoxKredanaWejscieDoBilansuKasowego")->isChecked());
             QVERIFY(!e->CheckBoxKW->isChecked());
@@ -263,8 +267,9 @@ private slots:
         QCOMPARE(zapisane.ZalogowanyKasjer, 0);
     }
 
-    // Enter on the grid edits, Enter in the password saves; "[F1] Usuń hasło"
-    // removes the stored password.
+    // Enter on the grid edits, Enter in the password saves; "[F8] Usuń hasło"
+    // removes the stored password, and then F1 held on the grid shows the
+    // cashier's empty password cell until it is released.
     void enterZapisujeIUsuniecieHasla() {
         TBazaTestu t;
         TKontekstProgramu kontekst(t.baza);
@@ -274,8 +279,20 @@ private slots:
         platforma::OczekujOkna([&](QDialog* okno) {
             Aktywuj(okno);
             QTRY_VERIFY(qobject_cast<TKasjerzyForm*>(okno)->CzyWczytano());
+            auto* siatka = qobject_cast<TKasjerzyForm*>(okno)->DrawGridKasjerzy;
             Klawisz(Qt::Key_F7);
             Klawisz(Qt::Key_Return); // Enter on the grid edits
+            Aktywuj(okno);
+            QTRY_VERIFY(siatka->hasFocus());
+            QCOMPARE(siatka->item(0, 1)->text(), QString("**********"));
+            QTest::keyPress(siatka, Qt::Key_F1);
+            QCOMPARE(siatka->item(0, 1)->text(), QString());
+            // Held down, the key repeats as a release and a press.
+            QKeyEvent powtorzone(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(siatka, &powtorzone);
+            QCOMPARE(siatka->item(0, 1)->text(), QString());
+            QTest::keyRelease(siatka, Qt::Key_F1);
+            QCOMPARE(siatka->item(0, 1)->text(), QString("**********"));
             Klawisz(Qt::Key_Escape);
         });
         platforma::OczekujOkna([&](QDialog* okno) {
@@ -296,7 +313,7 @@ private slots:
             auto* e = qobject_cast<TKasjerForm*>(okno);
             QTRY_COMPARE(e->EditKasjer->text(), QString("Jan"));
             Aktywuj(e);
-            Klawisz(Qt::Key_F1); // remove the password
+            Klawisz(Qt::Key_F8); // remove the password
             QVERIFY(!e->EditHaslo->isEnabled());
             Klawisz(Qt::Key_F2);
             QCOMPARE(t.Pole("Haslo"), ZakodujDoBazy(kPustaWartosc));

@@ -222,7 +222,8 @@ private slots:
     }
 
     // Login on with no main password left asks first; Enter answers No.
-    // With a password set, F1 removes it, which the close question counts.
+    // With a password set, F1 removes it, which the close question counts; in
+    // the password edit F1 held only shows what is typed there.
     void hasloGlowne() {
         TStanowisko s;
         QVERIFY(s.Utworz());
@@ -251,6 +252,17 @@ private slots:
         const auto zadanie = Otworz(*s.kontekst, [&](TUstawieniaForm* f) {
             QCOMPARE(f->EditHasloGlowne->text(), QString());
             QVERIFY(f->SpeedButtonUsunHaslo->isEnabled());
+            QWidget* poprzednie = Fokus();
+            f->EditHasloGlowne->setFocus();
+            Pisz("nowe");
+            QTest::keyPress(f->EditHasloGlowne, Qt::Key_F1);
+            QCOMPARE(f->EditHasloGlowne->echoMode(), QLineEdit::Normal);
+            QTest::keyRelease(f->EditHasloGlowne, Qt::Key_F1);
+            QCOMPARE(f->EditHasloGlowne->echoMode(), QLineEdit::Password);
+            QCOMPARE(f->EditHasloGlowne->text(), QString("nowe"));
+            QVERIFY(f->SpeedButtonUsunHaslo->isEnabled());
+            f->EditHasloGlowne->clear();
+            poprzednie->setFocus();
             Klawisz(Qt::Key_F1);
             QVERIFY(!f->SpeedButtonUsunHaslo->isEnabled());
             Klawisz(Qt::Key_F9); // asks first; Cancel keeps the window and the request
