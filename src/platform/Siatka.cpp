@@ -58,6 +58,8 @@ QVariant TModelSiatki::data(const QModelIndex& indeks, int rola) const {
         return {};
     case Qt::ForegroundRole:
         return Kolor ? Kolor(w, k) : QColor(Qt::black);
+    case Qt::FontRole:
+        return Czcionka ? QVariant::fromValue(Czcionka(w, k)) : QVariant();
     case Qt::TextAlignmentRole:
         return static_cast<int>(Kolumny[static_cast<std::size_t>(k)].Wyrownanie | Qt::AlignVCenter);
     default:
@@ -77,6 +79,11 @@ QVariant TModelSiatki::headerData(int sekcja, Qt::Orientation orientacja, int ro
         return k.ObrazekNaglowka;
     }
     return {};
+}
+
+QFont TDelegatSiatki::CzcionkaKomorki(const QStyleOptionViewItem& opcje, const QModelIndex& indeks) {
+    const QVariant czcionka = indeks.data(Qt::FontRole);
+    return czcionka.canConvert<QFont>() ? czcionka.value<QFont>().resolve(opcje.font) : opcje.font;
 }
 
 void TDelegatSiatki::paint(QPainter* malarz, const QStyleOptionViewItem& opcje,
@@ -103,7 +110,7 @@ void TDelegatSiatki::paint(QPainter* malarz, const QStyleOptionViewItem& opcje,
     }
     const QString tekst = indeks.data(Qt::DisplayRole).toString();
     if (!tekst.isEmpty()) {
-        malarz->setFont(opcje.font);
+        malarz->setFont(CzcionkaKomorki(opcje, indeks));
         malarz->setPen(indeks.data(Qt::ForegroundRole).value<QColor>());
         const auto wyr = static_cast<Qt::Alignment>(indeks.data(Qt::TextAlignmentRole).toInt());
         // The margin is kept on the side the text is aligned to; a long text

@@ -1,6 +1,7 @@
 #pragma once
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFont>
 #include <QPixmap>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -45,6 +46,9 @@ public:
     std::function<QString(int wiersz, int kolumna)> Tekst;
     std::function<QPixmap(int wiersz, int kolumna)> Obrazek;
     std::function<QColor(int wiersz, int kolumna)> Kolor; // none: black
+    // A cell written in a font of its own (a bold row, a smaller label); the
+    // font is whole, not a change to the grid's. None: the grid's font.
+    std::function<QFont(int wiersz, int kolumna)> Czcionka;
     std::vector<TKolumnaSiatki> Kolumny;
 
     // Shows the caller's records (a vector or a deque of T) through a table of
@@ -74,12 +78,17 @@ public:
 
 // Paints a row the way every grid of the program does: the selected row in
 // the focus colour while the grid has the focus, grey otherwise; texts 4
-// pixels in from the cell edge and centred vertically; pictures centred.
+// pixels in from the cell edge and centred vertically, in the cell's font;
+// pictures centred.
 class TDelegatSiatki : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* malarz, const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override;
+
+    // The font a cell is written in: its own when the model gives one, else
+    // the grid's.
+    static QFont CzcionkaKomorki(const QStyleOptionViewItem& opcje, const QModelIndex& indeks);
 };
 
 // An owner-drawn grid: whole-row selection, one fixed bold header row, rows

@@ -120,14 +120,6 @@ template <typename T> TFabrykaOkna OknoUmowy() {
 // The controls some windows place one over another on purpose.
 const std::vector<testy::TZamierzoneNakrycie> kZamierzone = {};
 
-// Layout faults found by this test and not mended yet: each one is reported
-// here until its window is fixed (a fixed window then fails as an
-// unexpected pass, and its line goes).
-const std::vector<std::pair<const char*, const char*>> kOtwarteBledy = {
-    {"TSprzedazCzesciowaPrzedmiotForm", "\"Kwota sprzedaży:\" and \"Powód:\" wider than their labels; the "
-                                        "kind, mass and fineness labels overlap"},
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(TFabrykaOkna)
@@ -318,9 +310,6 @@ private slots:
         QTest::qWait(50);
         testy::ZapiszZrzut(okno, QString("uklad-") + QTest::currentDataTag());
         const QStringList bledy = testy::BledyUkladu(okno, kZamierzone);
-        for (const auto& [wiersz, powod] : kOtwarteBledy) {
-            QEXPECT_FAIL(wiersz, powod, Continue);
-        }
         QVERIFY2(bledy.isEmpty(), qPrintable("\n" + bledy.join('\n')));
     }
 };

@@ -20,7 +20,7 @@ void TEditWartosci::PokazDoEdycji(bool zeroPokazane) {
     if (!Wartosc(w) || w < 0 || (w == 0 && !zeroPokazane)) {
         clear();
     } else {
-        setText(QString::fromStdString(FormatujLiczbe(w, 0, cyfryEdycji)));
+        setText(QString::fromStdString(FormatujLiczbe(w, cyfryMinimalne, cyfryEdycji)));
         if (w == 0) {
             pokazaneZero = text();
         }

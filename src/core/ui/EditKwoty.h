@@ -20,10 +20,13 @@ public:
 
     // The value with its unit ("12,50 zł", "0,2 %", "3,00 g").
     void UstawWartosc(TKwota wartosc);
-    // For typing: the bare value with up to the kind's decimals; an
-    // unreadable or negative text empties the edit, and so does 0 unless
-    // zeroPokazane. A zero shown is typed over: the first digit replaces it.
+    // For typing: the bare value with up to the kind's decimals (all of them
+    // after WszystkieCyfryDoEdycji); an unreadable or negative text empties
+    // the edit, and so does 0 unless zeroPokazane. A zero shown is typed
+    // over: the first digit replaces it.
     void PokazDoEdycji(bool zeroPokazane);
+    // The bare value keeps every decimal of its kind ("1005,00", not "1005").
+    void WszystkieCyfryDoEdycji() { cyfryMinimalne = cyfryEdycji; }
     // After typing: the value with its unit; an unreadable or negative text
     // empties the edit.
     void PokazZJednostka();
@@ -33,6 +36,7 @@ protected:
 
 private:
     int cyfryEdycji;
+    int cyfryMinimalne = 0;
     TFormatZJednostka zJednostka;
     QString pokazaneZero; // the zero PokazDoEdycji showed, until the next key
 };

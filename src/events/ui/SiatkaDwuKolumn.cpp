@@ -8,7 +8,7 @@ namespace kredana {
 
 platforma::TSiatka* SiatkaDwuKolumn(QWidget* rodzic, const char* nazwa, int wiersze, int wysokoscWiersza,
                                     int wysokoscCzcionki, int k0, int k1,
-                                    std::function<QString(int, int)> tekst) {
+                                    std::function<QString(int, int)> tekst, std::vector<TStylWiersza> style) {
     auto* s = new platforma::TSiatka(rodzic, wysokoscWiersza);
     s->setObjectName(nazwa);
     QFont czcionka("Tahoma");
@@ -24,8 +24,24 @@ platforma::TSiatka* SiatkaDwuKolumn(QWidget* rodzic, const char* nazwa, int wier
     s->UstawKolumny({{QString(), k0, Qt::AlignLeft, {}}, {QString(), k1, Qt::AlignRight, {}}});
     s->Model()->IloscWierszy = [wiersze] { return wiersze; };
     s->Model()->Tekst = std::move(tekst);
-    s->Model()->Odswiez();
+    UstawStyleWierszy(s, std::move(style));
     return s;
+}
+
+void UstawStyleWierszy(platforma::TSiatka* siatka, std::vector<TStylWiersza> style) {
+    siatka->Model()->Czcionka = [podstawowa = siatka->font(), style = std::move(style)](int w, int k) {
+        QFont czcionka = podstawowa;
+        if (w >= 0 && static_cast<std::size_t>(w) < style.size()) {
+            const TStylWiersza& s = style[static_cast<std::size_t>(w)];
+            const TStylKomorki& komorka = k == 0 ? s.Etykieta : s.Wartosc;
+            czcionka.setBold(komorka.Pogrubiona);
+            if (komorka.Punkty > 0) {
+                czcionka.setPointSize(komorka.Punkty);
+            }
+        }
+        return czcionka;
+    };
+    siatka->Model()->Odswiez();
 }
 
 } // namespace kredana

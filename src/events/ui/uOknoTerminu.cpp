@@ -39,13 +39,16 @@ TOknoTerminuForm::TOknoTerminuForm(TKontekstProgramu& kontekst, const QString& t
     });
     // The extension's preview is a compact grid; the deferral, with no payment
     // panel, has room for larger rows.
+    // The amount to return is named in bold.
     DrawGridPodglad =
         SiatkaDwuKolumn(GroupBoxTermin, platnosc ? "DrawGridPrzedluzenie" : "DrawGridOdroczenie", 6,
-                        platnosc ? 15 : 20, platnosc ? 12 : 13, 161, 101, [this](int w, int k) {
+                        platnosc ? 15 : 20, platnosc ? 12 : 13, 161, 101,
+                        [this](int w, int k) {
                             static const char* const etykiety[6] = {"Ilość dni", "", "KWOTA UMOWY",
                                                                     "Opłaty",    "", "KWOTA ZWROTU"};
                             return k == 0 ? QString::fromUtf8(etykiety[w]) : PodgladWiersz(w);
-                        });
+                        },
+                        {{}, {}, {}, {}, {}, {{true, 0}, {}}});
     DrawGridPodglad->setGeometry(8, platnosc ? 64 : 88, 265, platnosc ? 98 : 128);
     DrawGridPodglad->Model()->Odswiez();
 }

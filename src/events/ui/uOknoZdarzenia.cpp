@@ -151,11 +151,16 @@ void TOknoZdarzeniaForm::Utworz(bool platnosc) {
     PanelSzczegoly = new QWidget(this);
     PanelSzczegoly->setObjectName("PanelSzczegoly");
     PanelSzczegoly->setGeometry(8, platnosc ? 36 : 48, 361, 149);
+    // The fees and the amount to return stand out; the rate's long label is
+    // smaller.
+    const TStylKomorki gruba{true, 0};
     DrawGridSzczegoly =
-        SiatkaDwuKolumn(PanelSzczegoly, "DrawGridSzczegoly", 7, 20, 13, 220, 138, [this](int w, int k) {
-            const auto i = static_cast<std::size_t>(w);
-            return Q(k == 0 ? model.Szczegoly.Etykiety[i] : model.Szczegoly.Wartosci[i]);
-        });
+        SiatkaDwuKolumn(PanelSzczegoly, "DrawGridSzczegoly", 7, 20, 13, 220, 138,
+                        [this](int w, int k) {
+                            const auto i = static_cast<std::size_t>(w);
+                            return Q(k == 0 ? model.Szczegoly.Etykiety[i] : model.Szczegoly.Wartosci[i]);
+                        },
+                        {{}, {}, {}, {}, {gruba, gruba}, {{false, 8}, {}}, {gruba, gruba}});
     DrawGridSzczegoly->setGeometry(0, 0, 361, 149);
     const int gora = platnosc ? 220 : 124;
     if (platnosc) {
@@ -183,6 +188,9 @@ void TOknoZdarzeniaForm::Utworz(bool platnosc) {
         EditPowodUdzieleniaRabatu = new TEditTekstuCP1250(PanelKwotaRabat);
         EditPowodUdzieleniaRabatu->setObjectName("EditPowodUdzieleniaRabatu");
         EditPowodUdzieleniaRabatu->setGeometry(8, 110, 305, 26);
+        // Entered, an amount shows its grosze too.
+        EditKwota->WszystkieCyfryDoEdycji();
+        EditRabat->WszystkieCyfryDoEdycji();
         for (QLineEdit* e : {static_cast<QLineEdit*>(EditKwota), static_cast<QLineEdit*>(EditRabat),
                              EditPowodUdzieleniaRabatu}) {
             e->setContextMenuPolicy(Qt::NoContextMenu);

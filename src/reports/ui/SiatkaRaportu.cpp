@@ -123,7 +123,7 @@ void TNaglowekRaportu::paintSection(QPainter* malarz, const QRect& obszar, int s
         } else {
             const auto i = static_cast<std::size_t>(sekcja - 1);
             malarz->setPen(Kolor(Sumy.Kolory, i));
-            TekstOdGory(malarz, suma, y, Qt::AlignRight,
+            TekstOdGory(malarz, suma, y, i < WyrownaniaSumy.size() ? WyrownaniaSumy[i] : Qt::AlignRight,
                         i < Sumy.Teksty.size() ? Sumy.Teksty[i] : QStringLiteral("-"));
         }
     }
@@ -152,6 +152,11 @@ void TSiatkaRaportu::UstawWierszSumy(int wysokosc) {
 
 void TSiatkaRaportu::UstawKoloryTytulow(std::vector<QColor> kolory) {
     naglowek->KoloryTytulow = std::move(kolory);
+    naglowek->viewport()->update();
+}
+
+void TSiatkaRaportu::UstawWyrownaniaSumy(std::vector<Qt::Alignment> wyrownania) {
+    naglowek->WyrownaniaSumy = std::move(wyrownania);
     naglowek->viewport()->update();
 }
 

@@ -36,6 +36,9 @@ public:
     int WysokoscSumy = 0; // 0: no sum row
     TWierszSumy Sumy;
     std::vector<QColor> KoloryTytulow; // per column; black where missing or invalid
+    // Where the sum row's texts sit, like its Teksty from the second column
+    // on: at the right where not given.
+    std::vector<Qt::Alignment> WyrownaniaSumy;
 
 protected:
     void paintSection(QPainter* malarz, const QRect& obszar, int sekcja) const override;
@@ -56,6 +59,10 @@ public:
     const TWierszSumy& Sumy() const { return naglowek->Sumy; }
     // Column titles drawn in their own colours (per column, black where not given).
     void UstawKoloryTytulow(std::vector<QColor> kolory);
+    // Where each text of the sum row sits (a total or a "-"), from the second
+    // column on as the row's texts are: left or right, 4 pixels in; right
+    // where not given.
+    void UstawWyrownaniaSumy(std::vector<Qt::Alignment> wyrownania);
 
     // A text cut at load to what fits the column (its width less 8 pixels,
     // or the report's own limit) in the grid's font.

@@ -76,6 +76,8 @@ TRaportFakturyVATMarzaForm::TRaportFakturyVATMarzaForm(TKontekstProgramu& kontek
          {"Nabywca", 483, Qt::AlignLeft, {}, [](const TWiersz& w) { return w.NabywcaSiatka; }, {}, {}}},
         wiersze);
     siatka->UstawSumy({"-", {}, {"-", "-", "-", "-"}, {}});
+    // The dashes of the day and the buyer at the left, the totals at the right.
+    siatka->UstawWyrownaniaSumy({Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignLeft});
     panelFaktury->setEnabled(false);
 
     const auto przycisk = [this](const char* napis, int x, int szerokosc) {

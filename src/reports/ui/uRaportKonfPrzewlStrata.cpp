@@ -16,7 +16,7 @@ using TWiersz = TRaportKonfPrzewlStrata;
 
 TRaportKonfPrzewlStrataForm::TRaportKonfPrzewlStrataForm(TKontekstProgramu& kontekst, QWidget* rodzic)
     : TRaportWierszyForm(kontekst, "TRaportKonfPrzewlStrataForm", {4, 188, 170, 2, "Ilość:", "Ilość"},
-                         &TWiersz::WartoscTekst, rodzic) {
+                         &TWiersz::Wartosc, &TWiersz::WartoscTekst, rodzic) {
     siatkaZdarzen->UstawKolumny<TWiersz>(
         {KolumnaTekstu<TWiersz>("Nr umowy", 123, Qt::AlignRight, &TWiersz::NumerRokTekst),
          KolumnaLinii<TWiersz>("Przedmiot", 250, &TWiersz::OpisLinia),

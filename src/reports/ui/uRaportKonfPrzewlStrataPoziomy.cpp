@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedLayout>
@@ -63,6 +64,14 @@ TRaportDwupoziomowyForm::TRaportDwupoziomowyForm(TKontekstProgramu& kontekst, co
     siatkaDni = new TSiatkaRaportu(panel, 19, 19);
     siatkaZdarzen = new TSiatkaRaportu(panel, 62, 39);
     siatkaZdarzen->UstawWierszSumy(38);
+    // Both levels are written bold, titles and sum row too.
+    QFont gruba("Tahoma");
+    gruba.setPixelSize(11);
+    gruba.setBold(true);
+    for (TSiatkaRaportu* s : {siatkaDni, siatkaZdarzen}) {
+        s->setFont(gruba);
+        s->horizontalHeader()->setFont(gruba);
+    }
     stos->addWidget(siatkaDni);
     stos->addWidget(siatkaZdarzen);
     ukladGrupy->addWidget(panel, 1);

@@ -186,9 +186,19 @@ public:
 
 protected:
     TRaportWierszyForm(TKontekstProgramu& kontekst, const char* klasa, const TUkladZdarzen& uklad,
-                       std::string W::*kwotaTekst, QWidget* rodzic)
+                       TKwota W::*kwota, std::string W::*kwotaTekst, QWidget* rodzic)
         : TRaportDwupoziomowyForm(kontekst, klasa, rodzic), uklad(uklad) {
         siatkaDni->UstawKolumny<W>(KolumnyDni<W>(uklad.TytulIlosci, kwotaTekst), wiersze);
+        // A day's count or amount of nothing is written plainly, so that the
+        // days with events stand out; the "Razem" row stays bold.
+        siatkaDni->Model()->Czcionka = [this, kwota](int wiersz, int kolumna) {
+            QFont czcionka = siatkaDni->font();
+            const W& w = wiersze[static_cast<std::size_t>(wiersz)];
+            if (w.Data != 0 && ((kolumna == 1 && w.Ilosc == 0) || (kolumna == 2 && w.*kwota == 0))) {
+                czcionka.setBold(false);
+            }
+            return czcionka;
+        };
     }
 
     // The report's load of one level.
@@ -229,9 +239,15 @@ protected:
                 w.PowodLinia[i] = siatkaZdarzen->Dopasuj(w.PowodLinia[i], uklad.KolumnaPowodu).toStdString();
             }
         }
-        // "-" under every column between the count and the amount.
+        // "-" under every column between the count and the amount, each
+        // where its column's texts sit.
         std::vector<QString> teksty(static_cast<std::size_t>(uklad.KolumnaKwoty - 1), QStringLiteral("-"));
         teksty.push_back(QString::fromStdString(sumaTekst));
+        std::vector<Qt::Alignment> wyrownania;
+        for (int k = 1; k <= uklad.KolumnaKwoty; ++k) {
+            wyrownania.push_back(siatkaZdarzen->Model()->Kolumny[static_cast<std::size_t>(k)].Wyrownanie);
+        }
+        siatkaZdarzen->UstawWyrownaniaSumy(std::move(wyrownania));
         siatkaZdarzen->UstawSumy({QString::fromUtf8(uklad.EtykietaIlosci),
                                   QString::fromStdString(iloscTekst),
                                   std::move(teksty),

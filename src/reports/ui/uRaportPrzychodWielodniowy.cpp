@@ -11,8 +11,8 @@ namespace kredana {
 
 namespace {
 
-// Wide enough for the longest name of a sum row in the fonts standing in for Tahoma.
-constexpr int kSzerokoscDaty = 152;
+// The day column, and the names of the sums below it.
+constexpr int kSzerokoscDaty = 139;
 constexpr int kSzerokoscKwoty = 115;
 constexpr int kWaskaKwota = 97;
 constexpr int kWysokoscTytulowSum = 25;

@@ -17,7 +17,7 @@ using TWiersz = TRaportZwrot;
 
 TRaportZwrotyForm::TRaportZwrotyForm(TKontekstProgramu& kontekst, QWidget* rodzic)
     : TRaportWierszyForm(kontekst, "TRaportZwrotyForm", {6, 138, 120, 5, "Ilość zwrotów:", "Ilość zwrotów"},
-                         &TWiersz::KwotaPobranaTekst, rodzic) {
+                         &TWiersz::KwotaPobrana, &TWiersz::KwotaPobranaTekst, rodzic) {
     setWindowTitle(QString("Kredana - Raport zwroty v") + kWersjaProgramu);
     grupa->setTitle("  Zwroty  ");
     QFont czcionka = labelRaportInfo->font();

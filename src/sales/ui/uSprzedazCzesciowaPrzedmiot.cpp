@@ -140,7 +140,8 @@ void TSprzedazCzesciowaPrzedmiotForm::Zbuduj() {
     connect(EditPrzedmiotParagonFiskalny, &QLineEdit::textChanged, this,
             [this](const QString& t) { LabelIloscZnakow->setText(QString::number(t.size())); });
 
-    Etykieta(g, QString::fromUtf8("Rodzaj przedmiotu:"), 10, 106);
+    // Each caption as wide as the field below it.
+    Etykieta(g, QString::fromUtf8("Rodzaj przedmiotu:"), 10, 106, 200);
     MyComboBoxRodzajPrzedmiotu =
         new TMyComboBox(g, "MyComboBoxRodzajPrzedmiotu", 8, true, 15, 21, 10, 122, 200, 2);
     for (const char* r :
@@ -150,11 +151,11 @@ void TSprzedazCzesciowaPrzedmiotForm::Zbuduj() {
     MyComboBoxRodzajPrzedmiotu->setCurrentIndex(-1);
     connect(MyComboBoxRodzajPrzedmiotu, &QComboBox::currentIndexChanged, this, [this] { ZmianaRodzaju(); });
 
-    Etykieta(g, QString::fromUtf8("Masa:"), 222, 106);
+    Etykieta(g, QString::fromUtf8("Masa:"), 222, 106, 110);
     EditMasa = new TEditMasy(g);
     EditMasa->setObjectName("EditMasa");
     EditMasa->setGeometry(222, 122, 110, 21);
-    Etykieta(g, QString::fromUtf8("Próba:"), 342, 106);
+    Etykieta(g, QString::fromUtf8("Próba:"), 342, 106, 89);
     EditProba = new QLineEdit(g);
     EditProba->setObjectName("EditProba");
     EditProba->setGeometry(342, 122, 89, 21);
@@ -181,6 +182,8 @@ void TSprzedazCzesciowaPrzedmiotForm::Zbuduj() {
     auto* ls = Etykieta(PanelKwotaSprzedazy, QString::fromUtf8("Kwota sprzedaży:"), 0, 6, 205, 26);
     ls->setFont(niebieska);
     ls->setStyleSheet("color: blue");
+    // As wide as its text in the large face, up to the edit.
+    ls->resize(ls->sizeHint().width(), ls->height());
     EditKwotaSprzedazy = new TEditKwoty(PanelKwotaSprzedazy);
     EditKwotaSprzedazy->setObjectName("EditKwotaSprzedazy");
     EditKwotaSprzedazy->setGeometry(210, 2, 211, 32);
@@ -215,14 +218,21 @@ void TSprzedazCzesciowaPrzedmiotForm::Zbuduj() {
         });
         RadioButtonStatus[static_cast<std::size_t>(i)] = r;
     }
-    LabelStatusInny = Etykieta(GroupBoxStatus, QString::fromUtf8("Opis:"), 28, 122, 40);
+    // The two captions as wide as their texts; both edits start after the
+    // wider one and end where the group's other fields do.
+    LabelStatusInny = Etykieta(GroupBoxStatus, QString::fromUtf8("Opis:"), 28, 122);
+    LabelPowod = Etykieta(GroupBoxStatus, QString::fromUtf8("Powód:"), 28, 230);
+    int lewa = 0;
+    for (QLabel* l : {LabelStatusInny, LabelPowod}) {
+        l->resize(l->sizeHint().width(), l->height());
+        lewa = std::max(lewa, l->geometry().right() + 4);
+    }
     EditStatusInny = new QLineEdit(GroupBoxStatus);
     EditStatusInny->setObjectName("EditStatusInny");
-    EditStatusInny->setGeometry(70, 120, 341, 21);
-    LabelPowod = Etykieta(GroupBoxStatus, QString::fromUtf8("Powód:"), 28, 230, 42);
+    EditStatusInny->setGeometry(lewa, 120, 411 - lewa, 21);
     EditPowod = new QLineEdit(GroupBoxStatus);
     EditPowod->setObjectName("EditPowod");
-    EditPowod->setGeometry(70, 228, 341, 21);
+    EditPowod->setGeometry(lewa, 228, 411 - lewa, 21);
     for (QWidget* w : {static_cast<QWidget*>(LabelStatusInny), static_cast<QWidget*>(EditStatusInny),
                        static_cast<QWidget*>(LabelPowod), static_cast<QWidget*>(EditPowod)}) {
         w->setEnabled(false);

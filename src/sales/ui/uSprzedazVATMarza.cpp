@@ -127,6 +127,11 @@ TSprzedazVATMarzaForm::TSprzedazVATMarzaForm(TKontekstProgramu& kontekst, QWidge
     SpeedButtonZatwierdz->setGeometry(680, 192, 157, 33);
     SpeedButtonZamknij->setGeometry(844, 192, 157, 33);
 
+    // The sale writes the rate's value small too, not only its label.
+    UstawStyleWierszy(
+        DrawGridSzczegoly,
+        {{}, {}, {}, {}, {{true, 0}, {true, 0}}, {{false, 8}, {false, 8}}, {{true, 0}, {true, 0}}});
+
     PanelSprzedaz = new QWidget(this);
     PanelSprzedaz->setObjectName("PanelSprzedaz");
     PanelSprzedaz->setGeometry(384, 48, 265, 84);

@@ -193,7 +193,7 @@ private slots:
             QCOMPARE(f.EditKwota->text(), QString::fromStdString(FormatujKwote(K + F)));
             QTest::keyClick(f.EditKwota, Qt::Key_Down);
             QVERIFY(f.EditRabat->hasFocus());
-            QCOMPARE(f.EditRabat->text(), QString("0"));
+            QCOMPARE(f.EditRabat->text(), QString("0,00"));
             QTest::keyClicks(f.EditRabat, "10");
             QCOMPARE(f.EditRabat->text(), QString("10")); // the shown zero is typed over
             QCOMPARE(f.EditKwota->text(), QString::fromStdString(FormatujKwoteZl(K + F - Zl(1000))));

@@ -13,6 +13,7 @@
 #include "mainwindow/uKredanaMain.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
+#include "platform/Siatka.h"
 #include "platform/Zakonczenie.h"
 #include "printing/LiniaParagonu.h"
 #include "printing/RamkiFiskalne.h"
@@ -543,6 +544,66 @@ private slots:
         platforma::PokazModalnie(&f);
         QVERIFY(!f.ZdarzenieZapisane);
         QCOMPARE(platforma::IloscOczekiwanychOkien(), 0);
+    }
+
+    // The details grid writes the fees and the amount to return in bold and
+    // the rate's label small; the term's preview names the amount to return
+    // in bold. An amount or a discount entered shows its grosze.
+    void siatkiIKwoty() {
+        const std::int32_t id = Umowa(Dzis());
+        QVERIFY(id > 0);
+        const auto sprawdz = [](TOknoTerminuForm& f) {
+            QFont zwykla = f.DrawGridSzczegoly->font();
+            QFont gruba = zwykla;
+            gruba.setBold(true);
+            QFont mala = zwykla;
+            mala.setPointSize(8);
+            const std::vector<QFont> czcionki = {zwykla, gruba, mala};
+            // row, column: 0 plain, 1 bold, 2 small
+            const int szczegoly[][3] = {{1, 0, 0}, {1, 1, 0}, {4, 0, 1}, {4, 1, 1},
+                                        {5, 0, 2}, {6, 0, 1}, {6, 1, 1}};
+            for (const auto& [w, k, oczekiwana] : szczegoly) {
+                QVERIFY2(testy::CzcionkaKomorki(f.DrawGridSzczegoly, w, k, czcionki) == oczekiwana,
+                         qPrintable(QString("details row %1 column %2").arg(w).arg(k)));
+            }
+            zwykla = f.DrawGridPodglad->font();
+            gruba = zwykla;
+            gruba.setBold(true);
+            const int podglad[][3] = {{3, 0, 0}, {5, 0, 1}, {5, 1, 0}};
+            for (const auto& [w, k, oczekiwana] : podglad) {
+                QVERIFY2(testy::CzcionkaKomorki(f.DrawGridPodglad, w, k, {zwykla, gruba}) == oczekiwana,
+                         qPrintable(QString("preview row %1 column %2").arg(w).arg(k)));
+            }
+        };
+        TPrzedluzenieForm p(K(), okno);
+        p.ID_Umowy = id;
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            Otworz(p, o, id);
+            sprawdz(p);
+            testy::ZapiszZrzut(p.DrawGridSzczegoly, "siatka-szczegoly");
+            testy::ZapiszZrzut(p.DrawGridPodglad, "siatka-przedluzenie");
+            p.EditKwota->setFocus();
+            p.EditKwota->selectAll();
+            QTest::keyClicks(p.EditKwota, "1005");
+            p.EditRabat->setFocus();
+            QCOMPARE(p.EditKwota->text(), QString::fromUtf8("1005,00 zł"));
+            QCOMPARE(p.EditRabat->text(), QString("0,00"));
+            p.EditKwota->setFocus();
+            QCOMPARE(p.EditKwota->text(), QString("1005,00"));
+            QTest::keyClick(o, Qt::Key_Escape);
+        });
+        platforma::PokazModalnie(&p);
+        TOdroczenieForm d(K(), okno);
+        d.ID_Umowy = id;
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            Otworz(d, o, id);
+            sprawdz(d);
+            testy::ZapiszZrzut(d.DrawGridPodglad, "siatka-odroczenie");
+            QTest::keyClick(o, Qt::Key_Escape);
+        });
+        platforma::PokazModalnie(&d);
     }
 
     // A contract past its term offers today itself as the new term: the

@@ -20,6 +20,7 @@
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -79,6 +80,10 @@ template <typename Okno> void Pokaz(Okno& o, const std::function<void()>& w) {
     platforma::OczekujOkna([&](QDialog*) {
         QVERIFY(QTest::qWaitForWindowActive(&o));
         w();
+        // A failed check returns with the window open, which would wait forever.
+        if (QTest::currentTestFailed() && o.isVisible()) {
+            o.done(0);
+        }
     });
     platforma::PokazModalnie(&o);
 }
@@ -128,6 +133,14 @@ private slots:
             QCOMPARE(siatka->WybranyWiersz(), 0);
             QVERIFY(siatka->hasFocus());
             QCOMPARE(siatka->Sumy().Teksty, (std::vector<QString>{"-", "4", "1360,49", "-"}));
+            // The dashes at the left, the totals at the right.
+            for (const auto& [kolumna, lewa] :
+                 std::vector<std::pair<int, bool>>{{0, true}, {1, true}, {2, false}, {3, false}, {4, true}}) {
+                const QRect tusz = testy::TuszNaglowka(siatka->horizontalHeader(), kolumna, 19, 19);
+                const int polowa = siatka->columnWidth(kolumna) / 2;
+                QVERIFY2(!tusz.isEmpty() && (lewa ? tusz.right() < polowa : tusz.left() > polowa),
+                         qPrintable(QString("column %1").arg(kolumna)));
+            }
             QCOMPARE(Komorka(siatka, 0, 0), QString("1/06/2024"));
             QCOMPARE(Komorka(siatka, 0, 4), QString("Kowalski Jan, NIP: 526-104-08-28"));
             QCOMPARE(Komorka(siatka, 2, 0), QString("3/2024"));

@@ -22,6 +22,7 @@
 #include <sqlite3.h>
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -85,12 +86,28 @@ void Pokaz(QDialog& o, const std::function<void()>& w) {
     platforma::OczekujOkna([&](QDialog*) {
         QVERIFY(QTest::qWaitForWindowActive(&o));
         w();
+        // A failed check returns with the window open, which would wait forever.
+        if (QTest::currentTestFailed() && o.isVisible()) {
+            o.done(0);
+        }
     });
     platforma::PokazModalnie(&o);
 }
 
 QString Tytul(TRaportDwupoziomowyForm& o) {
     return o.Tytul()->text();
+}
+
+// Whether each text of the event level's sum row sits at the left of its
+// column (else at the right), as painted.
+void SprawdzKreski(TSiatkaRaportu* siatka, const std::vector<std::pair<int, bool>>& poLewej) {
+    QHeaderView* naglowek = siatka->horizontalHeader();
+    for (const auto& [kolumna, lewa] : poLewej) {
+        const QRect tusz = testy::TuszNaglowka(naglowek, kolumna, 39, 38);
+        QVERIFY2(!tusz.isEmpty() && (lewa ? tusz.right() < naglowek->sectionSize(kolumna) / 2
+                                          : tusz.left() > naglowek->sectionSize(kolumna) / 2),
+                 qPrintable(QString("column %1").arg(kolumna)));
+    }
 }
 
 } // namespace
@@ -207,6 +224,59 @@ private slots:
         QCOMPARE(s.Zmiany(), zmiany);
     }
 
+    // Every cell is written bold but, on a day's row, a count or an amount of
+    // nothing; "Razem" stays bold even at nothing. On the event level the sum
+    // row's dashes of the description and the reason sit at the left, the
+    // day's at the right.
+    void BoldCellsAndDashes() {
+        TStanowisko s;
+        QVERIFY(s.kontekst);
+        // A day whose one confiscation is worth nothing: counted, no amount.
+        s.Zdarzenie(2, kD1 + 2, 1, 8, -5'000000, "Łańcuszek", "");
+        const auto pogrubione = [](TSiatkaRaportu* siatka, int wiersz, int kolumna) {
+            QFont zwykla = siatka->font();
+            zwykla.setBold(false);
+            QFont gruba = zwykla;
+            gruba.setBold(true);
+            return testy::CzcionkaKomorki(siatka, wiersz, kolumna, {zwykla, gruba}) == 1;
+        };
+        TRaportKonfPrzewlStrataForm o(*s.kontekst);
+        o.UstawRodzajRaportu(TRodzajRaportuZdarzen::Konfiskaty, kD1, kD1 + 2);
+        Pokaz(o, [&] {
+            const QFont czcionka = o.SiatkaDni()->font();
+            QCOMPARE(czcionka.pixelSize(), 11);
+            QVERIFY(czcionka.bold());
+            // Razem 3 and 1,00; the first day 2 and 1,00; the second 0 and
+            // 0,00; the third 1 and 0,00.
+            const bool tabela[][3] = {
+                {true, true, true}, {true, true, true}, {true, false, false}, {true, true, false}};
+            for (int w = 0; w < 4; ++w) {
+                for (int k = 0; k < 3; ++k) {
+                    QVERIFY2(pogrubione(o.SiatkaDni(), w, k) == tabela[w][k],
+                             qPrintable(QString("row %1 column %2").arg(w).arg(k)));
+                }
+            }
+            testy::ZapiszZrzut(&o, "raport_konfiskaty_pogrubienia");
+            o.SiatkaDni()->WybierzWiersz(0);
+            QTest::keyClick(o.SiatkaDni(), Qt::Key_Return);
+            QCOMPARE(o.Poziom(), TPoziomRaportu::Zdarzenia);
+            QCOMPARE(o.SiatkaZdarzen()->font(), czcionka);
+            SprawdzKreski(o.SiatkaZdarzen(), {{1, true}, {2, true}, {3, false}, {4, false}});
+            testy::ZapiszZrzut(&o, "raport_konfiskaty_poziom2");
+            o.done(0);
+        });
+        TRaportKonfPrzewlStrataForm straty(*s.kontekst);
+        straty.UstawRodzajRaportu(TRodzajRaportuZdarzen::Straty, kD1, kD1 + 2);
+        Pokaz(straty, [&] {
+            QCOMPARE(straty.Wiersze()[0].IloscTekst, std::string("0"));
+            for (int k = 1; k < 3; ++k) {
+                QVERIFY(pogrubione(straty.SiatkaDni(), 0, k));
+                QVERIFY(!pogrubione(straty.SiatkaDni(), 1, k));
+            }
+            straty.done(0);
+        });
+    }
+
     // A card that reports a change reloads the events with the same event
     // selected, or the first when it is gone; one that changed nothing does
     // not reload. CTRL+F3 asks the confirmation's question first.
@@ -304,6 +374,7 @@ private slots:
             QCOMPARE(o.Wiersze()[0].NrParagonuZwrotTekst, std::string("17"));
             QCOMPARE(o.SiatkaZdarzen()->Sumy().Etykieta, QString("Ilość zwrotów:"));
             QCOMPARE(o.SumaTekst(), std::string("150,00"));
+            SprawdzKreski(o.SiatkaZdarzen(), {{1, true}, {2, false}, {3, false}, {4, false}, {5, true}});
             testy::ZapiszZrzut(&o, "raport_zwroty");
             platforma::OczekujOkna([](QDialog* d) { d->reject(); });
             QTest::keyClick(&o, Qt::Key_F6);

@@ -163,6 +163,9 @@ private slots:
             QCOMPARE(Kolor(sumy, 4, 5), QColor(Qt::red));
             QCOMPARE(Kolor(sumy, 2, 3), QColor(Qt::black));
             QCOMPARE(Kolor(sumy, 6, 5), QColor(Qt::darkGreen));
+            // The days and the names of the sums in one column of 139 pixels.
+            QCOMPARE(siatka->columnWidth(0), 139);
+            QCOMPARE(sumy->columnWidth(0), 139);
             testy::ZapiszZrzut(&o, "raport_przychod_wielodniowy");
 
             testy::TSinkTestowy sink;
