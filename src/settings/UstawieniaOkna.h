@@ -37,8 +37,8 @@ struct TUstawieniaOkna {
     int DrukarkaFiskalna = 0, PortCOM = 0; // list indexes, as created
     bool PolskieZnaki = false, DwiePozycjeNaParagonieOdkup = false, DwiePozycjeNaParagonieVATMarza = false;
 
-    // The main password is never shown: a text typed replaces it, an empty
-    // edit keeps it, and the removal takes it away.
+    // The stored main password is never shown (only its hash is kept): a text
+    // typed replaces it, an empty edit keeps it, and the removal takes it away.
     std::string NoweHaslo;
     bool UsunHaslo = false;
 };
