@@ -24,9 +24,9 @@ struct TDaneKasjera {
 int RoleKasjera(bool KP, bool KW, bool Administrator);
 
 // The register's list, by the sort key: id, plain name, the stars of the
-// password column, whether a password is stored, and the three roles (all false when Inne does not read as
-// a number above 0). 0 read, -1 failure (logged, komunikat to show, then end
-// the program), -2 no database.
+// password column, whether a password is stored, and the three roles (all
+// false when Inne does not read as a number above 0). 0 read, -1 failure
+// (logged, komunikat to show, then end the program), -2 no database.
 int WczytajKasjerow(TBaza& baza, std::vector<TKasjer>& lista, std::string& komunikat);
 
 // One cashier for the editor. The roles in dane are the starting values: a

@@ -92,6 +92,8 @@ QList<QKeySequence> KlawiszeZOpisu(const QString& opis) {
 #include <QVariant>
 #include <QWidget>
 
+#include <utility>
+
 namespace platforma {
 
 namespace {
@@ -207,6 +209,61 @@ void ZachowajKlawiszWPolu(QWidget* pole, Qt::Key klawisz) {
         klawisze << static_cast<int>(klawisz);
         pole->setProperty(kKlawiszePola, klawisze);
     }
+}
+
+namespace {
+
+class TPrzytrzymanieKlawisza : public QObject {
+public:
+    TPrzytrzymanieKlawisza(QWidget* pole, Qt::Key klawisz, std::function<void(bool)> przytrzymany)
+        : QObject(pole), pole(pole), klawisz(klawisz), przytrzymany(std::move(przytrzymany)) {}
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
+        if (obiekt != pole) {
+            return false;
+        }
+        switch (zdarzenie->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const auto* k = static_cast<QKeyEvent*>(zdarzenie);
+            if (k->key() != klawisz) {
+                return false;
+            }
+            const bool nacisniety = zdarzenie->type() == QEvent::KeyPress;
+            if (nacisniety || !k->isAutoRepeat()) {
+                Ustaw(nacisniety);
+            }
+            return true;
+        }
+        case QEvent::FocusOut:
+            Ustaw(false);
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    void Ustaw(bool stan) {
+        // The presses of a held key repeat; the state changes once.
+        if (stan != trzymany) {
+            trzymany = stan;
+            przytrzymany(stan);
+        }
+    }
+
+    QWidget* pole;
+    Qt::Key klawisz;
+    std::function<void(bool)> przytrzymany;
+    bool trzymany = false;
+};
+
+} // namespace
+
+void PrzytrzymanieKlawisza(QWidget* pole, Qt::Key klawisz, std::function<void(bool)> przytrzymany) {
+    ZachowajKlawiszWPolu(pole, klawisz);
+    pole->installEventFilter(new TPrzytrzymanieKlawisza(pole, klawisz, std::move(przytrzymany)));
 }
 
 void PowiazKlawiszePrzyciskow(QWidget* okno) {

@@ -27,6 +27,13 @@ void DodajKlawisz(QWidget* okno, const QString& opis, std::function<void()> akcj
 // from that field, and the field gets the key's press and release.
 void ZachowajKlawiszWPolu(QWidget* pole, Qt::Key klawisz);
 
+// Follows a key held down in a field that keeps it (ZachowajKlawiszWPolu):
+// przytrzymany(true) when it is pressed there, przytrzymany(false) when the
+// hold ends, by the release that is not a repeat (under X11 a held key
+// repeats as a release and a press) or by the field losing the focus. The
+// key's presses and releases go no further than this.
+void PrzytrzymanieKlawisza(QWidget* pole, Qt::Key klawisz, std::function<void(bool)> przytrzymany);
+
 // Binds the caption key of every button of a window to that button (pressed
 // only while it is enabled and visible); buttons bound before are skipped.
 // Push buttons lose auto-default, so Enter never presses a stray button.

@@ -1,8 +1,7 @@
 #include "core/Baza.h"
 #include "core/StronaKodowa.h"
 #include "core/TabelaKlientow.h"
-#include "core/TworzenieBazy.h"
-#include "tests/support/FolderTymczasowy.h"
+#include "tests/support/NowaBaza.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +13,9 @@ using namespace kredana;
 // One row read both ways: the lists take the code-page copies as they stand,
 // a single client the UTF-8 texts trimmed; the rest reads alike.
 TEST(TabelaKlientow, JedenWierszObaOdczyty) {
-    testy::TFolderTymczasowy folder;
-    TBaza baza;
-    std::string blad;
-    ASSERT_EQ(UtworzBazeDanych(baza.Polaczenie, blad), 0) << blad;
-    if (!baza.CzyBazaDostepna()) {
-        baza.Polaczenie.Otworz(SciezkaBazy());
-    }
+    testy::TNowaBaza nowa;
+    ASSERT_TRUE(nowa.Utworz()) << nowa.komunikat;
+    TBaza& baza = nowa.baza;
     TZapytanie z(baza.Polaczenie);
     z.Dodaj("INSERT INTO Klienci (Nazwisko, NazwiskoANSI, Nazwisko00, NrDowodu, NrDowodu2, PESEL2,");
     z.Dodaj(
@@ -59,13 +54,9 @@ TEST(TabelaKlientow, JedenWierszObaOdczyty) {
 // on a change; set, it is written with its code-page copy. The rows of one
 // many-row insert set the same fields.
 TEST(TabelaKlientow, ZapisNazywaUstawionePola) {
-    testy::TFolderTymczasowy folder;
-    TBaza baza;
-    std::string blad;
-    ASSERT_EQ(UtworzBazeDanych(baza.Polaczenie, blad), 0) << blad;
-    if (!baza.CzyBazaDostepna()) {
-        baza.Polaczenie.Otworz(SciezkaBazy());
-    }
+    testy::TNowaBaza nowa;
+    ASSERT_TRUE(nowa.Utworz()) << nowa.komunikat;
+    TBaza& baza = nowa.baza;
     auto& q = baza.Zapytanie;
     const auto inny = [&baza](std::int64_t id) {
         TZapytanie z(baza.Polaczenie);

@@ -6,6 +6,7 @@
 #include "core/UstawieniaLokalne.h"
 #include "core/Wersja.h"
 #include "people/Kasjerzy.h"
+#include "platform/Klawisze.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
@@ -106,6 +107,10 @@ TKasjerzyForm::TKasjerzyForm(TKontekstProgramu& kontekst, TUstawOpisOperacji ust
     }
     DrawGridKasjerzy->setFixedSize(333 + 240 + 140 + 140 + 118 + 2 * DrawGridKasjerzy->frameWidth(), 404);
     DrawGridKasjerzy->installEventFilter(this);
+    platforma::PrzytrzymanieKlawisza(DrawGridKasjerzy, Qt::Key_F1, [this](bool trzymany) {
+        PokazHaslo = trzymany;
+        PokazKolumneHasla();
+    });
     connect(DrawGridKasjerzy, &QTableWidget::currentCellChanged, this, [this] { PokazKolumneHasla(); });
     connect(DrawGridKasjerzy, &QTableWidget::cellDoubleClicked, this,
             [this] { SpeedButtonEdycjaKasjeraClick(); });
@@ -312,22 +317,6 @@ void TKasjerzyForm::SpeedButtonUsuniecieKasjeraClick() {
 }
 
 bool TKasjerzyForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-    if (obiekt == DrawGridKasjerzy && zdarzenie->type() == QEvent::FocusOut && PokazHaslo) {
-        PokazHaslo = false;
-        PokazKolumneHasla();
-    }
-    if (obiekt == DrawGridKasjerzy &&
-        (zdarzenie->type() == QEvent::KeyPress || zdarzenie->type() == QEvent::KeyRelease) &&
-        static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_F1) {
-        // Held down, F1 repeats as a release and a press: only the release
-        // that ends the hold counts.
-        const bool nacisniety = zdarzenie->type() == QEvent::KeyPress;
-        if (nacisniety || !static_cast<QKeyEvent*>(zdarzenie)->isAutoRepeat()) {
-            PokazHaslo = nacisniety;
-            PokazKolumneHasla();
-        }
-        return true;
-    }
     if (obiekt == DrawGridKasjerzy && zdarzenie->type() == QEvent::KeyPress) {
         auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
         switch (klawisz->key()) {
