@@ -8,6 +8,7 @@
 #include "core/ui/uLogowanie.h"
 #include "people/ui/uHaslo.h"
 #include "people/ui/uKasjer.h"
+#include "people/ui/uKasjerzy.h"
 #include "settings/ui/uUstawienia.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/Pisanie.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QWindow>
 
@@ -228,6 +230,42 @@ private slots:
         QVERIFY(!e.CheckBoxUsunHaslo->isChecked());
         QVERIFY(e.EditHaslo->isEnabled());
         e.hide();
+    }
+
+    // F1 held on the cashier register's grid: the selected cashier's cell is
+    // empty while he has no password and stays stars while he has one; the
+    // repeats of the held key change nothing and the release brings the
+    // stars back.
+    void siatkaKasjerow() {
+        TBazaHasel b;
+        QVERIFY2(b.Przygotuj(), b.komunikat.c_str());
+        TZapytanie z(b.baza.Polaczenie);
+        z.Dodaj("INSERT INTO Kasjerzy (Kasjer, Kasjer00, Haslo, Inne, Inne1, Inne2)");
+        z.Dodaj("VALUES (:par_K, :par_K00, :par_H, :par_I, :par_I, :par_I)");
+        z.Ustaw(":par_K", ZakodujDoBazy("Bogdan"));
+        z.Ustaw(":par_K00", KluczSortowania("Bogdan"));
+        z.Ustaw(":par_H", ZapisHasla(""));
+        z.Ustaw(":par_I", ZakodujDoBazy("3"));
+        z.Wykonaj();
+        TKontekstProgramu kontekst(b.baza);
+        TKasjerzyForm r(kontekst);
+        QTableWidget* siatka = r.DrawGridKasjerzy;
+        QVERIFY(Gotowe(&r, siatka, [siatka] { return siatka->rowCount() == 2; }));
+        const QString gwiazdki("**********");
+        for (const auto& [wiersz, podczas] : {std::pair{0, gwiazdki}, std::pair{1, QString()}}) {
+            siatka->setCurrentCell(wiersz, 0);
+            qt_handleKeyEvent(r.windowHandle(), QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier, QString(),
+                              false);
+            QCOMPARE(siatka->item(wiersz, 1)->text(), podczas);
+            Powtorz(&r, Qt::Key_F1, QEvent::KeyRelease);
+            Powtorz(&r, Qt::Key_F1, QEvent::KeyPress);
+            QCOMPARE(siatka->item(wiersz, 1)->text(), podczas);
+            qt_handleKeyEvent(r.windowHandle(), QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier, QString(),
+                              false);
+            QCOMPARE(siatka->item(0, 1)->text(), gwiazdki);
+            QCOMPARE(siatka->item(1, 1)->text(), gwiazdki);
+        }
+        r.hide();
     }
 };
 
