@@ -61,7 +61,9 @@ QVariant TModelSiatki::data(const QModelIndex& indeks, int rola) const {
     case Qt::FontRole:
         return Czcionka ? QVariant::fromValue(Czcionka(w, k)) : QVariant();
     case Qt::TextAlignmentRole:
-        return static_cast<int>(Kolumny[static_cast<std::size_t>(k)].Wyrownanie | Qt::AlignVCenter);
+        return static_cast<int>(
+            (WyrownanieKomorki ? WyrownanieKomorki(w, k) : Kolumny[static_cast<std::size_t>(k)].Wyrownanie) |
+            Qt::AlignVCenter);
     default:
         return {};
     }
@@ -77,6 +79,11 @@ QVariant TModelSiatki::headerData(int sekcja, Qt::Orientation orientacja, int ro
     }
     if (rola == Qt::DecorationRole && !k.ObrazekNaglowka.isNull()) {
         return k.ObrazekNaglowka;
+    }
+    if (rola == Qt::ForegroundRole && KolorTytulu) {
+        if (const QColor kolor = KolorTytulu(sekcja); kolor.isValid()) {
+            return kolor;
+        }
     }
     return {};
 }

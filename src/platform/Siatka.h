@@ -49,6 +49,11 @@ public:
     // A cell written in a font of its own (a bold row, a smaller label); the
     // font is whole, not a change to the grid's. None: the grid's font.
     std::function<QFont(int wiersz, int kolumna)> Czcionka;
+    // A cell placed otherwise than its column says. None: the column's place.
+    std::function<Qt::Alignment(int wiersz, int kolumna)> WyrownanieKomorki;
+    // A column title in a colour of its own; an invalid colour or none: the
+    // header's text colour.
+    std::function<QColor(int kolumna)> KolorTytulu;
     std::vector<TKolumnaSiatki> Kolumny;
 
     // Shows the caller's records (a vector or a deque of T) through a table of

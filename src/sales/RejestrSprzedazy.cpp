@@ -51,9 +51,11 @@ void Przelicz(TZapytanie& q, std::int32_t ID_Umowy, TWynikAktualizacjiUmowy& sta
 
 void UstawTekstyPozycji(TPozycjaRejestru& p, int lp, bool pokazujGodzine) {
     p.LpTekst = std::to_string(lp);
+    p.PrzedmiotSiatka = p.Przedmiot;
     p.RodzajPrzedmiotuTekst = RodzajPrzedmiotuNazwa(p.RodzajPrzedmiotu);
     p.StatusTekst = StatusPrzedmiotuNazwa(p.Status, p.Status == S::InnyOtwarty ? p.StatusOpis : std::string(),
                                           p.ID_Faktury);
+    p.StatusTekstSiatka = p.StatusTekst;
     p.MasaTekst = p.Masa < 0 ? "-" : KwotaTekst(p.Masa);
     p.ProbaTekst = p.Proba < 0 ? "-" : "pr." + std::to_string(p.Proba);
     p.KwotaNabyciaTekst = KwotaTekst(p.KwotaNabycia);

@@ -36,7 +36,10 @@ struct TPozycjaRejestru {
     TKwota VATProcent = kVATProcentZdarzenia;
 
     std::string LpTekst;
+    // The grid's texts, each cut by the window to its column; whole here.
+    std::string PrzedmiotSiatka;
     std::string RodzajPrzedmiotuTekst;
+    std::string StatusTekstSiatka;
     std::string StatusTekst;
     std::string MasaTekst;
     std::string ProbaTekst;

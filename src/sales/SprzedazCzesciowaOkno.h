@@ -81,7 +81,7 @@ TAkcjaStatusu AkcjaStatusu(TStatusPrzedmiotu C, TStatusPrzedmiotu R);
 std::string KomunikatOdmowyRejestru(const std::string& naglowek, int ZalogowanyKasjer);
 
 inline constexpr const char* kPytanieUsunieciaWszystkich =
-    "Uwaga: Jeśli na liscie znajdują się przedmioty\r\noznaczone jako sprzedane, to one "
+    "Uwaga: Jeśli na liście znajdują się przedmioty\r\noznaczone jako sprzedane, to one "
     "również zostaną usunięte.\r\n\r\nCzy usunąć wszystkie możliwe przedmioty do usunięcia ?";
 
 } // namespace kredana

@@ -4,6 +4,7 @@
 #include "core/KodujTekst.h"
 #include "core/KontekstProgramu.h"
 #include "core/Teksty.h"
+#include "core/ui/EditKwoty.h"
 #include "core/ui/MyComboBox.h"
 #include "core/ui/uLogowanie.h"
 #include "people/ui/uHaslo.h"
@@ -133,8 +134,8 @@ private slots:
             auto* kasjer = f->LabelKasjer;
             return TMonit{std::move(f), pole, [kasjer] { return kasjer->text() == "Anna"; }, {}};
         });
-        // F1 elsewhere in the window removes the stored main password; in
-        // the password edit it only shows what is typed.
+        // In the password edit F1 only shows what is typed; the stored main
+        // password stays.
         QTest::newRow("ustawienia") << TFabrykaMonitu([](TKontekstProgramu& k, std::int32_t) {
             auto f = std::make_unique<TUstawieniaForm>(k);
             QLineEdit* pole = f->EditHasloGlowne;
@@ -178,6 +179,27 @@ private slots:
             QVERIFY(m.bezZmian());
         }
         okno->hide();
+    }
+
+    // The settings window binds F1 to nothing outside the password edit: F1
+    // pressed in another field leaves the stored main password alone, and
+    // "[F3] Usuń hasło główne" marks it for removal.
+    void ustawieniaF1() {
+        TBazaHasel b;
+        QVERIFY2(b.Przygotuj(), b.komunikat.c_str());
+        TKontekstProgramu kontekst(b.baza);
+        TUstawieniaForm f(kontekst);
+        QPushButton* usun = f.SpeedButtonUsunHaslo;
+        QVERIFY(Gotowe(&f, f.EditMinimalnaOplata, [usun] { return usun->isEnabled(); }));
+        const QString stan = f.LabelHasloGlowneStan->text();
+        Nacisnij(&f, Qt::Key_F1);
+        QVERIFY(usun->isEnabled());
+        QCOMPARE(f.LabelHasloGlowneStan->text(), stan);
+        Nacisnij(&f, Qt::Key_F3);
+        QVERIFY(!usun->isEnabled());
+        QCOMPARE(f.LabelHasloGlowneStan->text(), QString::fromUtf8("Hasło główne zostanie usunięte."));
+        testy::ZapiszZrzut(&f, "ustawienia-f3");
+        f.hide();
     }
 
     // "[F1] Pokaż hasło" is ticked for a new cashier, so the password is typed

@@ -8,6 +8,7 @@
 #include "events/ui/OperacjaKasowa.h"
 #include "platform/Komunikaty.h"
 #include "platform/Siatka.h"
+#include "platform/SkracanieTekstu.h"
 #include "platform/Zakonczenie.h"
 #include "printing/DaneWydrukuUmowy.h"
 #include "printing/ui/Drukuj.h"
@@ -128,7 +129,7 @@ TSprzedazCzesciowaForm::TSprzedazCzesciowaForm(TKontekstProgramu& kontekst, QWid
     };
     std::vector<K> kolumny{
         {"Lp", 35, R, {}, tekst(&TPozycjaRejestru::LpTekst), {}, {}},
-        {"Przedmiot", 133, L, {}, tekst(&TPozycjaRejestru::Przedmiot), {}, {}},
+        {"Przedmiot", 133, L, {}, tekst(&TPozycjaRejestru::PrzedmiotSiatka), {}, {}},
         {"Rodzaj", 85, L, {}, tekst(&TPozycjaRejestru::RodzajPrzedmiotuTekst), {}, {}},
         {QString::fromUtf8("Próba"), 61, R, {}, tekst(&TPozycjaRejestru::ProbaTekst), {}, {}},
         {"Masa", 70, R, {}, tekst(&TPozycjaRejestru::MasaTekst), {}, {}},
@@ -167,12 +168,31 @@ TSprzedazCzesciowaForm::TSprzedazCzesciowaForm(TKontekstProgramu& kontekst, QWid
          L,
          {},
          [](const TPozycjaRejestru& p) {
-             return p.Status == S::AukcjaWystawa ? QString() : Q(p.StatusTekst);
+             return p.Status == S::AukcjaWystawa ? QString() : Q(p.StatusTekstSiatka);
          },
          {},
          [](const TPozycjaRejestru& p) { return Kolor(KolorStatusuPrzedmiotu(p.Status)); }},
     };
     DrawGridPrzedmioty->UstawKolumny(std::move(kolumny), rejestr.Przedmioty);
+    platforma::TModelSiatki* model = DrawGridPrzedmioty->Model();
+    // Bold but for a mass not above 0, a purchase or sale amount of 0 and a
+    // sale day that shows its time.
+    model->Czcionka = [this, gruba = DrawGridPrzedmioty->font()](int w, int k) {
+        const TPozycjaRejestru& p = rejestr.Przedmioty[static_cast<std::size_t>(w)];
+        const bool zwykla = (k == 4 && p.Masa <= 0) || (k == 5 && p.KwotaNabycia == 0) ||
+                            (k == 6 && p.KwotaSprzedazy == 0) || (k == 10 && rejestr.PokazujGodzine);
+        QFont f = gruba;
+        f.setBold(!zwykla);
+        return f;
+    };
+    // A fineness is centred; its "-" keeps to the right.
+    model->WyrownanieKomorki = [this, model](int w, int k) {
+        if (k == 3 && rejestr.Przedmioty[static_cast<std::size_t>(w)].Proba >= 0) {
+            return Qt::Alignment(Qt::AlignHCenter);
+        }
+        return model->Kolumny[static_cast<std::size_t>(k)].Wyrownanie;
+    };
+    model->KolorTytulu = [](int k) { return k == 6 ? QColor(Qt::blue) : QColor(); };
     connect(DrawGridPrzedmioty, &QAbstractItemView::doubleClicked, this, [this] { Edycja(); });
     connect(DrawGridPrzedmioty->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& i) {
@@ -341,6 +361,7 @@ void TSprzedazCzesciowaForm::Wczytaj() {
     }
     przyciskiZaWyborem = false;
     const int wynik = WczytajRejestr(kontekst.Baza, ID_Umowy, rejestr, komunikat);
+    DopasujTekstySiatki();
     DrawGridPrzedmioty->Model()->Odswiez();
     if (wynik == -2) {
         return;
@@ -389,6 +410,22 @@ void TSprzedazCzesciowaForm::Wczytaj() {
     zaznaczPrzedmiot = 0;
     gornyWiersz = -1;
     DrawGridPrzedmioty->viewport()->update();
+}
+
+void TSprzedazCzesciowaForm::DopasujTekstySiatki() {
+    const QFontMetrics miara(DrawGridPrzedmioty->font());
+    const auto dopasuj = [&](std::string& tekst, int kolumna) {
+        tekst = platforma::SkrocDoSzerokosci(Q(tekst), miara, DrawGridPrzedmioty->columnWidth(kolumna) - 8)
+                    .toStdString();
+    };
+    for (TPozycjaRejestru& p : rejestr.Przedmioty) {
+        dopasuj(p.PrzedmiotSiatka, 1);
+        dopasuj(p.RodzajPrzedmiotuTekst, 2);
+        // Drawn as two words in their own colours, never cut.
+        if (p.Status != S::AukcjaWystawa) {
+            dopasuj(p.StatusTekstSiatka, 11);
+        }
+    }
 }
 
 void TSprzedazCzesciowaForm::Przeladuj() {

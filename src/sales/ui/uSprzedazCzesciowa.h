@@ -73,6 +73,8 @@ protected:
 private:
     QPushButton* DodajPrzycisk(QWidget* rodzic, const char* nazwa, const QString& tekst, int x, int y, int w);
     void Przeladuj();
+    // The name, kind and status texts cut to what their columns show.
+    void DopasujTekstySiatki();
     bool Gotowy() const;
     bool Odmowa(const std::vector<TSprawdzeniePraw>& sprawdzenia);
     void Koniec(const std::string& komunikat);

@@ -7,13 +7,16 @@
 #include "core/Daty.h"
 #include "core/KontekstProgramu.h"
 #include "core/Teksty.h"
+#include "core/Wersja.h"
 #include "core/ui/EditKwoty.h"
+#include "core/ui/KlawiszeListy.h"
 #include "core/ui/MyComboBox.h"
 #include "core/ui/Nawigacja.h"
 #include "core/ui/WygladPol.h"
 #include "core/ui/uZatwierdzenieTransakcji.h"
 #include "events/OkresOplat.h"
 #include "events/ui/OperacjaKasowa.h"
+#include "platform/EditLimituPisania.h"
 #include "platform/Komunikaty.h"
 #include "platform/Zakonczenie.h"
 #include "sales/Marza.h"
@@ -72,6 +75,31 @@ QLabel* Etykieta(QWidget* rodzic, const QString& tekst, int x, int y, int w = 30
     return l;
 }
 
+// Every control of the window in the window's face at 8 points, unless it was
+// given a size of its own; bold where it was made bold, and the group
+// captions. Each control gets its font: under the program's style sheet a
+// font set on the window does not reach the controls inside its groups. The
+// kind list's own parts keep what the list gives them.
+void UstawCzcionki(QWidget* okno) {
+    for (QWidget* w : okno->findChildren<QWidget*>()) {
+        bool wLiscie = false;
+        for (QWidget* r = w->parentWidget(); r != nullptr && r != okno; r = r->parentWidget()) {
+            wLiscie = wLiscie || r->inherits("QComboBox");
+        }
+        if (wLiscie) {
+            continue;
+        }
+        QFont f = w->font();
+        const bool wlasnaWaga = (f.resolveMask() & QFont::WeightResolved) != 0;
+        f.setFamily(okno->font().family());
+        if (f.pixelSize() <= 0) {
+            f.setPointSize(8);
+        }
+        f.setBold(qobject_cast<QGroupBox*>(w) != nullptr || (wlasnaWaga && f.bold()));
+        w->setFont(f);
+    }
+}
+
 std::optional<TKwota> Wartosc(const TEditWartosci* e) {
     TKwota k = 0;
     if (Przytnij(T(e->text())).empty() || !e->Wartosc(k)) {
@@ -88,7 +116,8 @@ TSprzedazCzesciowaPrzedmiotForm::TSprzedazCzesciowaPrzedmiotForm(TKontekstProgra
     Losuj = [generator](int zakres) {
         return zakres <= 0 ? 0 : std::uniform_int_distribution<int>(0, zakres - 1)(*generator);
     };
-    setWindowTitle(QString::fromUtf8("Kredana - Sprzedaż częściowa - Przedmiot v02.00"));
+    setWindowTitle(QString::fromUtf8("Kredana - Sprzedaż częściowa - Przedmiot v") + kWersjaProgramu);
+    setFont(QFont("Tahoma", 8));
     setFixedSize(457, 665);
     dataSprzedazy = kontekst.Zegar.Dzisiaj();
     Zbuduj();
@@ -132,10 +161,11 @@ void TSprzedazCzesciowaPrzedmiotForm::Zbuduj() {
     EditPrzedmiot->setObjectName("EditPrzedmiot");
     EditPrzedmiot->setGeometry(10, 36, 421, 21);
     Etykieta(g, QString::fromUtf8("Nazwa przedmiotu na paragonie fiskalnym:"), 10, 62);
-    EditPrzedmiotParagonFiskalny = new QLineEdit(g);
+    // The limit binds typing only: a phrase, a prefix or a stored name may
+    // make the text longer, and it is kept whole.
+    EditPrzedmiotParagonFiskalny = new platforma::TEditLimituPisania(g, 40);
     EditPrzedmiotParagonFiskalny->setObjectName("EditPrzedmiotParagonFiskalny");
     EditPrzedmiotParagonFiskalny->setGeometry(10, 78, 380, 21);
-    EditPrzedmiotParagonFiskalny->setMaxLength(40);
     LabelIloscZnakow = Etykieta(g, "0", 398, 81, 30);
     connect(EditPrzedmiotParagonFiskalny, &QLineEdit::textChanged, this,
             [this](const QString& t) { LabelIloscZnakow->setText(QString::number(t.size())); });
@@ -330,6 +360,7 @@ void TSprzedazCzesciowaPrzedmiotForm::Zbuduj() {
             MyComboBoxRodzajPrzedmiotu->showPopup();
         }
     });
+    UstawCzcionki(this);
 }
 
 bool TSprzedazCzesciowaPrzedmiotForm::Prawo(TPrawoKasjera p) const {
@@ -610,12 +641,9 @@ bool TSprzedazCzesciowaPrzedmiotForm::eventFilter(QObject* obiekt, QEvent* zdarz
         if (klawisz == Qt::Key_Left || klawisz == Qt::Key_Right) {
             return true;
         }
-        const bool ctrl = (k->modifiers() & Qt::ControlModifier) != 0;
-        if ((klawisz == Qt::Key_Up || klawisz == Qt::Key_Down) && (ctrl != dane.PrzewijanieBezCTRL)) {
-            const int i = MyComboBoxRodzajPrzedmiotu->currentIndex() + (klawisz == Qt::Key_Up ? -1 : 1);
-            if (i >= 0 && i < MyComboBoxRodzajPrzedmiotu->count()) {
-                MyComboBoxRodzajPrzedmiotu->setCurrentIndex(i);
-            }
+        if (KlawiszKrokuListy(MyComboBoxRodzajPrzedmiotu, k, dane.PrzewijanieBezCTRL, [this](bool wGore) {
+                Nawigacja(MyComboBoxRodzajPrzedmiotu, wGore ? Qt::Key_Up : Qt::Key_Down);
+            })) {
             return true;
         }
     }

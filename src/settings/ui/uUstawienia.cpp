@@ -171,8 +171,8 @@ TUstawieniaForm::TUstawieniaForm(TKontekstProgramu& kontekst, QWidget* rodzic)
     for (TMyComboBox* lista : listy) {
         lista->installEventFilter(this);
     }
-    // F1 held in the password edit shows what is typed there; from every
-    // other field F1 stays the removal button's key.
+    // F1 held in the password edit shows what is typed there; F1 does
+    // nothing else in this window, so a press meant for help removes nothing.
     platforma::PodgladHaslaPodKlawiszem(EditHasloGlowne);
 }
 
@@ -285,7 +285,7 @@ void TUstawieniaForm::UtworzGrupeDodatkowa() {
     EditHasloGlowne->setEchoMode(QLineEdit::Password);
     LabelHasloGlowneStan = Etykieta(g, "", 8, y += kWiersz, e);
     LabelHasloGlowneStan->setObjectName("LabelHasloGlowneStan");
-    SpeedButtonUsunHaslo = new QPushButton("[F1] Usuń hasło główne", g);
+    SpeedButtonUsunHaslo = new QPushButton("[F3] Usuń hasło główne", g);
     SpeedButtonUsunHaslo->setObjectName("SpeedButtonUsunHaslo");
     // Ends before the column of check boxes on the right.
     SpeedButtonUsunHaslo->setGeometry(8 + e, y, p + 4, 22);

@@ -382,6 +382,100 @@ private slots:
         f.reject();
     }
 
+    // The grid as a cashier reads it: bold but for a mass not above 0, an
+    // amount of 0 and a sale day with its time; a fineness centred, its "-"
+    // at the right; "Kwota sprzedaży" titled in blue; names and statuses cut
+    // by whole characters to their column less 8 pixels, without an
+    // ellipsis, the two-coloured status never. F9 asks its question.
+    void wygladSiatki_data() {
+        QTest::addColumn<bool>("godzina");
+        QTest::newRow("day") << false;
+        QTest::newRow("day and time") << true;
+    }
+    void wygladSiatki() {
+        QFETCH(bool, godzina);
+        testy::TStanowiskoOkna stanowisko(kDzis + 0.5);
+        QVERIFY2(stanowisko.kontekst, stanowisko.nowa.komunikat.c_str());
+        auto& db = stanowisko.nowa.baza.Polaczenie;
+        db.Wykonaj(std::string("UPDATE Stale SET PokazujGodzine=") + (godzina ? "1" : "0"));
+        db.Wykonaj(
+            "INSERT INTO Umowy (ID_Klienta, Numer, Rok, TypUmowy, DataUdzielenia, DataZwrotu, Kwota, Status, "
+            "SprzedazCzesciowa) VALUES (1, 10, 2024, 0, " +
+            std::to_string(kDzis - 60) + ", " + std::to_string(kDzis - 30) + ", " +
+            std::to_string(Zl(100000)) + ", 1, 1)");
+        const std::string dlugi = "Pierścionek z szafirem i dwoma brylantami w oprawie";
+        const std::string opis = "Oddany do czyszczenia i wyceny u jubilera";
+        const auto przedmiot = [&](const std::string& nazwa, const std::string& dalej) {
+            db.Wykonaj("INSERT INTO SprzedazCzesciowa (ID_Umowy, Przedmiot, RodzajPrzedmiotu, Masa, Proba, "
+                       "KwotaNabycia, KwotaSprzedazy, Status, StatusOpis, DataSprzedazy, DataCzasSprzedazy) "
+                       "VALUES (1, '" +
+                       nazwa + "', " + dalej + ")");
+        };
+        const std::string dzien = std::to_string(kDzis - 1);
+        przedmiot(dlugi, "0, 3200000, 585, " + std::to_string(Zl(10000)) + ", 0, 1, NULL, -1, -1");
+        przedmiot("Wiertarka", "7, 0, -1, 0, -1, 7, '" + opis + "', -1, -1");
+        przedmiot("Zegarek", "8, -1, -1, " + std::to_string(Zl(20000)) + ", " + std::to_string(Zl(25000)) +
+                                 ", 4, NULL, -1, -1");
+        przedmiot("Obrączka", "0, 2000000, 333, " + std::to_string(Zl(5000)) + ", " +
+                                  std::to_string(Zl(6000)) + ", 5, NULL, " + dzien + ", " + dzien + ".5");
+
+        stanowisko.kontekst->Konfiguracja.Punkty[1] = {"Lombard Pod Zegarem", "ul. Długa 1",
+                                                       "00-001 Warszawa", "", ""};
+        TSprzedazCzesciowaForm f(*stanowisko.kontekst);
+        f.ID_Umowy = 1;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        const auto& p = f.Rejestr().Przedmioty;
+        QCOMPARE(p.size(), std::size_t{4});
+        QCOMPARE(p[3].Status, TStatusPrzedmiotu::OznaczonyJakoSprzedany);
+        platforma::TSiatka* siatka = f.DrawGridPrzedmioty;
+        const QAbstractItemModel* model = siatka->model();
+        const auto gruba = [&](int w, int k) {
+            return model->index(w, k).data(Qt::FontRole).value<QFont>().bold();
+        };
+        // Mass, purchase and sale amount of each row; the day is bold
+        // without its time; every other column bold.
+        const bool oczekiwane[4][3] = {
+            {true, true, false}, {false, false, true}, {false, true, true}, {true, true, true}};
+        for (int w = 0; w < 4; ++w) {
+            for (int k = 0; k < 12; ++k) {
+                const bool b = k >= 4 && k <= 6 ? oczekiwane[w][k - 4] : k == 10 ? !godzina : true;
+                QVERIFY2(gruba(w, k) == b, qPrintable(QString("row %1 column %2").arg(w).arg(k)));
+            }
+        }
+        const auto wyrownanie = [&](int w) {
+            return Qt::Alignment(model->index(w, 3).data(Qt::TextAlignmentRole).toInt()) &
+                   Qt::AlignHorizontal_Mask;
+        };
+        QCOMPARE(wyrownanie(0), Qt::AlignHCenter);
+        QCOMPARE(wyrownanie(1), Qt::AlignRight);
+        QCOMPARE(model->headerData(6, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
+        QVERIFY(!model->headerData(5, Qt::Horizontal, Qt::ForegroundRole).isValid());
+
+        const QFontMetrics miara(siatka->font());
+        const auto obciety = [&](int w, int k, const std::string& caly) {
+            const QString pokazany = model->index(w, k).data().toString();
+            const QString pelny = QString::fromStdString(caly);
+            const int miejsce = siatka->columnWidth(k) - 8;
+            QVERIFY2(pokazany.size() < pelny.size() && pelny.startsWith(pokazany), qPrintable(pokazany));
+            QVERIFY(miara.horizontalAdvance(pokazany) <= miejsce);
+            QVERIFY(miara.horizontalAdvance(pelny.left(pokazany.size() + 1)) > miejsce);
+        };
+        obciety(0, 1, dlugi);
+        obciety(1, 11, "Otwarty: " + opis);
+        QCOMPARE(p[1].StatusTekst, "Otwarty: " + opis);
+        QCOMPARE(p[0].Przedmiot, dlugi);
+        testy::ZapiszZrzut(&f, QString("rejestr-siatka-") + QTest::currentDataTag());
+
+        skrypt::DodajOdpowiedz(QString::fromUtf8("Uwaga: Jeśli na liście znajdują się przedmioty\r\n"
+                                                 "oznaczone jako sprzedane"),
+                               platforma::Odpowiedz::Nie);
+        QTest::keyClick(siatka, Qt::Key_F9);
+        QCOMPARE(skrypt::IloscPozostalych(), 0);
+        QCOMPARE(testy::Liczba(db, "SELECT COUNT(1) FROM SprzedazCzesciowa"), 4);
+        f.reject();
+    }
+
     // The service window's choice 6 is the register, through the navigation,
     // and its result is what the window acts on.
     void podlaczenie() {

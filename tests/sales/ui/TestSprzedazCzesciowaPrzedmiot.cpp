@@ -2,6 +2,7 @@
 #include "core/Baza.h"
 #include "core/Kody.h"
 #include "core/KontekstProgramu.h"
+#include "core/Wersja.h"
 #include "core/ui/EditKwoty.h"
 #include "core/ui/MyComboBox.h"
 #include "core/ui/Nawigacja.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -221,6 +223,123 @@ private slots:
         QTRY_VERIFY(f->EditPrzedmiot->hasFocus());
         f.reset();
         QVERIFY(QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() == okno);
+    }
+
+    // The 40-character limit of the receipt name binds typing only: a phrase
+    // and the prefix swapped on a kind change make the name longer and it is
+    // kept whole, saved whole and loaded whole; typing adds nothing then,
+    // while Backspace still deletes.
+    void nazwaNaParagonie() {
+        const std::int32_t id = Umowa();
+        QVERIFY(id > 0);
+        const QString dlugi = QString::fromUtf8("Towar używany - ") + QString(24, 'x');
+        const QString zamieniony = QString::fromUtf8("Wyrób jubilerski używany - ") + QString(24, 'x');
+        bool zapisano = Otworz(0, id, [&](TSprzedazCzesciowaPrzedmiotForm& f) {
+            QLineEdit* e = f.EditPrzedmiotParagonFiskalny;
+            QTest::keyClicks(f.EditPrzedmiot, "Kolia");
+            QTest::keyClick(f.EditPrzedmiot, Qt::Key_Down);
+            QVERIFY(e->hasFocus());
+            QTest::keyClicks(e, QString(45, 'a'));
+            QCOMPARE(e->text(), QString(40, 'a'));
+            QTest::keyClick(&f, Qt::Key_G, Qt::ControlModifier);
+            QTest::keyClicks(e, QString(35, 'b'));
+            QTest::keyClick(&f, Qt::Key_R, Qt::ControlModifier);
+            QCOMPARE(e->text(), QString(35, 'b') + QString::fromUtf8("Pierścionek"));
+            QCOMPARE(f.LabelIloscZnakow->text(), QString("46"));
+            QTest::keyClick(e, Qt::Key_Z);
+            QCOMPARE(e->text().size(), 46);
+            QTest::keyClick(e, Qt::Key_Backspace);
+            QCOMPARE(e->text(), QString(35, 'b') + QString::fromUtf8("Pierścione"));
+            QCOMPARE(f.LabelIloscZnakow->text(), QString("45"));
+
+            // The long prefix of a phone, typed up to the limit, becomes the
+            // jewellery one when the kind turns to gold.
+            f.MyComboBoxRodzajPrzedmiotu->setCurrentIndex(3);
+            QTest::keyClick(&f, Qt::Key_G, Qt::ControlModifier);
+            QTest::keyClick(&f, Qt::Key_U, Qt::ControlModifier);
+            QTest::keyClicks(e, QString(30, 'x'));
+            QCOMPARE(e->text(), dlugi);
+            f.MyComboBoxRodzajPrzedmiotu->setCurrentIndex(0);
+            QCOMPARE(e->text(), zamieniony);
+            QCOMPARE(f.LabelIloscZnakow->text(), QString::number(zamieniony.size()));
+            testy::ZapiszZrzut(&f, "sprzedaz-czesciowa-przedmiot-nazwa");
+            f.EditKwotaNabycia->setFocus();
+            QTest::keyClicks(f.EditKwotaNabycia, "10");
+            QTest::keyClick(&f, Qt::Key_F2);
+        });
+        QVERIFY(zapisano);
+        const std::string warunek = " FROM SprzedazCzesciowa WHERE ID_Umowy=" + std::to_string(id);
+        QCOMPARE(T("SELECT PrzedmiotParagonFiskalny" + warunek), zamieniony);
+        const auto ID_Przedmiotu = static_cast<std::int32_t>(L("SELECT ID_SprzedazCzesciowa" + warunek));
+        zapisano = Otworz(ID_Przedmiotu, id, [&](TSprzedazCzesciowaPrzedmiotForm& f) {
+            QCOMPARE(f.EditPrzedmiotParagonFiskalny->text(), zamieniony);
+            QCOMPARE(f.LabelIloscZnakow->text(), QString::number(zamieniony.size()));
+            QTest::keyClick(&f, Qt::Key_Escape);
+        });
+        QVERIFY(!zapisano);
+    }
+
+    // The kind list's keys: Page Up and Page Down go to the first and the
+    // last kind; Up and Down step the kind when exactly one of CTRL and the
+    // scrolling-without-CTRL setting holds, else they move the focus.
+    void klawiszeRodzaju_data() {
+        QTest::addColumn<bool>("bezCtrl");
+        QTest::newRow("CTRL steps") << false;
+        QTest::newRow("arrows step") << true;
+    }
+    void klawiszeRodzaju() {
+        QFETCH(bool, bezCtrl);
+        const std::int32_t id = Umowa();
+        QVERIFY(id > 0);
+        const std::string bylo = std::to_string(L("SELECT PrzewijanieBezCTRL FROM Stale"));
+        const auto przywroc =
+            qScopeGuard([&] { baza.Polaczenie.Wykonaj("UPDATE Stale SET PrzewijanieBezCTRL=" + bylo); });
+        baza.Polaczenie.Wykonaj(std::string("UPDATE Stale SET PrzewijanieBezCTRL=") + (bezCtrl ? "1" : "0"));
+        Otworz(0, id, [&](TSprzedazCzesciowaPrzedmiotForm& f) {
+            TMyComboBox* lista = f.MyComboBoxRodzajPrzedmiotu;
+            QCOMPARE(f.Dane().PrzewijanieBezCTRL, bezCtrl);
+            const Qt::KeyboardModifiers krok = bezCtrl ? Qt::NoModifier : Qt::ControlModifier;
+            const Qt::KeyboardModifiers przejscie = bezCtrl ? Qt::ControlModifier : Qt::NoModifier;
+            lista->setFocus();
+            QTRY_VERIFY(lista->hasFocus());
+            QTest::keyClick(lista, Qt::Key_PageDown);
+            QCOMPARE(lista->currentIndex(), lista->count() - 1);
+            QTest::keyClick(lista, Qt::Key_PageUp);
+            QCOMPARE(lista->currentIndex(), 0);
+            QTest::keyClick(lista, Qt::Key_Down, krok);
+            QCOMPARE(lista->currentIndex(), 1);
+            QTest::keyClick(lista, Qt::Key_Down, przejscie);
+            QVERIFY(f.EditMasa->hasFocus());
+            QCOMPARE(lista->currentIndex(), 1);
+            lista->setFocus();
+            QTRY_VERIFY(lista->hasFocus());
+            QTest::keyClick(lista, Qt::Key_Up, przejscie);
+            QVERIFY(f.EditPrzedmiotParagonFiskalny->hasFocus());
+            QCOMPARE(lista->currentIndex(), 1);
+            QTest::keyClick(&f, Qt::Key_Escape);
+        });
+    }
+
+    // Tahoma 8 throughout, the two group captions bold, and the caption
+    // ends in the program's version.
+    void wyglad() {
+        const std::int32_t id = Umowa();
+        QVERIFY(id > 0);
+        Otworz(0, id, [&](TSprzedazCzesciowaPrzedmiotForm& f) {
+            QCOMPARE(f.windowTitle(), QString::fromUtf8("Kredana - Sprzedaż częściowa - Przedmiot v") +
+                                          QString::fromUtf8(kWersjaProgramu));
+            for (QWidget* w : std::initializer_list<QWidget*>{&f, f.EditPrzedmiot, f.LabelIloscZnakow,
+                                                              f.RadioButtonStatus[1], f.EditPowod}) {
+                QCOMPARE(w->font().family(), QString("Tahoma"));
+                QCOMPARE(w->font().pointSize(), 8);
+                QVERIFY2(!w->font().bold(), qPrintable(w->objectName()));
+            }
+            QVERIFY(f.GroupBoxPrzedmiot->font().bold());
+            QVERIFY(f.GroupBoxStatus->font().bold());
+            QVERIFY(f.RadioButtonStatus[0]->font().bold()); // the status chosen
+            testy::ZapiszZrzut(&f, "sprzedaz-czesciowa-przedmiot-wyglad");
+            QTest::keyClick(&f, Qt::Key_Escape);
+        });
     }
 
     // A refusal keeps the window open and writes nothing; ESC then leaves.

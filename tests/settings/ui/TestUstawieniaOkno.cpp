@@ -222,8 +222,9 @@ private slots:
     }
 
     // Login on with no main password left asks first; Enter answers No.
-    // With a password set, F1 removes it, which the close question counts; in
-    // the password edit F1 held only shows what is typed there.
+    // With a password set, F3 removes it, which the close question counts; F1
+    // removes nothing from any field, and held in the password edit it only
+    // shows what is typed there.
     void hasloGlowne() {
         TStanowisko s;
         QVERIFY(s.Utworz());
@@ -252,6 +253,7 @@ private slots:
         const auto zadanie = Otworz(*s.kontekst, [&](TUstawieniaForm* f) {
             QCOMPARE(f->EditHasloGlowne->text(), QString());
             QVERIFY(f->SpeedButtonUsunHaslo->isEnabled());
+            const QString stan = f->LabelHasloGlowneStan->text();
             QWidget* poprzednie = Fokus();
             f->EditHasloGlowne->setFocus();
             Pisz("nowe");
@@ -264,6 +266,10 @@ private slots:
             f->EditHasloGlowne->clear();
             poprzednie->setFocus();
             Klawisz(Qt::Key_F1);
+            QVERIFY(f->SpeedButtonUsunHaslo->isEnabled());
+            QCOMPARE(f->LabelHasloGlowneStan->text(), stan);
+            QCOMPARE(f->SpeedButtonUsunHaslo->text(), QString::fromUtf8("[F3] Usuń hasło główne"));
+            Klawisz(Qt::Key_F3);
             QVERIFY(!f->SpeedButtonUsunHaslo->isEnabled());
             Klawisz(Qt::Key_F9); // asks first; Cancel keeps the window and the request
             QVERIFY(f->isVisible());
