@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Kwoty.h"
+#include "platform/NaglowekSiatki.h"
 #include "platform/Siatka.h"
 
 #include <QColor>
@@ -17,32 +18,7 @@ QColor KolorMarzy(TKwota marza);
 
 // The sum row under the column titles: a label and the row count in the
 // first cell, then each column's total text ("-" for a column without one).
-struct TWierszSumy {
-    QString Etykieta;
-    QString Ilosc;
-    std::vector<QString> Teksty; // from the second column on
-    std::vector<QColor> Kolory;  // of Teksty; black where missing or invalid
-};
-
-// The fixed rows of a report grid drawn in its header: the column titles
-// (a title with "\n" in two lines around the row's middle) and, when the
-// report has one, the sum row below them.
-class TNaglowekRaportu : public QHeaderView {
-    Q_OBJECT
-public:
-    explicit TNaglowekRaportu(QWidget* rodzic);
-
-    int WysokoscTytulow = 36;
-    int WysokoscSumy = 0; // 0: no sum row
-    TWierszSumy Sumy;
-    std::vector<QColor> KoloryTytulow; // per column; black where missing or invalid
-    // Where the sum row's texts sit, like its Teksty from the second column
-    // on: at the right where not given.
-    std::vector<Qt::Alignment> WyrownaniaSumy;
-
-protected:
-    void paintSection(QPainter* malarz, const QRect& obszar, int sekcja) const override;
-};
+using platforma::TWierszSumy;
 
 // The grid of a report: the title row, an optional sum row, rows of one line
 // or of four (a description of up to four lines beside single texts), and
@@ -56,7 +32,7 @@ public:
     // Adds the sum row (of the given height) under the titles.
     void UstawWierszSumy(int wysokosc = 19);
     void UstawSumy(TWierszSumy sumy);
-    const TWierszSumy& Sumy() const { return naglowek->Sumy; }
+    const TWierszSumy& Sumy() const { return naglowek->Sumy(); }
     // Column titles drawn in their own colours (per column, black where not given).
     void UstawKoloryTytulow(std::vector<QColor> kolory);
     // Where each text of the sum row sits (a total or a "-"), from the second
@@ -81,7 +57,7 @@ private:
         int szerokosc = -1;
         std::unordered_map<std::string, std::string> teksty;
     };
-    TNaglowekRaportu* naglowek;
+    platforma::TNaglowekSiatki* naglowek;
     mutable std::unordered_map<int, TDopasowaneKolumny> dopasowane;
 };
 
