@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace kredana {
 
 namespace {
@@ -55,8 +57,7 @@ public:
         QStyleOptionViewItem o = opcje;
         o.state.setFlag(QStyle::State_Selected, false);
         if (indeks.row() == siatka->WierszRazem()) {
-            o.font.setBold(true);
-            o.font.setPointSize(10);
+            o.font = siatka->CzcionkaRazem(o.font, indeks.column());
         }
         TDelegatSiatki::paint(malarz, o, indeks);
     }
@@ -172,6 +173,22 @@ void TSiatkaSumRodzajow::UstawWartosci(std::vector<std::vector<QString>> wiersze
     sumaRazem = std::move(razem);
     Model()->Odswiez();
     UstawWysokosci();
+}
+
+void TSiatkaSumRodzajow::UstawPogrubioneSumyRazem(std::vector<int> kolumny) {
+    pogrubioneSumyRazem = std::move(kolumny);
+    viewport()->update();
+}
+
+QFont TSiatkaSumRodzajow::CzcionkaRazem(QFont czcionka, int kolumna) const {
+    if (kolumna == 0 || !pogrubioneSumyRazem) {
+        czcionka.setBold(true);
+        czcionka.setPointSize(10);
+    } else {
+        czcionka.setBold(std::find(pogrubioneSumyRazem->begin(), pogrubioneSumyRazem->end(), kolumna) !=
+                         pogrubioneSumyRazem->end());
+    }
+    return czcionka;
 }
 
 QColor KolorMarzy(TKwota marza) {

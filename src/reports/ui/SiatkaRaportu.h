@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -75,6 +76,12 @@ public:
     void UstawKolumnySum(std::vector<platforma::TKolumnaSiatki> kolumny);
     // Texts of the value columns: one list per row, then the RAZEM row's.
     void UstawWartosci(std::vector<std::vector<QString>> wiersze, std::vector<QString> razem);
+    // Only the name "RAZEM" bold at size 10 and, of its values, those of the
+    // given columns bold in the grid's size; by default the whole row is bold
+    // at size 10.
+    void UstawPogrubioneSumyRazem(std::vector<int> kolumny);
+    // The font a cell of the RAZEM row is written in, from the grid's.
+    QFont CzcionkaRazem(QFont czcionka, int kolumna) const;
 
     int WierszKreski() const { return static_cast<int>(nazwy.size()); }
     int WierszRazem() const { return WierszKreski() + 1; }
@@ -85,6 +92,7 @@ private:
     std::vector<QString> nazwy;
     std::vector<std::vector<QString>> wartosci;
     std::vector<QString> sumaRazem;
+    std::optional<std::vector<int>> pogrubioneSumyRazem;
 };
 
 } // namespace kredana
