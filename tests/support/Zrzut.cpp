@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTableView>
+#include <QTest>
 
 #include <QPixmap>
 #include <QWidget>
@@ -84,12 +85,110 @@ int CzcionkaKomorki(const QTableView* siatka, int wiersz, int kolumna, const std
     return najblizsza;
 }
 
-QRect TuszNaglowka(QHeaderView* naglowek, int sekcja, int gora, int wysokosc) {
-    const QPoint poczatek =
+namespace {
+
+// A header section's area between the heights gora and gora + wysokosc,
+// inside its frame, in the header's picture; poczatek is the section's
+// top-left corner there.
+QRect ObszarNaglowka(QHeaderView* naglowek, int sekcja, int gora, int wysokosc, QPoint& poczatek) {
+    poczatek =
         naglowek->viewport()->geometry().topLeft() + QPoint(naglowek->sectionViewportPosition(sekcja), 0);
-    const QRect obszar = QRect(poczatek.x(), poczatek.y() + gora, naglowek->sectionSize(sekcja), wysokosc)
-                             .adjusted(1, 1, -1, -1);
+    return QRect(poczatek.x(), poczatek.y() + gora, naglowek->sectionSize(sekcja), wysokosc)
+        .adjusted(1, 1, -1, -1);
+}
+
+// The ink of any colour within the area: the pixels that stand apart from
+// its background, the colour of its top-left pixel.
+QRect TuszNaTle(const QImage& obraz, const QRect& obszar) {
+    QRect tusz;
+    const QRect r = obszar.intersected(obraz.rect());
+    const QColor tlo = obraz.pixelColor(r.topLeft());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = obraz.pixelColor(x, y);
+            if (std::max({std::abs(c.red() - tlo.red()), std::abs(c.green() - tlo.green()),
+                          std::abs(c.blue() - tlo.blue())}) > 96) {
+                tusz |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return tusz;
+}
+
+// Whether ink sits 4 pixels in from the side it is aligned to: a glyph's
+// ink starts a pixel or two after the point it is drawn from and ends as far
+// before the point it reaches.
+bool Cztery(int odstep) {
+    return odstep >= 4 && odstep <= 7;
+}
+
+} // namespace
+
+QRect TuszKomorki(const QTableView* siatka, int wiersz, int kolumna) {
+    const QRect komorka = siatka->visualRect(siatka->model()->index(wiersz, kolumna))
+                              .translated(siatka->viewport()->geometry().topLeft());
+    // The grid lines at the cell's right and bottom edges are not its ink.
+    const QRect obszar = komorka.adjusted(0, 0, -1, -1);
+    return TuszNaTle(const_cast<QTableView*>(siatka)->grab().toImage(), obszar)
+        .translated(-komorka.topLeft());
+}
+
+void SprawdzStronyKomorek(const QTableView* siatka,
+                          const std::vector<std::tuple<int, int, Qt::Alignment>>& komorki) {
+    for (const auto& [wiersz, kolumna, strona] : komorki) {
+        const QRect tusz = TuszKomorki(siatka, wiersz, kolumna);
+        // The cell's last pixel is the grid line.
+        const int lewy = tusz.left(), prawy = siatka->columnWidth(kolumna) - 2 - tusz.right();
+        const bool naMiejscu = !tusz.isEmpty() && (strona == Qt::AlignLeft    ? Cztery(lewy)
+                                                   : strona == Qt::AlignRight ? Cztery(prawy)
+                                                                              : std::abs(lewy - prawy) <= 2);
+        QVERIFY2(naMiejscu,
+                 qPrintable(QString("row %1 column %2: %3 pixels free at the left, %4 at the right")
+                                .arg(wiersz)
+                                .arg(kolumna)
+                                .arg(lewy)
+                                .arg(prawy)));
+    }
+}
+
+QRect TuszNaglowka(QHeaderView* naglowek, int sekcja, int gora, int wysokosc) {
+    QPoint poczatek;
+    const QRect obszar = ObszarNaglowka(naglowek, sekcja, gora, wysokosc, poczatek);
     return Tusz(naglowek->grab().toImage(), obszar).translated(-poczatek);
+}
+
+QColor KolorNaglowka(QHeaderView* naglowek, int sekcja, int gora, int wysokosc) {
+    QPoint poczatek;
+    const QRect obszar = ObszarNaglowka(naglowek, sekcja, gora, wysokosc, poczatek);
+    const QImage obraz = naglowek->grab().toImage();
+    QColor kolor;
+    int najciemniejszy = 256;
+    for (int y = obszar.top(); y <= obszar.bottom(); ++y) {
+        for (int x = obszar.left(); x <= obszar.right(); ++x) {
+            if (const int szarosc = qGray(obraz.pixel(x, y)); szarosc < najciemniejszy) {
+                najciemniejszy = szarosc;
+                kolor = QColor(obraz.pixel(x, y));
+            }
+        }
+    }
+    return kolor;
+}
+
+void SprawdzStronyWierszaStalego(QHeaderView* naglowek, int wysokosc,
+                                 const std::vector<std::pair<int, bool>>& poLewej) {
+    const QImage obraz = naglowek->grab().toImage();
+    for (const auto& [kolumna, lewa] : poLewej) {
+        QPoint poczatek;
+        const QRect tusz = TuszNaTle(obraz, ObszarNaglowka(naglowek, kolumna, naglowek->height() - wysokosc,
+                                                           wysokosc, poczatek))
+                               .translated(-poczatek);
+        const int lewy = tusz.left(), prawy = naglowek->sectionSize(kolumna) - 1 - tusz.right();
+        QVERIFY2(!tusz.isEmpty() && Cztery(lewa ? lewy : prawy),
+                 qPrintable(QString("column %1: %2 pixels free at the left, %3 at the right")
+                                .arg(kolumna)
+                                .arg(lewy)
+                                .arg(prawy)));
+    }
 }
 
 } // namespace testy

@@ -2,8 +2,11 @@
 #include <QRect>
 #include <QString>
 
+#include <tuple>
+#include <utility>
 #include <vector>
 
+class QColor;
 class QFont;
 class QHeaderView;
 class QImage;
@@ -24,8 +27,28 @@ QRect Tusz(const QImage& obraz, const QRect& obszar);
 // written as the grids write it, comes nearest the cell's picture.
 int CzcionkaKomorki(const QTableView* siatka, int wiersz, int kolumna, const std::vector<QFont>& czcionki);
 
+// The ink of a grid's cell as painted (of any colour), in the cell's
+// coordinates.
+QRect TuszKomorki(const QTableView* siatka, int wiersz, int kolumna);
+
+// Checks where each listed cell's text sits as painted: 4 pixels in from the
+// cell's left or right edge (Qt::AlignLeft, Qt::AlignRight), or centred
+// (Qt::AlignHCenter).
+void SprawdzStronyKomorek(const QTableView* siatka,
+                          const std::vector<std::tuple<int, int, Qt::Alignment>>& komorki);
+
 // The ink of a header's section between the heights gora and gora + wysokosc
 // (a second fixed row drawn in the header), in the section's coordinates.
 QRect TuszNaglowka(QHeaderView* naglowek, int sekcja, int gora, int wysokosc);
+
+// The colour a header's section writes its text in between the heights
+// gora and gora + wysokosc: that of its darkest pixel, the core of a stroke.
+QColor KolorNaglowka(QHeaderView* naglowek, int sekcja, int gora, int wysokosc);
+
+// Checks where each listed column's text in a header's second fixed row (its
+// lowest `wysokosc` pixels) sits: starting 4 pixels in from the column's left
+// edge (true) or ending 4 pixels in from its right edge (false).
+void SprawdzStronyWierszaStalego(QHeaderView* naglowek, int wysokosc,
+                                 const std::vector<std::pair<int, bool>>& poLewej);
 
 } // namespace testy

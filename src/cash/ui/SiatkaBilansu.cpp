@@ -11,7 +11,7 @@ namespace {
 // Paints the totals row like the header; the rest as every grid does.
 class TDelegatBilansu : public platforma::TDelegatSiatki {
 public:
-    using TDelegatSiatki::TDelegatSiatki;
+    explicit TDelegatBilansu(TSiatkaBilansu* siatka) : TDelegatSiatki(siatka), siatka(siatka) {}
     void paint(QPainter* malarz, const QStyleOptionViewItem& opcje,
                const QModelIndex& indeks) const override {
         if (indeks.row() != 0) {
@@ -24,11 +24,14 @@ public:
         pogrubiona.setBold(true);
         malarz->setFont(pogrubiona);
         malarz->setPen(Qt::black);
-        const auto wyr = static_cast<Qt::Alignment>(indeks.data(Qt::TextAlignmentRole).toInt());
+        const Qt::Alignment wyr = siatka->WyrownanieRazem(indeks.column());
         malarz->drawText(opcje.rect.adjusted(4, 0, -4, 0), static_cast<int>(wyr | Qt::AlignVCenter),
                          indeks.data(Qt::DisplayRole).toString());
         malarz->restore();
     }
+
+private:
+    const TSiatkaBilansu* siatka;
 };
 
 } // namespace
@@ -50,6 +53,21 @@ int TSiatkaBilansu::WybranyWierszDanych() const {
 
 void TSiatkaBilansu::WybierzWierszDanych(int wiersz) {
     WybierzWiersz(wiersz + 1);
+}
+
+void TSiatkaBilansu::UstawWyrownanieRazem(int kolumna, Qt::Alignment wyrownanie) {
+    wyrownaniaRazem[kolumna] = wyrownanie;
+    viewport()->update();
+}
+
+Qt::Alignment TSiatkaBilansu::WyrownanieRazem(int kolumna) const {
+    const auto it = wyrownaniaRazem.find(kolumna);
+    if (it != wyrownaniaRazem.end()) {
+        return it->second;
+    }
+    return static_cast<Qt::Alignment>(
+               Model()->data(Model()->index(0, kolumna), Qt::TextAlignmentRole).toInt()) &
+           Qt::AlignHorizontal_Mask;
 }
 
 bool TSiatkaBilansu::CzyPrzewijana(int iloscWierszy) const {

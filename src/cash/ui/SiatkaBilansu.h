@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QString>
 
+#include <map>
+
 namespace kredana {
 
 // The grid of the cash views: under its header a fixed totals row (bold, in
@@ -19,6 +21,9 @@ public:
     void WybierzWierszDanych(int wiersz);
     // True when the rows do not all fit, so the scroll bar takes its room.
     bool CzyPrzewijana(int iloscWierszy) const;
+    // Where a column's text sits in the totals row, in place of its rows'.
+    void UstawWyrownanieRazem(int kolumna, Qt::Alignment wyrownanie);
+    Qt::Alignment WyrownanieRazem(int kolumna) const;
 
 signals:
     void WybranoWiersz(int wierszDanych);
@@ -30,6 +35,8 @@ protected:
 private:
     // The totals row is never the selection, whether reached by key or click.
     void OminRazem();
+
+    std::map<int, Qt::Alignment> wyrownaniaRazem;
 };
 
 } // namespace kredana

@@ -95,6 +95,8 @@ TBilansWielodniowyForm::TBilansWielodniowyForm(TKontekstProgramu& kontekst_, QWi
         return QString::fromStdString(r.KolumnyTekst[static_cast<std::size_t>(kKolumnySiatki[k - 2])]);
     };
     siatka->UstawKolumny(std::move(kolumny));
+    // The days are centred, "Razem" above them stands at the left.
+    siatka->UstawWyrownanieRazem(0, Qt::AlignLeft);
     // The header's texts stand in normal weight here. Where the grid's font
     // is replaced by a wider one, the header's shrinks until every caption
     // fits its narrowest column width, so none is cut. The header paints on

@@ -17,6 +17,7 @@
 #include "core/ui/uZatwierdzenieTransakcji.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
+#include "platform/NaglowekSiatki.h"
 #include "platform/Siatka.h"
 #include "platform/Styl.h"
 #include "platform/Zakonczenie.h"
@@ -69,22 +70,12 @@ TKPKWForm::TKPKWForm(TKontekstProgramu& kontekst, QWidget* rodzic) : TForma(rodz
     DrawGridKasjerzy = new platforma::TSiatka(PanelSiatki);
     DrawGridKasjerzy->setObjectName("DrawGridKasjerzy");
     DrawGridKasjerzy->setFont(pole);
-    DrawGridKasjerzy->setGeometry(0, 0, 444, 212);
+    DrawGridKasjerzy->setGeometry(0, 0, 444, 237);
     DrawGridKasjerzy->installEventFilter(this);
-    // The period's total, a fixed line in the header's colour.
-    auto* razem = new QLabel(PanelSiatki);
-    razem->setObjectName("PanelRazem");
-    razem->setGeometry(0, 212, 444, 25);
-    razem->setAutoFillBackground(true);
-    razem->setFrameShape(QFrame::Panel);
-    auto* etykietaRazem = new QLabel("Razem", razem);
-    etykietaRazem->setFont(pole);
-    etykietaRazem->setGeometry(4, 0, 200, 25);
-    LabelRazemKwota = new QLabel("0,00 zł", razem);
-    LabelRazemKwota->setObjectName("LabelRazemKwota");
-    LabelRazemKwota->setFont(pole);
-    LabelRazemKwota->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LabelRazemKwota->setGeometry(210, 0, 230, 25);
+    // Two fixed lines: the titles, then "Razem" with the period's total.
+    naglowek = new platforma::TNaglowekSiatki(DrawGridKasjerzy, 25);
+    naglowek->UstawWierszSumy(25);
+    naglowek->UstawSumy({"Razem", {}, {QString::fromUtf8("0,00 zł")}, {}});
 
     DrawGridKasjerzy->UstawKolumny<TKasjer>(
         {{"Kasjer",
@@ -225,7 +216,7 @@ void TKPKWForm::Wczytaj() {
         k.KasjerSiatka = platforma::SkrocDoSzerokosci(Q(k.Kasjer), miara, kKolumna1 - 8).toStdString();
     }
     DrawGridKasjerzy->Model()->Odswiez();
-    LabelRazemKwota->setText(Q(sumy.SumaTekst));
+    naglowek->UstawSumy({"Razem", {}, {Q(sumy.SumaTekst)}, {}});
     const bool wiersze = !sumy.Wiersze.empty();
     const bool przewijanie =
         static_cast<int>(sumy.Wiersze.size()) > DrawGridKasjerzy->IloscWidocznychWierszy();

@@ -6,12 +6,12 @@
 #include <functional>
 
 class QGroupBox;
-class QLabel;
 class QPushButton;
 
 namespace platforma {
+class TNaglowekSiatki;
 class TSiatka;
-}
+} // namespace platforma
 
 namespace kredana {
 
@@ -60,7 +60,6 @@ public:
     QGroupBox* GroupBoxKPKW = nullptr;
     QWidget* PanelSiatki = nullptr;
     platforma::TSiatka* DrawGridKasjerzy = nullptr;
-    QLabel* LabelRazemKwota = nullptr;
     QGroupBox* GroupBoxZmiana = nullptr;
     TMyComboBox* MyComboBoxKasjer = nullptr;
     TEditKwoty* EditKwota = nullptr;
@@ -83,6 +82,8 @@ private:
 
     TKontekstProgramu& kontekst;
     TSumyKPKW sumy;
+    // The grid's header, whose second fixed line shows the total.
+    platforma::TNaglowekSiatki* naglowek = nullptr;
     std::int32_t zapamietanyKasjer = 0;
     int zapamietanyGorny = -1;
     bool gotowe = false;

@@ -59,6 +59,8 @@ TListaFakturForm::TListaFakturForm(TBaza& baza, QWidget* rodzic) : platforma::TF
     PanelFaktury->setObjectName("PanelFaktury");
     DrawGridFaktury = new platforma::TSiatka(PanelFaktury);
     DrawGridFaktury->setObjectName("DrawGridFaktury");
+    // Every row bold; the buyer is cut to its column in this font too.
+    DrawGridFaktury->setFont(gruba);
     DrawGridFaktury->UstawKolumny(KolumnyFaktur(), lista);
     int szerokosc = 0;
     for (int s : kSzerokosci) {

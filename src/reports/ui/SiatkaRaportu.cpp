@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace kredana {
 
 namespace {
@@ -18,24 +20,6 @@ QColor TloWiersza(const QStyleOptionViewItem& opcje) {
         return QColor::fromRgb(fokus ? platforma::kKolorFokusu : platforma::kKolorBezFokusu);
     }
     return opcje.palette.color(QPalette::Base);
-}
-
-// A text 4 pixels in from its edge (or centred) with its top at y.
-QColor Kolor(const std::vector<QColor>& kolory, std::size_t i) {
-    return i < kolory.size() && kolory[i].isValid() ? kolory[i] : QColor(Qt::black);
-}
-
-void TekstOdGory(QPainter* malarz, const QRect& komorka, int y, Qt::Alignment wyrownanie,
-                 const QString& tekst) {
-    const QFontMetrics miara = malarz->fontMetrics();
-    const int szer = miara.horizontalAdvance(tekst);
-    int x = komorka.left() + 4;
-    if (wyrownanie.testFlag(Qt::AlignRight)) {
-        x = komorka.right() + 1 - szer - 4;
-    } else if (wyrownanie.testFlag(Qt::AlignHCenter)) {
-        x = komorka.left() + (komorka.width() - szer) / 2;
-    }
-    malarz->drawText(x, y + miara.ascent(), tekst);
 }
 
 // Rows of four lines: single texts at the top, a cell of several lines
@@ -53,7 +37,7 @@ public:
         const QStringList linie = indeks.data(Qt::DisplayRole).toString().split(QLatin1Char('\n'));
         for (int i = 0; i < linie.size() && i < 4; ++i) {
             if (!linie[i].isEmpty()) {
-                TekstOdGory(malarz, opcje.rect, opcje.rect.top() + 3 + 15 * i, wyr, linie[i]);
+                platforma::TekstOdGory(malarz, opcje.rect, opcje.rect.top() + 3 + 15 * i, wyr, linie[i]);
             }
         }
         malarz->restore();
@@ -73,8 +57,7 @@ public:
         QStyleOptionViewItem o = opcje;
         o.state.setFlag(QStyle::State_Selected, false);
         if (indeks.row() == siatka->WierszRazem()) {
-            o.font.setBold(true);
-            o.font.setPointSize(10);
+            o.font = siatka->CzcionkaRazem(o.font, indeks.column());
         }
         TDelegatSiatki::paint(malarz, o, indeks);
     }
@@ -85,84 +68,28 @@ private:
 
 } // namespace
 
-TNaglowekRaportu::TNaglowekRaportu(QWidget* rodzic) : QHeaderView(Qt::Horizontal, rodzic) {}
-
-void TNaglowekRaportu::paintSection(QPainter* malarz, const QRect& obszar, int sekcja) const {
-    malarz->save();
-    const QColor stale = palette().color(QPalette::Button);
-    const QRect tytul(obszar.left(), obszar.top(), obszar.width(), WysokoscTytulow);
-    malarz->fillRect(obszar, stale);
-    malarz->setPen(palette().color(QPalette::Mid));
-    malarz->drawRect(tytul.adjusted(0, 0, -1, -1));
-    malarz->setPen(Qt::black);
-    QFont pogrubiona = font();
-    pogrubiona.setBold(true);
-    malarz->setFont(pogrubiona);
-    const QFontMetrics miara(pogrubiona);
-    const QStringList linie =
-        model() ? model()->headerData(sekcja, Qt::Horizontal).toString().split(QLatin1Char('\n'))
-                : QStringList();
-    const int srodek = tytul.top() + tytul.height() / 2;
-    malarz->setPen(Kolor(KoloryTytulow, static_cast<std::size_t>(sekcja)));
-    if (linie.size() >= 2) {
-        TekstOdGory(malarz, tytul, srodek - 1 - miara.height(), Qt::AlignHCenter, linie[0]);
-        TekstOdGory(malarz, tytul, srodek + 1, Qt::AlignHCenter, linie[1]);
-    } else if (!linie.isEmpty()) {
-        TekstOdGory(malarz, tytul, srodek - miara.height() / 2, Qt::AlignHCenter, linie[0]);
-    }
-    if (WysokoscSumy > 0) {
-        const QRect suma(obszar.left(), tytul.bottom() + 1, obszar.width(), WysokoscSumy);
-        malarz->setPen(palette().color(QPalette::Mid));
-        malarz->drawRect(suma.adjusted(0, 0, -1, -1));
-        malarz->setPen(Qt::black);
-        malarz->setFont(font());
-        const int y = suma.top() + suma.height() / 2 - QFontMetrics(font()).height() / 2;
-        if (sekcja == 0) {
-            TekstOdGory(malarz, suma, y, Qt::AlignLeft, Sumy.Etykieta);
-            TekstOdGory(malarz, suma, y, Qt::AlignRight, Sumy.Ilosc);
-        } else {
-            const auto i = static_cast<std::size_t>(sekcja - 1);
-            malarz->setPen(Kolor(Sumy.Kolory, i));
-            TekstOdGory(malarz, suma, y, i < WyrownaniaSumy.size() ? WyrownaniaSumy[i] : Qt::AlignRight,
-                        i < Sumy.Teksty.size() ? Sumy.Teksty[i] : QStringLiteral("-"));
-        }
-    }
-    malarz->restore();
-}
-
 TSiatkaRaportu::TSiatkaRaportu(QWidget* rodzic, int wysokoscWiersza, int wysokoscTytulow)
-    : TSiatka(rodzic, wysokoscWiersza, wysokoscTytulow), naglowek(new TNaglowekRaportu(this)) {
-    naglowek->setFont(font());
-    naglowek->WysokoscTytulow = wysokoscTytulow;
-    naglowek->setSectionResizeMode(QHeaderView::Fixed);
-    naglowek->setMinimumSectionSize(0);
-    naglowek->setHighlightSections(false);
-    naglowek->setSectionsClickable(false);
-    naglowek->setFixedHeight(wysokoscTytulow);
-    setHorizontalHeader(naglowek);
+    : TSiatka(rodzic, wysokoscWiersza, wysokoscTytulow),
+      naglowek(new platforma::TNaglowekSiatki(this, wysokoscTytulow)) {
     if (wysokoscWiersza >= 62) {
         setItemDelegate(new TDelegatCzterolinijkowy(this));
     }
 }
 
 void TSiatkaRaportu::UstawWierszSumy(int wysokosc) {
-    naglowek->WysokoscSumy = wysokosc;
-    naglowek->setFixedHeight(naglowek->WysokoscTytulow + wysokosc);
+    naglowek->UstawWierszSumy(wysokosc);
 }
 
 void TSiatkaRaportu::UstawKoloryTytulow(std::vector<QColor> kolory) {
-    naglowek->KoloryTytulow = std::move(kolory);
-    naglowek->viewport()->update();
+    naglowek->UstawKoloryTytulow(std::move(kolory));
 }
 
 void TSiatkaRaportu::UstawWyrownaniaSumy(std::vector<Qt::Alignment> wyrownania) {
-    naglowek->WyrownaniaSumy = std::move(wyrownania);
-    naglowek->viewport()->update();
+    naglowek->UstawWyrownaniaSumy(std::move(wyrownania));
 }
 
 void TSiatkaRaportu::UstawSumy(TWierszSumy sumy) {
-    naglowek->Sumy = std::move(sumy);
-    naglowek->viewport()->update();
+    naglowek->UstawSumy(std::move(sumy));
 }
 
 QString TSiatkaRaportu::Dopasuj(const std::string& tekst, int kolumna, int limit) const {
@@ -246,6 +173,22 @@ void TSiatkaSumRodzajow::UstawWartosci(std::vector<std::vector<QString>> wiersze
     sumaRazem = std::move(razem);
     Model()->Odswiez();
     UstawWysokosci();
+}
+
+void TSiatkaSumRodzajow::UstawPogrubioneSumyRazem(std::vector<int> kolumny) {
+    pogrubioneSumyRazem = std::move(kolumny);
+    viewport()->update();
+}
+
+QFont TSiatkaSumRodzajow::CzcionkaRazem(QFont czcionka, int kolumna) const {
+    if (kolumna == 0 || !pogrubioneSumyRazem) {
+        czcionka.setBold(true);
+        czcionka.setPointSize(10);
+    } else {
+        czcionka.setBold(std::find(pogrubioneSumyRazem->begin(), pogrubioneSumyRazem->end(), kolumna) !=
+                         pogrubioneSumyRazem->end());
+    }
+    return czcionka;
 }
 
 QColor KolorMarzy(TKwota marza) {

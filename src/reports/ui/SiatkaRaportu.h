@@ -1,11 +1,13 @@
 #pragma once
 #include "core/Kwoty.h"
+#include "platform/NaglowekSiatki.h"
 #include "platform/Siatka.h"
 
 #include <QColor>
 #include <QHeaderView>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,32 +19,7 @@ QColor KolorMarzy(TKwota marza);
 
 // The sum row under the column titles: a label and the row count in the
 // first cell, then each column's total text ("-" for a column without one).
-struct TWierszSumy {
-    QString Etykieta;
-    QString Ilosc;
-    std::vector<QString> Teksty; // from the second column on
-    std::vector<QColor> Kolory;  // of Teksty; black where missing or invalid
-};
-
-// The fixed rows of a report grid drawn in its header: the column titles
-// (a title with "\n" in two lines around the row's middle) and, when the
-// report has one, the sum row below them.
-class TNaglowekRaportu : public QHeaderView {
-    Q_OBJECT
-public:
-    explicit TNaglowekRaportu(QWidget* rodzic);
-
-    int WysokoscTytulow = 36;
-    int WysokoscSumy = 0; // 0: no sum row
-    TWierszSumy Sumy;
-    std::vector<QColor> KoloryTytulow; // per column; black where missing or invalid
-    // Where the sum row's texts sit, like its Teksty from the second column
-    // on: at the right where not given.
-    std::vector<Qt::Alignment> WyrownaniaSumy;
-
-protected:
-    void paintSection(QPainter* malarz, const QRect& obszar, int sekcja) const override;
-};
+using platforma::TWierszSumy;
 
 // The grid of a report: the title row, an optional sum row, rows of one line
 // or of four (a description of up to four lines beside single texts), and
@@ -56,7 +33,7 @@ public:
     // Adds the sum row (of the given height) under the titles.
     void UstawWierszSumy(int wysokosc = 19);
     void UstawSumy(TWierszSumy sumy);
-    const TWierszSumy& Sumy() const { return naglowek->Sumy; }
+    const TWierszSumy& Sumy() const { return naglowek->Sumy(); }
     // Column titles drawn in their own colours (per column, black where not given).
     void UstawKoloryTytulow(std::vector<QColor> kolory);
     // Where each text of the sum row sits (a total or a "-"), from the second
@@ -81,7 +58,7 @@ private:
         int szerokosc = -1;
         std::unordered_map<std::string, std::string> teksty;
     };
-    TNaglowekRaportu* naglowek;
+    platforma::TNaglowekSiatki* naglowek;
     mutable std::unordered_map<int, TDopasowaneKolumny> dopasowane;
 };
 
@@ -99,6 +76,12 @@ public:
     void UstawKolumnySum(std::vector<platforma::TKolumnaSiatki> kolumny);
     // Texts of the value columns: one list per row, then the RAZEM row's.
     void UstawWartosci(std::vector<std::vector<QString>> wiersze, std::vector<QString> razem);
+    // Only the name "RAZEM" bold at size 10 and, of its values, those of the
+    // given columns bold in the grid's size; by default the whole row is bold
+    // at size 10.
+    void UstawPogrubioneSumyRazem(std::vector<int> kolumny);
+    // The font a cell of the RAZEM row is written in, from the grid's.
+    QFont CzcionkaRazem(QFont czcionka, int kolumna) const;
 
     int WierszKreski() const { return static_cast<int>(nazwy.size()); }
     int WierszRazem() const { return WierszKreski() + 1; }
@@ -109,6 +92,7 @@ private:
     std::vector<QString> nazwy;
     std::vector<std::vector<QString>> wartosci;
     std::vector<QString> sumaRazem;
+    std::optional<std::vector<int>> pogrubioneSumyRazem;
 };
 
 } // namespace kredana

@@ -85,6 +85,8 @@ void TRaportKosztyForm::UtworzKontrolki() {
     DrawGridUmowy->setItemDelegate(new TDelegatKosztow(DrawGridUmowy));
     // The second fixed row: "-" under each title and the total, bold.
     DrawGridUmowy->UstawWierszSumy(19);
+    // The name's and the kind's dashes at the left, as their texts are.
+    DrawGridUmowy->UstawWyrownaniaSumy({Qt::AlignRight, Qt::AlignLeft, Qt::AlignLeft});
     QFont pogrubiona = font();
     pogrubiona.setBold(true);
     DrawGridUmowy->horizontalHeader()->setFont(pogrubiona);

@@ -108,6 +108,8 @@ TRaportKsiegowoscForm::TRaportKsiegowoscForm(TKontekstProgramu& kontekst, QWidge
         kolumny.push_back({QString::fromUtf8(n), kSzerokoscKwoty, Qt::AlignRight | Qt::AlignVCenter, {}});
     }
     siatkaPrzychodu->UstawKolumnySum(std::move(kolumny));
+    // Of the totals only the net income stands out.
+    siatkaPrzychodu->UstawPogrubioneSumyRazem({6});
     const int ramka = 2 * siatkaPrzychodu->frameWidth();
     siatkaPrzychodu->setGeometry(10, 20, kSzerokoscEtykiet + 6 * kSzerokoscKwoty + ramka,
                                  kWysokoscTytulow + kIloscKategoriiDochodu * 19 + 4 + 21 + ramka);

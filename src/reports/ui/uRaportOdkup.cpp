@@ -83,6 +83,8 @@ TRaportOdkupForm::TRaportOdkupForm(TKontekstProgramu& kontekst, QWidget* rodzic)
           [](const TWiersz& w) { return KolorMarzy(w.Dane->MarzaNetto); }}},
         wiersze);
     siatka->UstawSumy({"Ilość:", "-", {"-", "-", "-", "-", "-", "-", "-"}, {}});
+    // The description's dash at the left, as its lines are.
+    siatka->UstawWyrownaniaSumy({Qt::AlignRight, Qt::AlignLeft});
     siatka->UstawKoloryTytulow({{}, {}, {}, {}, QColor(Qt::blue)});
     panelRaport->setEnabled(false);
 

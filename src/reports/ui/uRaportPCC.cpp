@@ -93,6 +93,9 @@ void TRaportPCCForm::UtworzKontrolki() {
           [](const T& u) { return QColor(QRgb(u.Kolor)); }}},
         raport.ListaUmow);
     DrawGridUmowy->UstawWierszSumy(19);
+    // The name's and the status's dashes at the left, as their texts are.
+    const Qt::Alignment prawo = Qt::AlignRight;
+    DrawGridUmowy->UstawWyrownaniaSumy({prawo, Qt::AlignLeft, prawo, prawo, prawo, prawo, Qt::AlignLeft});
     std::vector<QColor> kolory(kKolumnaPCC + 1);
     kolory[kKolumnaPCC] = kCzerwony;
     DrawGridUmowy->UstawKoloryTytulow(std::move(kolory));

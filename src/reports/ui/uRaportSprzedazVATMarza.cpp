@@ -114,6 +114,9 @@ TRaportSprzedazVATMarzaForm::TRaportSprzedazVATMarzaForm(TKontekstProgramu& kont
           {}}},
         wiersze);
     siatka->UstawSumy({QString::fromUtf8("Ilość:"), "-", {"-", "-", "-", "-", "-", "-", "-", "-"}, {}});
+    // The dashes of the description and of the receipt or invoice at the left.
+    const Qt::Alignment prawo = Qt::AlignRight;
+    siatka->UstawWyrownaniaSumy({prawo, Qt::AlignLeft, prawo, prawo, prawo, prawo, prawo, Qt::AlignLeft});
     siatka->UstawKoloryTytulow({{}, {}, {}, {}, QColor(Qt::blue)});
     panelRaport->setEnabled(false);
 

@@ -23,7 +23,9 @@ TRaportZwrotyForm::TRaportZwrotyForm(TKontekstProgramu& kontekst, QWidget* rodzi
     QFont czcionka = labelRaportInfo->font();
     czcionka.setPixelSize(21);
     labelRaportInfo->setFont(czcionka);
-    const auto zielony = [](const TWiersz&) { return QColor(0x00, 0x80, 0x00); };
+    // The return day, title and cells, in green.
+    const QColor zielen(0x00, 0x80, 0x00);
+    const auto zielony = [zielen](const TWiersz&) { return zielen; };
     siatkaZdarzen->UstawKolumny<TWiersz>(
         {KolumnaTekstu<TWiersz>("Nr umowy", 121, Qt::AlignRight, &TWiersz::NumerRokTekst),
          KolumnaLinii<TWiersz>("Zwrócony\nprzedmiot", 190, &TWiersz::OpisLinia),
@@ -33,6 +35,7 @@ TRaportZwrotyForm::TRaportZwrotyForm(TKontekstProgramu& kontekst, QWidget* rodzi
          KolumnaLinii<TWiersz>("Powód zwrotu", 200, &TWiersz::PowodLinia),
          KolumnaTekstu<TWiersz>("Kwota", 138, Qt::AlignRight, &TWiersz::KwotaPobranaTekst)},
         wiersze);
+    siatkaZdarzen->UstawKoloryTytulow({{}, {}, {}, zielen});
 }
 
 TRaportZwrotyForm::~TRaportZwrotyForm() = default;

@@ -10,6 +10,7 @@
 #include "core/ui/EditTekstuCP1250.h"
 #include "core/ui/MyComboBox.h"
 #include "platform/Komunikaty.h"
+#include "platform/NaglowekSiatki.h"
 #include "platform/Siatka.h"
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
@@ -143,7 +144,13 @@ private slots:
         QCOMPARE(m->Tekst(3, 1), QString("20,00 zł"));
         QCOMPARE(m->Kolor(3, 0), QColor(Qt::red));
         QCOMPARE(m->Kolor(0, 0), QColor(Qt::black));
-        QCOMPARE(o->LabelRazemKwota->text(), QString("20,00 zł"));
+        // "Razem" and the total are the grid's second fixed line, under the
+        // titles: "Razem" 4 pixels from the left, the total 4 from the right.
+        auto* naglowek = qobject_cast<platforma::TNaglowekSiatki*>(o->DrawGridKasjerzy->horizontalHeader());
+        QVERIFY(naglowek);
+        QCOMPARE(naglowek->Sumy().Etykieta, QString("Razem"));
+        QCOMPARE(naglowek->Sumy().Teksty, std::vector<QString>{"20,00 zł"});
+        testy::SprawdzStronyWierszaStalego(naglowek, 25, {{0, true}, {1, false}});
         QVERIFY(o->GroupBoxZmiana->isEnabled());
         QCOMPARE(o->MyComboBoxKasjer->count(), 3);
         QCOMPARE(o->MyComboBoxKasjer->currentText(), QString("Anna"));

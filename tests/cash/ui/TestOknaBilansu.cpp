@@ -181,6 +181,13 @@ private slots:
         QCOMPARE(tekst(0, 7), QString("1600,00"));
         QCOMPARE(tekst(0, 10), QString("80,00"));
         QCOMPARE(tekst(0, 12), QString("-"));
+        // "Razem" 4 pixels from the left above the centred days; the totals
+        // 4 pixels from the right.
+        testy::SprawdzStronyKomorek(siatka, {{0, 0, Qt::AlignLeft},
+                                             {1, 0, Qt::AlignHCenter},
+                                             {2, 0, Qt::AlignHCenter},
+                                             {0, 7, Qt::AlignRight},
+                                             {2, 7, Qt::AlignRight}});
         testy::ZapiszZrzut(&okno, "bilans_wielodniowy");
 
         int dzien = 0;

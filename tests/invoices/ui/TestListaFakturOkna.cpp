@@ -133,6 +133,17 @@ private slots:
             QCOMPARE(l->DrawGridFaktury->WybranyWiersz(), 4);
             Klawisz(Qt::Key_Up);
             QCOMPARE(l->DrawGridFaktury->WybranyWiersz(), 3);
+            // Every cell is written bold, the selected row's and the others'.
+            QFont zwykla = l->DrawGridFaktury->font();
+            zwykla.setBold(false);
+            QFont gruba = zwykla;
+            gruba.setBold(true);
+            for (int w : {0, 3, 4}) {
+                for (int k = 0; k < 5; ++k) {
+                    QVERIFY2(testy::CzcionkaKomorki(l->DrawGridFaktury, w, k, {zwykla, gruba}) == 1,
+                             qPrintable(QString("row %1 column %2").arg(w).arg(k)));
+                }
+            }
             testy::ZapiszZrzut(l, "lista-faktur");
             Klawisz(Qt::Key_Return);
         });

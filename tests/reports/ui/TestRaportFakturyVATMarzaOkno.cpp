@@ -134,13 +134,8 @@ private slots:
             QVERIFY(siatka->hasFocus());
             QCOMPARE(siatka->Sumy().Teksty, (std::vector<QString>{"-", "4", "1360,49", "-"}));
             // The dashes at the left, the totals at the right.
-            for (const auto& [kolumna, lewa] :
-                 std::vector<std::pair<int, bool>>{{0, true}, {1, true}, {2, false}, {3, false}, {4, true}}) {
-                const QRect tusz = testy::TuszNaglowka(siatka->horizontalHeader(), kolumna, 19, 19);
-                const int polowa = siatka->columnWidth(kolumna) / 2;
-                QVERIFY2(!tusz.isEmpty() && (lewa ? tusz.right() < polowa : tusz.left() > polowa),
-                         qPrintable(QString("column %1").arg(kolumna)));
-            }
+            testy::SprawdzStronyWierszaStalego(siatka->horizontalHeader(), 19,
+                                               {{0, true}, {1, true}, {2, false}, {3, false}, {4, true}});
             QCOMPARE(Komorka(siatka, 0, 0), QString("1/06/2024"));
             QCOMPARE(Komorka(siatka, 0, 4), QString("Kowalski Jan, NIP: 526-104-08-28"));
             QCOMPARE(Komorka(siatka, 2, 0), QString("3/2024"));

@@ -101,13 +101,7 @@ QString Tytul(TRaportDwupoziomowyForm& o) {
 // Whether each text of the event level's sum row sits at the left of its
 // column (else at the right), as painted.
 void SprawdzKreski(TSiatkaRaportu* siatka, const std::vector<std::pair<int, bool>>& poLewej) {
-    QHeaderView* naglowek = siatka->horizontalHeader();
-    for (const auto& [kolumna, lewa] : poLewej) {
-        const QRect tusz = testy::TuszNaglowka(naglowek, kolumna, 39, 38);
-        QVERIFY2(!tusz.isEmpty() && (lewa ? tusz.right() < naglowek->sectionSize(kolumna) / 2
-                                          : tusz.left() > naglowek->sectionSize(kolumna) / 2),
-                 qPrintable(QString("column %1").arg(kolumna)));
-    }
+    testy::SprawdzStronyWierszaStalego(siatka->horizontalHeader(), 38, poLewej);
 }
 
 } // namespace
@@ -375,6 +369,10 @@ private slots:
             QCOMPARE(o.SiatkaZdarzen()->Sumy().Etykieta, QString("Ilość zwrotów:"));
             QCOMPARE(o.SumaTekst(), std::string("150,00"));
             SprawdzKreski(o.SiatkaZdarzen(), {{1, true}, {2, false}, {3, false}, {4, false}, {5, true}});
+            // The return day's title is green, the sale day's black.
+            QHeaderView* naglowek = o.SiatkaZdarzen()->horizontalHeader();
+            QCOMPARE(testy::KolorNaglowka(naglowek, 3, 0, 39), QColor(0x00, 0x80, 0x00));
+            QCOMPARE(testy::KolorNaglowka(naglowek, 2, 0, 39), QColor(Qt::black));
             testy::ZapiszZrzut(&o, "raport_zwroty");
             platforma::OczekujOkna([](QDialog* d) { d->reject(); });
             QTest::keyClick(&o, Qt::Key_F6);

@@ -190,6 +190,11 @@ private slots:
             QVERIFY(!g->Model()->Obrazek(0, 0).isNull());
             QVERIFY(g->Model()->Obrazek(1, 0).isNull());
             QCOMPARE(g->Sumy().Teksty, std::vector<QString>({"-", "-", "-", "-", "-", "-", "4000,00"}));
+            // The name's and the type's dashes 4 pixels from the left, the
+            // others and the total 4 pixels from the right.
+            testy::SprawdzStronyWierszaStalego(
+                g->horizontalHeader(), 19,
+                {{1, false}, {2, true}, {3, true}, {4, false}, {5, false}, {6, false}, {7, false}});
             QCOMPARE(Komorka(o.DrawGridSuma, 0, 0), QString("2000,00 (1)"));
             QCOMPARE(Komorka(o.DrawGridSuma, 0, 1), QString("2000,00 (1)"));
             QCOMPARE(Komorka(o.DrawGridSuma, 0, 2), QString("4000,00 (2)"));

@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 using namespace kredana;
 using testy::Zl;
@@ -190,6 +191,26 @@ private slots:
             QCOMPARE(t.Przychod, przychod);
             QCOMPARE(t.Koszty, (std::vector<QStringList>{{"200,00", "500,00", "700,00"}}));
             QCOMPARE(t.Dochod, (std::vector<QStringList>{{"1367,00", "-700,00", "667,00"}}));
+            // Of the RAZEM row only its name (bold, size 10) and the net
+            // income total (bold) stand out; the rows above are plain.
+            auto* siatka = o.findChild<TSiatkaSumRodzajow*>();
+            QVERIFY(siatka);
+            QFont zwykla = siatka->font();
+            zwykla.setBold(false);
+            QFont gruba = zwykla;
+            gruba.setBold(true);
+            QFont duza = gruba;
+            duza.setPointSize(10);
+            enum { Zwykla, Gruba, Duza };
+            const int razem = siatka->WierszRazem();
+            const std::vector<std::tuple<int, int, int>> czcionki = {
+                {razem, 0, Duza},   {razem, 1, Zwykla}, {razem, 2, Zwykla}, {razem, 3, Zwykla},
+                {razem, 4, Zwykla}, {razem, 5, Zwykla}, {razem, 6, Gruba},  {0, 0, Zwykla},
+                {0, 6, Zwykla},     {4, 3, Zwykla}};
+            for (const auto& [w, k, czcionka] : czcionki) {
+                QVERIFY2(testy::CzcionkaKomorki(siatka, w, k, {zwykla, gruba, duza}) == czcionka,
+                         qPrintable(QString("row %1 column %2").arg(w).arg(k)));
+            }
             testy::ZapiszZrzut(&o, "raport_ksiegowosc");
 
             testy::TSinkTestowy sink;

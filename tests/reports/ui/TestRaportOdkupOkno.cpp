@@ -121,6 +121,9 @@ private slots:
             QCOMPARE(siatka->Sumy().Ilosc, QString("3"));
             QCOMPARE(siatka->Sumy().Teksty,
                      (std::vector<QString>{"-", "-", "2100,00", "2100,00", "0,00", "18,70", "-18,70"}));
+            // The description's dash at the left, the others at the right.
+            testy::SprawdzStronyWierszaStalego(siatka->horizontalHeader(), 38,
+                                               {{0, true}, {1, false}, {2, true}, {3, false}, {7, false}});
             const QString opis = siatka->Model()->index(0, 2).data().toString();
             QVERIFY(opis.startsWith("Pierścionek złoty"));
             QVERIFY(opis.split('\n').first().size() < 60);

@@ -197,6 +197,11 @@ private slots:
             QVERIFY(!g->Model()->Obrazek(0, 0).isNull());
             QVERIFY(g->Model()->Obrazek(1, 0).isNull());
             QCOMPARE(g->Sumy().Teksty, std::vector<QString>({"-", "-", "-", "15346,17", "307,00", "-", "-"}));
+            // The name's and the status's dashes at the left, the others and
+            // the totals at the right.
+            testy::SprawdzStronyWierszaStalego(
+                g->horizontalHeader(), 19,
+                {{1, false}, {2, true}, {3, false}, {4, false}, {5, false}, {6, false}, {7, true}});
             QCOMPARE(g->Sumy().Kolory[4], QColor(Qt::red));
             QCOMPARE(o.PanelIlosc->text(), QString::fromUtf8("Ilość umów: 3"));
             QCOMPARE(o.PanelLp->text(), QString("Lp: 1"));

@@ -138,6 +138,11 @@ private slots:
             QCOMPARE(siatka->Sumy().Ilosc, QString("3"));
             QCOMPARE(siatka->Sumy().Teksty,
                      (std::vector<QString>{"-", "-", "1200,00", "1223,00", "+23,00", "23,00", "0,00", "-"}));
+            // The dashes of the description and the receipt or invoice at the
+            // left, the day's and the totals at the right.
+            testy::SprawdzStronyWierszaStalego(
+                siatka->horizontalHeader(), 38,
+                {{0, true}, {1, false}, {2, true}, {3, false}, {7, false}, {8, true}});
             const auto komorka = [&](int w, int k) { return siatka->Model()->index(w, k).data().toString(); };
             QVERIFY(komorka(0, 2).startsWith(QString::fromUtf8("Pierścionek złoty")));
             QVERIFY(komorka(0, 2).split('\n').first().size() < 60);

@@ -1,0 +1,102 @@
+#include "platform/NaglowekSiatki.h"
+
+#include <QPainter>
+#include <QTableView>
+
+namespace platforma {
+
+namespace {
+
+QColor Kolor(const std::vector<QColor>& kolory, std::size_t i) {
+    return i < kolory.size() && kolory[i].isValid() ? kolory[i] : QColor(Qt::black);
+}
+
+} // namespace
+
+void TekstOdGory(QPainter* malarz, const QRect& komorka, int y, Qt::Alignment wyrownanie,
+                 const QString& tekst) {
+    const QFontMetrics miara = malarz->fontMetrics();
+    const int szer = miara.horizontalAdvance(tekst);
+    int x = komorka.left() + 4;
+    if (wyrownanie.testFlag(Qt::AlignRight)) {
+        x = komorka.right() + 1 - szer - 4;
+    } else if (wyrownanie.testFlag(Qt::AlignHCenter)) {
+        x = komorka.left() + (komorka.width() - szer) / 2;
+    }
+    malarz->drawText(x, y + miara.ascent(), tekst);
+}
+
+TNaglowekSiatki::TNaglowekSiatki(QTableView* siatka, int wysokoscTytulow)
+    : QHeaderView(Qt::Horizontal, siatka), wysokoscTytulow(wysokoscTytulow) {
+    setFont(siatka->font());
+    setSectionResizeMode(QHeaderView::Fixed);
+    setMinimumSectionSize(0);
+    setHighlightSections(false);
+    setSectionsClickable(false);
+    setFixedHeight(wysokoscTytulow);
+    siatka->setHorizontalHeader(this);
+}
+
+void TNaglowekSiatki::UstawWierszSumy(int wysokosc) {
+    wysokoscSumy = wysokosc;
+    setFixedHeight(wysokoscTytulow + wysokosc);
+}
+
+void TNaglowekSiatki::UstawSumy(TWierszSumy s) {
+    sumy = std::move(s);
+    viewport()->update();
+}
+
+void TNaglowekSiatki::UstawKoloryTytulow(std::vector<QColor> kolory) {
+    koloryTytulow = std::move(kolory);
+    viewport()->update();
+}
+
+void TNaglowekSiatki::UstawWyrownaniaSumy(std::vector<Qt::Alignment> wyrownania) {
+    wyrownaniaSumy = std::move(wyrownania);
+    viewport()->update();
+}
+
+void TNaglowekSiatki::paintSection(QPainter* malarz, const QRect& obszar, int sekcja) const {
+    malarz->save();
+    const QColor stale = palette().color(QPalette::Button);
+    const QRect tytul(obszar.left(), obszar.top(), obszar.width(), wysokoscTytulow);
+    malarz->fillRect(obszar, stale);
+    malarz->setPen(palette().color(QPalette::Mid));
+    malarz->drawRect(tytul.adjusted(0, 0, -1, -1));
+    QFont pogrubiona = font();
+    pogrubiona.setBold(true);
+    malarz->setFont(pogrubiona);
+    const QFontMetrics miara(pogrubiona);
+    const QStringList linie =
+        model() ? model()->headerData(sekcja, Qt::Horizontal).toString().split(QLatin1Char('\n'))
+                : QStringList();
+    const int srodek = tytul.top() + tytul.height() / 2;
+    malarz->setPen(Kolor(koloryTytulow, static_cast<std::size_t>(sekcja)));
+    if (linie.size() >= 2) {
+        TekstOdGory(malarz, tytul, srodek - 1 - miara.height(), Qt::AlignHCenter, linie[0]);
+        TekstOdGory(malarz, tytul, srodek + 1, Qt::AlignHCenter, linie[1]);
+    } else if (!linie.isEmpty()) {
+        TekstOdGory(malarz, tytul, srodek - miara.height() / 2, Qt::AlignHCenter, linie[0]);
+    }
+    if (wysokoscSumy > 0) {
+        const QRect suma(obszar.left(), tytul.bottom() + 1, obszar.width(), wysokoscSumy);
+        malarz->setPen(palette().color(QPalette::Mid));
+        malarz->drawRect(suma.adjusted(0, 0, -1, -1));
+        malarz->setPen(Qt::black);
+        malarz->setFont(font());
+        const int y = suma.top() + suma.height() / 2 - QFontMetrics(font()).height() / 2;
+        if (sekcja == 0) {
+            TekstOdGory(malarz, suma, y, Qt::AlignLeft, sumy.Etykieta);
+            TekstOdGory(malarz, suma, y, Qt::AlignRight, sumy.Ilosc);
+        } else {
+            const auto i = static_cast<std::size_t>(sekcja - 1);
+            malarz->setPen(Kolor(sumy.Kolory, i));
+            TekstOdGory(malarz, suma, y, i < wyrownaniaSumy.size() ? wyrownaniaSumy[i] : Qt::AlignRight,
+                        i < sumy.Teksty.size() ? sumy.Teksty[i] : QStringLiteral("-"));
+        }
+    }
+    malarz->restore();
+}
+
+} // namespace platforma

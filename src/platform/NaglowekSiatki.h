@@ -1,0 +1,58 @@
+#pragma once
+#include <QColor>
+#include <QHeaderView>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+class QTableView;
+
+namespace platforma {
+
+// The second fixed row of a grid, under its column titles: a label and a
+// count in the first cell, then each column's text ("-" where not given).
+struct TWierszSumy {
+    QString Etykieta;
+    QString Ilosc;
+    std::vector<QString> Teksty; // from the second column on
+    std::vector<QColor> Kolory;  // of Teksty; black where missing or invalid
+};
+
+// Writes a text 4 pixels in from the cell's edge it is aligned to (or
+// centred), with its top at y.
+void TekstOdGory(QPainter* malarz, const QRect& komorka, int y, Qt::Alignment wyrownanie,
+                 const QString& tekst);
+
+// The fixed rows of a grid drawn in its header, in the fixed colour: the
+// column titles, bold and centred (a title with "\n" in two lines around the
+// row's middle), and, when the grid has one, the second fixed row below them
+// in the header's font, which no selection or scrolling reaches.
+class TNaglowekSiatki : public QHeaderView {
+    Q_OBJECT
+public:
+    // Becomes the grid's header, with titles wysokoscTytulow pixels high.
+    TNaglowekSiatki(QTableView* siatka, int wysokoscTytulow);
+
+    // Adds the second fixed row (of the given height) under the titles.
+    void UstawWierszSumy(int wysokosc);
+    void UstawSumy(TWierszSumy sumy);
+    const TWierszSumy& Sumy() const { return sumy; }
+    // Column titles drawn in their own colours (per column, black where not given).
+    void UstawKoloryTytulow(std::vector<QColor> kolory);
+    // Where each text of the second row sits, from the second column on as
+    // its Teksty: left or right, 4 pixels in; right where not given.
+    void UstawWyrownaniaSumy(std::vector<Qt::Alignment> wyrownania);
+
+protected:
+    void paintSection(QPainter* malarz, const QRect& obszar, int sekcja) const override;
+
+private:
+    int wysokoscTytulow;
+    int wysokoscSumy = 0; // 0: no second row
+    TWierszSumy sumy;
+    std::vector<QColor> koloryTytulow;
+    std::vector<Qt::Alignment> wyrownaniaSumy;
+};
+
+} // namespace platforma
