@@ -212,6 +212,25 @@ TEST_F(RejestrSprzedazy, ZmianyStatusuIUsuwanie) {
     EXPECT_FALSE(r.JestOtwarty);
 }
 
+// An item marked as sold in the last second of a day is sold on that day,
+// and the register shows that day's 23:59, never the next day's 00:00.
+TEST_F(RejestrSprzedazy, SprzedanyTuzPrzedPolnoca) {
+    Wykonaj("UPDATE Stale SET PokazujGodzine=1");
+    for (const double sekunda : {86399.0, 86399.5, 86399.9996}) {
+        const std::int32_t a = Przedmiot("A", Zl(10000), -1, S::Sejf);
+        ASSERT_EQ(ZapiszStatusPrzedmiotu(baza, 1, a, S::OznaczonyJakoSprzedany, kDzis + sekunda / 86400.0,
+                                         komunikat),
+                  0);
+        EXPECT_EQ(Zapisany(a).DataSprzedazy, kDzis) << sekunda;
+        const TRejestrSprzedazy r = Rejestr();
+        for (const TPozycjaRejestru& p : r.Przedmioty) {
+            if (p.ID_SprzedazCzesciowa == a) {
+                EXPECT_EQ(p.DataSprzedazyTekst, "2024-06-10 23:59") << sekunda;
+            }
+        }
+    }
+}
+
 // The item table's lines: every item, or the one asked for, 131 wide.
 TEST_F(RejestrSprzedazy, WydrukPrzedmiotow) {
     Przedmiot("Obrączka [[B]]", Zl(10000), -1, S::Sejf);
