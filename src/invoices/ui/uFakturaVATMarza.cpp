@@ -208,7 +208,9 @@ TFakturaVATMarzaForm::TFakturaVATMarzaForm(TKontekstProgramu& kontekst, QWidget*
 }
 
 void TFakturaVATMarzaForm::Zakonczenie(const std::string& komunikat) {
-    platforma::PokazBlad(this, Q(komunikat));
+    if (!komunikat.empty()) {
+        platforma::PokazBlad(this, Q(komunikat));
+    }
     platforma::ZakonczProgram();
 }
 
