@@ -434,8 +434,6 @@ void TFakturaVATMarzaForm::SpeedButtonKlientClick() {
         }
         UstawNabywce(linie);
         Nabywca_ID_Firmy = rejestr.ID_Firmy;
-    } else if (rejestr.NabywcaUsuniety) {
-        WyczyscNabywce();
     }
 }
 
