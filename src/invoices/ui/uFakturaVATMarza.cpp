@@ -580,7 +580,8 @@ void TFakturaVATMarzaForm::Dalej() {
         p.Jednostka = edytor.Jednostka;
         p.RodzajPrzedmiotu = edytor.RodzajPrzedmiotu;
         p.IloscMasa = edytor.IloscMasa;
-        p.Opis = OpisZLinii({edytor.OpisLinia1, edytor.OpisLinia2, edytor.OpisLinia3, edytor.OpisLinia4});
+        p.Opis = OpisNiezapisanejPozycji(
+            {edytor.OpisLinia1, edytor.OpisLinia2, edytor.OpisLinia3, edytor.OpisLinia4});
     }
     OdswiezPozycje();
     DrawGridPozycje->WybierzWiersz(wiersz);

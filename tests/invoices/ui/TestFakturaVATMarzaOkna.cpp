@@ -346,14 +346,16 @@ private slots:
                 QCOMPARE(e->ID_Pozycji_Faktury, 0);
                 QCOMPARE(e->OpisLinia1, std::string("Łańcuszek"));
                 QCOMPARE(e->Wartosc, TKwota{10'000'000});
-                e->OpisLinia2 = "próba 925";
+                e->OpisLinia2 = "próba 925, długość pięćdziesiąt centymetrów";
                 e->Jednostka = TJednostka::Sztuka;
                 e->IloscMasa = 1'000'000;
                 e->Zapisano = true;
                 e->reject();
             });
             Klawisz(Qt::Key_Return);
-            QCOMPARE(okno.ListaPozycji[2].Opis, std::string("Łańcuszek\r\npróba 925\r\n\r\n"));
+            // A line not yet stored takes the editor's lines back uncut.
+            QCOMPARE(okno.ListaPozycji[2].Opis,
+                     std::string("Łańcuszek\r\npróba 925, długość pięćdziesiąt centymetrów\r\n\r\n"));
             QCOMPARE(okno.ListaPozycji[2].JednostkaTekst, std::string("szt."));
             QCOMPARE(t.Liczba("SELECT COUNT(*) FROM PozycjeFaktury"), 2);
             Klawisz(Qt::Key_Escape);
