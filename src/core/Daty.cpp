@@ -2,6 +2,7 @@
 
 #include "core/Teksty.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -118,16 +119,20 @@ std::string DataCzasNaTekst(int numerDnia, int sekundaDnia, bool dwieSpacje) {
     return wynik;
 }
 
+TChwilaDnia ChwilaDniaZLiczby(double wartosc) {
+    const double calosc = std::trunc(wartosc);
+    const long long ms = std::llround(std::fabs(wartosc - calosc) * static_cast<double>(kMsDoby));
+    return {static_cast<int>(calosc), static_cast<int>(std::min<long long>(ms, kMsDoby - 1))};
+}
+
+double LiczbaZChwiliDnia(int numerDnia, int milisekundaDnia) {
+    const double czas = static_cast<double>(milisekundaDnia) / static_cast<double>(kMsDoby);
+    return numerDnia < 0 ? numerDnia - czas : numerDnia + czas;
+}
+
 TDataCzas DataCzasZLiczby(double wartosc) {
-    double calosc = std::trunc(wartosc);
-    auto sekundy = static_cast<long long>(std::llround(std::fabs(wartosc - calosc) * 86400.0));
-    TDataCzas wynik{static_cast<int>(calosc), static_cast<int>(sekundy)};
-    if (wynik.Sekunda >= 86400) {
-        // A time that rounds up to midnight belongs to the next day.
-        wynik.Sekunda -= 86400;
-        wynik.Dzien += 1;
-    }
-    return wynik;
+    const TChwilaDnia c = ChwilaDniaZLiczby(wartosc);
+    return {c.Dzien, c.Milisekunda / 1000};
 }
 
 double LiczbaZDatyCzasu(int numerDnia, int sekundaDnia) {

@@ -38,9 +38,22 @@ std::string DataNaTekst(int numerDnia);
 // "yyyy-MM-dd hh:nn" (or with two blanks between date and time when asked).
 std::string DataCzasNaTekst(int numerDnia, int sekundaDnia, bool dwieSpacje = false);
 
-// The stored date-time value and its parts. The time is rounded to the
-// nearest second; a negative value keeps its time as the absolute fraction
-// (-1.25 is day -1, 06:00), as the stored form has it.
+// The stored date-time value as its day and the millisecond of that day. The
+// time is rounded to the millisecond, so a moment written in whole
+// milliseconds comes back as written, but never past the day's last
+// millisecond: a moment stays on the day it falls in. A negative value keeps
+// its time as the absolute fraction (-1.25 is day -1, 06:00), as the stored
+// form has it.
+inline constexpr int kMsDoby = 86'400'000;
+struct TChwilaDnia {
+    int Dzien = kBrakDaty;
+    int Milisekunda = 0;
+};
+TChwilaDnia ChwilaDniaZLiczby(double wartosc);
+double LiczbaZChwiliDnia(int numerDnia, int milisekundaDnia);
+
+// The stored date-time value and its parts: the time of ChwilaDniaZLiczby cut
+// to the second (never rounded up, so 23:59:59.6 stays 23:59:59 of its day).
 struct TDataCzas {
     int Dzien = kBrakDaty;
     int Sekunda = 0;

@@ -89,6 +89,8 @@ std::optional<std::int64_t> LiczbaZakodowana(const TPole& pole) {
 
 constexpr std::string_view kTagKasjera = "TKredanaMainForm.SprawdzKasjera 1";
 constexpr std::string_view kTagKlienta = "TKredanaMainForm.SprawdzKlienta 1";
+// The logged-in cashier's row missing or unreadable: a result of its own.
+constexpr int kKasjerNieczytelny = 1;
 
 } // namespace
 
@@ -125,7 +127,7 @@ bool SprawdzKasjera(TBaza& baza, int ZalogowanyKasjer, TUprawnienia& u, std::str
                    q.Ustaw(":par_ID_Kasjera", ZalogowanyKasjer);
                    q.Otworz();
                    // A cashier deleted from another workstation, or a row that does
-                   // not read, must not pass silently: the user is told before the end.
+                   // not read: false at once, with no message (nothing failed to read).
                    std::optional<std::int64_t> role;
                    std::optional<std::int64_t> prawa;
                    std::optional<std::int64_t> prawa2;
@@ -142,7 +144,7 @@ bool SprawdzKasjera(TBaza& baza, int ZalogowanyKasjer, TUprawnienia& u, std::str
                        prawa2 = LiczbaZakodowana(q.Pole("Inne2"));
                    }
                    if (!prawa2) {
-                       return -1;
+                       return kKasjerNieczytelny;
                    }
                    u.PrawaKasjera2 = *prawa2;
                }

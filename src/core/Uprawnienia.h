@@ -95,7 +95,8 @@ struct TUprawnienia {
 // mode). False after a failure, with the message to show in komunikat
 // (caption "Błąd"); the caller then ends the program (while loading) or does
 // nothing further (a guarded button). A logged-in cashier whose row is gone or
-// does not read is such a failure too, with the same message.
+// does not read gives false at once with an empty komunikat: the caller shows
+// no message for it.
 bool SprawdzKasjera(TBaza& baza, int ZalogowanyKasjer, TUprawnienia& uprawnienia, std::string& komunikat);
 
 // Full rights: login off, no main password, an Administrator, or the

@@ -198,46 +198,26 @@ void UtnijDoSzerokosci(std::string& tekst, int maks,
 
 namespace {
 
-constexpr long long kMsDoby = 86'400'000;
 constexpr long long kMsGodziny = 3'600'000;
 constexpr long long kMsMinuty = 60'000;
-
-struct TChwila {
-    long long Dzien;
-    long long Ms; // milliseconds of the day
-};
-
-TChwila ChwilaZLiczby(double wartosc) {
-    const double calosc = std::trunc(wartosc);
-    long long ms = std::llround(std::fabs(wartosc - calosc) * static_cast<double>(kMsDoby));
-    long long dzien = static_cast<long long>(calosc);
-    if (ms >= kMsDoby) {
-        ms -= kMsDoby;
-        dzien += 1;
-    }
-    return {dzien, ms};
-}
-
-double LiczbaZChwili(TChwila c) {
-    const double czas = static_cast<double>(c.Ms) / static_cast<double>(kMsDoby);
-    return c.Dzien < 0 ? static_cast<double>(c.Dzien) - czas : static_cast<double>(c.Dzien) + czas;
-}
 
 } // namespace
 
 double CzasZdarzenia(int dzien, int tryb, double odniesienie, const TLosuj& losuj) {
-    TChwila c = ChwilaZLiczby(odniesienie);
-    const long long godzina = c.Ms / kMsGodziny;
-    const long long minuta = c.Ms / kMsMinuty % 60;
-    const long long sekunda = c.Ms / 1000 % 60;
-    const long long milisekunda = c.Ms % 1000;
+    const TChwilaDnia chwila = ChwilaDniaZLiczby(odniesienie);
+    int dzienChwili = chwila.Dzien;
+    long long ms = chwila.Milisekunda;
+    const long long godzina = ms / kMsGodziny;
+    const long long minuta = ms / kMsMinuty % 60;
+    const long long sekunda = ms / 1000 % 60;
+    const long long milisekunda = ms % 1000;
     if (tryb == 0) {
         // A new day's first event is put within business hours.
-        c.Dzien = dzien;
+        dzienChwili = dzien;
         if (godzina < 9 || godzina > 17) {
-            c.Ms = (9 + losuj(9)) * kMsGodziny + minuta * kMsMinuty + sekunda * 1000 + milisekunda;
+            ms = (9 + losuj(9)) * kMsGodziny + minuta * kMsMinuty + sekunda * 1000 + milisekunda;
         }
-        return LiczbaZChwili(c);
+        return LiczbaZChwiliDnia(dzienChwili, static_cast<int>(ms));
     }
     if (tryb != 1) {
         return odniesienie;
@@ -245,18 +225,18 @@ double CzasZdarzenia(int dzien, int tryb, double odniesienie, const TLosuj& losu
     // After the day's last event, by a step that shrinks near midnight so the
     // event stays on its day.
     if (godzina < 23) {
-        c.Ms += (5 + losuj(8)) * kMsMinuty;
-        c.Ms = c.Ms / kMsMinuty * kMsMinuty + losuj(55) * 1000 + losuj(995);
+        ms += (5 + losuj(8)) * kMsMinuty;
+        ms = ms / kMsMinuty * kMsMinuty + losuj(55) * 1000 + losuj(995);
     } else if (minuta < 59) {
-        c.Ms += (12 + losuj(41)) * 1000;
-        c.Ms = c.Ms / 1000 * 1000 + losuj(995);
+        ms += (12 + losuj(41)) * 1000;
+        ms = ms / 1000 * 1000 + losuj(995);
     } else if (sekunda < 59) {
-        c.Ms += 1 + losuj(500);
-        c.Ms = c.Ms / 1000 * 1000 + losuj(995);
+        ms += 1 + losuj(500);
+        ms = ms / 1000 * 1000 + losuj(995);
     } else if (milisekunda < 999) {
-        c.Ms += 1;
+        ms += 1;
     }
-    return LiczbaZChwili(c);
+    return LiczbaZChwiliDnia(dzienChwili, static_cast<int>(ms));
 }
 
 } // namespace kredana

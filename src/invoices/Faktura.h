@@ -62,8 +62,9 @@ TPozycjaFaktury PozycjaZeSprzedazy(const TSprzedazDoFaktury& s);
 // Sum of the line values.
 TKwota SumaPozycji(const std::vector<TPozycjaFaktury>& pozycje);
 
-// The stored description of edited lines is the sales' OpisZLinii: each
-// cut to 35 characters, always three CR LF separators.
+// The description of a stored line the line editor changes is the sales'
+// OpisZLinii: each line cut to 35 characters, always three CR LF separators;
+// a line not yet stored keeps its lines whole (PozycjaFaktury.h).
 
 // A stored invoice as it is read back, without its running total, which is
 // the sum of its lines.

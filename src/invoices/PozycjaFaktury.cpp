@@ -6,6 +6,8 @@
 #include "core/Teksty.h"
 #include "sales/WidokSprzedazy.h"
 
+#include <algorithm>
+
 namespace kredana {
 
 namespace {
@@ -50,6 +52,17 @@ std::optional<TOdmowaPozycji> SprawdzPozycje(const TWpisPozycji& wpis, TPozycjaF
 
 std::string OpisPozycji(const TPozycjaFaktury& p) {
     return OpisZLinii({p.OpisLinia1, p.OpisLinia2, p.OpisLinia3, p.OpisLinia4});
+}
+
+std::string OpisNiezapisanejPozycji(const std::array<std::string, 4>& linie) {
+    if (std::all_of(linie.begin(), linie.end(), [](const std::string& l) { return Przytnij(l).empty(); })) {
+        return {};
+    }
+    std::string opis(Przytnij(linie[0]));
+    for (std::size_t i = 1; i < linie.size(); ++i) {
+        opis.append("\r\n").append(Przytnij(linie[i]));
+    }
+    return opis;
 }
 
 std::string IloscMasaTekst(TKwota iloscMasa, TJednostka jednostka) {

@@ -44,6 +44,10 @@ std::optional<TOdmowaPozycji> SprawdzPozycje(const TWpisPozycji& wpis, TPozycjaF
 // The description as stored from a line's four lines: each trimmed and cut
 // to kZnakowLiniiPozycji characters, always three CR LF separators.
 std::string OpisPozycji(const TPozycjaFaktury& pozycja);
+// The description a line not yet stored takes back from the line editor's
+// four lines: each trimmed, none cut, always three CR LF separators (empty
+// when all are blank). The invoice stores it so with the line.
+std::string OpisNiezapisanejPozycji(const std::array<std::string, 4>& linie);
 
 // The quantity field's texts. As loaded: empty when negative or without a
 // unit, two decimals for grams, up to two for pieces.

@@ -46,7 +46,9 @@ void THistoriaUmowyForm::OdswiezHistorie() {
     }
     std::string komunikat;
     if (!SprawdzKasjera(baza, kontekst.UstawieniaLokalne.ZalogowanyKasjer, uprawnienia, komunikat)) {
-        platforma::PokazBlad(this, QString::fromStdString(komunikat));
+        if (!komunikat.empty()) {
+            platforma::PokazBlad(this, QString::fromStdString(komunikat));
+        }
         platforma::ZakonczProgram(1);
         return;
     }

@@ -678,7 +678,10 @@ void TKredanaMainForm::Kasa() {
     std::string komunikat;
     TUprawnienia uprawnienia;
     if (!SprawdzKasjera(baza, kasjer, uprawnienia, komunikat)) {
-        platforma::PokazBlad(this, Q(komunikat));
+        // A read failure is told; a cashier whose row is gone is not.
+        if (!komunikat.empty()) {
+            platforma::PokazBlad(this, Q(komunikat));
+        }
         return;
     }
     kontekst.Uprawnienia = uprawnienia;

@@ -63,7 +63,7 @@ int WczytajDanePunktuWydruku(TBaza& baza, const TKonfiguracjaPunktu& konfiguracj
                 return -1;
             }
             const TPunkt* p = konfiguracja.Punkt(*numer);
-            if (!p) {
+            if (!p || !konfiguracja.DyrektywyPunktu(*numer, punkt.Dyrektywy)) {
                 komunikat = kKomunikatBrakPunktu;
                 return -1;
             }

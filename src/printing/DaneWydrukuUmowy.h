@@ -15,8 +15,9 @@ class TBaza;
 // Reads the point's part of the documents: the header lines (the point's
 // name, street and city lines as configured, the firm's NIP line when zNIP
 // and the NIP is a valid one, the phone line), the two address lines without
-// mark-up, and the firm's name. 0 done; -2 no database; -1 failure: logged,
-// komunikat holds the message, and the caller ends the program.
+// mark-up, the firm's name and the point's switches. 0 done; -2 no database;
+// -1 failure: logged, komunikat holds the message, and the caller ends the
+// program.
 int WczytajDanePunktuWydruku(TBaza& baza, const TKonfiguracjaPunktu& konfiguracja, bool zNIP,
                              TDanePunktuWydruku& punkt, std::string& komunikat);
 

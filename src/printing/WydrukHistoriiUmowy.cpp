@@ -113,7 +113,7 @@ std::vector<std::string> TrescHistoriiUmowy(const TUmowa& umowa, const TListaZda
     l.push_back("|" + Kreski(104) + "|");
     if (umowa.TypUmowy == TTypUmowy::KupnoOdkup) {
         WydrukStronIWarunkowUmowy(l, punkt.LinieNaglowka, "SPRZEDAJĄCY", "KUPUJĄCY", umowa, ClientSide, 102,
-                                  true);
+                                  true, punkt.Dyrektywy.WariantUmowaSprzedazyIUzytkowania);
     } else if (umowa.TypUmowy == TTypUmowy::Przechowanie) {
         WydrukStronIWarunkowUmowy(l, punkt.LinieNaglowka, "SKŁADAJĄCY", "PRZECHOWAWCA", umowa, ClientSide,
                                   102, true);

@@ -12,12 +12,15 @@ namespace kredana {
 // The point's part of a contract document: the header lines (firm name and
 // address lines as configured, the NIP line, the phone line; they may carry
 // mark-up and print as they come), the two address lines without mark-up (the
-// place of storage) and the firm's name (named by the stolen-goods clause).
+// place of storage), the firm's name (named by the stolen-goods clause) and
+// the point's switches, which word the terms of every document that prints
+// them.
 struct TDanePunktuWydruku {
     std::vector<std::string> LinieNaglowka;
     std::string AdresLinia1;
     std::string AdresLinia2;
     std::string NazwaFirmy;
+    TDyrektywyPunktu Dyrektywy;
 };
 
 // The wording a contract is printed in.
@@ -42,7 +45,8 @@ inline constexpr int kSzerokoscUmowy = 106;
 // appended unless the contract is saved (ID_Umowy > 0) or an unsaved one
 // (-1). The client's values are made safe against mark-up here.
 // WariantUzytkowania (the point's sale-and-usage switch) words the terms of a
-// Kupno-Odkup contract as sale and usage.
+// Kupno-Odkup contract as sale and usage: a caller that asks for the terms
+// passes the point's switch.
 void WydrukStronIWarunkowUmowy(std::vector<std::string>& Lines, const std::vector<std::string>& HeaderLines,
                                std::string_view ClientRole, std::string_view PointRole, const TUmowa& Umowa,
                                int ClientSide, int Width, bool WithTerms, bool WariantUzytkowania = false);

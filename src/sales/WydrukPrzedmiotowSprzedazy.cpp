@@ -23,7 +23,7 @@ std::vector<std::string> NaglowekWydrukuPrzedmiotow(const TUmowa& umowa, const T
     l.push_back("|" + Kreski(129) + "|");
     if (umowa.TypUmowy == TTypUmowy::KupnoOdkup) {
         WydrukStronIWarunkowUmowy(l, punkt.LinieNaglowka, "SPRZEDAJĄCY", "KUPUJĄCY", umowa, ClientSide, 127,
-                                  true);
+                                  true, punkt.Dyrektywy.WariantUmowaSprzedazyIUzytkowania);
     } else if (umowa.TypUmowy == TTypUmowy::Przechowanie) {
         WydrukStronIWarunkowUmowy(l, punkt.LinieNaglowka, "SKŁADAJĄCY", "PRZECHOWAWCA", umowa, ClientSide,
                                   127, true);

@@ -57,23 +57,50 @@ TEST(Daty, TekstyDatIDatCzasow) {
     EXPECT_EQ(DataCzasNaTekst(kBrakDaty, 0), "");
 }
 
+// A stored moment near midnight stays on its own day and its time is cut to
+// the second (and to the minute when shown), never rounded up.
 TEST(Daty, DataCzasZapisany) {
+    const int d = 45351; // 2024-02-29
+    auto chwila = [d](double sekundy) { return d + sekundy / 86400.0; };
     struct Przypadek {
         double wartosc;
         int dzien, sekunda;
+        const char* tekst;
     };
     const Przypadek przypadki[] = {
-        {45351.5, 45351, 43200},    {45351.0, 45351, 0}, {-1.25, -1, 21600},
-        {45351.99999999, 45352, 0}, {-1.0, -1, 0},
+        {45351.5, d, 43200, "2024-02-29 12:00"},
+        {45351.0, d, 0, "2024-02-29 00:00"},
+        {chwila(59.6), d, 59, "2024-02-29 00:00"},
+        {chwila(13 * 3600 + 59 * 60 + 59.9), d, 13 * 3600 + 59 * 60 + 59, "2024-02-29 13:59"},
+        {chwila(86399.0), d, 86399, "2024-02-29 23:59"},
+        {chwila(86399.5), d, 86399, "2024-02-29 23:59"},
+        {chwila(86399.999), d, 86399, "2024-02-29 23:59"},
+        {chwila(86399.9996), d, 86399, "2024-02-29 23:59"},
+        {45351.99999999, d, 86399, "2024-02-29 23:59"},
+        {45352.0, d + 1, 0, "2024-03-01 00:00"},
+        {-1.25, -1, 21600, ""}, // day -1 is also "no date": no text
+        {-1.0, -1, 0, ""},
     };
     for (const auto& p : przypadki) {
-        auto dc = DataCzasZLiczby(p.wartosc);
+        const TDataCzas dc = DataCzasZLiczby(p.wartosc);
         EXPECT_EQ(dc.Dzien, p.dzien) << p.wartosc;
         EXPECT_EQ(dc.Sekunda, p.sekunda) << p.wartosc;
+        EXPECT_EQ(DataCzasNaTekst(dc.Dzien, dc.Sekunda), p.tekst);
     }
     EXPECT_DOUBLE_EQ(LiczbaZDatyCzasu(45351, 43200), 45351.5);
     EXPECT_DOUBLE_EQ(LiczbaZDatyCzasu(-1, 21600), -1.25);
-    auto dc = DataCzasZLiczby(LiczbaZDatyCzasu(45351, 13 * 3600 + 7));
-    EXPECT_EQ(dc.Dzien, 45351);
-    EXPECT_EQ(dc.Sekunda, 13 * 3600 + 7);
+    EXPECT_EQ(ChwilaDniaZLiczby(chwila(86399.9996)).Milisekunda, kMsDoby - 1);
+    EXPECT_EQ(ChwilaDniaZLiczby(LiczbaZChwiliDnia(d, 43'200'123)).Milisekunda, 43'200'123);
+}
+
+// Every whole second the program writes, on a day far on either side of the
+// epoch, reads back as that second of that day.
+TEST(Daty, ZapisanaSekundaWracaTaSama) {
+    for (int dzien : {45351, 2958465, -693593}) {
+        for (int sekunda = 0; sekunda < 86400; ++sekunda) {
+            const TDataCzas dc = DataCzasZLiczby(LiczbaZDatyCzasu(dzien, sekunda));
+            ASSERT_EQ(dc.Dzien, dzien) << sekunda;
+            ASSERT_EQ(dc.Sekunda, sekunda) << dzien;
+        }
+    }
 }

@@ -156,15 +156,23 @@ TEST_F(SprawdzanieKasjera, KasjerZRolamiIMaskami) {
     EXPECT_TRUE(CzyDozwolone(u, true, TPrawoKasjera::WejscieDoBilansuKasowego));
 }
 
-TEST_F(SprawdzanieKasjera, BrakujacyLubNieczytelnyKasjerToKomunikat) {
+// The logged-in cashier's row gone or unreadable: false at once, with no
+// message and nothing logged; what was read so far is kept.
+TEST_F(SprawdzanieKasjera, BrakujacyLubNieczytelnyKasjerBezKomunikatu) {
     Wykonaj("UPDATE Stale SET LogowanieKasjerow=1");
     DodajKasjera(3, "", PrawaNaTekst(1));
-    DodajKasjera(4, RoleNaTekst(1), "12x");
+    DodajKasjera(4, RoleNaTekst(kRolaAdministrator), "12x");
     DodajKasjera(5, RoleNaTekst(1), PrawaNaTekst(1), " ");
     for (int id : {2, 3, 4, 5}) {
+        komunikat = "poprzedni";
         EXPECT_FALSE(SprawdzKasjera(baza, id, u, komunikat)) << id;
-        EXPECT_EQ(komunikat, kKomunikatBladOdczytu) << id;
+        EXPECT_EQ(komunikat, "") << id;
+        EXPECT_TRUE(u.HasloGlowneUstawione) << id; // the main password is not read
+        EXPECT_EQ(u.KasjerAdministrator, id == 4) << id;
+        EXPECT_EQ(u.PrawaKasjera, id == 5 ? 1 : 0) << id;
+        EXPECT_TRUE(baza.Zapytanie.Tekst().empty()) << id;
     }
+    EXPECT_EQ(folder.CzytajPlik("Error.log").find("SprawdzKasjera"), std::string::npos);
     // A login switch that is neither 0 nor 1 reads no cashier.
     Wykonaj("UPDATE Stale SET LogowanieKasjerow=2");
     EXPECT_TRUE(SprawdzKasjera(baza, 2, u, komunikat));

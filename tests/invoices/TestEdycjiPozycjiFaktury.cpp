@@ -67,7 +67,13 @@ TEST(RegulyEdycjiPozycji, PrzyjeteWartosci) {
     EXPECT_EQ(p.OpisLinia2, "Linia 2");
     EXPECT_EQ(p.Data, 7);
     EXPECT_EQ(p.Wartosc, 5);
+    // A stored line's save cuts each line to 35; a line not yet stored keeps
+    // them whole.
     EXPECT_EQ(OpisPozycji(p), std::string(35, 'a') + "\r\nLinia 2\r\n\r\n");
+    EXPECT_EQ(OpisNiezapisanejPozycji({p.OpisLinia1, p.OpisLinia2, p.OpisLinia3, p.OpisLinia4}),
+              dluga + "\r\nLinia 2\r\n\r\n");
+    EXPECT_EQ(OpisNiezapisanejPozycji({"", " ", "", " ostatnia "}), "\r\n\r\n\r\nostatnia");
+    EXPECT_EQ(OpisNiezapisanejPozycji({"", " ", "", ""}), "");
 }
 
 TEST(RegulyEdycjiPozycji, TekstyPolaIlosci) {

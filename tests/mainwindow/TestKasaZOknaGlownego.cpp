@@ -7,6 +7,7 @@
 #include "mainwindow/uKredanaMain.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
+#include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/OddzialTestowy.h"
 #include "tests/support/SkryptTestu.h"
@@ -55,7 +56,7 @@ private slots:
             int logowanie;
             int kasjer;
             bool trybAdministratora;
-            const char* powod; // nullptr: the window opens
+            const char* powod; // nullptr: the window opens; "": refused with no message
         };
         const Przypadek przypadki[] = {
             {"bez prawa", 1, bezPrawa, false, "Zalogowany kasjer nie posiada uprawnień."},
@@ -64,6 +65,8 @@ private slots:
             {"rola administratora", 1, administrator, false, nullptr},
             {"tryb administratora", 1, bezPrawa, true, nullptr},
             {"logowanie wyłączone", 0, bezPrawa, false, nullptr},
+            // The logged-in cashier's row deleted from another workstation.
+            {"kasjer usunięty", 1, administrator + 100, false, ""},
         };
         for (const auto& p : przypadki) {
             baza.Polaczenie.Wykonaj("UPDATE Stale SET LogowanieKasjerow=" + std::to_string(p.logowanie));
@@ -76,7 +79,9 @@ private slots:
             bool bilans = false;
             QString tytul;
             if (p.powod != nullptr) {
-                skrypt::DodajOdpowiedz(odmowa + QString::fromUtf8(p.powod));
+                if (*p.powod != '\0') {
+                    skrypt::DodajOdpowiedz(odmowa + QString::fromUtf8(p.powod));
+                }
             } else {
                 platforma::OczekujOkna([&](QDialog* d) {
                     ++okna;
@@ -97,6 +102,7 @@ private slots:
             // The next free number comes first: no contract is shown then.
             QCOMPARE(okno->BiezacaUmowa.ID_Umowy, p.powod != nullptr ? umowa : 0);
             QVERIFY2(skrypt::Bledy().isEmpty(), p.opis);
+            QVERIFY2(!platforma::CzyProgramKonczy(), p.opis);
         }
         testy::ZapiszZrzut(okno, "kasa_okno_glowne");
         okno->Kontekst().TrybAdministratora = false;

@@ -1,18 +1,22 @@
 #include "core/Baza.h"
 #include "core/Daty.h"
+#include "core/KonfiguracjaPunktu.h"
 #include "core/Teksty.h"
 #include "core/UstawieniaLokalne.h"
 #include "core/ZdarzeniaUmowy.h"
+#include "printing/DaneWydrukuUmowy.h"
 #include "sales/PrzedmiotSprzedazy.h"
 #include "sales/RejestrSprzedazy.h"
 #include "sales/WydrukPrzedmiotowSprzedazy.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/TestNowejBazy.h"
+#include "tests/support/Wzorzec.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <utility>
 
 using namespace kredana;
 using testy::Liczba;
@@ -210,6 +214,50 @@ TEST_F(RejestrSprzedazy, ZmianyStatusuIUsuwanie) {
     ASSERT_EQ(r.Przedmioty.size(), 1u);
     EXPECT_EQ(r.Przedmioty[0].ID_SprzedazCzesciowa, c);
     EXPECT_FALSE(r.JestOtwarty);
+}
+
+// An item marked as sold in the last second of a day is sold on that day,
+// and the register shows that day's 23:59, never the next day's 00:00.
+TEST_F(RejestrSprzedazy, SprzedanyTuzPrzedPolnoca) {
+    Wykonaj("UPDATE Stale SET PokazujGodzine=1");
+    for (const double sekunda : {86399.0, 86399.5, 86399.9996}) {
+        const std::int32_t a = Przedmiot("A", Zl(10000), -1, S::Sejf);
+        ASSERT_EQ(ZapiszStatusPrzedmiotu(baza, 1, a, S::OznaczonyJakoSprzedany, kDzis + sekunda / 86400.0,
+                                         komunikat),
+                  0);
+        EXPECT_EQ(Zapisany(a).DataSprzedazy, kDzis) << sekunda;
+        const TRejestrSprzedazy r = Rejestr();
+        for (const TPozycjaRejestru& p : r.Przedmioty) {
+            if (p.ID_SprzedazCzesciowa == a) {
+                EXPECT_EQ(p.DataSprzedazyTekst, "2024-06-10 23:59") << sekunda;
+            }
+        }
+    }
+}
+
+// The print-out's heading: the parties and the contract's terms, worded as
+// the point's switch says (sale and usage at such a point).
+TEST_F(RejestrSprzedazy, NaglowekWydrukuWedlugPunktu) {
+    Wykonaj(
+        "UPDATE Umowy SET Nazwisko='Kowalski', Imie='Jan', Ulica='ul. Długa 5', Miasto='00-950 Warszawa'");
+    const std::pair<const char*, const char*> przypadki[] = {
+        {"", "printing/dane/sprzedaz_czesciowa_odkup.txt"},
+        {"WariantUmowaSprzedazyIUzytkowania", "printing/dane/sprzedaz_czesciowa_uzytkowanie.txt"},
+    };
+    for (const auto& [wariant, wzorzec] : przypadki) {
+        TKonfiguracjaPunktu konfiguracja;
+        konfiguracja.Punkty[1] = {"LOMBARD POD ZEGAREM", "ul. Piękna 12", "00-549 Warszawa", "", wariant};
+        TUmowa umowa;
+        TDanePunktuWydruku punkt;
+        int strona = 0;
+        ASSERT_EQ(
+            WczytajUmoweDoWydruku(baza, konfiguracja, 1, TDyrektywyPunktu{}, umowa, punkt, strona, komunikat),
+            0)
+            << komunikat;
+        const std::string roznica = testy::RoznicaWzorca(
+            wzorzec, testy::TekstLinii(NaglowekWydrukuPrzedmiotow(umowa, punkt, strona)));
+        EXPECT_TRUE(roznica.empty()) << roznica;
+    }
 }
 
 // The item table's lines: every item, or the one asked for, 131 wide.

@@ -86,7 +86,9 @@ int PokazZdarzenie(TKontekstProgramu& kontekst, QWidget* okno, std::int32_t ID_Z
     std::string komunikat;
     const int kasjer = kontekst.UstawieniaLokalne.ZalogowanyKasjer;
     if (!SprawdzKasjera(kontekst.Baza, kasjer, uprawnienia, komunikat)) {
-        platforma::PokazBlad(okno, Q(komunikat));
+        if (!komunikat.empty()) {
+            platforma::PokazBlad(okno, Q(komunikat));
+        }
         return -1;
     }
     TRodzajZdarzenia rodzaj = TRodzajZdarzenia::Nieznany;

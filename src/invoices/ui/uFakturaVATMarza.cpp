@@ -208,7 +208,9 @@ TFakturaVATMarzaForm::TFakturaVATMarzaForm(TKontekstProgramu& kontekst, QWidget*
 }
 
 void TFakturaVATMarzaForm::Zakonczenie(const std::string& komunikat) {
-    platforma::PokazBlad(this, Q(komunikat));
+    if (!komunikat.empty()) {
+        platforma::PokazBlad(this, Q(komunikat));
+    }
     platforma::ZakonczProgram();
 }
 
@@ -432,8 +434,6 @@ void TFakturaVATMarzaForm::SpeedButtonKlientClick() {
         }
         UstawNabywce(linie);
         Nabywca_ID_Firmy = rejestr.ID_Firmy;
-    } else if (rejestr.NabywcaUsuniety) {
-        WyczyscNabywce();
     }
 }
 
@@ -580,7 +580,8 @@ void TFakturaVATMarzaForm::Dalej() {
         p.Jednostka = edytor.Jednostka;
         p.RodzajPrzedmiotu = edytor.RodzajPrzedmiotu;
         p.IloscMasa = edytor.IloscMasa;
-        p.Opis = OpisZLinii({edytor.OpisLinia1, edytor.OpisLinia2, edytor.OpisLinia3, edytor.OpisLinia4});
+        p.Opis = OpisNiezapisanejPozycji(
+            {edytor.OpisLinia1, edytor.OpisLinia2, edytor.OpisLinia3, edytor.OpisLinia4});
     }
     OdswiezPozycje();
     DrawGridPozycje->WybierzWiersz(wiersz);

@@ -64,9 +64,9 @@ void TFakturaVATMarzaPozycjaForm::Zbuduj() {
 
     Etykieta(g, "Przedmiot:", 10, 23);
     for (std::size_t i = 0; i < EditOpis.size(); ++i) {
-        // The stored line keeps 35 characters: the edit takes no more, so
-        // nothing the cashier sees is cut at saving.
-        auto* e = new TEditTekstuCP1250(g, kZnakowLiniiPozycji);
+        // No limit while typing: a stored line is cut when its save writes it,
+        // a line not yet stored goes back to the invoice whole.
+        auto* e = new TEditTekstuCP1250(g);
         e->setObjectName(QString("EditOpis%1").arg(i + 1));
         e->setGeometry(136, 20 + static_cast<int>(i) * 26, 265, 21);
         e->installEventFilter(this);
@@ -187,13 +187,7 @@ void TFakturaVATMarzaPozycjaForm::Przyjmij(const TPozycjaFaktury& p) {
 void TFakturaVATMarzaPozycjaForm::Pokaz() {
     const std::array<const std::string*, 4> linie{&OpisLinia1, &OpisLinia2, &OpisLinia3, &OpisLinia4};
     for (std::size_t i = 0; i < EditOpis.size(); ++i) {
-        const QString tekst = Q(std::string(Przytnij(*linie[i])));
-        // A longer line handed in by the caller is shown whole and handed back
-        // whole; a stored line shows what its save keeps.
-        if (ID_Pozycji_Faktury <= 0 && tekst.size() > kZnakowLiniiPozycji) {
-            static_cast<TEditTekstuCP1250*>(EditOpis[i])->UstawLimit(static_cast<int>(tekst.size()));
-        }
-        EditOpis[i]->setText(tekst);
+        EditOpis[i]->setText(Q(std::string(Przytnij(*linie[i]))));
     }
     MyComboBoxRodzajPrzedmiotu->setCurrentIndex(RodzajPrzedmiotuNaListe(RodzajPrzedmiotu));
     LabelDataSprzedazy->setText(Data < 0 ? QString() : Q(DataNaTekst(Data)));

@@ -13,7 +13,6 @@
 #include "platform/Siatka.h"
 #include "platform/Zakonczenie.h"
 
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -119,9 +118,6 @@ void TFirmyForm::UstawPrzyciski(bool sa) {
 void TFirmyForm::Wczytaj() {
     if (!baza.CzyBazaDostepna()) {
         return;
-    }
-    if (nabywca == 0) {
-        nabywca = ID_Firmy;
     }
     std::string komunikat;
     if (WczytajFirmy(baza, ListaFirm, komunikat) == -1) {
@@ -321,28 +317,8 @@ void TFirmyForm::ActionF3Execute() {
     }
 }
 
-// The invoice's buyer deleted here must not stay chosen there: the list was
-// read again after every deletion, so a buyer missing from it is gone.
-void TFirmyForm::SprawdzNabywce() {
-    if (Wybrano || nabywca <= 0 || !baza.CzyBazaDostepna()) {
-        return;
-    }
-    const bool jest = std::any_of(ListaFirm.begin(), ListaFirm.end(),
-                                  [this](const TFirma& f) { return f.ID_Firmy == nabywca; });
-    if (!jest) {
-        NabywcaUsuniety = true;
-        ID_Firmy = 0;
-    }
-}
-
 void TFirmyForm::SpeedButtonPowrotClick() {
-    SprawdzNabywce();
     Zakoncz(0);
-}
-
-void TFirmyForm::closeEvent(QCloseEvent* zdarzenie) {
-    SprawdzNabywce();
-    TForma::closeEvent(zdarzenie);
 }
 
 bool TFirmyForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {

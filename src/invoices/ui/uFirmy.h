@@ -21,9 +21,9 @@ class TBaza;
 // The buyer register: lists the firms by name, adds, changes and deletes them
 // (TFirmaForm), finds one (TZnajdzFirmeForm, F3 the next) and hands the chosen
 // one back. The invoice window sets ID_Firmy to its buyer before showing it;
-// afterwards Wybrano with ID_Firmy is the choice. When the register closes
-// without a choice while the buyer it was opened with has been deleted,
-// NabywcaUsuniety tells the invoice window to drop its buyer.
+// afterwards Wybrano with ID_Firmy is the choice. Closed without a choice,
+// the register hands nothing back: the invoice keeps its buyer, even one
+// deleted here, since an invoice keeps its own copy of the buyer's data.
 class TFirmyForm : public platforma::TForma {
     Q_OBJECT
 public:
@@ -31,7 +31,6 @@ public:
 
     std::int32_t ID_Firmy = 0;
     bool Wybrano = false;
-    bool NabywcaUsuniety = false;
 
     std::vector<TFirma> ListaFirm;
     QString TekstSzukania;
@@ -51,7 +50,6 @@ public:
 protected:
     void Wczytaj() override;
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
-    void closeEvent(QCloseEvent* zdarzenie) override;
 
 private:
     void SpeedButtonWybierzClick();
@@ -66,11 +64,8 @@ private:
     // Opens the editor; true after a save, with its key and name key.
     bool OtworzEdytor(std::int32_t id, std::int32_t& zapisany, std::string& nazwa00);
     void UstawPrzyciski(bool sa);
-    void SprawdzNabywce();
 
     TBaza& baza;
-    // The buyer the register was opened with: a deletion may take its row.
-    std::int32_t nabywca = 0;
     bool edytorOtwarty = false;
     bool szukanieOtwarte = false;
 };

@@ -221,20 +221,37 @@ private slots:
             QCOMPARE(f.EditIloscMasa->text(), QString("2"));           // the zero shown is typed over
             QCOMPARE(f.LabelCenaJednostkowa->text(), QString("0,01")); // 0,005 rounds up
             Klawisz(Qt::Key_Down);
-            testy::Wpisz(QString(40, QChar('b'))); // a typed line stops at 35
-            QCOMPARE(f.EditOpis[0]->text(), QString(35, QChar('b')));
-            f.EditOpis[0]->clear();
+            testy::Wpisz(QString(40, QChar('b'))); // no limit while typing
+            QCOMPARE(f.EditOpis[0]->text(), QString(40, QChar('b')));
             Klawisz(Qt::Key_F2);
             QVERIFY(!f.isVisible());
         });
         QVERIFY(f.Zapisano);
-        QCOMPARE(f.OpisLinia1, std::string());
+        QCOMPARE(f.OpisLinia1, std::string(40, 'b'));
         QCOMPARE(f.OpisLinia2, dluga.toStdString());
         QCOMPARE(f.IloscMasa, TKwota{2'000'000});
         QCOMPARE(f.Jednostka, TJednostka::Gram);
         QCOMPARE(f.RodzajPrzedmiotu, TRodzajPrzedmiotu::Srebro);
         QCOMPARE(f.Data, NumerDnia(2024, 6, 4));
         QCOMPARE(t.Tekst("Opis"), std::string("Obrączka\r\nzłota"));
+    }
+
+    // A stored line takes a longer line while typing; its save cuts each line
+    // to 35 characters.
+    void zapisanaPozycjaCietaPrzyZapisie() {
+        TBazaPozycji t;
+        TOkno f(t.baza);
+        f.ID_Pozycji_Faktury = t.id;
+        Otworz(f, [&] {
+            testy::Wpisz(" próby 585 z białego złota i diamentem");
+            QCOMPARE(f.EditOpis[0]->text(),
+                     QString::fromUtf8("Obrączka próby 585 z białego złota i diamentem"));
+            Klawisz(Qt::Key_F2);
+            QVERIFY(!f.isVisible());
+        });
+        QVERIFY(f.Zapisano);
+        // The first 35 characters of the trimmed line, its last blank kept.
+        QCOMPARE(t.Tekst("Opis"), std::string("Obrączka próby 585 z białego złota \r\nzłota\r\n\r\n"));
     }
 
     void pustyOpisIEsc() {

@@ -346,14 +346,16 @@ private slots:
                 QCOMPARE(e->ID_Pozycji_Faktury, 0);
                 QCOMPARE(e->OpisLinia1, std::string("Łańcuszek"));
                 QCOMPARE(e->Wartosc, TKwota{10'000'000});
-                e->OpisLinia2 = "próba 925";
+                e->OpisLinia2 = "próba 925, długość pięćdziesiąt centymetrów";
                 e->Jednostka = TJednostka::Sztuka;
                 e->IloscMasa = 1'000'000;
                 e->Zapisano = true;
                 e->reject();
             });
             Klawisz(Qt::Key_Return);
-            QCOMPARE(okno.ListaPozycji[2].Opis, std::string("Łańcuszek\r\npróba 925\r\n\r\n"));
+            // A line not yet stored takes the editor's lines back uncut.
+            QCOMPARE(okno.ListaPozycji[2].Opis,
+                     std::string("Łańcuszek\r\npróba 925, długość pięćdziesiąt centymetrów\r\n\r\n"));
             QCOMPARE(okno.ListaPozycji[2].JednostkaTekst, std::string("szt."));
             QCOMPARE(t.Liczba("SELECT COUNT(*) FROM PozycjeFaktury"), 2);
             Klawisz(Qt::Key_Escape);
@@ -383,6 +385,52 @@ private slots:
         QVERIFY(!okno.Zapisano);
         QCOMPARE(t.Liczba("SELECT COUNT(*) FROM Faktury"), 0);
         QCOMPARE(t.Liczba("SELECT ID_Faktury FROM Zdarzenia WHERE ID_Zdarzenia=2"), 0);
+    }
+
+    // A stored invoice whose buyer firm is deleted in the register keeps its
+    // own copy of the buyer when the register is left by ESC: the block stays
+    // black and the invoice saves.
+    void usunietaFirmaZapisanejFaktury() {
+        TBazaFaktur t;
+        const std::int32_t id = t.FakturaDwochSprzedazy();
+        t.Wykonaj("UPDATE Faktury SET TerminPlatnosci=" + std::to_string(kDzis));
+        TFakturaVATMarzaForm okno(t.kontekst);
+        okno.ID_Faktury = id;
+        skrypt::DodajOdpowiedz("Czy usunąć firmę: Hurt-Złoto Sp. z o.o. ?", Odpowiedz::Tak);
+        skrypt::DodajOdpowiedz("Zmiany zostały zapisane pomyślnie.");
+        platforma::OczekujOkna([&](QDialog*) {
+            Aktywuj(&okno);
+            QTRY_VERIFY(okno.CzyWczytano());
+            const QString blok = okno.MemoNabywca->toPlainText();
+            QVERIFY(blok.startsWith(QString::fromUtf8("Hurt-Złoto")));
+            platforma::OczekujOkna([](QDialog* o) {
+                auto* r = qobject_cast<TFirmyForm*>(o);
+                QVERIFY(r != nullptr);
+                Aktywuj(r);
+                QTRY_VERIFY(r->CzyWczytano());
+                QCOMPARE(r->ListaFirm.size(), std::size_t(1));
+                Klawisz(Qt::Key_Delete);
+                QVERIFY(r->ListaFirm.empty());
+                Klawisz(Qt::Key_Escape);
+            });
+            Klawisz(Qt::Key_Insert);
+            QCOMPARE(t.Liczba("SELECT COUNT(*) FROM Firmy"), 0);
+            QCOMPARE(okno.Nabywca_ID_Firmy, 1);
+            QVERIFY(!okno.ZmianaNabywcy);
+            QCOMPARE(okno.MemoNabywca->toPlainText(), blok);
+            QCOMPARE(KolorTekstu(okno.LabelNabywca), QColor(Qt::black));
+            Klawisz(Qt::Key_F5);
+            Zatwierdz();
+            Klawisz(Qt::Key_F2);
+            QVERIFY(okno.Zapisano);
+            QCOMPARE(okno.MemoNabywca->toPlainText(), blok);
+            Klawisz(Qt::Key_Escape);
+        });
+        platforma::PokazModalnie(&okno);
+        QCOMPARE(t.Liczba("SELECT SposobPlatnosci FROM Faktury"), 1);
+        QCOMPARE(t.Liczba("SELECT Nabywca_ID_Firmy FROM Faktury"), 1);
+        QCOMPARE(testy::Tekst(t.baza.Polaczenie, "SELECT Nabywca_Nazwa1 || '|' || Nabywca_NIP FROM Faktury"),
+                 std::string("Hurt-Złoto|526-104-08-28"));
     }
 
     // A buyer deleted in the register while chosen: the save refuses and the

@@ -69,7 +69,7 @@ private slots:
     }
 
     // Opened on the invoice's buyer; a firm added, found, the buyer deleted:
-    // leaving the register then drops the invoice's buyer.
+    // leaving the register by ESC then chooses nothing.
     void rejestrKlawiszami() {
         TBazaFirm t;
         t.Dodaj({"Alfa", "", "ul. Polna 1", "Radom", "", "", "80010112345"});
@@ -161,7 +161,6 @@ private slots:
 
         platforma::PokazModalnie(&rejestr);
         QVERIFY(!rejestr.Wybrano);
-        QVERIFY(rejestr.NabywcaUsuniety);
         QCOMPARE(rejestr.ID_Firmy, 0);
         QCOMPARE(t.Ile(), 3);
         QCOMPARE(testy::Tekst(t.baza.Polaczenie, "SELECT Ulica || '|' || NIP || '|' || NIP2 FROM Firmy "
@@ -230,7 +229,6 @@ private slots:
         });
         platforma::PokazModalnie(&rejestr);
         QVERIFY(rejestr.Wybrano);
-        QVERIFY(!rejestr.NabywcaUsuniety);
         QCOMPARE(
             testy::Tekst(t.baza.Polaczenie, "SELECT Nazwa1 || '|' || Nazwa2 || '|' || NrDowodu || '|' || "
                                             "NrDowodu2 FROM Firmy WHERE ID_Firmy=" +

@@ -204,6 +204,23 @@ private slots:
         QCOMPARE(zakonczono, 0);
     }
 
+    // At a sale-and-usage point the terms of a Kupno-Odkup contract are those
+    // of sale and usage, as its contract prints them; the parties keep the
+    // history's names.
+    void historiaWPunkcieUzytkowania() {
+        stanowisko->kontekst->Konfiguracja.Punkty[1].Wariant = "WariantUmowaSprzedazyIUzytkowania";
+        const std::int32_t id = Umowa(1, 19);
+        Zdarzenie(id, {R::Przedluzenie, 29, 0, 0, 3750, 500, 0, 0, 59});
+        Zdarzenie(id, {R::Odbior, 40, 100000, 104000, 4000});
+        skrypt::DodajOdpowiedz(kPytanie, platforma::Odpowiedz::Tak);
+        WydrukHistoriiUmowy(*stanowisko->kontekst, nullptr, id);
+        const std::string tekst = JedenWydruk();
+        const std::string roznica =
+            testy::RoznicaWzorca("printing/dane/historia_umowy_uzytkowanie.txt", tekst);
+        QVERIFY2(roznica.empty(), roznica.c_str());
+        QCOMPARE(zakonczono, 0);
+    }
+
     // The contract's type names the parties and the redemption; a contract
     // without events has its column heads and no row separator.
     void typUmowyIBrakZdarzen() {

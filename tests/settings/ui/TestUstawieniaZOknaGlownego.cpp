@@ -162,6 +162,24 @@ private slots:
         okno->Kontekst().TrybAdministratora = false;
     }
 
+    // The logged-in cashier's row deleted from another workstation: the entry
+    // ends the program at once, with no message, and opens nothing.
+    void kasjerUsunietyKonczyBezKomunikatu() {
+        baza.Polaczenie.Wykonaj("UPDATE Stale SET LogowanieKasjerow=1");
+        UstawHasloGlowne("tajne");
+        okno->Kontekst().UstawieniaLokalne.ZalogowanyKasjer = 1'000'000;
+        int kod = 0;
+        platforma::UstawObslugeZakonczenia([&kod](int k) { kod = k; });
+        QTest::keyClick(okno, Qt::Key_U, Qt::ControlModifier);
+        QCOMPARE(kod, 1);
+        QCOMPARE(oknaUstawien, 0);
+        QVERIFY2(platforma::skrypt::Pokazane().isEmpty(),
+                 qPrintable(platforma::skrypt::Pokazane().join('\n')));
+        platforma::ZresetujZakonczenie();
+        okno->Kontekst().UstawieniaLokalne.ZalogowanyKasjer = 0;
+        baza.Polaczenie.Wykonaj("UPDATE Stale SET LogowanieKasjerow=0");
+    }
+
     // The settings asking for the administrative settings open them over the
     // main window's context; their Esc goes back to the settings.
     void ustawieniaAdministracyjne() {
