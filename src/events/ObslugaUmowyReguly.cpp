@@ -208,6 +208,7 @@ TWlaczenieOperacji WlaczenieOperacji(const TStanObslugi& s, int WybranaOperacja)
         w.GrupaWlaczona = true;
         w.Wlaczone.fill(true);
         w.Zaznaczona = WybranaOperacja >= 1 && WybranaOperacja <= kIloscOperacjiObslugi ? WybranaOperacja : 1;
+        w.WyroznijZaznaczona = true;
         return w;
     }
     if (!Zamknieta(u)) {

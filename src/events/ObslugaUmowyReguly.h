@@ -61,6 +61,9 @@ struct TWlaczenieOperacji {
     std::array<bool, kIloscOperacjiObslugi> Wlaczone{};
     std::array<bool, kIloscOperacjiObslugi> Przekreslone{};
     int Zaznaczona = 0; // the Tag of the selected choice, 0 none
+    // The selected choice's caption is made bold: only an open contract's
+    // load does it (a click on a choice always does).
+    bool WyroznijZaznaczona = false;
 };
 // WybranaOperacja: the Tag to select again after a reload (0 the default).
 TWlaczenieOperacji WlaczenieOperacji(const TStanObslugi& stan, int WybranaOperacja);

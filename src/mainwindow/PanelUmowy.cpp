@@ -7,6 +7,7 @@
 #include "invoices/ui/WykonajFakture.h"
 #include "mainwindow/SiatkaUmowy.h"
 #include "platform/Komunikaty.h"
+#include "platform/Memo.h"
 #include "platform/Styl.h"
 #include "platform/Zakonczenie.h"
 #include "printing/ui/WydrukHistoriiUmowy.h"
@@ -21,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextDocument>
 
 #include <utility>
 
@@ -30,6 +32,16 @@ namespace {
 
 constexpr int kSzerokoscDanych = 262;
 constexpr int kSzerokoscZdarzen = 723;
+constexpr int kWysokoscGrupy = 561;
+
+// Where the contract's controls stand: the corner of the data group, the
+// event group's width, the heights of the data group and the description,
+// the comment's check box and edit, the event group's top and height, the
+// event grid's height and the width of the buttons over it.
+struct TMiaryPanelu {
+    int Lewo, Gora, Zdarzenia, Dane, Opis, Komentarz, WysokoscKomentarza, EditKomentarza, GoraRaportu, Raport,
+        Siatka, Przycisk;
+};
 
 } // namespace
 
@@ -76,75 +88,92 @@ TPanelUmowy::TPanelUmowy(TUkladPanelu ukladPanelu, QWidget* rodzic) : QWidget(ro
         return;
     }
     const bool tylkoZdarzenia = uklad == TUkladPanelu::TylkoZdarzenia;
-    const int lewoZdarzen = tylkoZdarzenia ? 0 : kSzerokoscDanych + 8;
+    // The main window holds the controls in the group "  Szczegóły umowy  "
+    // within its fixed height, so its columns stand closer.
+    const bool wGrupie = uklad == TUkladPanelu::Glowny;
+    const TMiaryPanelu m =
+        wGrupie ? TMiaryPanelu{8, 20, 707, 480, 62, 482, 22, 506, 32, 500, 438, 225}
+                : TMiaryPanelu{0, 0, kSzerokoscZdarzen, 500, 78, 508, 24, 534, 34, 526, 464, 230};
+    QWidget* obszar = this;
+    if (wGrupie) {
+        groupSzczegoly = new QGroupBox(QString::fromUtf8("  Szczegóły umowy  "), this);
+        groupSzczegoly->setObjectName("GroupBoxSzczegolyUmowy");
+        groupSzczegoly->setGeometry(0, 0, kSzerokoscDanych + 8 + m.Zdarzenia + 16, kWysokoscGrupy);
+        obszar = groupSzczegoly;
+    }
+    const int lewoZdarzen = m.Lewo + (tylkoZdarzenia ? 0 : kSzerokoscDanych + 8);
     if (!tylkoZdarzenia) {
-        groupDane = new QGroupBox(QString::fromUtf8("  Dane umowy  "), this);
+        groupDane = new QGroupBox(QString::fromUtf8("  Dane umowy  "), obszar);
         groupDane->setObjectName("GroupBoxDaneUmowy");
-        groupDane->setGeometry(0, 0, kSzerokoscDanych, 500);
+        groupDane->setGeometry(m.Lewo, m.Gora, kSzerokoscDanych, m.Dane);
         siatkaUmowy = new TSiatkaUmowy(groupDane);
         siatkaUmowy->move(8, 20);
-        memoOpis = new QPlainTextEdit(groupDane);
-        memoOpis->setObjectName("MemoOpis");
-        memoOpis->setReadOnly(true);
-        memoOpis->setFocusPolicy(Qt::NoFocus);
-        memoOpis->setGeometry(8, 20 + TSiatkaUmowy::kIloscWierszy * TSiatkaUmowy::kWysokoscWiersza + 6, 246,
-                              78);
+        memoOpis = platforma::UtworzMemo(groupDane, "MemoOpis");
+        if (wGrupie) {
+            memoOpis->document()->setDocumentMargin(1);
+        }
+        const int goraOpisu = 20 + TSiatkaUmowy::kIloscWierszy * TSiatkaUmowy::kWysokoscWiersza + 6;
+        memoOpis->setGeometry(8, wGrupie ? goraOpisu - 4 : goraOpisu, 246, m.Opis);
         groupDane->setEnabled(false);
 
-        checkBoxKomentarz = new QCheckBox("Komentarz:", this);
+        checkBoxKomentarz = new QCheckBox("Komentarz:", obszar);
         checkBoxKomentarz->setObjectName("CheckBoxKomentarz");
-        checkBoxKomentarz->setGeometry(0, 508, 100, 24);
+        checkBoxKomentarz->setGeometry(m.Lewo, m.Gora + m.Komentarz, 100, m.WysokoscKomentarza);
         checkBoxKomentarz->setEnabled(false);
-        editKomentarz = new TEditKomentarza(this);
+        editKomentarz = new TEditKomentarza(obszar);
         editKomentarz->setObjectName("EditKomentarzOpis");
         editKomentarz->setMaxLength(127);
         QFont pogrubiona("Tahoma");
         pogrubiona.setPixelSize(13);
         pogrubiona.setBold(true);
         editKomentarz->setFont(pogrubiona);
-        editKomentarz->setGeometry(0, 534, kSzerokoscDanych, 26);
+        editKomentarz->setGeometry(m.Lewo, m.Gora + m.EditKomentarza, kSzerokoscDanych, 26);
         editKomentarz->setContextMenuPolicy(Qt::NoContextMenu);
         editKomentarz->setEnabled(false);
         connect(checkBoxKomentarz, &QCheckBox::clicked, this,
                 [this](bool zaznaczony) { UstawKomentarz(zaznaczony); });
 
-        labelStatus = new QLabel(this);
+        labelStatus = new QLabel(obszar);
         labelStatus->setObjectName("LabelStatus");
         QFont statusu("Tahoma");
         statusu.setPixelSize(19);
         statusu.setBold(true);
         labelStatus->setFont(statusu);
         labelStatus->setAlignment(Qt::AlignCenter);
-        labelStatus->setGeometry(lewoZdarzen, 0, kSzerokoscZdarzen, 30);
+        labelStatus->setGeometry(lewoZdarzen, m.Gora, m.Zdarzenia, 30);
     }
 
-    auto* groupRaport = new QGroupBox(QString::fromUtf8("  Historia umowy  "), this);
+    auto* groupRaport = new QGroupBox(QString::fromUtf8("  Historia umowy  "), obszar);
     groupRaport->setObjectName("GroupBoxRaport");
-    const int goraRaportu = tylkoZdarzenia ? 0 : 34;
-    groupRaport->setGeometry(lewoZdarzen, goraRaportu, kSzerokoscZdarzen, 526);
+    groupRaport->setGeometry(lewoZdarzen, m.Gora + (tylkoZdarzenia ? 0 : m.GoraRaportu), m.Zdarzenia,
+                             m.Raport);
     wydrukPotwierdzenia = new QPushButton("[CTRL + F3]  Wydruk potwierdzenia", groupRaport);
     wydrukHistorii = new QPushButton("[F10]  Wydruk historii umowy", groupRaport);
     faktura = new QPushButton("[CTRL + F]  Faktura", groupRaport);
-    wydrukPotwierdzenia->setGeometry(8, 20, 230, 28);
-    wydrukHistorii->setGeometry(246, 20, 230, 28);
-    faktura->setGeometry(484, 20, 230, 28);
+    int lewoPrzycisku = 8;
     for (auto* p : {wydrukPotwierdzenia, wydrukHistorii, faktura}) {
+        p->setGeometry(lewoPrzycisku, 20, m.Przycisk, 28);
+        lewoPrzycisku += m.Przycisk + 8;
         p->setEnabled(false);
         p->setFocusPolicy(Qt::NoFocus);
         p->setVisible(false);
     }
     panelZdarzen = new QWidget(groupRaport);
     panelZdarzen->setObjectName("PanelZdarzenia");
-    panelZdarzen->setGeometry(8, 54, kSzerokoscZdarzen - 16, 464);
+    panelZdarzen->setGeometry(8, 54, m.Zdarzenia - 16, m.Siatka);
     siatkaZdarzen = new TSiatkaZdarzen(panelZdarzen);
     siatkaZdarzen->setObjectName("DrawGridZdarzenia");
-    siatkaZdarzen->setGeometry(0, 0, kSzerokoscZdarzen - 16, 464);
+    siatkaZdarzen->setGeometry(0, 0, m.Zdarzenia - 16, m.Siatka);
     panelZdarzen->setEnabled(false);
     connect(siatkaZdarzen, &TSiatkaZdarzen::PokazZdarzenieZadane, this, &TPanelUmowy::PokazZdarzenieZadane);
     connect(siatkaZdarzen, &TSiatkaZdarzen::ZaznaczenieZmienione, this, [this]() { OdswiezPrzyciski(); });
     siatkaZdarzen->installEventFilter(this);
 
-    resize(tylkoZdarzenia ? kSzerokoscZdarzen : kSzerokoscDanych + 8 + kSzerokoscZdarzen, 560);
+    if (wGrupie) {
+        resize(groupSzczegoly->size());
+    } else {
+        resize(tylkoZdarzenia ? kSzerokoscZdarzen : kSzerokoscDanych + 8 + kSzerokoscZdarzen, 560);
+    }
 }
 
 void TPanelUmowy::UtworzDaneRaportu() {
@@ -175,10 +204,7 @@ void TPanelUmowy::UtworzDaneRaportu() {
     siatkaUmowy = new TSiatkaUmowy(szczegoly);
     siatkaUmowy->setObjectName("DrawGridUmowa");
     siatkaUmowy->move(0, 24);
-    memoOpis = new QPlainTextEdit(szczegoly);
-    memoOpis->setObjectName("MemoOpis");
-    memoOpis->setReadOnly(true);
-    memoOpis->setFocusPolicy(Qt::NoFocus);
+    memoOpis = platforma::UtworzMemo(szczegoly, "MemoOpis");
     QFont opisu("Tahoma");
     opisu.setPixelSize(12);
     memoOpis->setFont(opisu);
@@ -257,9 +283,7 @@ bool TPanelUmowy::PokazDaneUmowy(const TUmowa* wybrana) {
     labelStatus->setPalette(p);
     labelStatus->setText(pokazana ? QString::fromStdString(umowa.StatusTekst) : QString());
     siatkaUmowy->Pokaz(umowa);
-    QString opis = QString::fromStdString(umowa.Opis);
-    opis.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    memoOpis->setPlainText(opis);
+    platforma::PokazLinie(memoOpis, umowa.Opis);
     if (!pokazana) {
         panelKomentarz->setEnabled(false);
     }
@@ -353,9 +377,7 @@ void TPanelUmowy::PokazUmowe(const TUmowa& nowa, const TListaZdarzen& zdarzenia,
         labelStatus->setPalette(p);
         // The stored description whole, as it was written (lines beyond the
         // usual four included).
-        QString opis = QString::fromStdString(umowa.Opis);
-        opis.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        memoOpis->setPlainText(pokazana ? opis : QString());
+        platforma::PokazLinie(memoOpis, pokazana ? umowa.Opis : std::string());
         checkBoxKomentarz->setEnabled(pokazana);
         checkBoxKomentarz->setChecked(pokazana && umowa.Komentarz);
         UstawKomentarz(pokazana && umowa.Komentarz);

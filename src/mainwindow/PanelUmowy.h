@@ -52,7 +52,8 @@ protected:
 
 // Which parts of the panel a window shows.
 enum class TUkladPanelu {
-    Pelny,          // the contract and its events (main window, contract card)
+    Glowny,         // the contract and its events in the group "  Szczegóły umowy  " (main window)
+    Pelny,          // the contract and its events (contract card)
     TylkoZdarzenia, // the event group alone (history)
     TylkoDane       // the contract alone with its comment editor (report windows)
 };
@@ -65,7 +66,8 @@ class TPanelUmowy : public QWidget {
     Q_OBJECT
 public:
     explicit TPanelUmowy(TUkladPanelu uklad, QWidget* rodzic = nullptr);
-    // tylkoZdarzenia: the history's form, the event group alone.
+    // tylkoZdarzenia: the history's form, the event group alone; else the
+    // contract card's.
     explicit TPanelUmowy(bool tylkoZdarzenia, QWidget* rodzic = nullptr)
         : TPanelUmowy(tylkoZdarzenia ? TUkladPanelu::TylkoZdarzenia : TUkladPanelu::Pelny, rodzic) {}
 
@@ -193,6 +195,7 @@ private:
     TUmowa umowa;
     bool edycjaUmowy = true;
     QLabel* labelStatus = nullptr;
+    QGroupBox* groupSzczegoly = nullptr;
     QGroupBox* groupDane = nullptr;
     TSiatkaUmowy* siatkaUmowy = nullptr;
     QPlainTextEdit* memoOpis = nullptr;

@@ -194,7 +194,7 @@ void TKredanaMainForm::UtworzKontrolki() {
         p->setFixedHeight(24);
     }
 
-    panel = new TPanelUmowy(false, srodek);
+    panel = new TPanelUmowy(TUkladPanelu::Glowny, srodek);
     panel->move(8, 110);
     panel->UdostepnijWydrukPotwierdzenia(kontekst);
     panel->UdostepnijWydrukHistorii(kontekst);

@@ -24,7 +24,8 @@ void ZarejestrujCzcionki() {
 }
 
 // Fusion keeps 4 pixels on each side of a column title; the windows' narrow
-// columns were laid out for titles with 2.
+// columns were laid out for titles with 2. A password edit shows a star for
+// each character typed, not Fusion's dot.
 class TStylProgramu : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -33,6 +34,13 @@ public:
             return 2;
         }
         return QProxyStyle::pixelMetric(miara, opcja, widzet);
+    }
+    int styleHint(StyleHint wskazowka, const QStyleOption* opcja, const QWidget* widzet,
+                  QStyleHintReturn* zwrot) const override {
+        if (wskazowka == SH_LineEdit_PasswordCharacter) {
+            return '*';
+        }
+        return QProxyStyle::styleHint(wskazowka, opcja, widzet, zwrot);
     }
 };
 
@@ -43,6 +51,11 @@ void UstawStylAplikacji(QApplication& aplikacja) {
     QFont::insertSubstitutions("Courier New", {"Liberation Mono", "DejaVu Sans Mono"});
     QFont::insertSubstitutions("Tahoma", {"Liberation Sans", "DejaVu Sans"});
     aplikacja.setStyle(new TStylProgramu(QStringLiteral("Fusion")));
+    // A window that names no font of its own is drawn in Tahoma 8 (11 pixels
+    // at the 96 dpi the forms were laid out for), as are the message boxes.
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPixelSize(11);
+    aplikacja.setFont(tahoma);
     QPalette paleta = aplikacja.palette();
     paleta.setColor(QPalette::Active, QPalette::Highlight, QColor::fromRgb(kKolorFokusu));
     paleta.setColor(QPalette::Inactive, QPalette::Highlight, QColor::fromRgb(kKolorBezFokusu));

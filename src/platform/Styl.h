@@ -7,8 +7,10 @@ namespace platforma {
 // of a focused grid in RGB 196,219,244 (the stored $F4DBC4 is BGR), the
 // selected row of a grid without focus in $D3D3D3. The windows are laid out
 // for Tahoma: the faces of Debian's fonts-wine are registered with the
-// program; where they are missing "Tahoma", like "Courier New", is mapped to
-// installed faces. Column titles keep 2 pixels on each side, not Fusion's 4.
+// program, Tahoma 8 is the font of every window that names none, and where
+// the faces are missing "Tahoma", like "Courier New", is mapped to installed
+// faces. Column titles keep 2 pixels on each side, not Fusion's 4; password
+// edits mask with "*".
 void UstawStylAplikacji(QApplication& aplikacja);
 
 inline constexpr unsigned kKolorFokusu = 0xC4DBF4;    // RGB

@@ -126,6 +126,8 @@ TEST(ObslugaUmowyReguly, WlaczenieWyboru) {
         EXPECT_EQ(w.GrupaWlaczona, p.grupa);
         EXPECT_EQ(Maska(w.Wlaczone), p.wlaczone);
         EXPECT_EQ(w.Zaznaczona, p.zaznaczona);
+        // Only an open contract's load makes the selected caption bold.
+        EXPECT_EQ(w.WyroznijZaznaczona, s.Umowa.Status == TStatusUmowy::Otwarta);
         // A closed contract strikes out what it disables; an open one nothing.
         const bool zamknieta = s.Umowa.Status == TStatusUmowy::Zamknieta;
         std::string przekreslone = zamknieta ? Maska(w.Wlaczone) : std::string(17, '+');

@@ -23,6 +23,7 @@
 #include "tests/support/Zrzut.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,6 +76,23 @@ private slots:
         QVERIFY(okno->BiezacaUmowa.ID_Umowy > 0);
         QVERIFY(!okno->ListaZdarzen.empty());
         QVERIFY(!okno->Panel()->LabelStatus()->text().isEmpty());
+        // The status line, the contract's data, the comment and the events
+        // stand in the group "  Szczegóły umowy  ", which the window shows
+        // whole.
+        const auto* szczegoly = okno->findChild<QGroupBox*>("GroupBoxSzczegolyUmowy");
+        QVERIFY(szczegoly != nullptr);
+        QCOMPARE(szczegoly->title(), QString::fromUtf8("  Szczegóły umowy  "));
+        for (const QWidget* w :
+             {static_cast<QWidget*>(okno->Panel()->LabelStatus()),
+              static_cast<QWidget*>(okno->Panel()->GroupBoxDaneUmowy()), okno->Panel()->PanelZdarzenia(),
+              static_cast<QWidget*>(okno->Panel()->EditKomentarzOpis())}) {
+            QVERIFY2(szczegoly->isAncestorOf(w), qPrintable(w->objectName()));
+        }
+        const QRect ramka(szczegoly->mapTo(okno->centralWidget(), QPoint(0, 0)), szczegoly->size());
+        QVERIFY(okno->centralWidget()->rect().contains(ramka));
+        const auto* operacje = okno->findChild<QGroupBox*>("GroupBoxOperacje");
+        QVERIFY(operacje != nullptr);
+        QVERIFY(!operacje->geometry().intersects(ramka));
         QCOMPARE(okno->Panel()->SiatkaUmowy()->TekstyWiersza(0).second,
                  QString::fromStdString(okno->BiezacaUmowa.NumerRokTekst));
         QCOMPARE(okno->Panel()->SiatkaZdarzen()->model()->rowCount(),

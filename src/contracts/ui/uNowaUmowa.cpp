@@ -25,11 +25,13 @@
 #include "core/ui/Nawigacja.h"
 #include "core/ui/WygladPol.h"
 #include "platform/Komunikaty.h"
+#include "platform/SkracanieTekstu.h"
 #include "platform/Zakonczenie.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -116,6 +118,7 @@ void TNowaUmowaForm::Utworz() {
     DrawGridUmowa->setGeometry(8, 20, 305, 13 * 20 + 4);
     DrawGridUmowa->horizontalHeader()->hide();
     DrawGridUmowa->verticalHeader()->hide();
+    DrawGridUmowa->setTextElideMode(Qt::ElideNone);
     DrawGridUmowa->setColumnWidth(0, 138);
     DrawGridUmowa->setColumnWidth(1, 163);
     for (int r = 0; r < 13; ++r) {
@@ -413,14 +416,22 @@ void TNowaUmowaForm::Wczytaj() {
         return;
     }
     const TKlient& klient = odczyt.Klient;
-    UstawKomorke(kNazwisko, Q(klient.Nazwisko));
-    UstawKomorke(kImie, Q(klient.Imie));
-    UstawKomorke(kUlica, Q(klient.Ulica));
-    UstawKomorke(kMiasto, Q(klient.Miasto));
-    UstawKomorke(kInny, Q(klient.InnyDokument));
-    UstawKomorke(kDowod, klient.NrDowodu2 > 0 ? Q(klient.NrDowodu) : QString());
-    UstawKomorke(kPESEL, klient.PESEL2 > 0 ? Q(klient.PESEL) : QString());
-    UstawKomorke(kNIP, klient.NIP2 > 0 ? Q(klient.NIP) : QString());
+    // Each client text loses its last characters until it fits the value
+    // column less 8 pixels, the surname measured in the bold it is drawn in.
+    const auto klienta = [this](int wiersz, const QString& tekst) {
+        QFont czcionka = DrawGridUmowa->font();
+        czcionka.setBold(wiersz == kNazwisko);
+        UstawKomorke(wiersz, platforma::SkrocDoSzerokosci(tekst, QFontMetrics(czcionka),
+                                                          DrawGridUmowa->columnWidth(1) - 8));
+    };
+    klienta(kNazwisko, Q(klient.Nazwisko));
+    klienta(kImie, Q(klient.Imie));
+    klienta(kUlica, Q(klient.Ulica));
+    klienta(kMiasto, Q(klient.Miasto));
+    klienta(kInny, Q(klient.InnyDokument));
+    klienta(kDowod, klient.NrDowodu2 > 0 ? Q(klient.NrDowodu) : QString());
+    klienta(kPESEL, klient.PESEL2 > 0 ? Q(klient.PESEL) : QString());
+    klienta(kNIP, klient.NIP2 > 0 ? Q(klient.NIP) : QString());
     const std::string upowazniony = klient.Upowazniony;
     const TKwota stawkaKlienta = klient.OprocentowanieZa1Dzien;
     TPodobnaUmowa& podobna = odczyt.Podobna;

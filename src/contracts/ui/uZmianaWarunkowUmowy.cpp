@@ -143,6 +143,10 @@ void TZmianaWarunkowUmowyForm::Zbuduj() {
     CheckBoxKwotaZwrotuReczna =
         pudelko("CheckBoxKwotaZwrotuReczna", "Kwota zwrotu wpisana ręcznie:", 12, 334, 340);
     EditKwotaZwrotuReczna = pole(new TEditKwoty(GroupBoxWarunki), "EditKwotaZwrotuReczna", 333);
+    // Entered, an amount of money shows its grosze too ("12,50", not "12,5").
+    for (TEditKwoty* kwota : {EditMinimalnaOplata, EditStalaOplataKwota, EditKwotaZwrotuReczna}) {
+        kwota->WszystkieCyfryDoEdycji();
+    }
     CheckBoxZaokraglanie = pudelko("CheckBoxZaokraglanie", "Zaokrąglanie kwot do pełnych zł", 12, 364, 520);
     CheckBoxBez1Dnia = pudelko("CheckBoxBez1Dnia", "Nie pobieraj opłat za pierwszy dzień", 12, 388, 520);
     CheckBoxPrzedluzenie_2x =

@@ -314,7 +314,10 @@ bool TObslugaUmowyForm::WczytajUmowe() {
         r->setChecked(true);
         r->setFocus();
     }
-    WyroznijWybranaOperacje();
+    // On a closed contract the captions keep their weight until a click.
+    if (w.WyroznijZaznaczona) {
+        WyroznijWybranaOperacje();
+    }
     return true;
 }
 

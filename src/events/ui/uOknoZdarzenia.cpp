@@ -19,6 +19,7 @@
 #include "events/ui/OperacjaKasowa.h"
 #include "events/ui/SiatkaDwuKolumn.h"
 #include "platform/Komunikaty.h"
+#include "platform/Memo.h"
 #include "platform/Siatka.h"
 #include "platform/Zakonczenie.h"
 #include "printing/ui/WydrukHistoriiUmowy.h"
@@ -33,7 +34,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include <random>
 
@@ -101,7 +104,8 @@ private:
 } // namespace
 
 TOknoZdarzeniaForm::TOknoZdarzeniaForm(TKontekstProgramu& kontekst, const QString& tytul,
-                                       const std::string& klasa, bool platnosc, QWidget* rodzic)
+                                       const std::string& klasa, bool platnosc, QWidget* rodzic,
+                                       bool pogrubiona)
     : TForma(rodzic), kontekst(kontekst), klasa(klasa) {
     auto generator = std::make_shared<std::mt19937>(std::random_device{}());
     Losuj = [generator](int zakres) {
@@ -130,8 +134,11 @@ TOknoZdarzeniaForm::TOknoZdarzeniaForm(TKontekstProgramu& kontekst, const QStrin
         kredana::WydrukHistoriiUmowy(kontekst, okno, id);
     };
     setWindowTitle(tytul + kWersjaProgramu);
+    // Set before the controls exist: the application's style sheet keeps a
+    // font set later on the window from the controls it already has.
     QFont czcionka("Tahoma");
     czcionka.setPixelSize(11);
+    czcionka.setBold(pogrubiona);
     setFont(czcionka);
     model.Platnosc = platnosc;
     Utworz(platnosc);
@@ -252,11 +259,11 @@ void TOknoZdarzeniaForm::Utworz(bool platnosc) {
     DrawGridUmowa->setItemDelegate(new TDelegatUmowy(
         DrawGridUmowa, [this] { return wczytana && this->dane.Umowa.KwotaZwrotuReczna >= 0; }));
     DrawGridUmowa->setGeometry(8, 18, 248, 18 * 15 + 4);
-    MemoOpis = new QLineEdit(dane);
-    MemoOpis->setObjectName("MemoOpis");
-    MemoOpis->setReadOnly(true);
-    MemoOpis->setFocusPolicy(Qt::NoFocus);
-    MemoOpis->setGeometry(8, 296, 248, 24);
+    // The four description lines one under another, as the main window
+    // shows them.
+    MemoOpis = platforma::UtworzMemo(dane, "MemoOpis");
+    MemoOpis->document()->setDocumentMargin(1);
+    MemoOpis->setGeometry(8, 294, 248, 62);
     CheckBoxKomentarz = new QCheckBox("Komentarz:", g);
     CheckBoxKomentarz->setObjectName("CheckBoxKomentarz");
     CheckBoxKomentarz->setGeometry(280, 44, 100, 22);
@@ -377,8 +384,7 @@ void TOknoZdarzeniaForm::PokazUmowe() {
     wierszeUmowy[16] = Q(u.OprocentowanieZa1DzienTekst);
     wierszeUmowy[17] = Q(u.OplataZa1DzienTekst);
     DrawGridUmowa->Model()->Odswiez();
-    MemoOpis->setText(Q(u.Opis).replace("\r\n", " "));
-    MemoOpis->setCursorPosition(0);
+    platforma::PokazLinie(MemoOpis, u.Opis);
     CheckBoxKomentarz->setChecked(u.Komentarz);
     KliknietoKomentarz();
     DrawGridZdarzenia->Pokaz(dane.Zdarzenia, ZaznaczenieZdarzen(dane.Zdarzenia, !TrybEdycji(), ID_Zdarzenia,

@@ -19,6 +19,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -52,8 +53,10 @@ class TOknoZdarzeniaForm : public platforma::TForma {
 public:
     // platnosc: the window takes money (payment panel, fiscal box, F1, F5);
     // gornaPrzyciskow the top of the two buttons when it does not.
+    // pogrubiona: the window writes in bold Tahoma, every control that names
+    // no font of its own with it.
     TOknoZdarzeniaForm(TKontekstProgramu& kontekst, const QString& tytul, const std::string& klasa,
-                       bool platnosc, QWidget* rodzic = nullptr);
+                       bool platnosc, QWidget* rodzic = nullptr, bool pogrubiona = false);
     ~TOknoZdarzeniaForm() override;
 
     // Inputs.
@@ -110,7 +113,7 @@ public:
     QGroupBox* GroupBoxSzczegolyUmowy = nullptr;
     QLabel* LabelStatus = nullptr;
     platforma::TSiatka* DrawGridUmowa = nullptr;
-    QLineEdit* MemoOpis = nullptr;
+    QPlainTextEdit* MemoOpis = nullptr;
     QCheckBox* CheckBoxKomentarz = nullptr;
     QLineEdit* EditKomentarzOpis = nullptr;
     TSiatkaZdarzen* DrawGridZdarzenia = nullptr;

@@ -71,14 +71,11 @@ private:
 
 TSprzedazVATMarzaForm::TSprzedazVATMarzaForm(TKontekstProgramu& kontekst, QWidget* rodzic)
     : TOknoZdarzeniaForm(kontekst, QString::fromUtf8("Kredana - Sprzedaż VAT-Marża v"),
-                         "TSprzedazVATMarzaForm", false, rodzic) {
+                         "TSprzedazVATMarzaForm", false, rodzic, true) {
     setObjectName("SprzedazVATMarzaForm");
-    QFont gruba = font();
-    gruba.setBold(true);
 
     auto* kwotaInfo = new QLabel("KWOTA:", this);
     kwotaInfo->setObjectName("LabelKwotaInfo");
-    kwotaInfo->setFont(gruba);
     kwotaInfo->setGeometry(680, 8, 100, 17);
     PanelKwota = new QWidget(this);
     PanelKwota->setObjectName("PanelKwota");
@@ -87,11 +84,13 @@ TSprzedazVATMarzaForm::TSprzedazVATMarzaForm(TKontekstProgramu& kontekst, QWidge
     EditKwotaSprzedazy->setObjectName("EditKwota");
     EditKwotaSprzedazy->setGeometry(0, 0, 321, 40);
     {
-        QFont f = gruba;
+        QFont f = font();
         f.setPixelSize(27);
         EditKwotaSprzedazy->setFont(f);
     }
     EditKwotaSprzedazy->setAlignment(Qt::AlignRight);
+    // Entered, the amount shows its grosze too ("350,00", not "350").
+    EditKwotaSprzedazy->WszystkieCyfryDoEdycji();
     PanelKwota->setEnabled(false);
 
     auto* przedmiotInfo = new QLabel(QString::fromUtf8("Nazwa przedmiotu na paragonie fiskalnym:"), this);

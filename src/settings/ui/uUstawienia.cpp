@@ -135,6 +135,10 @@ TUstawieniaForm::TUstawieniaForm(TKontekstProgramu& kontekst, QWidget* rodzic)
     UtworzGrupeDrukarki();
     UtworzPrzyciski();
     UtworzPierscienie();
+    // Entered, an amount of money shows its grosze too ("12,50", not "12,5").
+    for (TEditWartosci* kwota : {EditMinimalnaOplata, EditStalaOplataKwota, EditDopuszczalnyRabatKwota}) {
+        kwota->WszystkieCyfryDoEdycji();
+    }
 
     for (QCheckBox* pole : findChildren<QCheckBox*>()) {
         connect(pole, &QCheckBox::toggled, pole, [pole](bool zaznaczone) { Pogrubienie(pole, zaznaczone); });

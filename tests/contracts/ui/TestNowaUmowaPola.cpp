@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -150,6 +151,61 @@ private slots:
             testy::ZapiszZrzut(o, "nowa-umowa-pola");
             QTest::keyClick(o, Qt::Key_Escape);
             QVERIFY(!o->isVisible());
+        });
+        platforma::PokazModalnie(&f);
+        QVERIFY(!f.UmowaZapisana);
+    }
+
+    // The client's texts in the grid lose their last characters until they
+    // fit the value column less 8 pixels, the surname measured in bold;
+    // nothing is added to a cut text.
+    void tekstyKlientaWSiatce() {
+        okno->Kontekst().Zegar = ZegarStaly(OstatniDzienGeneratora());
+        const auto id =
+            static_cast<std::int32_t>(testy::Liczba(baza.Polaczenie, "SELECT MAX(ID_Klienta) FROM Klienci"));
+        const std::string ids = std::to_string(id);
+        const std::string przed = testy::Tekst(
+            baza.Polaczenie, "SELECT Nazwisko||'|'||Imie||'|'||Ulica FROM Klienci WHERE ID_Klienta=" + ids);
+        const QString nazwisko = QString::fromUtf8("Wierzbicka-Konstantynopolitańczykiewicz");
+        const QString ulica = QString::fromUtf8("ul. Księcia Józefa Poniatowskiego 128 m. 14");
+        baza.Polaczenie.Wykonaj("UPDATE Klienci SET Nazwisko='" + nazwisko.toStdString() +
+                                "', Imie='Ewa', Ulica='" + ulica.toStdString() + "' WHERE ID_Klienta=" + ids);
+        const auto przywroc = qScopeGuard([&] {
+            const QStringList p = QString::fromStdString(przed).split('|');
+            baza.Polaczenie.Wykonaj("UPDATE Klienci SET Nazwisko='" + p[0].toStdString() + "', Imie='" +
+                                    p[1].toStdString() + "', Ulica='" + p[2].toStdString() +
+                                    "' WHERE ID_Klienta=" + ids);
+        });
+        TNowaUmowaForm f(okno->Kontekst(), okno);
+        f.ID_Klienta = id;
+        platforma::OczekujOkna([&](QDialog* o) {
+            const auto straz = qScopeGuard([o] {
+                if (QTest::currentTestFailed()) {
+                    QTimer::singleShot(0, o, [o] { o->reject(); });
+                }
+            });
+            QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
+            QTableWidget* s = f.DrawGridUmowa;
+            const int szerokosc = s->columnWidth(1) - 8;
+            const struct {
+                int wiersz;
+                QString tekst;
+                bool gruby, skrocony;
+            } wiersze[] = {{2, nazwisko, true, true}, {3, "Ewa", false, false}, {4, ulica, false, true}};
+            for (const auto& w : wiersze) {
+                QFont czcionka = s->font();
+                czcionka.setBold(w.gruby);
+                const QFontMetrics miara(czcionka);
+                const QString pokazany = s->item(w.wiersz, 1)->text();
+                QVERIFY2(w.tekst.startsWith(pokazany), qPrintable(pokazany));
+                QCOMPARE(pokazany.size() < w.tekst.size(), w.skrocony);
+                QVERIFY(miara.horizontalAdvance(pokazany) <= szerokosc);
+                if (w.skrocony) {
+                    QVERIFY(miara.horizontalAdvance(w.tekst.left(pokazany.size() + 1)) > szerokosc);
+                }
+            }
+            QCOMPARE(s->textElideMode(), Qt::ElideNone);
+            QTest::keyClick(o, Qt::Key_Escape);
         });
         platforma::PokazModalnie(&f);
         QVERIFY(!f.UmowaZapisana);

@@ -119,7 +119,8 @@ private slots:
         const std::int32_t id = Umowa();
         const std::string niezmiennikiPrzed = Niezmienniki();
         const bool zapisano = Otworz(id, [](TZmianaWarunkowUmowyForm* w) {
-            QCOMPARE(w->EditMinimalnaOplata->text(), QString("5"));
+            // The focused money edit shows its grosze.
+            QCOMPARE(w->EditMinimalnaOplata->text(), QString("5,00"));
             QCOMPARE(w->EditOprocentowanieZa1Dzien->text(), QString("0,5 %"));
             QVERIFY(!w->EditKwotaZwrotuReczna->isEnabled());
             Nadpisz(w->EditMinimalnaOplata, "12.345");

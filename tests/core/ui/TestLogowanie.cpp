@@ -106,6 +106,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->EditHaslo));
             QCOMPARE(f->EditHaslo->echoMode(), QLineEdit::Password);
             testy::Wpisz("tajne1");
+            QCOMPARE(f->EditHaslo->displayText(), QString("******"));
             testy::ZapiszZrzut(f, "logowanie");
             Klawisz(Qt::Key_Return);
             QVERIFY(!f->Zalogowano);

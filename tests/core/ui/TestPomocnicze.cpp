@@ -323,13 +323,16 @@ private slots:
 
         inne->setFocus();
         QTRY_VERIFY(inne->hasFocus());
+        // The field's colour is read right of the short text, left of the
+        // arrow.
+        const QPoint pole(combo->width() - 50, combo->height() / 2);
         QImage obraz = combo->grab().toImage();
-        QCOMPARE(obraz.pixelColor(6, combo->height() / 2), QColor(Qt::white));
+        QCOMPARE(obraz.pixelColor(pole), QColor(Qt::white));
 
         combo->setFocus();
         QTRY_VERIFY(combo->hasFocus());
         obraz = combo->grab().toImage();
-        QCOMPARE(obraz.pixelColor(6, combo->height() / 2), kFokus);
+        QCOMPARE(obraz.pixelColor(pole), kFokus);
         const Piksele p = Policz(obraz, obraz.rect().adjusted(0, 0, -30, 0));
         QVERIFY(p.czerwone > 0);
         QCOMPARE(p.zielone, 0);

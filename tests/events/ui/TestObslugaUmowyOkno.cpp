@@ -186,6 +186,12 @@ private slots:
              [](TObslugaUmowyForm* f) {
                  QCOMPARE(f->Wybor(O::Konfiskata)->text(), QString::fromUtf8("Cofnięcie konfiskaty"));
                  QVERIFY(Przekreslony(f->Wybor(O::Przedluzenie)));
+                 // Selected by the load of a closed contract, yet not bold
+                 // until it is clicked.
+                 QVERIFY(f->Wybor(O::Konfiskata)->isChecked());
+                 QVERIFY(!f->Wybor(O::Konfiskata)->font().bold());
+                 f->Wybor(O::Konfiskata)->click();
+                 QVERIFY(f->Wybor(O::Konfiskata)->font().bold());
                  Zamknij(f);
              },
              0,

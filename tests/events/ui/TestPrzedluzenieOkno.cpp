@@ -28,9 +28,13 @@
 #include "tests/support/Zrzut.h"
 
 #include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <map>
@@ -604,6 +608,41 @@ private slots:
             QTest::keyClick(o, Qt::Key_Escape);
         });
         platforma::PokazModalnie(&d);
+    }
+
+    // The item's description shows its four lines one under another in a
+    // read-only memo, every line in sight.
+    void opisWCzterechLiniach() {
+        const std::int32_t id = Umowa(Dzis());
+        QVERIFY(id > 0);
+        const std::string opis = testy::Tekst(
+            baza.Polaczenie, "SELECT quote(Opis) FROM Umowy WHERE ID_Umowy=" + std::to_string(id));
+        const auto przywroc = qScopeGuard([&] {
+            baza.Polaczenie.Wykonaj("UPDATE Umowy SET Opis=" + opis +
+                                    " WHERE ID_Umowy=" + std::to_string(id));
+        });
+        baza.Polaczenie.Wykonaj("UPDATE Umowy SET Opis='Pierścionek\r\nZłoto 585 / 3,20 g\r\nRozmiar 14\r\n"
+                                "Z kamieniem' WHERE ID_Umowy=" +
+                                std::to_string(id));
+        TPrzedluzenieForm p(K(), okno);
+        p.ID_Umowy = id;
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            Otworz(p, o, id);
+            const auto* memo = p.findChild<QPlainTextEdit*>("MemoOpis");
+            QVERIFY(memo != nullptr);
+            QVERIFY(memo->isReadOnly());
+            QCOMPARE(memo->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(memo->toPlainText(),
+                     QString::fromUtf8("Pierścionek\nZłoto 585 / 3,20 g\nRozmiar 14\nZ kamieniem"));
+            QCOMPARE(memo->verticalScrollBar()->maximum(), 0);
+            const QRect ostatnia = memo->cursorRect(QTextCursor(memo->document()->lastBlock()));
+            QVERIFY2(ostatnia.bottom() < memo->viewport()->height(),
+                     qPrintable(QString::number(ostatnia.bottom())));
+            testy::ZapiszZrzut(o, "przedluzenie-opis");
+            QTest::keyClick(o, Qt::Key_Escape);
+        });
+        platforma::PokazModalnie(&p);
     }
 
     // A contract past its term offers today itself as the new term: the

@@ -24,6 +24,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -421,6 +423,33 @@ private slots:
         QVERIFY(f.ZdarzenieZapisane);
         QCOMPARE(L("SELECT Data FROM Zdarzenia WHERE ID_Zdarzenia=" + std::to_string(Sprzedaz(id))),
                  std::int64_t{dzis});
+    }
+
+    // The window writes in bold Tahoma; the amount, entered on opening,
+    // shows the stored price with its grosze.
+    void kwotaICzcionka() {
+        const std::int32_t id = Umowa(Dzis());
+        QVERIFY(id > 0);
+        baza.Polaczenie.Wykonaj("UPDATE Umowy SET KwotaSprzedazyReczna=350000000 WHERE ID_Umowy=" +
+                                std::to_string(id));
+        TSprzedazVATMarzaForm f(K(), okno);
+        f.ID_Umowy = id;
+        platforma::OczekujOkna([&](QDialog* o) {
+            auto straz = Straz(o);
+            Otworz(f, o, id);
+            QVERIFY(f.EditKwotaSprzedazy->hasFocus());
+            QCOMPARE(f.EditKwotaSprzedazy->text(), QString("350,00"));
+            QCOMPARE(f.font().family(), QString("Tahoma"));
+            QVERIFY(f.font().bold());
+            const auto* etykieta = f.findChild<QLabel*>("LabelPrzedmiotInfo");
+            QVERIFY(etykieta != nullptr);
+            QVERIFY(etykieta->font().bold());
+            QVERIFY(f.SpeedButtonZamknij->font().bold());
+            QVERIFY(f.GroupBoxSzczegolyUmowy->font().bold());
+            QTest::keyClick(o, Qt::Key_Escape);
+        });
+        platforma::PokazModalnie(&f);
+        QVERIFY(!f.ZdarzenieZapisane);
     }
 
     // F2 stores the price and the receipt name without selling, and the

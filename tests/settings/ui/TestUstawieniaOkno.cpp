@@ -111,7 +111,9 @@ private slots:
         QVERIFY(!std::filesystem::exists(SciezkaUstawien()));
         const auto zadanie = Otworz(*s.kontekst, [&](TUstawieniaForm* f) {
             QCOMPARE(f->windowTitle(), QString("Kredana - Ustawienia v2.08"));
+            // The minimum fee, focused on opening, shows its grosze.
             QCOMPARE(Fokus(), f->EditMinimalnaOplata);
+            QCOMPARE(f->EditMinimalnaOplata->text(), QString("0,00"));
             QCOMPARE(f->EditOprocentowanieZa1Dzien->text(), QString("0,5 %"));
             QCOMPARE(f->EditMinimalnaIloscDni->text(), QString());
             QCOMPARE(f->EditStalaOplataKwota->text(), QString());
@@ -160,6 +162,12 @@ private slots:
             QCOMPARE(Fokus(), f->EditStalaOplataKwota);
             QCOMPARE(f->EditMinimalnaOplata->text(), QString("12,50 zł"));
             Pisz("1,006");
+            // Entered again, an amount shows its grosze; the rates do not.
+            Klawisz(Qt::Key_Down);
+            QCOMPARE(Fokus(), f->EditMinimalnaOplata);
+            QCOMPARE(f->EditMinimalnaOplata->text(), QString("12,50"));
+            Klawisz(Qt::Key_Up);
+            QCOMPARE(f->EditStalaOplataKwota->text(), QString("1,01"));
             Klawisz(Qt::Key_Return); // on to the second ring
             QCOMPARE(Fokus(), f->EditNumerPierwszejUmowy);
             QCOMPARE(f->EditStalaOplataKwota->text(), QString("1,01 zł"));
