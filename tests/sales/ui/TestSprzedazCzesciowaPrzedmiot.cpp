@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -331,7 +332,8 @@ private slots:
             for (QWidget* w : std::initializer_list<QWidget*>{&f, f.EditPrzedmiot, f.LabelIloscZnakow,
                                                               f.RadioButtonStatus[1], f.EditPowod}) {
                 QCOMPARE(w->font().family(), QString("Tahoma"));
-                QCOMPARE(w->font().pointSize(), 8);
+                // 8 points: the 11 pixels they make at the forms' 96 dpi.
+                QCOMPARE(QFontInfo(w->font()).pixelSize(), 11);
                 QVERIFY2(!w->font().bold(), qPrintable(w->objectName()));
             }
             QVERIFY(f.GroupBoxPrzedmiot->font().bold());
