@@ -256,7 +256,7 @@ const std::vector<std::string>& MenuOpisu() {
     return menu;
 }
 
-std::string OpisZLinii(const std::array<std::string, 4>& linie) {
+std::string OpisZLinii(const std::array<std::string, 4>& linie, bool utnij) {
     bool puste = true;
     for (const std::string& l : linie) {
         puste = puste && Przytnij(l).empty();
@@ -266,7 +266,8 @@ std::string OpisZLinii(const std::array<std::string, 4>& linie) {
     }
     std::string opis;
     for (std::size_t i = 0; i < linie.size(); ++i) {
-        opis += (i > 0 ? "\r\n" : "") + UtnijDoZnakow(Przytnij(linie[i]), 35);
+        const auto linia = Przytnij(linie[i]);
+        opis += (i > 0 ? "\r\n" : "") + (utnij ? UtnijDoZnakow(linia, 35) : std::string(linia));
     }
     return opis;
 }

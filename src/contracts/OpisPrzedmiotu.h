@@ -70,7 +70,7 @@ const std::vector<TFrazaOpisu>& FrazyOpisu();
 const std::vector<std::string>& MenuOpisu();
 
 // The four lines as one description: empty when all are blank, else each
-// trimmed and cut to 35 characters, joined by CR LF.
-std::string OpisZLinii(const std::array<std::string, 4>& linie);
+// trimmed and, unless utnij is false, cut to 35 characters, joined by CR LF.
+std::string OpisZLinii(const std::array<std::string, 4>& linie, bool utnij = true);
 
 } // namespace kredana

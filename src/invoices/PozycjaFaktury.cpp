@@ -6,8 +6,6 @@
 #include "core/Teksty.h"
 #include "sales/WidokSprzedazy.h"
 
-#include <algorithm>
-
 namespace kredana {
 
 namespace {
@@ -55,14 +53,7 @@ std::string OpisPozycji(const TPozycjaFaktury& p) {
 }
 
 std::string OpisNiezapisanejPozycji(const std::array<std::string, 4>& linie) {
-    if (std::all_of(linie.begin(), linie.end(), [](const std::string& l) { return Przytnij(l).empty(); })) {
-        return {};
-    }
-    std::string opis(Przytnij(linie[0]));
-    for (std::size_t i = 1; i < linie.size(); ++i) {
-        opis.append("\r\n").append(Przytnij(linie[i]));
-    }
-    return opis;
+    return OpisZLinii(linie, false);
 }
 
 std::string IloscMasaTekst(TKwota iloscMasa, TJednostka jednostka) {
