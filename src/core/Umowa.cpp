@@ -182,6 +182,18 @@ std::string NumerRokUmowyTekst(std::int32_t numer, std::int32_t rok, const TDyre
     return tekst;
 }
 
+void OplataIOprocentowanieZKwotyRecznej(TKwota oplaty, TKwota kwota, int dni, TKwota& oplataZa1Dzien,
+                                        TKwota& oprocentowanieZa1Dzien) {
+    oplataZa1Dzien = dni > 0 ? KwotaZUlamka(2, oplaty, dni) : oplaty;
+    const int n = dni == 0 ? 1 : dni;
+    // A contract of amount 0 has no rate to speak of: 0 rather than a
+    // division by zero.
+    oprocentowanieZa1Dzien = kwota == 0
+                                 ? 0
+                                 : KwotaZUlamka(5, static_cast<__int128>(oplaty) * 100 * kJednostkaKwoty,
+                                                static_cast<__int128>(kwota) * n);
+}
+
 void UzupelnijTekstyUmowy(TUmowa& u, bool pokazujGodzine, int dzis, const TDyrektywyPunktu& dyrektywy) {
     u.TypUmowyTekst = TypUmowyNazwa(u.TypUmowy);
     u.RodzajPrzedmiotuTekst = RodzajPrzedmiotuNazwa(u.RodzajPrzedmiotu);
@@ -245,15 +257,9 @@ void UzupelnijTekstyUmowy(TUmowa& u, bool pokazujGodzine, int dzis, const TDyrek
     } else if (u.OprocentowanieZa1Dzien == -1 && u.KwotaZwrotuReczna >= 0) {
         // Written with a manual total: the day fee and the daily rate are
         // derived from the fees over the contract's days.
-        u.OplataZa1Dzien = dni > 0 ? KwotaZUlamka(2, u.OplatyDoTerminu, dni) : u.OplatyDoTerminu;
+        OplataIOprocentowanieZKwotyRecznej(u.OplatyDoTerminu, u.Kwota, dni, u.OplataZa1Dzien,
+                                           u.OprocentowanieZa1Dzien);
         u.OplataZa1DzienTekst = "-";
-        const int n = dni == 0 ? 1 : dni;
-        // A contract of amount 0 has no rate to speak of: 0 rather than a
-        // division by zero.
-        u.OprocentowanieZa1Dzien =
-            u.Kwota == 0 ? 0
-                         : KwotaZUlamka(5, static_cast<__int128>(u.OplatyDoTerminu) * 100 * kJednostkaKwoty,
-                                        static_cast<__int128>(u.Kwota) * n);
         u.OprocentowanieZa1DzienTekst = "-";
     }
     if (u.OprocentowanieZa1DzienPoTerminie >= 0) {

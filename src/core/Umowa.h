@@ -153,6 +153,12 @@ std::string StatusUmowyOpis(TStatusUmowy status, TTypUmowy typUmowy, int termin,
 std::uint32_t KolorUmowy(TStatusUmowy status, int termin, int dzis, int DodatkoweDniDoPrzeterminowania,
                          bool SprzedazCzesciowa, bool Wystawa, bool Aukcja);
 
+// The day fee and the implied daily rate of a contract written with a manual
+// total: the fees F spread over its days (F itself when it has none), and the
+// rate F / (amount x days) x 100 to five decimals, days taken as 1 when 0.
+void OplataIOprocentowanieZKwotyRecznej(TKwota oplaty, TKwota kwota, int dni, TKwota& oplataZa1Dzien,
+                                        TKwota& oprocentowanieZa1Dzien);
+
 // Makes every derived value and display text of a record whose stored
 // values are set: the texts, the PCC amount, the fees up to the term, the day
 // fee (and the derived daily rate of a contract written with a manual total),

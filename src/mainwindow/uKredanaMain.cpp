@@ -32,6 +32,7 @@
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Restart.h"
+#include "platform/Wysrodkowanie.h"
 #include "platform/Zakonczenie.h"
 #include "printing/ui/DrukarkaFiskalnaQt.h"
 #include "printing/ui/WydrukUmowy.h"
@@ -211,6 +212,7 @@ void TKredanaMainForm::UtworzKontrolki() {
         statusBar()->addWidget(panele[i]);
     }
     setFixedSize(1009, 673 + statusBar()->sizeHint().height());
+    platforma::WysrodkujNaObszarzeRoboczym(this);
 
     platforma::PowiazKlawiszePrzyciskow(this);
     platforma::DodajKlawisz(this, "[F1]", [this]() { F1(); });

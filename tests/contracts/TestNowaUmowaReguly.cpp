@@ -1,5 +1,7 @@
 #include "contracts/NowaUmowaReguly.h"
+#include "contracts/PodgladNowejUmowy.h"
 #include "core/Daty.h"
+#include "core/KonfiguracjaPunktu.h"
 
 #include <gtest/gtest.h>
 
@@ -212,3 +214,49 @@ TEST(NowaUmowaReguly, StawkaBezPodobnejUmowy) {
 }
 
 } // namespace
+
+// The preview of an unsaved contract with a hand-typed total prints the day
+// fee and the implied rate of that total; the stored contract keeps "-".
+TEST(NowaUmowaReguly, PodgladZRecznaKwotaPokazujeOplateIStawke) {
+    struct TPrzypadek {
+        int dni; // R - G
+        bool bez1Dnia;
+        TKwota oplataZa1Dzien;
+        const char* oplataTekst;
+        TKwota oprocentowanie;
+        const char* oprocentowanieTekst;
+    };
+    const TPrzypadek przypadki[] = {
+        // 155 zł over 31 days of 1000 zł: 5 zł a day, 0.5 %.
+        {30, false, zl(5), "5,00 zł", 500'000, "0,5 %"},
+        // Without the grant day 30 days: 5.17 zł, 0.51667 %.
+        {30, true, zl(5, 17), "5,17 zł", 516'670, "0,51667 %"},
+        // Returned on the grant day without it: no days, the whole fee.
+        {0, true, zl(155), "155,00 zł", 15'500'000, "15,5 %"},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(testing::Message() << p.dni << (p.bez1Dnia ? " bez 1 dnia" : ""));
+        TNowaUmowa n;
+        n.TypUmowy = TTypUmowy::Przechowanie;
+        n.RodzajPrzedmiotu = TRodzajPrzedmiotu::Zloto;
+        n.DataUdzielenia = G;
+        n.DataZwrotu = G + p.dni;
+        n.Kwota = zl(1000);
+        n.KwotaZwrotuReczna = zl(1155);
+        n.Warunki = Warunki();
+        n.Warunki.Bez1Dnia = p.bez1Dnia;
+        const TUmowa u = UmowaNiezapisana(n, TKlientUmowy{}, 7, 2024, G + 0.5, {});
+        EXPECT_EQ(u.OplatyDoTerminu, zl(155));
+        EXPECT_EQ(u.OplataZa1Dzien, p.oplataZa1Dzien);
+        EXPECT_EQ(u.OplataZa1DzienTekst, p.oplataTekst);
+        EXPECT_EQ(u.OprocentowanieZa1Dzien, p.oprocentowanie);
+        EXPECT_EQ(u.OprocentowanieZa1DzienTekst, p.oprocentowanieTekst);
+
+        // The same contract once stored: its day fee and rate read "-".
+        TUmowa zapisana = u;
+        zapisana.OprocentowanieZa1Dzien = -1;
+        UzupelnijTekstyUmowy(zapisana, false, G, TDyrektywyPunktu{});
+        EXPECT_EQ(zapisana.OplataZa1DzienTekst, "-");
+        EXPECT_EQ(zapisana.OprocentowanieZa1DzienTekst, "-");
+    }
+}

@@ -23,6 +23,7 @@
 #include "core/ui/KlawiszeListy.h"
 #include "core/ui/MyComboBox.h"
 #include "core/ui/Nawigacja.h"
+#include "core/ui/Pomocnicze.h"
 #include "core/ui/WygladPol.h"
 #include "platform/Komunikaty.h"
 #include "platform/SkracanieTekstu.h"
@@ -200,6 +201,17 @@ void TNowaUmowaForm::Utworz() {
     etykieta("PRZEDMIOTY:", 8, 412, 100);
     UtworzLinieOpisu(gb, 112, 412, 540, EditOpis, LabelOpis);
     UtworzListy();
+    // The lists placed themselves when created; the rest of the Tab chain
+    // follows the fields as the cashier fills them in.
+    const std::pair<QWidget*, int> kolejnoscTab[] = {{EditKwota, 2},         {PanelOprocentowanieZa1Dzien, 3},
+                                                     {PanelTypUmowy, 4},     {PanelKwotaRazemDoZwrotu, 5},
+                                                     {EditMasa, 7},          {EditUpowazniony, 8},
+                                                     {CheckBoxKomentarz, 9}, {EditKomentarzOpis, 10},
+                                                     {EditOpis[0], 11},      {EditOpis[1], 12},
+                                                     {EditOpis[2], 13},      {EditOpis[3], 14}};
+    for (const auto& [kontrolka, numer] : kolejnoscTab) {
+        UstawKolejnoscTab(kontrolka, numer);
+    }
     kolejnosc = platforma::TKolejnoscPol(
         {MyComboBoxDataZwrotu, EditKwota, EditOprocentowanieZa1Dzien, EditPowodZmianyOprocentowania,
          MyComboBoxTypUmowy, EditKwotaDoZwrotu, MyComboBoxRodzajPrzedmiotu, EditMasa, EditUpowazniony,

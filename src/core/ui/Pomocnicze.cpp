@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -97,23 +98,61 @@ bool SprawdzDrukarke(QWidget* okno, const TUstawieniaLokalne& ustawienia,
     return false;
 }
 
+namespace {
+
+// The controls that Tab stops at for one placed control: the control itself,
+// or for a panel or group box its focusable controls in their present order,
+// so that the container moves through the chain as one block.
+std::vector<QWidget*> PolaKontrolki(QWidget* kontrolka) {
+    if (kontrolka->focusPolicy() & Qt::TabFocus) {
+        return {kontrolka};
+    }
+    std::vector<QWidget*> pola;
+    QWidget* w = kontrolka->nextInFocusChain();
+    for (int krok = 0; w != nullptr && w != kontrolka && krok < 10000; ++krok, w = w->nextInFocusChain()) {
+        if (kontrolka->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus)) {
+            pola.push_back(w);
+        }
+    }
+    return pola;
+}
+
+} // namespace
+
 void UstawKolejnoscTab(QWidget* kontrolka, int kolejnosc) {
     kontrolka->setProperty(kWlasciwoscKolejnosciTab, kolejnosc);
     QWidget* rodzic = kontrolka->parentWidget();
     if (rodzic == nullptr) {
         return;
     }
+    // The siblings that Tab can reach keep their order of creation; each
+    // placed one then takes its position among them, lowest first.
     std::vector<QWidget*> rodzenstwo;
+    std::vector<QWidget*> ustawione;
     for (QWidget* w : rodzic->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (w->property(kWlasciwoscKolejnosciTab).isValid()) {
+            ustawione.push_back(w);
+        } else if (qobject_cast<QLabel*>(w) == nullptr && !PolaKontrolki(w).empty()) {
             rodzenstwo.push_back(w);
         }
     }
-    std::stable_sort(rodzenstwo.begin(), rodzenstwo.end(), [](QWidget* a, QWidget* b) {
+    std::stable_sort(ustawione.begin(), ustawione.end(), [](QWidget* a, QWidget* b) {
         return a->property(kWlasciwoscKolejnosciTab).toInt() < b->property(kWlasciwoscKolejnosciTab).toInt();
     });
-    for (std::size_t i = 1; i < rodzenstwo.size(); ++i) {
-        QWidget::setTabOrder(rodzenstwo[i - 1], rodzenstwo[i]);
+    for (QWidget* w : ustawione) {
+        const auto miejsce = std::clamp<std::size_t>(
+            static_cast<std::size_t>(std::max(0, w->property(kWlasciwoscKolejnosciTab).toInt())), 0,
+            rodzenstwo.size());
+        rodzenstwo.insert(rodzenstwo.begin() + static_cast<std::ptrdiff_t>(miejsce), w);
+    }
+    std::vector<QWidget*> pola;
+    for (QWidget* w : rodzenstwo) {
+        for (QWidget* pole : PolaKontrolki(w)) {
+            pola.push_back(pole);
+        }
+    }
+    for (std::size_t i = 1; i < pola.size(); ++i) {
+        QWidget::setTabOrder(pola[i - 1], pola[i]);
     }
 }
 

@@ -51,8 +51,10 @@ inline constexpr const char* kKomunikatBrakDrukarki =
     "Nie można drukować ponieważ program nie wykrył żadnej drukarki w systemie.";
 inline constexpr const char* kKomunikatBrakPortuLPT = "Nie można drukować ponieważ port LPT1 nie istnieje.";
 
-// Places a control created in code at the given position of its parent's Tab
-// chain, among the siblings placed this way (lower first).
+// Places a control at the given position (0 first) of its parent's Tab chain,
+// among the siblings that Tab reaches: those not placed this way keep their
+// order of creation around the placed ones. A panel or group box takes its
+// focusable controls along, in their own order.
 void UstawKolejnoscTab(QWidget* kontrolka, int kolejnosc);
 
 } // namespace kredana

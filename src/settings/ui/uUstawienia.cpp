@@ -6,6 +6,7 @@
 #include "core/ui/EditKwoty.h"
 #include "core/ui/KlawiszeListy.h"
 #include "core/ui/MyComboBox.h"
+#include "core/ui/Pomocnicze.h"
 #include "core/ui/WygladPol.h"
 #include "events/ui/uOprocentowanie.h"
 #include "invoices/ui/uUstawieniaFaktur.h"
@@ -134,6 +135,16 @@ TUstawieniaForm::TUstawieniaForm(TKontekstProgramu& kontekst, QWidget* rodzic)
     UtworzGrupeDodatkowa();
     UtworzGrupeDrukarki();
     UtworzPrzyciski();
+    // The lists placed themselves among the fields that Tab reaches; the
+    // controls after them in their groups are placed once all exist.
+    const std::pair<QWidget*, int> kolejnoscTab[] = {{CheckBoxDrukarkaFiskalnaPolskieZnaki, 6},
+                                                     {CheckBoxDwiePozycjeNaParagonieOdkup, 7},
+                                                     {CheckBoxDwiePozycjeNaParagonieVATMarza, 8},
+                                                     {EditHasloGlowne, 29},
+                                                     {GroupBoxDaneKlientaNaWydrukuUmowy, 30}};
+    for (const auto& [kontrolka, numer] : kolejnoscTab) {
+        UstawKolejnoscTab(kontrolka, numer);
+    }
     UtworzPierscienie();
     // Entered, an amount of money shows its grosze too ("12,50", not "12,5").
     for (TEditWartosci* kwota : {EditMinimalnaOplata, EditStalaOplataKwota, EditDopuszczalnyRabatKwota}) {
