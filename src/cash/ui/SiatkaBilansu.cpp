@@ -36,7 +36,8 @@ private:
 
 } // namespace
 
-TSiatkaBilansu::TSiatkaBilansu(QWidget* rodzic) : TSiatka(rodzic) {
+// The title row as high as the others.
+TSiatkaBilansu::TSiatkaBilansu(QWidget* rodzic) : TSiatka(rodzic, 19, 19) {
     setItemDelegate(new TDelegatBilansu(this));
     setFont(QFont("Tahoma", 8));
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {

@@ -48,7 +48,9 @@ const std::string& TekstKolumny(const TZdarzenieUmowa& z KREDANA_ZWIAZANY, int k
 
 } // namespace
 
-TSiatkaZdarzen::TSiatkaZdarzen(QWidget* rodzic) : platforma::TSiatka(rodzic, kWysokoscWiersza) {
+// The title row as high as the event rows.
+TSiatkaZdarzen::TSiatkaZdarzen(QWidget* rodzic)
+    : platforma::TSiatka(rodzic, kWysokoscWiersza, kWysokoscWiersza) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont czcionka("Tahoma");
     czcionka.setPixelSize(11);

@@ -61,7 +61,7 @@ TLogowanieForm::TLogowanieForm(QWidget* rodzic) : TForma(rodzic) {
     QFont tytulGrupy = font();
     tytulGrupy.setBold(true);
     GroupBoxLogowanie->setFont(tytulGrupy);
-    GroupBoxLogowanie->setGeometry(8, 4, 553, 114);
+    GroupBoxLogowanie->setGeometry(8, 4, 553, 157);
 
     auto* kasjerInfo = new QLabel("Kasjer:", GroupBoxLogowanie);
     kasjerInfo->setObjectName("LabelKasjerInfo");
@@ -87,13 +87,13 @@ TLogowanieForm::TLogowanieForm(QWidget* rodzic) : TForma(rodzic) {
     platforma::PodgladHaslaPodKlawiszem(EditHaslo);
     setTabOrder(MyComboBoxKasjer, EditHaslo);
 
-    SpeedButtonZaloguj = new QPushButton("[ENTER] Zaloguj", this);
+    SpeedButtonZaloguj = new QPushButton("[ENTER] Zaloguj", GroupBoxLogowanie);
     SpeedButtonZaloguj->setObjectName("SpeedButtonZaloguj");
-    SpeedButtonZaloguj->setGeometry(8, 126, 273, 35);
+    SpeedButtonZaloguj->setGeometry(12, 110, 263, 35);
     SpeedButtonZaloguj->setFocusPolicy(Qt::NoFocus);
-    SpeedButtonZamknij = new QPushButton("[ESC] Zamknij", this);
+    SpeedButtonZamknij = new QPushButton("[ESC] Zamknij", GroupBoxLogowanie);
     SpeedButtonZamknij->setObjectName("SpeedButtonZamknij");
-    SpeedButtonZamknij->setGeometry(288, 126, 273, 35);
+    SpeedButtonZamknij->setGeometry(282, 110, 263, 35);
     SpeedButtonZamknij->setFocusPolicy(Qt::NoFocus);
     connect(SpeedButtonZaloguj, &QPushButton::clicked, this, [this] { SpeedButtonZalogujClick(); });
     connect(SpeedButtonZamknij, &QPushButton::clicked, this, [this] { Zakoncz(0); });

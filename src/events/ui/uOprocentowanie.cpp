@@ -85,7 +85,7 @@ void RysujNaroznik(QWidget* naroznik) {
     p.setPen(Qt::black);
     p.drawLine(r.topLeft(), r.bottomRight());
     p.setFont(naroznik->font());
-    p.drawText(r.adjusted(0, 2, -4, 0), Qt::AlignRight | Qt::AlignTop, QString::fromUtf8("Ilość dni"));
+    p.drawText(r.adjusted(0, 12, -4, 0), Qt::AlignRight | Qt::AlignTop, QString::fromUtf8("Ilość dni"));
     p.drawText(r.adjusted(4, 0, 0, -4), Qt::AlignLeft | Qt::AlignBottom, QString::fromUtf8("Kwota umowy"));
 }
 

@@ -57,7 +57,8 @@ TListaFakturForm::TListaFakturForm(TBaza& baza, QWidget* rodzic) : platforma::TF
     grupa->setFont(gruba);
     PanelFaktury = new QWidget(grupa);
     PanelFaktury->setObjectName("PanelFaktury");
-    DrawGridFaktury = new platforma::TSiatka(PanelFaktury);
+    // The title row as high as the invoice rows.
+    DrawGridFaktury = new platforma::TSiatka(PanelFaktury, 19, 19);
     DrawGridFaktury->setObjectName("DrawGridFaktury");
     // Every row bold; the buyer is cut to its column in this font too.
     DrawGridFaktury->setFont(gruba);

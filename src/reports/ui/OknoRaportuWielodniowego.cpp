@@ -17,7 +17,6 @@ namespace {
 constexpr TCzcionkiRaportu kCzcionkiRaportuWielodniowego{8, 6, 15};
 
 constexpr int kWysokoscWiersza = 19;
-constexpr int kWysokoscTytulow = 21;
 
 // The "Razem" row, the first, is drawn bold.
 class TDelegatDni : public platforma::TDelegatSiatki {
@@ -43,7 +42,7 @@ TOknoRaportuWielodniowego::TOknoRaportuWielodniowego(TKontekstProgramu& kontekst
     setFont(tahoma);
 
     const int szerokoscSiatki = uklad.SzerokoscSiatki + 2;
-    const int wysokoscSiatki = kWysokoscTytulow + uklad.Wierszy * kWysokoscWiersza + 2;
+    const int wysokoscSiatki = uklad.WysokoscTytulow + uklad.Wierszy * kWysokoscWiersza + 2;
     const int szerokoscGrupy = szerokoscSiatki + 16;
     goraPodSiatka = 56 + wysokoscSiatki + 8;
     const int wysokoscGrupy = goraPodSiatka + uklad.MiejscePodSiatka;
@@ -66,7 +65,7 @@ TOknoRaportuWielodniowego::TOknoRaportuWielodniowego(TKontekstProgramu& kontekst
 
     panelRaport = new QWidget(grupa);
     panelRaport->setGeometry(8, 56, szerokoscSiatki, wysokoscSiatki);
-    siatkaDni = new TSiatkaRaportu(panelRaport, kWysokoscWiersza, kWysokoscTytulow);
+    siatkaDni = new TSiatkaRaportu(panelRaport, kWysokoscWiersza, uklad.WysokoscTytulow);
     siatkaDni->setGeometry(0, 0, szerokoscSiatki, wysokoscSiatki);
     QFont zwykla = siatkaDni->font();
     zwykla.setBold(false);

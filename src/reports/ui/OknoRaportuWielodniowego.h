@@ -28,6 +28,7 @@ struct TUkladRaportuWielodniowego {
     int KolumnaPrzewijania;   // narrowed when the rows outnumber the visible ones
     int SzerokaKolumna;
     int WaskaKolumna;
+    int WysokoscTytulow = 21; // the title row's height
 };
 
 // A report over a range of days: the "Razem" row first, then one row per

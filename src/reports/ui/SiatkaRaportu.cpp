@@ -121,7 +121,8 @@ void TSiatkaRaportu::DopasujDoPrzewijania(int kolumna, int szeroka, int waska, i
     }());
 }
 
-TSiatkaSumRodzajow::TSiatkaSumRodzajow(QWidget* rodzic) : TSiatka(rodzic, 19, 25) {
+TSiatkaSumRodzajow::TSiatkaSumRodzajow(QWidget* rodzic, int wysokoscTytulow)
+    : TSiatka(rodzic, 19, wysokoscTytulow) {
     for (const char* n : kNazwyRodzajowSum) {
         nazwy.push_back(QString::fromUtf8(n));
     }

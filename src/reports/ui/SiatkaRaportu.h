@@ -62,13 +62,14 @@ private:
     mutable std::unordered_map<int, TDopasowaneKolumny> dopasowane;
 };
 
-// The totals grid: the column titles, one row per kind (by default the
-// item kinds), a black bar 4 pixels high and the RAZEM row, 21 pixels high
-// and bold at size 10.
+// The totals grid: the column titles (a row of 19 pixels, as the kinds'
+// rows, unless a window asks for another height), one row per kind (by
+// default the item kinds), a black bar 4 pixels high and the RAZEM row, 21
+// pixels high and bold at size 10.
 class TSiatkaSumRodzajow : public platforma::TSiatka {
     Q_OBJECT
 public:
-    explicit TSiatkaSumRodzajow(QWidget* rodzic = nullptr);
+    explicit TSiatkaSumRodzajow(QWidget* rodzic = nullptr, int wysokoscTytulow = 19);
 
     // The names of the rows above the bar, in place of the item kinds.
     void UstawNazwyWierszy(std::vector<QString> nazwy);

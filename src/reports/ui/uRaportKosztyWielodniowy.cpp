@@ -16,7 +16,8 @@ constexpr TUkladRaportuWielodniowego kUklad{"Kredana - Wielodniowy raport z kosz
                                             0,
                                             3,
                                             179,
-                                            161};
+                                            161,
+                                            19};
 
 } // namespace
 

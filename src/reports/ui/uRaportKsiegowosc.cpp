@@ -16,7 +16,10 @@ namespace {
 constexpr int kSzerokoscEtykiet = 143;
 constexpr int kSzerokoscKwoty = 115;
 constexpr int kSzerokoscTrzechKwot = 279;
-constexpr int kWysokoscTytulow = 25;
+constexpr int kWysokoscWiersza = 19;
+// The costs and profit grids keep a taller title row; the income grid's is
+// as high as its rows.
+constexpr int kWysokoscTytulowKwot = 25;
 
 QString Q(const std::string& tekst) {
     return QString::fromStdString(tekst);
@@ -54,7 +57,7 @@ void TylkoDoOgladania(platforma::TSiatka* siatka) {
 // Three captions over the three cells of one row.
 platforma::TSiatka* SiatkaTrzechKwot(QWidget* grupa, const std::array<const char*, 3>& naglowki,
                                      const std::array<std::string, 3>& teksty) {
-    auto* siatka = new platforma::TSiatka(grupa, 19, kWysokoscTytulow);
+    auto* siatka = new platforma::TSiatka(grupa, kWysokoscWiersza, kWysokoscTytulowKwot);
     TylkoDoOgladania(siatka);
     siatka->setItemDelegate(new TDelegatSumyKoncowej(siatka));
     std::vector<platforma::TKolumnaSiatki> kolumny;
@@ -66,7 +69,8 @@ platforma::TSiatka* SiatkaTrzechKwot(QWidget* grupa, const std::array<const char
     siatka->Model()->Tekst = [&teksty](int, int k) { return Q(teksty[static_cast<std::size_t>(k)]); };
     siatka->Model()->Odswiez();
     const int ramka = 2 * siatka->frameWidth();
-    siatka->setGeometry(10, 20, 3 * kSzerokoscTrzechKwot + ramka, kWysokoscTytulow + 19 + ramka);
+    siatka->setGeometry(10, 20, 3 * kSzerokoscTrzechKwot + ramka,
+                        kWysokoscTytulowKwot + kWysokoscWiersza + ramka);
     return siatka;
 }
 
@@ -94,7 +98,7 @@ TRaportKsiegowoscForm::TRaportKsiegowoscForm(TKontekstProgramu& kontekst, QWidge
 
     auto* przychod = new QGroupBox("  Przychód  ", grupa);
     przychod->setGeometry(8, 56, 859, 181);
-    siatkaPrzychodu = new TSiatkaSumRodzajow(przychod);
+    siatkaPrzychodu = new TSiatkaSumRodzajow(przychod, kWysokoscWiersza);
     TylkoDoOgladania(siatkaPrzychodu);
     std::vector<QString> nazwy;
     for (const char* n : kEtykietySumDochodu) {
@@ -112,7 +116,7 @@ TRaportKsiegowoscForm::TRaportKsiegowoscForm(TKontekstProgramu& kontekst, QWidge
     siatkaPrzychodu->UstawPogrubioneSumyRazem({6});
     const int ramka = 2 * siatkaPrzychodu->frameWidth();
     siatkaPrzychodu->setGeometry(10, 20, kSzerokoscEtykiet + 6 * kSzerokoscKwoty + ramka,
-                                 kWysokoscTytulow + kIloscKategoriiDochodu * 19 + 4 + 21 + ramka);
+                                 (1 + kIloscKategoriiDochodu) * kWysokoscWiersza + 4 + 21 + ramka);
 
     auto* koszty = new QGroupBox("  Koszty  ", grupa);
     koszty->setGeometry(8, 245, 859, 76);

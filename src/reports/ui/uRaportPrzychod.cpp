@@ -176,10 +176,8 @@ void TRaportPrzychodForm::UtworzSiatkeSum() {
         }
         return KolorMarzy(marza);
     };
-    const int ramka = 2 * DrawGridSuma->frameWidth();
-    DrawGridSuma->setGeometry(8, 8 + kWysokoscListy + 4,
-                              kSzerokoscEtykietSum + 5 * kSzerokoscKwotySum + ramka,
-                              25 + kIloscKategoriiDochodu * 19 + 4 + 21 + ramka);
+    // As wide as the events grid above it.
+    DrawGridSuma->setGeometry(8, 8 + kWysokoscListy + 4, 721, 149);
 }
 
 void TRaportPrzychodForm::UstawOkres(int od, int doDnia) {

@@ -74,7 +74,7 @@ TRaportPrzychodWielodniowyForm::TRaportPrzychodWielodniowyForm(TKontekstProgramu
 
     // The sums by kind, below the day grid: only to be read, neither focused
     // nor clicked, and not greyed as a disabled panel would be.
-    siatkaSum = new TSiatkaSumRodzajow(Grupa());
+    siatkaSum = new TSiatkaSumRodzajow(Grupa(), kWysokoscTytulowSum);
     siatkaSum->setFont(SiatkaDni()->font());
     QFont tytuly = SiatkaDni()->font();
     tytuly.setBold(true);

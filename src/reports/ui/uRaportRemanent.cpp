@@ -17,7 +17,6 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -54,7 +53,7 @@ TRaportRemanentForm::TRaportRemanentForm(TKontekstProgramu& kontekst, QWidget* r
     PanelRaport = new QWidget(GroupBoxRaport);
     auto* ukladPanelu = new QVBoxLayout(PanelRaport);
     ukladPanelu->setContentsMargins(0, 0, 0, 0);
-    DrawGridRaport = new TSiatkaRaportu(PanelRaport, 19, 25);
+    DrawGridRaport = new TSiatkaRaportu(PanelRaport, 19, 19);
     DrawGridRaport->setFont(QFont("Tahoma", 8));
     const auto prawo = Qt::AlignRight;
     DrawGridRaport->UstawKolumny<TRaportRemanent>(
@@ -120,9 +119,8 @@ TRaportRemanentForm::TRaportRemanentForm(TKontekstProgramu& kontekst, QWidget* r
                                    {"Masa", 194, prawo, {}},
                                    {"Średnio za 1 gram", 194, prawo, {}},
                                    {"Kwota pozostała", 194, prawo, {}}});
-    // The title row, nine kinds, the bar and RAZEM, with the frame.
-    DrawGridSuma->setFixedHeight(DrawGridSuma->horizontalHeader()->sizeHint().height() + 9 * 19 + 4 + 21 +
-                                 2 * DrawGridSuma->frameWidth() + 6);
+    // The title row and nine kinds, the bar and RAZEM, with the frame.
+    DrawGridSuma->setFixedHeight((1 + 9) * 19 + 4 + 21 + 2 * DrawGridSuma->frameWidth());
     ukladGrupy->addWidget(DrawGridSuma);
     uklad->addWidget(GroupBoxRaport, 1);
 

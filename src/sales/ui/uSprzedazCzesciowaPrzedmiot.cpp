@@ -228,12 +228,8 @@ void TSprzedazCzesciowaPrzedmiotForm::Zbuduj() {
     LabelVAT = Etykieta(g, QString(), 270, 258, 120);
     Etykieta(g, QString::fromUtf8("Marża netto:"), 10, 276, 90);
     LabelMarzaNetto = Etykieta(g, QString(), 100, 276, 120);
-    for (QLabel* l : {LabelMarzaBrutto, LabelMarzaNetto}) {
-        Pogrubienie(l, true);
-    }
     LabelDataSprzedazyInfo = Etykieta(g, QString::fromUtf8("Data sprzedaży / zamknięcia:"), 10, 300, 260);
     LabelDataSprzedazy = Etykieta(g, QString(), 270, 300, 120);
-    Pogrubienie(LabelDataSprzedazy, true);
 
     GroupBoxStatus = new QGroupBox(QString::fromUtf8("  Status  "), g);
     GroupBoxStatus->setGeometry(10, 330, 421, 274);
@@ -616,6 +612,19 @@ bool TSprzedazCzesciowaPrzedmiotForm::Nawigacja(QWidget* pole, int klawisz) {
 }
 
 bool TSprzedazCzesciowaPrzedmiotForm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    // The fineness is a bare integer: while edited a 0 shows as nothing to
+    // type over; on the way out anything but a whole number >= 0 is dropped.
+    // Its colour and cursor are those of any text edit (below).
+    if (obiekt == EditProba &&
+        (zdarzenie->type() == QEvent::FocusIn || zdarzenie->type() == QEvent::FocusOut)) {
+        bool ok = false;
+        const int p = EditProba->text().toInt(&ok);
+        if (zdarzenie->type() == QEvent::FocusIn) {
+            EditProba->setText(ok && p > 0 ? QString::number(p) : QString());
+        } else if (!ok || p < 0) {
+            EditProba->clear();
+        }
+    }
     if (ZmianaFokusuPola(obiekt, zdarzenie, [this](TEditWartosci* pole, bool wejscie) {
             if (wejscie) {
                 WejscieWartosci(pole, pole == EditMasa);
@@ -624,13 +633,6 @@ bool TSprzedazCzesciowaPrzedmiotForm::eventFilter(QObject* obiekt, QEvent* zdarz
             }
         })) {
         return false;
-    }
-    if (obiekt == EditProba && zdarzenie->type() == QEvent::FocusOut) {
-        bool ok = false;
-        const int p = EditProba->text().toInt(&ok);
-        if (!ok || p < 0) {
-            EditProba->clear();
-        }
     }
     if (zdarzenie->type() != QEvent::KeyPress) {
         return TForma::eventFilter(obiekt, zdarzenie);

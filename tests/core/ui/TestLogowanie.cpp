@@ -10,6 +10,7 @@
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
+#include "tests/support/FolderTymczasowy.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/Pisanie.h"
 #include "tests/support/SkryptTestu.h"
@@ -19,10 +20,14 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
+
+#include <functional>
 
 using namespace kredana;
 namespace skrypt = platforma::skrypt;
@@ -53,15 +58,28 @@ struct TBazaLogowania : testy::TNowaBaza {
     }
 };
 
-TLogowanieForm* Forma(QDialog* okno) {
-    return qobject_cast<TLogowanieForm*>(okno);
-}
-
-// Waits until the window is active and its list loaded.
-void Gotowe(TLogowanieForm* f, int ilosc) {
-    f->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f));
-    QTRY_COMPARE(f->MyComboBoxKasjer->count(), ilosc);
+// Hands the next login window to the steps once it is active and its list
+// holds the cashiers counted. The steps end by closing it; a window still open
+// after them (a check failed inside, or a key did not close it) is closed
+// here, so that the modal loop ends and the failure shows at once, and one
+// left open by steps that all passed fails the test.
+void Obsluz(int ilosc, std::function<void(TLogowanieForm*)> kroki) {
+    platforma::OczekujOkna([ilosc, kroki = std::move(kroki)](QDialog* okno) {
+        const auto straz = qScopeGuard([okno = QPointer<QDialog>(okno)] {
+            if (okno && okno->isVisible()) {
+                okno->reject();
+                if (!QTest::currentTestFailed()) {
+                    QFAIL("the login window stayed open");
+                }
+            }
+        });
+        auto* f = qobject_cast<TLogowanieForm*>(okno);
+        QVERIFY(f != nullptr);
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QTRY_COMPARE(f->MyComboBoxKasjer->count(), ilosc);
+        kroki(f);
+    });
 }
 
 // A key as the cashier presses it: to whatever has the focus.
@@ -89,6 +107,24 @@ private slots:
         UstawDomyslneLimityHasel();
     }
 
+    // The group box holds every control of the window, the two buttons too,
+    // and lies inside the client area; the cashier list where it belongs.
+    void wszystkoWGrupie() {
+        testy::TFolderTymczasowy folder;
+        TLogowanieForm forma;
+        forma.ensurePolished();
+        QCOMPARE(forma.size(), QSize(569, 169));
+        QVERIFY(forma.rect().contains(forma.GroupBoxLogowanie->geometry()));
+        const QRect wnetrze = forma.GroupBoxLogowanie->contentsRect();
+        for (const char* nazwa : {"LabelKasjerInfo", "LabelHasloInfo", "MyComboBoxKasjer", "EditHaslo",
+                                  "SpeedButtonZaloguj", "SpeedButtonZamknij"}) {
+            const auto* w = forma.findChild<QWidget*>(nazwa);
+            QVERIFY2(w != nullptr && w->parentWidget() == forma.GroupBoxLogowanie, nazwa);
+            QVERIFY2(wnetrze.contains(w->geometry()), nazwa);
+        }
+        QCOMPARE(forma.MyComboBoxKasjer->geometry(), QRect(56, 32, 489, 24));
+    }
+
     // One cashier: preselected, the focus in the password; a wrong password
     // is refused, the old scrambled one accepted and turned into a hash, and
     // the missing "Kredana.dat" created with the cashier's id.
@@ -99,9 +135,7 @@ private slots:
         TLogowanieForm forma;
         QCOMPARE(forma.windowTitle(), QString("Kredana - Logowanie v2.08"));
         QCOMPARE(forma.size(), QSize(569, 169));
-        platforma::OczekujOkna([&](QDialog* okno) {
-            auto* f = Forma(okno);
-            Gotowe(f, 1);
+        Obsluz(1, [&](TLogowanieForm* f) {
             QCOMPARE(f->MyComboBoxKasjer->currentIndex(), 0);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->EditHaslo));
             QCOMPARE(f->EditHaslo->echoMode(), QLineEdit::Password);
@@ -141,9 +175,7 @@ private slots:
         skrypt::DodajOdpowiedz(kKomunikatLogowanieBezKasjera);
         skrypt::DodajOdpowiedz(kKomunikatZleHasloKasjera);
         TLogowanieForm forma;
-        platforma::OczekujOkna([&](QDialog* okno) {
-            auto* f = Forma(okno);
-            Gotowe(f, 2);
+        Obsluz(2, [&](TLogowanieForm* f) {
             QCOMPARE(f->MyComboBoxKasjer->currentIndex(), -1);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->MyComboBoxKasjer));
             QCOMPARE(f->MyComboBoxKasjer->itemText(0), QString("Adam"));
@@ -190,9 +222,7 @@ private slots:
                           Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(nad, &z);
         };
-        platforma::OczekujOkna([&](QDialog* okno) {
-            auto* f = Forma(okno);
-            Gotowe(f, 3);
+        Obsluz(3, [&](TLogowanieForm* f) {
             QVERIFY(!f->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
             QVERIFY(!f->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->MyComboBoxKasjer));
@@ -225,9 +255,7 @@ private slots:
         UstawOpoznienieHasla([](int n) { return 150 * n; });
         skrypt::DodajOdpowiedz(kKomunikatZleHasloKasjera);
         TLogowanieForm forma;
-        platforma::OczekujOkna([&](QDialog* okno) {
-            auto* f = Forma(okno);
-            Gotowe(f, 1);
+        Obsluz(1, [&](TLogowanieForm* f) {
             testy::Wpisz("b");
             Klawisz(Qt::Key_Return);
             QVERIFY(!f->SpeedButtonZaloguj->isEnabled());
@@ -256,8 +284,7 @@ private slots:
         skrypt::DodajOdpowiedz(kKomunikatZleHasloKasjera);
         {
             TLogowanieForm forma;
-            platforma::OczekujOkna([&](QDialog* okno) {
-                Gotowe(Forma(okno), 2);
+            Obsluz(2, [&](TLogowanieForm*) {
                 testy::Wpisz("b");
                 Klawisz(Qt::Key_Return);
                 Klawisz(Qt::Key_Escape);
@@ -266,9 +293,7 @@ private slots:
             QVERIFY(!forma.Zalogowano);
         }
         TLogowanieForm forma;
-        platforma::OczekujOkna([&](QDialog* okno) {
-            auto* f = Forma(okno);
-            Gotowe(f, 2);
+        Obsluz(2, [&](TLogowanieForm* f) {
             const int indeksAnny = f->MyComboBoxKasjer->findText("Anna");
             QCOMPARE(f->MyComboBoxKasjer->currentIndex(), indeksAnny);
             QVERIFY(!f->SpeedButtonZaloguj->isEnabled());

@@ -14,10 +14,13 @@
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -253,6 +256,43 @@ private slots:
             QTest::keyClick(o, Qt::Key_Escape);
         });
         QCOMPARE(Tabela("SELECT Oprocentowanie FROM OprocentowanieProcent"), std::string("500000"));
+    }
+
+    // The corner cell writes "Ilość dni" with its right end 4 pixels left of
+    // the cell's right edge and its top 12 pixels below the cell's top: its
+    // ink, above the cell's diagonal, is that of the text written there on
+    // a clean cell.
+    void naroznik() {
+        Edytor([](TOprocentowanieForm* o) {
+            auto* naroznik = o->DrawGridOprocentowanie->findChild<QAbstractButton*>("NaroznikOprocentowania");
+            QVERIFY(naroznik != nullptr);
+            const QImage obraz = naroznik->grab().toImage();
+            const int w = obraz.width();
+            const int h = obraz.height();
+            QCOMPARE(h, 49);
+            // Only the ink above the diagonal, well clear of the line.
+            QRect tusz;
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    if (y * (w - 1) + 3 * w < x * (h - 1) && qGray(obraz.pixel(x, y)) < 96) {
+                        tusz |= QRect(x, y, 1, 1);
+                    }
+                }
+            }
+            const QString tekst = QString::fromUtf8("Ilość dni");
+            const QFontMetrics miary(naroznik->font());
+            QImage wzor(obraz.size(), QImage::Format_RGB32);
+            wzor.fill(Qt::white);
+            {
+                QPainter malarz(&wzor);
+                malarz.setFont(naroznik->font());
+                malarz.setPen(Qt::black);
+                malarz.drawText(QPoint(w - 4 - miary.horizontalAdvance(tekst), 12 + miary.ascent()), tekst);
+            }
+            QVERIFY(!tusz.isEmpty());
+            QCOMPARE(tusz, testy::Tusz(wzor, wzor.rect()));
+            QTest::keyClick(o, Qt::Key_Escape);
+        });
     }
 
     // With nothing changed F2 writes the table again and says so.

@@ -321,25 +321,69 @@ private slots:
         });
     }
 
-    // Tahoma 8 throughout, the two group captions bold, and the caption
-    // ends in the program's version.
+    // Tahoma 8 throughout; bold only the two group captions, the kind list,
+    // the two large amounts with their captions and the status chosen (the
+    // margin and the sale day are plain); the caption ends in the program's
+    // version.
     void wyglad() {
         const std::int32_t id = Umowa();
         QVERIFY(id > 0);
         Otworz(0, id, [&](TSprzedazCzesciowaPrzedmiotForm& f) {
             QCOMPARE(f.windowTitle(), QString::fromUtf8("Kredana - Sprzedaż częściowa - Przedmiot v") +
                                           QString::fromUtf8(kWersjaProgramu));
-            for (QWidget* w : std::initializer_list<QWidget*>{&f, f.EditPrzedmiot, f.LabelIloscZnakow,
-                                                              f.RadioButtonStatus[1], f.EditPowod}) {
+            QList<QWidget*> kontrolki{&f};
+            for (QWidget* w : f.findChildren<QWidget*>()) {
+                if (w->window() == &f && !f.MyComboBoxRodzajPrzedmiotu->isAncestorOf(w)) {
+                    kontrolki << w;
+                }
+            }
+            for (QWidget* w : std::initializer_list<QWidget*>{f.LabelMarzaBrutto, f.LabelVAT,
+                                                              f.LabelMarzaNetto, f.LabelDataSprzedazy}) {
+                QVERIFY(kontrolki.contains(w));
+            }
+            for (QWidget* w : kontrolki) {
+                const QWidget* r = w->parentWidget();
+                const bool kwota = r == f.PanelKwotaNabycia || r == f.PanelKwotaSprzedazy;
+                const bool pogrubiona = qobject_cast<QGroupBox*>(w) != nullptr ||
+                                        w == f.MyComboBoxRodzajPrzedmiotu || kwota ||
+                                        w == f.RadioButtonStatus[0]; // the status chosen
+                const QString opis = QString("%1 \"%2\" at %3,%4")
+                                         .arg(w->metaObject()->className(), w->property("text").toString())
+                                         .arg(w->x())
+                                         .arg(w->y());
                 QCOMPARE(w->font().family(), QString("Tahoma"));
                 // 8 points: the 11 pixels they make at the forms' 96 dpi.
-                QCOMPARE(QFontInfo(w->font()).pixelSize(), 11);
-                QVERIFY2(!w->font().bold(), qPrintable(w->objectName()));
+                if (!kwota) {
+                    QCOMPARE(QFontInfo(w->font()).pixelSize(), 11);
+                }
+                QVERIFY2(w->font().bold() == pogrubiona, qPrintable(opis));
             }
-            QVERIFY(f.GroupBoxPrzedmiot->font().bold());
-            QVERIFY(f.GroupBoxStatus->font().bold());
-            QVERIFY(f.RadioButtonStatus[0]->font().bold()); // the status chosen
             testy::ZapiszZrzut(&f, "sprzedaz-czesciowa-przedmiot-wyglad");
+            QTest::keyClick(&f, Qt::Key_Escape);
+        });
+    }
+
+    // The fineness shows its bare number while it is edited and nothing for
+    // a 0: a 0 left in it is emptied on the way back in, a number typed with
+    // a leading 0 comes back as the number; leaving keeps what was typed.
+    void proba() {
+        const std::int32_t id = Umowa();
+        QVERIFY(id > 0);
+        Otworz(0, id, [&](TSprzedazCzesciowaPrzedmiotForm& f) {
+            const std::pair<const char*, const char*> przypadki[] = {{"0", ""}, {"0585", "585"}};
+            for (const auto& [wpisane, poWejsciu] : przypadki) {
+                f.EditProba->setFocus();
+                QTRY_VERIFY(f.EditProba->hasFocus());
+                f.EditProba->clear();
+                QTest::keyClicks(f.EditProba, wpisane);
+                QTest::keyClick(f.EditProba, Qt::Key_Up);
+                QVERIFY(f.EditMasa->hasFocus());
+                QCOMPARE(f.EditProba->text(), QString(wpisane));
+                QTest::keyClick(f.EditMasa, Qt::Key_Down);
+                QVERIFY(f.EditProba->hasFocus());
+                QCOMPARE(f.EditProba->text(), QString(poWejsciu));
+                QCOMPARE(f.EditProba->cursorPosition(), f.EditProba->text().size());
+            }
             QTest::keyClick(&f, Qt::Key_Escape);
         });
     }

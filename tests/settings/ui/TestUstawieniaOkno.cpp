@@ -21,8 +21,10 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -67,10 +69,21 @@ struct TStanowisko {
 };
 
 // Opens the window as the settings entry does and hands it to the steps once
-// it has loaded; the request it closed with.
+// it has loaded; the request it closed with. The steps end by closing it; a
+// window still open after them (a check failed inside, or a key did not close
+// it) is closed here, so that the modal loop ends and the failure shows at
+// once, and one left open by steps that all passed fails the test.
 TZadanieUstawien Otworz(TKontekstProgramu& kontekst, const std::function<void(TUstawieniaForm*)>& kroki) {
     bool obsluzono = false;
     platforma::OczekujOkna([&](QDialog* okno) {
+        const auto straz = qScopeGuard([okno = QPointer<QDialog>(okno)] {
+            if (okno && okno->isVisible()) {
+                okno->reject();
+                if (!QTest::currentTestFailed()) {
+                    QFAIL("the settings window stayed open");
+                }
+            }
+        });
         auto* f = qobject_cast<TUstawieniaForm*>(okno);
         QVERIFY(f != nullptr);
         f->activateWindow();
