@@ -8,30 +8,20 @@
 #include "core/ui/OczekiwanieHasla.h"
 #include "platform/Komunikaty.h"
 #include "platform/PodgladHasla.h"
+#include "platform/Wysrodkowanie.h"
 #include "platform/Zakonczenie.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QWheelEvent>
 #include <QWindow>
 
 namespace kredana {
-
-namespace {
-
-// Left (or top) that centres a window on the work area; 0 when it is wider.
-int Srodek(int obszar, int okno) {
-    return okno > obszar ? 0 : obszar / 2 - okno / 2;
-}
-
-} // namespace
 
 TLogowanieForm::TLogowanieForm(QWidget* rodzic) : TForma(rodzic) {
     setObjectName("LogowanieForm");
@@ -42,11 +32,7 @@ TLogowanieForm::TLogowanieForm(QWidget* rodzic) : TForma(rodzic) {
                    Qt::WindowStaysOnTopHint);
     setFont(QFont("Tahoma", 8));
     setFixedSize(569, 169);
-    if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
-        const QRect obszar = ekran->availableGeometry();
-        move(obszar.left() + Srodek(obszar.width(), width()),
-             obszar.top() + Srodek(obszar.height(), height()));
-    }
+    platforma::WysrodkujNaObszarzeRoboczym(this);
 
     // A missing or unreadable file leaves the defaults; the start-up has
     // already put it in its current form.
