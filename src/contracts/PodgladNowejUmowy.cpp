@@ -86,7 +86,7 @@ TUmowa UmowaNiezapisana(const TNowaUmowa& n, const TKlientUmowy& k, int Numer, i
     if (u.KwotaZwrotuReczna >= 0) {
         // The preview prints the day fee and the implied rate of the manual
         // total, where a stored contract shows "-".
-        OplataIOprocentowanieZKwotyRecznej(F, u.Kwota, R - G + (u.Bez1Dnia ? 0 : 1), u.OplataZa1Dzien,
+        OplataIOprocentowanieZKwotyRecznej(F, u.Kwota, IloscDniUmowy(u), u.OplataZa1Dzien,
                                            u.OprocentowanieZa1Dzien);
         u.OplataZa1DzienTekst = FormatujKwoteZl(u.OplataZa1Dzien);
         u.OprocentowanieZa1DzienTekst = FormatujProcent(u.OprocentowanieZa1Dzien);

@@ -41,10 +41,6 @@ void JedenWiersz(int wiersze, TZapytanie& q, std::string_view blad) {
 
 } // namespace
 
-int IloscDniZmianyKwoty(const TUmowa& umowa) {
-    return umowa.DataZwrotu - umowa.DataUdzielenia + (umowa.Bez1Dnia ? 0 : 1);
-}
-
 TKwota ZmianaZTekstu(std::string_view tekst) {
     TKwota zmiana = 0;
     return KwotaPieniezna(tekst, zmiana) && zmiana > 0 ? zmiana : 0;
@@ -67,7 +63,7 @@ TPodgladZmianyKwoty PodgladZmianyKwoty(const TUmowa& umowa, TKwota zmiana, bool 
         p.NowaKwota = plus ? umowa.Kwota + zmiana : umowa.Kwota - zmiana;
         p.Oplaty = OplatyDlaKwoty(umowa, p.NowaKwota, tabela);
         if (CzyTabela(umowa, ZaawansowaneOprocentowanie)) {
-            p.Oprocentowanie = ZnajdzOprocentowanie(tabela, IloscDniZmianyKwoty(umowa), p.NowaKwota);
+            p.Oprocentowanie = ZnajdzOprocentowanie(tabela, IloscDniUmowy(umowa), p.NowaKwota);
         }
     }
     return p;
@@ -96,7 +92,7 @@ std::optional<TKwota> NoweOprocentowanieZmianyKwoty(const TUmowa& umowa, TKwota 
     if (!CzyTabela(umowa, ZaawansowaneOprocentowanie)) {
         return std::nullopt;
     }
-    return ZnajdzOprocentowanie(tabela, IloscDniZmianyKwoty(umowa), nowaKwota);
+    return ZnajdzOprocentowanie(tabela, IloscDniUmowy(umowa), nowaKwota);
 }
 
 int WczytajUmoweDoZmianyKwoty(TBaza& baza, std::int32_t ID_Umowy, int dzis, const TDyrektywyPunktu& dyrektywy,

@@ -26,10 +26,6 @@ inline constexpr const char* kKomunikatZmianaZaDuza = "Kwota zmiany musi być mn
 inline constexpr const char* kKomunikatZmianyZapisane = "Zmiany zostały zapisane pomyślnie.";
 inline constexpr const char* kNapisZaDuzaZmiana = "za duża zmiana !";
 
-// The days the interest table is looked up with: the return day less the
-// grant day, one more unless the contract leaves out its first day.
-int IloscDniZmianyKwoty(const TUmowa& umowa);
-
 // The change a field's text holds, read as money to the grosz: 0 when it does
 // not read or is not above 0.
 TKwota ZmianaZTekstu(std::string_view tekst);

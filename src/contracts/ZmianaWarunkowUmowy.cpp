@@ -202,8 +202,7 @@ bool CzyWarunkiZmienione(const TPolaWarunkow& pola, const TUmowa& u) {
 TKwota StawkaAutomatyczna(const TUmowa& u, bool zaawansowaneOprocentowanie,
                           const TListaOprocentowania& lista) {
     if (zaawansowaneOprocentowanie) {
-        const int dni = u.DataZwrotu - u.DataUdzielenia + (u.Bez1Dnia ? 0 : 1);
-        return ZnajdzOprocentowanie(lista, dni, u.Kwota);
+        return ZnajdzOprocentowanie(lista, IloscDniUmowy(u), u.Kwota);
     }
     return u.OprocentowanieZa1Dzien >= 0 && u.KwotaZwrotuReczna == -1 ? u.OprocentowanieZa1Dzien : -1;
 }

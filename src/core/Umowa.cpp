@@ -162,13 +162,11 @@ std::string KwotaZlLubPusty(TKwota kwota) {
     return kwota >= 0 ? FormatujKwoteZl(kwota) : std::string();
 }
 
-// The number of days from grant to return, counting the grant day unless
-// the contract is written without it.
+} // namespace
+
 int IloscDniUmowy(const TUmowa& u) {
     return u.DataZwrotu - u.DataUdzielenia + (u.Bez1Dnia ? 0 : 1);
 }
-
-} // namespace
 
 std::string NumerRokUmowyTekst(const TUmowa& u, const TDyrektywyPunktu& dyrektywy) {
     return NumerRokUmowyTekst(u.Numer, u.Rok, dyrektywy);

@@ -153,6 +153,10 @@ std::string StatusUmowyOpis(TStatusUmowy status, TTypUmowy typUmowy, int termin,
 std::uint32_t KolorUmowy(TStatusUmowy status, int termin, int dzis, int DodatkoweDniDoPrzeterminowania,
                          bool SprzedazCzesciowa, bool Wystawa, bool Aukcja);
 
+// The number of days from grant to return, counting the grant day unless
+// the contract is written without it.
+int IloscDniUmowy(const TUmowa& u);
+
 // The day fee and the implied daily rate of a contract written with a manual
 // total: the fees F spread over its days (F itself when it has none), and the
 // rate F / (amount x days) x 100 to five decimals, days taken as 1 when 0.

@@ -4,6 +4,7 @@
 #include "core/KwotaSlownie.h"
 #include "core/Kwoty.h"
 #include "core/Teksty.h"
+#include "core/Umowa.h"
 #include "printing/WydrukUmowyKlauzule.h"
 #include "printing/ZnacznikiWydruku.h"
 
@@ -437,7 +438,7 @@ Linie UmowaTekstowa(const TUmowa& u, const TDanePunktuWydruku& p, int strona, co
     l.push_back(E);
 
     l.emplace_back(kTekst3);
-    const int dni = u.DataZwrotu - u.DataUdzielenia + (u.Bez1Dnia ? 0 : 1);
+    const int dni = IloscDniUmowy(u);
     std::string koniec = dni == 1 ? B0 + " dzień" : B0 + " dni";
     if (d.WariantUmowaPrzechowaniaA) {
         koniec += ".";
