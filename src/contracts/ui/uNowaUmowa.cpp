@@ -203,15 +203,18 @@ void TNowaUmowaForm::Utworz() {
     UtworzListy();
     // The lists placed themselves when created; the rest of the Tab chain
     // follows the fields as the cashier fills them in.
-    const std::pair<QWidget*, int> kolejnoscTab[] = {{EditKwota, 2},         {PanelOprocentowanieZa1Dzien, 3},
-                                                     {PanelTypUmowy, 4},     {PanelKwotaRazemDoZwrotu, 5},
-                                                     {EditMasa, 7},          {EditUpowazniony, 8},
-                                                     {CheckBoxKomentarz, 9}, {EditKomentarzOpis, 10},
-                                                     {EditOpis[0], 11},      {EditOpis[1], 12},
-                                                     {EditOpis[2], 13},      {EditOpis[3], 14}};
-    for (const auto& [kontrolka, numer] : kolejnoscTab) {
-        UstawKolejnoscTab(kontrolka, numer);
-    }
+    UstawKolejnoscTab({{EditKwota, 2},
+                       {PanelOprocentowanieZa1Dzien, 3},
+                       {PanelTypUmowy, 4},
+                       {PanelKwotaRazemDoZwrotu, 5},
+                       {EditMasa, 7},
+                       {EditUpowazniony, 8},
+                       {CheckBoxKomentarz, 9},
+                       {EditKomentarzOpis, 10},
+                       {EditOpis[0], 11},
+                       {EditOpis[1], 12},
+                       {EditOpis[2], 13},
+                       {EditOpis[3], 14}});
     kolejnosc = platforma::TKolejnoscPol(
         {MyComboBoxDataZwrotu, EditKwota, EditOprocentowanieZa1Dzien, EditPowodZmianyOprocentowania,
          MyComboBoxTypUmowy, EditKwotaDoZwrotu, MyComboBoxRodzajPrzedmiotu, EditMasa, EditUpowazniony,

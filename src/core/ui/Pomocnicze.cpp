@@ -117,42 +117,60 @@ std::vector<QWidget*> PolaKontrolki(QWidget* kontrolka) {
     return pola;
 }
 
+// Chains the parent's children in Tab order: the ones that Tab can reach
+// keep their order of creation, and each placed one then takes its position
+// among them, lowest first.
+void UporzadkujTab(QWidget* rodzic) {
+    using TKontrolka = std::pair<QWidget*, std::vector<QWidget*>>;
+    std::vector<TKontrolka> rodzenstwo;
+    std::vector<TKontrolka> ustawione;
+    const auto numer = [](const TKontrolka& k) {
+        return k.first->property(kWlasciwoscKolejnosciTab).toInt();
+    };
+    for (QWidget* w : rodzic->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->property(kWlasciwoscKolejnosciTab).isValid()) {
+            ustawione.emplace_back(w, PolaKontrolki(w));
+        } else if (qobject_cast<QLabel*>(w) == nullptr) {
+            if (auto pola = PolaKontrolki(w); !pola.empty()) {
+                rodzenstwo.emplace_back(w, std::move(pola));
+            }
+        }
+    }
+    std::stable_sort(ustawione.begin(), ustawione.end(),
+                     [&numer](const TKontrolka& a, const TKontrolka& b) { return numer(a) < numer(b); });
+    for (TKontrolka& k : ustawione) {
+        const auto miejsce =
+            std::clamp<std::size_t>(static_cast<std::size_t>(std::max(0, numer(k))), 0, rodzenstwo.size());
+        rodzenstwo.insert(rodzenstwo.begin() + static_cast<std::ptrdiff_t>(miejsce), std::move(k));
+    }
+    QWidget* poprzednie = nullptr;
+    for (const TKontrolka& k : rodzenstwo) {
+        for (QWidget* pole : k.second) {
+            if (poprzednie != nullptr) {
+                QWidget::setTabOrder(poprzednie, pole);
+            }
+            poprzednie = pole;
+        }
+    }
+}
+
 } // namespace
 
 void UstawKolejnoscTab(QWidget* kontrolka, int kolejnosc) {
-    kontrolka->setProperty(kWlasciwoscKolejnosciTab, kolejnosc);
-    QWidget* rodzic = kontrolka->parentWidget();
-    if (rodzic == nullptr) {
-        return;
-    }
-    // The siblings that Tab can reach keep their order of creation; each
-    // placed one then takes its position among them, lowest first.
-    std::vector<QWidget*> rodzenstwo;
-    std::vector<QWidget*> ustawione;
-    for (QWidget* w : rodzic->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w->property(kWlasciwoscKolejnosciTab).isValid()) {
-            ustawione.push_back(w);
-        } else if (qobject_cast<QLabel*>(w) == nullptr && !PolaKontrolki(w).empty()) {
-            rodzenstwo.push_back(w);
+    UstawKolejnoscTab({{kontrolka, kolejnosc}});
+}
+
+void UstawKolejnoscTab(std::initializer_list<std::pair<QWidget*, int>> kolejnosc) {
+    std::vector<QWidget*> rodzice;
+    for (const auto& [kontrolka, numer] : kolejnosc) {
+        kontrolka->setProperty(kWlasciwoscKolejnosciTab, numer);
+        QWidget* rodzic = kontrolka->parentWidget();
+        if (rodzic != nullptr && std::find(rodzice.begin(), rodzice.end(), rodzic) == rodzice.end()) {
+            rodzice.push_back(rodzic);
         }
     }
-    std::stable_sort(ustawione.begin(), ustawione.end(), [](QWidget* a, QWidget* b) {
-        return a->property(kWlasciwoscKolejnosciTab).toInt() < b->property(kWlasciwoscKolejnosciTab).toInt();
-    });
-    for (QWidget* w : ustawione) {
-        const auto miejsce = std::clamp<std::size_t>(
-            static_cast<std::size_t>(std::max(0, w->property(kWlasciwoscKolejnosciTab).toInt())), 0,
-            rodzenstwo.size());
-        rodzenstwo.insert(rodzenstwo.begin() + static_cast<std::ptrdiff_t>(miejsce), w);
-    }
-    std::vector<QWidget*> pola;
-    for (QWidget* w : rodzenstwo) {
-        for (QWidget* pole : PolaKontrolki(w)) {
-            pola.push_back(pole);
-        }
-    }
-    for (std::size_t i = 1; i < pola.size(); ++i) {
-        QWidget::setTabOrder(pola[i - 1], pola[i]);
+    for (QWidget* rodzic : rodzice) {
+        UporzadkujTab(rodzic);
     }
 }
 

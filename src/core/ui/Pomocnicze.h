@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QEventLoop;
 class QWidget;
@@ -56,5 +58,7 @@ inline constexpr const char* kKomunikatBrakPortuLPT = "Nie można drukować poni
 // order of creation around the placed ones. A panel or group box takes its
 // focusable controls along, in their own order.
 void UstawKolejnoscTab(QWidget* kontrolka, int kolejnosc);
+// The same for several controls at once, each parent's chain made once.
+void UstawKolejnoscTab(std::initializer_list<std::pair<QWidget*, int>> kolejnosc);
 
 } // namespace kredana

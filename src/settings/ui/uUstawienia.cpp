@@ -137,14 +137,11 @@ TUstawieniaForm::TUstawieniaForm(TKontekstProgramu& kontekst, QWidget* rodzic)
     UtworzPrzyciski();
     // The lists placed themselves among the fields that Tab reaches; the
     // controls after them in their groups are placed once all exist.
-    const std::pair<QWidget*, int> kolejnoscTab[] = {{CheckBoxDrukarkaFiskalnaPolskieZnaki, 6},
-                                                     {CheckBoxDwiePozycjeNaParagonieOdkup, 7},
-                                                     {CheckBoxDwiePozycjeNaParagonieVATMarza, 8},
-                                                     {EditHasloGlowne, 29},
-                                                     {GroupBoxDaneKlientaNaWydrukuUmowy, 30}};
-    for (const auto& [kontrolka, numer] : kolejnoscTab) {
-        UstawKolejnoscTab(kontrolka, numer);
-    }
+    UstawKolejnoscTab({{CheckBoxDrukarkaFiskalnaPolskieZnaki, 6},
+                       {CheckBoxDwiePozycjeNaParagonieOdkup, 7},
+                       {CheckBoxDwiePozycjeNaParagonieVATMarza, 8},
+                       {EditHasloGlowne, 29},
+                       {GroupBoxDaneKlientaNaWydrukuUmowy, 30}});
     UtworzPierscienie();
     // Entered, an amount of money shows its grosze too ("12,50", not "12,5").
     for (TEditWartosci* kwota : {EditMinimalnaOplata, EditStalaOplataKwota, EditDopuszczalnyRabatKwota}) {
