@@ -6,9 +6,13 @@
 
 namespace platforma {
 
+namespace {
+
 int Srodek(int obszar, int okno) {
     return okno > obszar ? 0 : obszar / 2 - okno / 2;
 }
+
+} // namespace
 
 void WysrodkujNaObszarzeRoboczym(QWidget* okno) {
     if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
