@@ -37,6 +37,16 @@ TNaglowekSiatki::TNaglowekSiatki(QTableView* siatka, int wysokoscTytulow)
     siatka->setHorizontalHeader(this);
 }
 
+void TNaglowekSiatki::UstawTytulyPogrubione(bool pogrubione) {
+    tytulyPogrubione = pogrubione;
+    viewport()->update();
+}
+
+void TNaglowekSiatki::UstawCzcionkeSumy(const QFont& czcionka) {
+    czcionkaSumy = czcionka;
+    viewport()->update();
+}
+
 void TNaglowekSiatki::UstawWierszSumy(int wysokosc) {
     wysokoscSumy = wysokosc;
     setFixedHeight(wysokoscTytulow + wysokosc);
@@ -64,10 +74,12 @@ void TNaglowekSiatki::paintSection(QPainter* malarz, const QRect& obszar, int se
     malarz->fillRect(obszar, stale);
     malarz->setPen(palette().color(QPalette::Mid));
     malarz->drawRect(tytul.adjusted(0, 0, -1, -1));
-    QFont pogrubiona = font();
-    pogrubiona.setBold(true);
-    malarz->setFont(pogrubiona);
-    const QFontMetrics miara(pogrubiona);
+    QFont tytulowa = font();
+    if (tytulyPogrubione) {
+        tytulowa.setBold(true);
+    }
+    malarz->setFont(tytulowa);
+    const QFontMetrics miara(tytulowa);
     const QStringList linie =
         model() ? model()->headerData(sekcja, Qt::Horizontal).toString().split(QLatin1Char('\n'))
                 : QStringList();
@@ -84,10 +96,11 @@ void TNaglowekSiatki::paintSection(QPainter* malarz, const QRect& obszar, int se
         malarz->setPen(palette().color(QPalette::Mid));
         malarz->drawRect(suma.adjusted(0, 0, -1, -1));
         malarz->setPen(Qt::black);
-        malarz->setFont(font());
-        const int y = suma.top() + suma.height() / 2 - QFontMetrics(font()).height() / 2;
+        const QFont sumowa = czcionkaSumy.value_or(font());
+        malarz->setFont(sumowa);
+        const int y = suma.top() + suma.height() / 2 - QFontMetrics(sumowa).height() / 2;
         if (sekcja == 0) {
-            TekstOdGory(malarz, suma, y, Qt::AlignLeft, sumy.Etykieta);
+            TekstOdGory(malarz, suma, y, sumy.WyrownanieEtykiety, sumy.Etykieta);
             TekstOdGory(malarz, suma, y, Qt::AlignRight, sumy.Ilosc);
         } else {
             const auto i = static_cast<std::size_t>(sekcja - 1);

@@ -1,8 +1,10 @@
 #pragma once
 #include <QColor>
+#include <QFont>
 #include <QHeaderView>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -17,6 +19,8 @@ struct TWierszSumy {
     QString Ilosc;
     std::vector<QString> Teksty; // from the second column on
     std::vector<QColor> Kolory;  // of Teksty; black where missing or invalid
+    // Where the label sits in the first cell (the count keeps to the right).
+    Qt::Alignment WyrownanieEtykiety = Qt::AlignLeft;
 };
 
 // Writes a text 4 pixels in from the cell's edge it is aligned to (or
@@ -34,8 +38,14 @@ public:
     // Becomes the grid's header, with titles wysokoscTytulow pixels high.
     TNaglowekSiatki(QTableView* siatka, int wysokoscTytulow);
 
+    int WysokoscTytulow() const { return wysokoscTytulow; }
+    // Titles in the header's font as it is, not made bold.
+    void UstawTytulyPogrubione(bool pogrubione);
+
     // Adds the second fixed row (of the given height) under the titles.
     void UstawWierszSumy(int wysokosc);
+    // The second row written in a font of its own; by default the header's.
+    void UstawCzcionkeSumy(const QFont& czcionka);
     void UstawSumy(TWierszSumy sumy);
     const TWierszSumy& Sumy() const { return sumy; }
     // Column titles drawn in their own colours (per column, black where not given).
@@ -50,6 +60,8 @@ protected:
 private:
     int wysokoscTytulow;
     int wysokoscSumy = 0; // 0: no second row
+    bool tytulyPogrubione = true;
+    std::optional<QFont> czcionkaSumy;
     TWierszSumy sumy;
     std::vector<QColor> koloryTytulow;
     std::vector<Qt::Alignment> wyrownaniaSumy;

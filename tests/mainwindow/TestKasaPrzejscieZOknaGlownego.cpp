@@ -197,7 +197,7 @@ private:
                 QTest::keyClick(w, Qt::Key_Escape);
             });
             widok->Siatka()->setFocus();
-            widok->Siatka()->WybierzWierszDanych(0);
+            widok->Siatka()->WybierzWiersz(0);
             Klawisz(Qt::Key_Return);
             QTest::keyClick(d, Qt::Key_Escape);
         });

@@ -3,6 +3,7 @@
 #include "core/KontekstProgramu.h"
 #include "events/ui/uOdbior.h"
 #include "invoices/ui/uListaFaktur.h"
+#include "platform/NaglowekSiatki.h"
 #include "platform/Siatka.h"
 #include "reports/ui/uRaportKosztyWielodniowy.h"
 #include "reports/ui/uRaportKsiegowosc.h"
@@ -88,7 +89,9 @@ private slots:
         platforma::TSiatka* siatka = SiatkaZKolumna(okno.get(), kolumna);
         QVERIFY(siatka != nullptr);
         QCOMPARE(siatka->verticalHeader()->defaultSectionSize(), 19);
-        QCOMPARE(siatka->horizontalHeader()->height(), 19);
+        // A header that also holds a fixed totals row keeps its titles as high.
+        const auto* naglowek = qobject_cast<platforma::TNaglowekSiatki*>(siatka->horizontalHeader());
+        QCOMPARE(naglowek ? naglowek->WysokoscTytulow() : siatka->horizontalHeader()->height(), 19);
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -21,6 +22,14 @@ void ZapiszZrzut(QWidget* okno, const QString& nazwa) {
     }
     QDir().mkpath(folder);
     okno->grab().save(QDir(folder).filePath(nazwa + ".png"));
+}
+
+QImage PikseleSerwera(const QWidget* okno, const QRect& obszar) {
+    const QPoint p = okno->mapToGlobal(obszar.topLeft());
+    return okno->screen()
+        ->grabWindow(0, p.x(), p.y(), obszar.width(), obszar.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QRect Tusz(const QImage& obraz, const QRect& obszar) {

@@ -19,6 +19,10 @@ namespace testy {
 // is set), so that a developer can look at what a cashier would see.
 void ZapiszZrzut(QWidget* okno, const QString& nazwa);
 
+// What the X server holds for a rectangle of a window now (in the window's
+// coordinates): read back from the screen itself, not drawn again by Qt.
+QImage PikseleSerwera(const QWidget* okno, const QRect& obszar);
+
 // Where a picture holds ink within the area: the smallest rectangle around
 // its dark pixels (text, lines), empty when there are none.
 QRect Tusz(const QImage& obraz, const QRect& obszar);

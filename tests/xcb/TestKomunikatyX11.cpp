@@ -11,6 +11,7 @@
 #include "tests/support/OddzialTestowy.h"
 #include "tests/support/StanowiskoTestowe.h"
 #include "tests/support/TestyQt.h"
+#include "tests/support/Zrzut.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -37,16 +38,6 @@ void Nacisnij(QWidget* okno, Qt::Key kod, Qt::KeyboardModifiers modyfikatory = Q
     QTest::keyClick(okno->windowHandle(), kod, modyfikatory);
 }
 
-// What the X server holds for a rectangle of a window now: read back from the
-// screen itself, not drawn again by Qt.
-QImage PikseleSerwera(const QWidget* w, const QRect& obszar) {
-    const QPoint p = w->mapToGlobal(obszar.topLeft());
-    return w->screen()
-        ->grabWindow(0, p.x(), p.y(), obszar.width(), obszar.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 int IloscKolorow(const QImage& obraz) {
     std::set<QRgb> kolory;
     for (int y = 0; y < obraz.height(); ++y) {
@@ -69,11 +60,11 @@ void SprawdzPudelko(QDialog* d, const QString& fragment, QStringList& pokazane) 
     QVERIFY(etykieta != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(pudelko));
     const QRect tekst(etykieta->mapTo(pudelko, QPoint(0, 0)), etykieta->size());
-    QTRY_VERIFY_WITH_TIMEOUT(PikseleSerwera(pudelko, tekst) ==
+    QTRY_VERIFY_WITH_TIMEOUT(testy::PikseleSerwera(pudelko, tekst) ==
                                  pudelko->grab(tekst).toImage().convertToFormat(QImage::Format_RGB32),
                              5000);
-    QVERIFY(IloscKolorow(PikseleSerwera(pudelko, tekst)) > 2);
-    QVERIFY(IloscKolorow(PikseleSerwera(pudelko, pudelko->rect())) > 2);
+    QVERIFY(IloscKolorow(testy::PikseleSerwera(pudelko, tekst)) > 2);
+    QVERIFY(IloscKolorow(testy::PikseleSerwera(pudelko, pudelko->rect())) > 2);
     QAbstractButton* odpowiedz = nullptr;
     for (QAbstractButton* b : pudelko->buttons()) {
         if (b->text() == "Nie") {

@@ -47,26 +47,9 @@ TBilansDzienForm::TBilansDzienForm(TKontekstProgramu& kontekst_, QWidget* rodzic
             {QString::fromUtf8(naglowki[k]), kSzerokosci[k], lewo ? Qt::AlignLeft : Qt::AlignRight, {}});
     }
     platforma::TModelSiatki* model = siatka->Model();
-    model->IloscWierszy = [this] {
-        return static_cast<int>(std::max<std::size_t>(dane.Wiersze.size(), 1)) + 1;
-    };
+    model->IloscWierszy = [this] { return static_cast<int>(std::max<std::size_t>(dane.Wiersze.size(), 1)); };
     model->Tekst = [this](int w, int k) -> QString {
-        if (w == 0) {
-            const auto s = [](TKwota v) { return QString::fromStdString(FormatujKwote(v)); };
-            switch (k) {
-            case 0:
-                return "Razem";
-            case 5:
-                return s(dane.Sumy.Przychod);
-            case 6:
-                return s(dane.Sumy.Rozchod);
-            case 7:
-                return s(dane.Sumy.Karta);
-            default:
-                return {};
-            }
-        }
-        const auto i = static_cast<std::size_t>(w - 1);
+        const auto i = static_cast<std::size_t>(w);
         if (i >= dane.Wiersze.size()) {
             return {};
         }
@@ -82,6 +65,7 @@ TBilansDzienForm::TBilansDzienForm(TKontekstProgramu& kontekst_, QWidget* rodzic
         return QString::fromStdString(*teksty[k]);
     };
     siatka->UstawKolumny(std::move(kolumny));
+    PokazSumy();
     connect(siatka, &TSiatkaBilansu::WybranoWiersz, this, &TBilansDzienForm::PokazKarteUmowy);
 
     auto* raport = new QPushButton("[F3] Wydruk raportu", this);
@@ -126,6 +110,7 @@ void TBilansDzienForm::Wczytaj() {
     }
     const bool sa = !dane.Wiersze.empty();
     siatka->Model()->Odswiez();
+    PokazSumy();
     std::vector<int> szerokosci = kSzerokosci;
     if (sa && siatka->CzyPrzewijana(static_cast<int>(dane.Wiersze.size()))) {
         szerokosci[kKolumnaKarty] = 80;
@@ -134,13 +119,24 @@ void TBilansDzienForm::Wczytaj() {
     panel->setEnabled(sa);
     wydrukPotwierdzenia->setEnabled(sa);
     if (sa) {
-        siatka->WybierzWierszDanych(0);
+        siatka->WybierzWiersz(0);
         siatka->setFocus();
     }
 }
 
+void TBilansDzienForm::PokazSumy() {
+    // "Razem" stands where the numbers of the rows do; the amounts under
+    // their columns, the other cells empty.
+    const auto s = [](TKwota v) { return QString::fromStdString(FormatujKwote(v)); };
+    platforma::TWierszSumy sumy;
+    sumy.Etykieta = "Razem";
+    sumy.WyrownanieEtykiety = Qt::AlignRight;
+    sumy.Teksty = {{}, {}, {}, {}, s(dane.Sumy.Przychod), s(dane.Sumy.Rozchod), s(dane.Sumy.Karta)};
+    siatka->UstawSumy(std::move(sumy));
+}
+
 void TBilansDzienForm::WydrukPotwierdzenia() {
-    const int w = siatka->WybranyWierszDanych();
+    const int w = siatka->WybranyWiersz();
     if (!kontekst.Baza.CzyBazaDostepna() || w < 0 || w >= static_cast<int>(dane.Wiersze.size())) {
         return;
     }

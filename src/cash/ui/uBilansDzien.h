@@ -30,6 +30,7 @@ protected:
     void Wczytaj() override;
 
 private:
+    void PokazSumy();
     void WydrukPotwierdzenia();
     void PokazKarteUmowy(int wiersz);
 

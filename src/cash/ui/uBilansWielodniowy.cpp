@@ -64,21 +64,9 @@ TBilansWielodniowyForm::TBilansWielodniowyForm(TKontekstProgramu& kontekst_, QWi
             {QString::fromUtf8(naglowki[k]), kSzerokosci[k], k == 0 ? Qt::AlignHCenter : Qt::AlignRight, {}});
     }
     platforma::TModelSiatki* model = siatka->Model();
-    model->IloscWierszy = [this] {
-        return static_cast<int>(std::max<std::size_t>(dane.Wiersze.size(), 1)) + 1;
-    };
+    model->IloscWierszy = [this] { return static_cast<int>(std::max<std::size_t>(dane.Wiersze.size(), 1)); };
     model->Tekst = [this](int w, int k) -> QString {
-        if (w == 0) {
-            if (k == 0) {
-                return "Razem";
-            }
-            if (k == 1 || k == 12) {
-                return "-";
-            }
-            return QString::fromStdString(
-                FormatujKwote(dane.Sumy[static_cast<std::size_t>(kKolumnySiatki[k - 2])]));
-        }
-        const auto i = static_cast<std::size_t>(w - 1);
+        const auto i = static_cast<std::size_t>(w);
         if (i >= dane.Wiersze.size()) {
             return {};
         }
@@ -95,12 +83,12 @@ TBilansWielodniowyForm::TBilansWielodniowyForm(TKontekstProgramu& kontekst_, QWi
         return QString::fromStdString(r.KolumnyTekst[static_cast<std::size_t>(kKolumnySiatki[k - 2])]);
     };
     siatka->UstawKolumny(std::move(kolumny));
-    // The days are centred, "Razem" above them stands at the left.
-    siatka->UstawWyrownanieRazem(0, Qt::AlignLeft);
+    PokazSumy();
     // The header's texts stand in normal weight here. Where the grid's font
     // is replaced by a wider one, the header's shrinks until every caption
     // fits its narrowest column width, so none is cut. The header paints on
     // its viewport, which takes the font too.
+    siatka->Naglowek()->UstawTytulyPogrubione(false);
     QFont normalna = siatka->horizontalHeader()->font();
     normalna.setBold(false);
     const auto miesci = [&](const QFont& f) {
@@ -151,14 +139,29 @@ void TBilansWielodniowyForm::Wczytaj() {
     }
     const bool sa = !dane.Wiersze.empty();
     siatka->Model()->Odswiez();
+    PokazSumy();
     siatka->UstawSzerokosci(sa && siatka->CzyPrzewijana(static_cast<int>(dane.Wiersze.size()))
                                 ? kSzerokosciZPaskiem
                                 : kSzerokosci);
     panel->setEnabled(sa);
     if (sa) {
-        siatka->WybierzWierszDanych(0);
+        siatka->WybierzWiersz(0);
         siatka->setFocus();
     }
+}
+
+void TBilansWielodniowyForm::PokazSumy() {
+    // "Razem" stands at the left above the centred days; no total of the
+    // opening and closing amounts.
+    platforma::TWierszSumy sumy;
+    sumy.Etykieta = "Razem";
+    sumy.Teksty.push_back("-");
+    for (const int kolumna : kKolumnySiatki) {
+        sumy.Teksty.push_back(
+            QString::fromStdString(FormatujKwote(dane.Sumy[static_cast<std::size_t>(kolumna)])));
+    }
+    sumy.Teksty.push_back("-");
+    siatka->UstawSumy(std::move(sumy));
 }
 
 void TBilansWielodniowyForm::PokazDzien(int w) {

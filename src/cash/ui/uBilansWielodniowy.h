@@ -25,6 +25,7 @@ protected:
     void Wczytaj() override;
 
 private:
+    void PokazSumy();
     void PokazDzien(int wiersz);
 
     TKontekstProgramu& kontekst;

@@ -18,6 +18,7 @@
 
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -30,6 +31,8 @@ using R = TRodzajZdarzenia;
 namespace {
 
 const int kDzien = NumerDnia(2015, 3, 7);
+const int kDzienPelny = kDzien + 2;
+constexpr int kZdarzeniaDniaPelnego = 45;
 
 void Wykonaj(TBaza& baza, const std::string& sql) {
     TZapytanie w(baza.Polaczenie);
@@ -38,15 +41,15 @@ void Wykonaj(TBaza& baza, const std::string& sql) {
 }
 
 void Zdarzenie(TBaza& baza, int kolejny, int umowa, R rodzaj, TKwota wartosc, TKwota pobrana, int karta,
-               int numerKPKW, const char* komentarz) {
+               int numerKPKW, const char* komentarz, int dzien = kDzien) {
     TZapytanie w(baza.Polaczenie);
     w.Dodaj("INSERT INTO Zdarzenia (ID_Umowy, DataCzas, Data, Kolejny, NumerKPKW, RodzajZdarzenia, Wartosc,");
     w.Dodaj("KwotaPobrana, PlatnoscKarta, ID_Kasjera, Kasjer, Komentarz)");
     w.Dodaj("VALUES (:par_U, :par_DC, :par_D, :par_K, :par_N, :par_R, :par_W, :par_P, :par_C, 3, "
             ":par_Kasjer, :par_Kom)");
     w.Ustaw("par_U", umowa);
-    w.Ustaw("par_DC", LiczbaZDatyCzasu(kDzien, 9 * 3600));
-    w.Ustaw("par_D", kDzien);
+    w.Ustaw("par_DC", LiczbaZDatyCzasu(dzien, 9 * 3600));
+    w.Ustaw("par_D", dzien);
     w.Ustaw("par_K", kolejny);
     w.Ustaw("par_N", numerKPKW);
     w.Ustaw("par_R", RodzajZdarzeniaDoBazy(rodzaj));
@@ -101,6 +104,15 @@ private slots:
         Zdarzenie(baza, 3, 0, R::KP, 800000000, 0, 0, 7,
                   "Wpłata gotówki z banku na pokrycie wypłat dnia według dyspozycji kierownika");
         Zdarzenie(baza, 4, 0, R::TrevamoKupno, 40000000, 0, 0, 0, nullptr);
+        // A busy day: more events of one contract than the grid shows.
+        Wykonaj(baza, "INSERT INTO Umowy (ID_Umowy, TypUmowy, Numer, Rok, Kwota) VALUES (2, 2, 42, 2015, "
+                      "300000000)");
+        Zdarzenie(baza, 5, 2, R::NowaUmowa, 300000000, 0, 0, 0, nullptr, kDzienPelny);
+        for (int i = 1; i < kZdarzeniaDniaPelnego - 1; ++i) {
+            Zdarzenie(baza, 5 + i, 2, R::Przedluzenie, 300000000, 1000000, 0, 0, nullptr, kDzienPelny);
+        }
+        Zdarzenie(baza, 4 + kZdarzeniaDniaPelnego, 2, R::Odbior, 300000000, 310000000, 0, 0, nullptr,
+                  kDzienPelny);
     }
 
     void widokDnia() {
@@ -116,28 +128,32 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&okno));
         TSiatkaBilansu* siatka = okno.Siatka();
         const auto tekst = [siatka](int w, int k) { return siatka->Model()->index(w, k).data().toString(); };
-        QCOMPARE(siatka->Model()->rowCount(), 5);
-        QCOMPARE(tekst(0, 0), QString("Razem"));
-        QCOMPARE(tekst(0, 5), QString("1320,00"));
-        QCOMPARE(tekst(0, 6), QString("540,00"));
-        QCOMPARE(tekst(0, 7), QString("520,00"));
-        QCOMPARE(tekst(3, 2), QString("7 KP/03/2015"));
+        QCOMPARE(siatka->Model()->rowCount(), 4);
+        const platforma::TWierszSumy& sumy = siatka->Naglowek()->Sumy();
+        QCOMPARE(sumy.Etykieta, QString("Razem"));
+        const std::vector<QString> razem = {"", "", "", "", "1320,00", "540,00", "520,00"};
+        QVERIFY(sumy.Teksty == razem);
+        QCOMPARE(tekst(2, 2), QString("7 KP/03/2015"));
         // The comment and the name lose their ends to fit their columns.
-        QVERIFY(tekst(3, 3).startsWith(QString::fromUtf8("KP - Wpłata gotówki")));
-        QVERIFY(tekst(3, 3).size() < 70);
-        QVERIFY(QString::fromUtf8("Katarzyna Wielkopolska-Nowakowska").startsWith(tekst(2, 4)));
-        QCOMPARE(tekst(1, 4), QString("Jan Kowal"));
-        QCOMPARE(siatka->WybranyWierszDanych(), 0);
+        QVERIFY(tekst(2, 3).startsWith(QString::fromUtf8("KP - Wpłata gotówki")));
+        QVERIFY(tekst(2, 3).size() < 70);
+        QVERIFY(QString::fromUtf8("Katarzyna Wielkopolska-Nowakowska").startsWith(tekst(1, 4)));
+        QCOMPARE(tekst(0, 4), QString("Jan Kowal"));
+        QCOMPARE(siatka->WybranyWiersz(), 0);
+        // The totals row: "Razem" and the amounts 4 pixels from the right,
+        // bold like the titles above them.
+        testy::SprawdzStronyWierszaStalego(siatka->Naglowek(), 19, {{0, false}, {5, false}, {7, false}});
         testy::ZapiszZrzut(&okno, "bilans_dzien");
 
-        // UP from the first event stays off the totals row; Enter opens the card.
+        // UP from the first event stays on it; Enter opens the card.
         QTest::keyClick(siatka, Qt::Key_Up);
-        QCOMPARE(siatka->WybranyWierszDanych(), 0);
+        QCOMPARE(siatka->WybranyWiersz(), 0);
         QTest::keyClick(siatka, Qt::Key_Return);
         QTest::keyClick(siatka, Qt::Key_Down);
         QTest::keyClick(siatka, Qt::Key_Return);
         QTest::keyClick(siatka, Qt::Key_Down);
         QTest::keyClick(siatka, Qt::Key_Down);
+        QCOMPARE(siatka->WybranyWiersz(), 3);
         QTest::keyClick(siatka, Qt::Key_Return);                 // the sibling program's row: nothing
         QTest::keyClick(&okno, Qt::Key_F3, Qt::ControlModifier); // nor a reprint
         const std::vector<std::pair<int, int>> oczekiwane = {{1, 0}, {1, 2}};
@@ -156,15 +172,78 @@ private slots:
         okno.UstawDzien(kDzien + 1);
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
-        QCOMPARE(okno.Siatka()->Model()->rowCount(), 2);
+        QCOMPARE(okno.Siatka()->Model()->rowCount(), 1);
         QVERIFY(!okno.Siatka()->parentWidget()->isEnabled());
-        QCOMPARE(okno.Siatka()->Model()->index(0, 5).data().toString(), QString("0,00"));
+        QCOMPARE(okno.Siatka()->Naglowek()->Sumy().Teksty.at(4), QString("0,00"));
         const auto przyciski = okno.findChildren<QPushButton*>();
         for (QPushButton* p : przyciski) {
             if (p->text().startsWith("[CTRL + F3]")) {
                 QVERIFY(!p->isEnabled());
             }
         }
+    }
+
+    // Enter on the first and the last event of a day that does not fit: the
+    // totals row above them is no row of the grid, so neither key nor count
+    // reaches it.
+    void widokPelnegoDnia() {
+        std::vector<std::pair<int, int>> karty;
+        testy::TNawigacjaTestowa nawigacja;
+        const auto zastepstwo = nawigacja.Zastap(*stanowisko->kontekst);
+        nawigacja.Dzialanie.OtworzKarteUmowy = [&karty](QWidget*, TKontekstProgramu&, std::int32_t u,
+                                                        std::int32_t z) { karty.emplace_back(u, z); };
+        TBilansDzienForm okno(*stanowisko->kontekst);
+        okno.UstawDzien(kDzienPelny);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        TSiatkaBilansu* siatka = okno.Siatka();
+        QCOMPARE(siatka->Model()->rowCount(), kZdarzeniaDniaPelnego);
+        QVERIFY(siatka->IloscWidocznychWierszy() < kZdarzeniaDniaPelnego);
+        QCOMPARE(siatka->Naglowek()->Sumy().Teksty.at(4), QString("353,00"));
+        QCOMPARE(siatka->WybranyWiersz(), 0);
+        QTest::keyClick(siatka, Qt::Key_Return);
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(siatka, Qt::Key_PageDown);
+        }
+        const int ostatni = siatka->WybranyWiersz();
+        QCOMPARE(ostatni, kZdarzeniaDniaPelnego - 1);
+        QCOMPARE(siatka->Model()->index(ostatni, 0).data().toString(),
+                 QString::number(kZdarzeniaDniaPelnego));
+        QCOMPARE(siatka->Model()->index(ostatni, 5).data().toString(), QString("310,00"));
+        QTest::keyClick(siatka, Qt::Key_Return);
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(siatka, Qt::Key_PageUp);
+        }
+        QCOMPARE(siatka->WybranyWiersz(), 0);
+        QCOMPARE(karty.size(), std::size_t(2));
+        QCOMPARE(karty[0], std::make_pair(2, 0));
+        QCOMPARE(karty[1].first, 2);
+        QCOMPARE(karty[1].second, okno.Dane().Wiersze.back().ID_Zdarzenia);
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    }
+
+    // The amount columns narrow for the scroll bar exactly when the days do
+    // not all fit under the two fixed rows.
+    void kolumnyPrzyPasku_data() {
+        QTest::addColumn<int>("dni");
+        QTest::addColumn<bool>("pasek");
+        QTest::newRow("28 dni") << 28 << false;
+        QTest::newRow("29 dni") << 29 << true;
+    }
+    void kolumnyPrzyPasku() {
+        QFETCH(int, dni);
+        QFETCH(bool, pasek);
+        TBilansWielodniowyForm okno(*stanowisko->kontekst);
+        okno.UstawOkres(kDzien - dni + 1, kDzien);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        TSiatkaBilansu* siatka = okno.Siatka();
+        QTRY_COMPARE(siatka->Model()->rowCount(), dni);
+        QCOMPARE(siatka->IloscWidocznychWierszy() < dni, pasek);
+        QCOMPARE(siatka->verticalScrollBar()->isVisible(), pasek);
+        QCOMPARE(siatka->columnWidth(1), pasek ? 73 : 74);
+        QCOMPARE(siatka->columnWidth(5), pasek ? 71 : 74);
+        QCOMPARE(siatka->columnWidth(3), 77);
     }
 
     void widokWielodniowy() {
@@ -174,20 +253,22 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&okno));
         TSiatkaBilansu* siatka = okno.Siatka();
         const auto tekst = [siatka](int w, int k) { return siatka->Model()->index(w, k).data().toString(); };
-        QCOMPARE(siatka->Model()->rowCount(), 4);
-        QCOMPARE(tekst(1, 1), QString("0,00")); // no cash-book row that day
-        QCOMPARE(tekst(2, 1), QString("-12,05"));
-        QCOMPARE(tekst(2, 7), QString("800,00"));
-        QCOMPARE(tekst(0, 7), QString("1600,00"));
-        QCOMPARE(tekst(0, 10), QString("80,00"));
-        QCOMPARE(tekst(0, 12), QString("-"));
-        // "Razem" 4 pixels from the left above the centred days; the totals
-        // 4 pixels from the right.
-        testy::SprawdzStronyKomorek(siatka, {{0, 0, Qt::AlignLeft},
-                                             {1, 0, Qt::AlignHCenter},
-                                             {2, 0, Qt::AlignHCenter},
-                                             {0, 7, Qt::AlignRight},
-                                             {2, 7, Qt::AlignRight}});
+        QCOMPARE(siatka->Model()->rowCount(), 3);
+        QCOMPARE(tekst(0, 1), QString("0,00")); // no cash-book row that day
+        QCOMPARE(tekst(1, 1), QString("-12,05"));
+        QCOMPARE(tekst(1, 7), QString("800,00"));
+        const platforma::TWierszSumy& sumy = siatka->Naglowek()->Sumy();
+        QCOMPARE(sumy.Etykieta, QString("Razem"));
+        QCOMPARE(sumy.Teksty.size(), std::size_t(12));
+        QCOMPARE(sumy.Teksty[0], QString("-"));
+        QCOMPARE(sumy.Teksty[6], QString("1600,00"));
+        QCOMPARE(sumy.Teksty[9], QString("80,00"));
+        QCOMPARE(sumy.Teksty[11], QString("-"));
+        // The days centred, the amounts 4 pixels from the right; above them
+        // "Razem" 4 pixels from the left and the totals from the right.
+        testy::SprawdzStronyKomorek(
+            siatka, {{0, 0, Qt::AlignHCenter}, {1, 0, Qt::AlignHCenter}, {1, 7, Qt::AlignRight}});
+        testy::SprawdzStronyWierszaStalego(siatka->Naglowek(), 19, {{0, true}, {7, false}, {12, false}});
         testy::ZapiszZrzut(&okno, "bilans_wielodniowy");
 
         int dzien = 0;
