@@ -212,6 +212,7 @@ void TKredanaMainForm::UtworzKontrolki() {
         statusBar()->addWidget(panele[i]);
     }
     setFixedSize(1009, 673 + statusBar()->sizeHint().height());
+    platforma::UstawOknoGlowne(this);
     platforma::WysrodkujNaObszarzeRoboczym(this);
 
     platforma::PowiazKlawiszePrzyciskow(this);

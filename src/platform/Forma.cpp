@@ -1,6 +1,8 @@
 #include "platform/Forma.h"
 
 #include "platform/Klawisze.h"
+#include "platform/Wysrodkowanie.h"
+#include "platform/Wysrodkowanie.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -68,6 +70,10 @@ void TForma::Zakoncz(int wynikOkna) {
 }
 
 void TForma::showEvent(QShowEvent* zdarzenie) {
+    // Sent before the window reaches the screen, so it appears in its place.
+    if (naSrodkuOknaGlownego && !zdarzenie->spontaneous()) {
+        WysrodkujNaOknieGlownym(this);
+    }
     QDialog::showEvent(zdarzenie);
     if (!powiazano) {
         PowiazKlawisze();

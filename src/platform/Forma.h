@@ -40,6 +40,10 @@ public:
     bool CzyZablokowane() const { return zablokowane; }
 
 protected:
+    // Each time it is shown, the window opens with its client area centred on
+    // the main window's, whichever window opened it.
+    void OtwierajNaSrodkuOknaGlownego() { naSrodkuOknaGlownego = true; }
+
     // Loads the window's data; called once, on the first activation.
     virtual void Wczytaj() {}
 
@@ -56,6 +60,7 @@ private:
     bool wczytano = false;
     bool powiazano = false;
     bool zablokowane = false;
+    bool naSrodkuOknaGlownego = false;
     std::vector<QPointer<QWidget>> wylaczone;
     QPointer<QWidget> fokusPrzedBlokada;
 };

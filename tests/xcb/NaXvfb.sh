@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs one test command on the real X11 platform under a private virtual X
 # server. The server picks a free display itself (-displayfd), lives only as
-# long as the command, and is stopped whatever the command's outcome.
+# long as the command, and is stopped whatever the command's outcome. With
+# KREDANA_MENEDZER_OKIEN=openbox the window manager runs on the server too,
+# started before the command and stopped with it.
 set -euo pipefail
 
 if ! command -v Xvfb >/dev/null; then
@@ -11,9 +13,10 @@ fi
 
 folder=$(mktemp -d)
 serwer=""
+menedzer=""
 proces=""
 sprzatanie() {
-  for p in $proces $serwer; do
+  for p in $proces $menedzer $serwer; do
     kill "$p" 2>/dev/null || true
     wait "$p" 2>/dev/null || true
   done
@@ -40,6 +43,34 @@ fi
 export DISPLAY=":$ekran"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
+
+case "${KREDANA_MENEDZER_OKIEN:-}" in
+"") ;;
+openbox)
+  if ! command -v openbox >/dev/null; then
+    echo "NaXvfb: brak programu openbox (pakiet openbox, scripts/install-deps)" >&2
+    exit 1
+  fi
+  # Openbox runs its start-up command once it manages the screen.
+  HOME="$folder" openbox --sm-disable --startup "touch $folder/menedzer" >"$folder/openbox.log" 2>&1 &
+  menedzer=$!
+  for _ in $(seq 200); do
+    if [ -e "$folder/menedzer" ] || ! kill -0 "$menedzer" 2>/dev/null; then
+      break
+    fi
+    sleep 0.05
+  done
+  if [ ! -e "$folder/menedzer" ]; then
+    echo "NaXvfb: openbox nie wystartował" >&2
+    cat "$folder/openbox.log" >&2
+    exit 1
+  fi
+  ;;
+*)
+  echo "NaXvfb: nieznany menedżer okien: $KREDANA_MENEDZER_OKIEN" >&2
+  exit 1
+  ;;
+esac
 # In the background, so that a signal to this script is handled at once
 # (stopping the command and the server) instead of after the command ends.
 "$@" &

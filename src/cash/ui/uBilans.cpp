@@ -63,6 +63,7 @@ int Przelom(QWidget* okno, TKontekstProgramu& kontekst) {
 
 TBilansForm::TBilansForm(TKontekstProgramu& kontekst_, QWidget* rodzic)
     : TForma(rodzic), kontekst(kontekst_) {
+    OtwierajNaSrodkuOknaGlownego();
     setObjectName("BilansForm");
     setWindowTitle(QString("Kredana - Bilans v") + kWersjaProgramu);
     setFixedSize(441, 673);

@@ -29,6 +29,7 @@ constexpr int kKolumnaKarty = 7;
 
 TBilansDzienForm::TBilansDzienForm(TKontekstProgramu& kontekst_, QWidget* rodzic)
     : TForma(rodzic), kontekst(kontekst_), dzien(kontekst_.Zegar.Dzisiaj()) {
+    OtwierajNaSrodkuOknaGlownego();
     setObjectName("TBilansDzienForm");
     setWindowTitle(QString("Kredana - Bilans dzień v") + kWersjaProgramu);
     setFixedSize(1009, 673);

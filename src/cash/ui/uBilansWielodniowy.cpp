@@ -46,6 +46,7 @@ constexpr int kKolumnySiatki[kIloscKolumnBilansu] = {kKwotaUmow,
 
 TBilansWielodniowyForm::TBilansWielodniowyForm(TKontekstProgramu& kontekst_, QWidget* rodzic)
     : TForma(rodzic), kontekst(kontekst_), od(kontekst_.Zegar.Dzisiaj()), doDnia(od) {
+    OtwierajNaSrodkuOknaGlownego();
     setObjectName("TBilansWielodniowyForm");
     setWindowTitle(QString("Kredana - Bilans wielodniowy v") + kWersjaProgramu);
     setFixedSize(1009, 673);

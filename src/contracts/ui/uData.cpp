@@ -31,6 +31,7 @@ int PobierzDate(const QString& tekst) {
 }
 
 TDataForm::TDataForm(TKontekstProgramu& kontekst, QWidget* rodzic) : TForma(rodzic) {
+    OtwierajNaSrodkuOknaGlownego();
     setObjectName("DataForm");
     setWindowTitle(QString("Kredana - Data v") + kWersjaProgramu);
     setFixedSize(300, 130);

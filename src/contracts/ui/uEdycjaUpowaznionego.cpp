@@ -40,6 +40,7 @@ void PokazBladZakoncz(QWidget* okno, const std::string& komunikat) {
 
 TEdycjaUpowaznionyForm::TEdycjaUpowaznionyForm(TKontekstProgramu& kontekst, QWidget* rodzic)
     : TForma(rodzic), kontekst(kontekst) {
+    OtwierajNaSrodkuOknaGlownego();
     setObjectName("EdycjaUpowaznionyForm");
     setWindowTitle(QString::fromUtf8("Kredana - Upoważniony v") + kWersjaProgramu);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

@@ -45,6 +45,7 @@ void Koniec(QWidget* okno, const std::string& komunikat) {
 
 TKonfPrzewlStrataForm::TKonfPrzewlStrataForm(TKontekstProgramu& k, QWidget* rodzic)
     : TForma(rodzic), kontekst(k) {
+    OtwierajNaSrodkuOknaGlownego();
     setObjectName("KonfPrzewlStrataForm");
     setWindowTitle("Kredana - ");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

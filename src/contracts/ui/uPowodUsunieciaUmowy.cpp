@@ -21,6 +21,7 @@ bool otwarte = false;
 } // namespace
 
 TPowodUsunieciaUmowyForm::TPowodUsunieciaUmowyForm(QWidget* rodzic) : TForma(rodzic) {
+    OtwierajNaSrodkuOknaGlownego();
     setObjectName("PowodUsunieciaUmowyForm");
     setWindowTitle(QString::fromUtf8("Kredana - Powód usunięcia umowy v") + kWersjaProgramu);
     setFixedSize(537, 121);

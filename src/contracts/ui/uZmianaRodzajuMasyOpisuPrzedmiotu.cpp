@@ -38,6 +38,7 @@ QString Q(const std::string& tekst) {
 TZmianaRodzajuMasyOpisuPrzedmiotuForm::TZmianaRodzajuMasyOpisuPrzedmiotuForm(TKontekstProgramu& kontekst,
                                                                              QWidget* rodzic)
     : TForma(rodzic), kontekst(kontekst) {
+    OtwierajNaSrodkuOknaGlownego();
     setObjectName("ZmianaRodzajuMasyOpisuPrzedmiotuForm");
     setWindowTitle(QString::fromUtf8("Kredana - Zmiana rodzaju, masy i opisu przedmiotu v") +
                    kWersjaProgramu);

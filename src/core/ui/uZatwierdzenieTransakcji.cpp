@@ -27,6 +27,7 @@ void Pogrub(QCheckBox* pole) {
 } // namespace
 
 TZatwierdzenieTransakcjiForm::TZatwierdzenieTransakcjiForm(QWidget* rodzic) : TForma(rodzic) {
+    OtwierajNaSrodkuOknaGlownego();
     setObjectName("ZatwierdzenieTransakcjiForm");
     setWindowTitle(QString("Kredana - Zatwierdzenie transakcji v") + kWersjaProgramu);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

@@ -100,6 +100,7 @@ TWynikOknaObslugi OknoSplaty(TKontekstProgramu& kontekst, QWidget* rodzic, std::
 
 TObslugaUmowyForm::TObslugaUmowyForm(TKontekstProgramu& kontekst_, QWidget* rodzic)
     : TForma(rodzic), kontekst(kontekst_) {
+    OtwierajNaSrodkuOknaGlownego();
     setObjectName("TObslugaUmowyForm");
     setWindowTitle(QString::fromUtf8("Kredana - Obsługa umowy v") + kWersjaProgramu);
     WyczyscUmowe(stan.Umowa);

@@ -107,6 +107,7 @@ TOknoZdarzeniaForm::TOknoZdarzeniaForm(TKontekstProgramu& kontekst, const QStrin
                                        const std::string& klasa, bool platnosc, QWidget* rodzic,
                                        bool pogrubiona)
     : TForma(rodzic), kontekst(kontekst), klasa(klasa) {
+    OtwierajNaSrodkuOknaGlownego();
     auto generator = std::make_shared<std::mt19937>(std::random_device{}());
     Losuj = [generator](int zakres) {
         return zakres <= 0 ? 0 : std::uniform_int_distribution<int>(0, zakres - 1)(*generator);

@@ -24,6 +24,7 @@ bool oknoOtwarte = false;
 }
 
 THasloForm::THasloForm(TKontekstProgramu& kontekst, QWidget* rodzic) : TForma(rodzic), baza(kontekst.Baza) {
+    OtwierajNaSrodkuOknaGlownego();
     setObjectName("HasloForm");
     setWindowTitle(QString("Kredana - Hasło v") + kWersjaProgramu);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

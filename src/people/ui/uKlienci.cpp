@@ -69,6 +69,7 @@ void UstawKolorEdycji(QLineEdit* e) {
 
 TKlienciForm::TKlienciForm(TKontekstProgramu& k, QWidget* rodzic)
     : TForma(rodzic), kontekst(k), baza(k.Baza), dane(k.Dane) {
+    OtwierajNaSrodkuOknaGlownego();
     prawa.KasjerAdministrator = false;
     prawa.HasloGlowneUstawione = false;
     prawa.LogowanieWlaczone = true;

@@ -16,6 +16,7 @@ namespace kredana {
 int TPodgladUmowyForm::istniejace = 0;
 
 TPodgladUmowyForm::TPodgladUmowyForm(QWidget* rodzic) : TForma(rodzic) {
+    OtwierajNaSrodkuOknaGlownego();
     ++istniejace;
     setObjectName("TPodgladUmowyForm");
     setWindowTitle(QString("Kredana - Podgląd umowy v") + kWersjaProgramu);
@@ -50,11 +51,6 @@ TPodgladUmowyForm::TPodgladUmowyForm(QWidget* rodzic) : TForma(rodzic) {
     SpeedButtonZamknij->setGeometry(436, 620, 121, 25);
     SpeedButtonZamknij->setFocusPolicy(Qt::NoFocus);
     connect(SpeedButtonZamknij, &QPushButton::clicked, this, [this]() { Zakoncz(0); });
-
-    if (rodzic) {
-        const QWidget* okno = rodzic->window();
-        move(okno->geometry().center() - QPoint(width() / 2, height() / 2));
-    }
 }
 
 TPodgladUmowyForm::~TPodgladUmowyForm() {

@@ -30,6 +30,7 @@ int SzerokoscKolumny(std::size_t iloscWartosci) {
 TRaportPodsumowanieForm::TRaportPodsumowanieForm(TKontekstProgramu& kontekst, QWidget* rodzic)
     : TOknoRaportu(kontekst, "TRaportPodsumowanieForm", rodzic), dataOD(kontekst.Zegar.Dzisiaj()),
       dataDO(dataOD), podsumowanie(PustePodsumowanie(rodzaj, poziom)) {
+    OtwierajNaSrodkuOknaGlownego();
     setObjectName("TRaportPodsumowanieForm");
     setWindowTitle(QString("Kredana - Podsumowanie v") + kWersjaProgramu);
     setFixedSize(753, 377);

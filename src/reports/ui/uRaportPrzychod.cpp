@@ -49,6 +49,7 @@ TUkladOknaZUmowa UkladPrzychodu() {
 TRaportPrzychodForm::TRaportPrzychodForm(TKontekstProgramu& kontekst, QWidget* rodzic)
     : TOknoRaportuZUmowa(kontekst, "TRaportPrzychodForm", UkladPrzychodu(), rodzic),
       dataOD(kontekst.Zegar.Dzisiaj()), dataDO(dataOD) {
+    OtwierajNaSrodkuOknaGlownego();
     setWindowTitle(QString::fromUtf8("Kredana - Raport - Przychód v") + kWersjaProgramu);
     UtworzKontrolki();
 }

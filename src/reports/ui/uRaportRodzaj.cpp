@@ -73,6 +73,7 @@ constexpr std::array<TUstawienieDat, 4> kUstawieniaDat{
 
 TRaportRodzajForm::TRaportRodzajForm(TKontekstProgramu& kontekst, QWidget* rodzic)
     : platforma::TForma(rodzic), kontekst(kontekst) {
+    OtwierajNaSrodkuOknaGlownego();
     setObjectName("RaportRodzajForm");
     setWindowTitle(QString("Kredana - Rodzaj raportu v") + kWersjaProgramu);
     QFont czcionka("Tahoma");

@@ -41,6 +41,7 @@ void PokazMarze(QLabel* l, TKwota kwota) {
 
 TEdycjaSprzedazVATMarzaForm::TEdycjaSprzedazVATMarzaForm(TKontekstProgramu& kontekst, QWidget* rodzic)
     : TForma(rodzic), kontekst(kontekst) {
+    OtwierajNaSrodkuOknaGlownego();
     setObjectName("EdycjaSprzedazVATMarzaForm");
     setWindowTitle(QString::fromUtf8("Kredana - Sprzedaż VAT-Marża v") + kWersjaProgramu);
     QFont czcionka("Tahoma");

@@ -85,6 +85,7 @@ const std::vector<int> kSzerokosci{35, 133, 85, 61, 70, 72, 72, 70, 70, 70, 108,
 
 TSprzedazCzesciowaForm::TSprzedazCzesciowaForm(TKontekstProgramu& kontekst, QWidget* rodzic)
     : TForma(rodzic), kontekst(kontekst) {
+    OtwierajNaSrodkuOknaGlownego();
     auto generator = std::make_shared<std::mt19937>(std::random_device{}());
     Losuj = [generator](int zakres) {
         return zakres <= 0 ? 0 : std::uniform_int_distribution<int>(0, zakres - 1)(*generator);

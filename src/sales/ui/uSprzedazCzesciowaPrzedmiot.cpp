@@ -112,6 +112,7 @@ std::optional<TKwota> Wartosc(const TEditWartosci* e) {
 
 TSprzedazCzesciowaPrzedmiotForm::TSprzedazCzesciowaPrzedmiotForm(TKontekstProgramu& kontekst, QWidget* rodzic)
     : TForma(rodzic), kontekst(kontekst) {
+    OtwierajNaSrodkuOknaGlownego();
     auto generator = std::make_shared<std::mt19937>(std::random_device{}());
     Losuj = [generator](int zakres) {
         return zakres <= 0 ? 0 : std::uniform_int_distribution<int>(0, zakres - 1)(*generator);

@@ -72,6 +72,7 @@ private:
 TSprzedazVATMarzaForm::TSprzedazVATMarzaForm(TKontekstProgramu& kontekst, QWidget* rodzic)
     : TOknoZdarzeniaForm(kontekst, QString::fromUtf8("Kredana - Sprzedaż VAT-Marża v"),
                          "TSprzedazVATMarzaForm", false, rodzic, true) {
+    OtwierajNaSrodkuOknaGlownego();
     setObjectName("SprzedazVATMarzaForm");
 
     auto* kwotaInfo = new QLabel("KWOTA:", this);
