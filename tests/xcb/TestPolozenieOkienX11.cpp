@@ -1,5 +1,6 @@
 #include "contracts/ui/uNowaUmowa.h"
 #include "core/Baza.h"
+#include "core/ui/uLogowanie.h"
 #include "mainwindow/uKredanaMain.h"
 #include "people/ui/uKlienci.h"
 #include "platform/Modalne.h"
@@ -39,6 +40,18 @@ bool NaSrodkuOknaGlownego(const QWidget* okno, const QWidget* glowne) {
     }
     const QPoint roznica = Srodek(okno->geometry()) - Srodek(glowne->geometry());
     return std::abs(roznica.x()) <= 2 && std::abs(roznica.y()) <= 2;
+}
+
+// The window with its frame at the centre of the work area, once the window
+// manager has framed it.
+bool RamkaNaSrodkuObszaru(const QWidget* okno) {
+    if (!okno->isVisible() || (ZMenedzeremOkien() && okno->windowHandle()->frameMargins().isNull())) {
+        return false;
+    }
+    const QRect obszar = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect ramka = okno->frameGeometry();
+    return ramka.topLeft() == QPoint(obszar.left() + obszar.width() / 2 - ramka.width() / 2,
+                                     obszar.top() + obszar.height() / 2 - ramka.height() / 2);
 }
 
 QString Opis(const QWidget* okno) {
@@ -86,17 +99,20 @@ private slots:
     void cleanupTestCase() { stanowisko.Usun(); }
 
     void oknoGlowneZRamkaNaSrodku() {
-        const QRect obszar = QGuiApplication::primaryScreen()->availableGeometry();
-        if (ZMenedzeremOkien()) {
-            QTRY_VERIFY(!okno->windowHandle()->frameMargins().isNull());
-        }
-        const auto naSrodku = [&] {
-            const QRect ramka = okno->frameGeometry();
-            return ramka.topLeft() == QPoint(obszar.left() + obszar.width() / 2 - ramka.width() / 2,
-                                             obszar.top() + obszar.height() / 2 - ramka.height() / 2);
-        };
-        QTRY_VERIFY2(naSrodku(), qPrintable(Opis(okno)));
+        QTRY_VERIFY2(RamkaNaSrodkuObszaru(okno), qPrintable(Opis(okno)));
         testy::ZapiszZrzut(okno, "polozenie-okno-glowne");
+    }
+
+    void logowanieZRamkaNaSrodku() {
+        TLogowanieForm logowanie;
+        bool sprawdzone = false;
+        platforma::OczekujOkna([&](QDialog* d) {
+            const auto zamknij = qScopeGuard([d] { QTimer::singleShot(0, d, [d] { d->reject(); }); });
+            QTRY_VERIFY2(RamkaNaSrodkuObszaru(d), qPrintable(Opis(d)));
+            sprawdzone = true;
+        });
+        platforma::PokazModalnie(&logowanie);
+        QVERIFY(sprawdzone);
     }
 
     // The client register opened from the main window; the new-contract
