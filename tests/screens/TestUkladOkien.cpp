@@ -48,6 +48,7 @@
 #include "platform/Siatka.h"
 #include "printing/ui/uPodgladUmowy.h"
 #include "printing/ui/uStawkiFiskalne.h"
+#include "reports/ui/SiatkaRaportu.h"
 #include "reports/ui/uFirmaPCC.h"
 #include "reports/ui/uPrzedzial.h"
 #include "reports/ui/uRaportFakturyVATMarza.h"
@@ -77,9 +78,11 @@
 #include "tests/support/UkladOkna.h"
 #include "tests/support/Zrzut.h"
 
+#include <QAbstractScrollArea>
 #include <QFile>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -120,9 +123,63 @@ template <typename T> TFabrykaOkna OknoUmowy() {
 // The controls some windows place one over another on purpose.
 const std::vector<testy::TZamierzoneNakrycie> kZamierzone = {};
 
+// The first and the last day with an event of either kind.
+std::pair<int, int> DniZdarzen(TDoOkna& d, TRodzajZdarzenia rodzaj, TRodzajZdarzenia czesciowa) {
+    const std::string warunek = " FROM Zdarzenia WHERE RodzajZdarzenia IN (" +
+                                std::to_string(RodzajZdarzeniaDoBazy(rodzaj)) + ", " +
+                                std::to_string(RodzajZdarzeniaDoBazy(czesciowa)) + ")";
+    return {
+        static_cast<int>(testy::Liczba(d.Kontekst.Baza.Polaczenie, "SELECT IFNULL(MIN(Data), 0)" + warunek)),
+        static_cast<int>(testy::Liczba(d.Kontekst.Baza.Polaczenie, "SELECT IFNULL(MAX(Data), 0)" + warunek))};
+}
+
+// A report grid's columns: their widths, the one narrowed to Waska while the
+// rows do not all show (-1: none), and the data rows' height.
+struct TKolumnySiatki {
+    QList<int> Szerokosci;
+    int Zwezana;
+    int Waska;
+    int WysokoscWiersza;
+};
+
+// The grids of a report window, in the order they are checked.
+using TSiatkiOkna = std::function<std::vector<platforma::TSiatka*>(QWidget*)>;
+
+std::vector<platforma::TSiatka*> SiatkiDwupoziomowe(QWidget* okno) {
+    auto* o = static_cast<TRaportDwupoziomowyForm*>(okno);
+    return {o->SiatkaDni(), o->SiatkaZdarzen()};
+}
+
+// Whether each visible control lies inside its parent, down from rodzic;
+// the controls built of parts of their own are not entered.
+QStringList PozaRodzicem(const QWidget* rodzic) {
+    QStringList bledy;
+    for (const QWidget* w : rodzic->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden() || w->isWindow()) {
+            continue;
+        }
+        if (!rodzic->rect().contains(w->geometry())) {
+            bledy << QString("%1 %2 at (%3, %4) %5 x %6 outside %7 x %8")
+                         .arg(w->metaObject()->className(), w->objectName())
+                         .arg(w->x())
+                         .arg(w->y())
+                         .arg(w->width())
+                         .arg(w->height())
+                         .arg(rodzic->width())
+                         .arg(rodzic->height());
+        }
+        if (qobject_cast<const QAbstractScrollArea*>(w) == nullptr) {
+            bledy << PozaRodzicem(w);
+        }
+    }
+    return bledy;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TFabrykaOkna)
+Q_DECLARE_METATYPE(TSiatkiOkna)
+Q_DECLARE_METATYPE(TKolumnySiatki)
 
 // Every window as a cashier first sees it, with the Tahoma of the workstation
 // where it is installed: each caption, label, button text, column title and
@@ -190,6 +247,110 @@ private slots:
         QTest::keyClick(glowne, Qt::Key_F12);
         QVERIFY(otwarty);
         QVERIFY(wybrany);
+    }
+
+    // The forfeit, returns and stock-taking reports are report windows as
+    // the buy-back is: 1009 x 673 and not to be resized, every control inside
+    // it. Their grids keep their columns; where the rows do not all show, the
+    // grid scrolls and the column that makes room for the scroll bar is
+    // narrowed, the columns still all fitting beside it.
+    void raportStalejWielkosci_data() {
+        QTest::addColumn<TFabrykaOkna>("fabryka");
+        QTest::addColumn<TSiatkiOkna>("siatki");
+        QTest::addColumn<QList<TKolumnySiatki>>("kolumny");
+        const TKolumnySiatki dni{{322, 323, 328}, 2, 310, 19};
+        // Every confiscation of the branch: the days, then "Razem" opened.
+        QTest::newRow("TRaportKonfPrzewlStrataForm")
+            << TFabrykaOkna([](TDoOkna& d) -> std::unique_ptr<QWidget> {
+                   auto o = std::make_unique<TRaportKonfPrzewlStrataForm>(d.Kontekst, d.Rodzic);
+                   const auto [od, doDnia] =
+                       DniZdarzen(d, TRodzajZdarzenia::Konfiskata, TRodzajZdarzenia::KonfiskataCzesciowa);
+                   o->UstawRodzajRaportu(TRodzajRaportuZdarzen::Konfiskaty, od, doDnia);
+                   return o;
+               })
+            << TSiatkiOkna(SiatkiDwupoziomowe)
+            << QList<TKolumnySiatki>{dni, {{123, 250, 250, 160, 188}, 4, 170, 62}};
+        QTest::newRow("TRaportZwrotyForm")
+            << TFabrykaOkna([](TDoOkna& d) -> std::unique_ptr<QWidget> {
+                   auto o = std::make_unique<TRaportZwrotyForm>(d.Kontekst, d.Rodzic);
+                   const auto [od, doDnia] =
+                       DniZdarzen(d, TRodzajZdarzenia::Zwrot, TRodzajZdarzenia::ZwrotCzesciowa);
+                   o->UstawOkres(od, doDnia);
+                   return o;
+               })
+            << TSiatkiOkna(SiatkiDwupoziomowe)
+            << QList<TKolumnySiatki>{dni, {{121, 190, 100, 120, 100, 200, 138}, 6, 120, 62}};
+        // Today's warehouse stock: the contracts over the totals by kind.
+        QTest::newRow("TRaportRemanentForm")
+            << TFabrykaOkna([](TDoOkna& d) -> std::unique_ptr<QWidget> {
+                   auto o = std::make_unique<TRaportRemanentForm>(d.Kontekst, d.Rodzic);
+                   o->UstawRodzajRaportu(d.Kontekst.Zegar.Dzisiaj(), 0);
+                   return o;
+               })
+            << TSiatkiOkna([](QWidget* w) -> std::vector<platforma::TSiatka*> {
+                   auto* r = static_cast<TRaportRemanentForm*>(w);
+                   return {r->DrawGridRaport, r->DrawGridSuma};
+               })
+            << QList<TKolumnySiatki>{{{50, 85, 174, 80, 80, 90, 90, 64, 254}, 8, 236, 19},
+                                     {{195, 194, 194, 194, 194}, -1, 0, 19}};
+    }
+    void raportStalejWielkosci() {
+        QFETCH(TFabrykaOkna, fabryka);
+        QFETCH(TSiatkiOkna, siatki);
+        QFETCH(QList<TKolumnySiatki>, kolumny);
+        TDoOkna doOkna{glowne->Kontekst(), umowa, glowne};
+        const std::unique_ptr<QWidget> okno = fabryka(doOkna);
+        okno->show();
+        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+        const QSize rozmiar(1009, 673);
+        QCOMPARE(okno->size(), rozmiar);
+        QCOMPARE(okno->minimumSize(), rozmiar);
+        QCOMPARE(okno->maximumSize(), rozmiar);
+        const QStringList poza = PozaRodzicem(okno.get());
+        QVERIFY2(poza.isEmpty(), qPrintable("\n" + poza.join('\n')));
+
+        const std::vector<platforma::TSiatka*> lista = siatki(okno.get());
+        QCOMPARE(static_cast<qsizetype>(lista.size()), kolumny.size());
+        // Loaded after the first activation, with more rows than it shows.
+        QTRY_VERIFY(lista[0]->model()->rowCount() > lista[0]->IloscWidocznychWierszy());
+        for (std::size_t i = 0; i < lista.size(); ++i) {
+            platforma::TSiatka* siatka = lista[i];
+            const TKolumnySiatki& k = kolumny[static_cast<qsizetype>(i)];
+            if (auto* dwupoziomowy = qobject_cast<TRaportDwupoziomowyForm*>(okno.get());
+                dwupoziomowy != nullptr && siatka == dwupoziomowy->SiatkaZdarzen()) {
+                // "Razem": the events of the whole range.
+                dwupoziomowy->SiatkaDni()->WybierzWiersz(0);
+                QTest::keyClick(dwupoziomowy->SiatkaDni(), Qt::Key_Return);
+                QCOMPARE(dwupoziomowy->Poziom(), TPoziomRaportu::Zdarzenia);
+            }
+            QVERIFY(siatka->isVisible());
+            int wysokosc = 0;
+            for (int w = 0; w < siatka->model()->rowCount(); ++w) {
+                wysokosc += siatka->rowHeight(w);
+            }
+            const bool przewijana = wysokosc > siatka->viewport()->height();
+            // The totals by kind show every row.
+            QVERIFY(k.Zwezana >= 0 || !przewijana);
+            // Shown or hidden once the grid has laid out its new rows.
+            QTRY_COMPARE(siatka->verticalScrollBar()->isVisible(), przewijana);
+            QList<int> oczekiwane = k.Szerokosci;
+            if (przewijana) {
+                oczekiwane[k.Zwezana] = k.Waska;
+            }
+            QList<int> jest;
+            int szerokosc = 0;
+            for (int c = 0; c < siatka->model()->columnCount(); ++c) {
+                jest << siatka->columnWidth(c);
+                szerokosc += siatka->columnWidth(c);
+            }
+            QCOMPARE(jest, oczekiwane);
+            QCOMPARE(siatka->rowHeight(0), k.WysokoscWiersza);
+            QVERIFY2(szerokosc <= siatka->viewport()->width(),
+                     qPrintable(
+                         QString("%1 px of columns in %2").arg(szerokosc).arg(siatka->viewport()->width())));
+            testy::ZapiszZrzut(okno.get(),
+                               QString("stala-wielkosc-%1-%2").arg(QTest::currentDataTag()).arg(i));
+        }
     }
 
     void oknoMiesciSie_data() {

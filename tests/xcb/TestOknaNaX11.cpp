@@ -4,6 +4,9 @@
 #include "core/ui/MyComboBox.h"
 #include "mainwindow/uKredanaMain.h"
 #include "platform/Modalne.h"
+#include "reports/ui/uRaportKonfPrzewlStrata.h"
+#include "reports/ui/uRaportRemanent.h"
+#include "reports/ui/uRaportZwroty.h"
 #include "settings/ui/uUstawienia.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/StanowiskoTestowe.h"
@@ -21,8 +24,14 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 
 using namespace kredana;
 
@@ -58,7 +67,49 @@ QStringList Dostepne(std::initializer_list<QWidget*> pola) {
     return nazwy;
 }
 
+// What the X server holds of a top-level window: the size of its client
+// area, and the least and the greatest size its hints let a window manager
+// give it (empty where the hints set none).
+struct TRozmiaryX11 {
+    QSize Rozmiar;
+    QSize Najmniejszy;
+    QSize Najwiekszy;
+};
+
+TRozmiaryX11 RozmiaryX11(const QWidget* okno) {
+    xcb_connection_t* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const auto id = static_cast<xcb_window_t>(okno->winId());
+    TRozmiaryX11 r;
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometria(
+        xcb_get_geometry_reply(x, xcb_get_geometry(x, id), nullptr), &std::free);
+    if (geometria) {
+        r.Rozmiar = QSize(geometria->width, geometria->height);
+    }
+    // WM_NORMAL_HINTS: the flags, then x, y, width, height, the least width
+    // and height (flag PMinSize) and the greatest (flag PMaxSize).
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> wskazowki(
+        xcb_get_property_reply(
+            x, xcb_get_property(x, 0, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, 18), nullptr),
+        &std::free);
+    if (wskazowki && wskazowki->format == 32 && xcb_get_property_value_length(wskazowki.get()) >= 9 * 4) {
+        const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(wskazowki.get()));
+        constexpr std::uint32_t kPMinSize = 1U << 4U;
+        constexpr std::uint32_t kPMaxSize = 1U << 5U;
+        if ((v[0] & kPMinSize) != 0) {
+            r.Najmniejszy = QSize(static_cast<int>(v[5]), static_cast<int>(v[6]));
+        }
+        if ((v[0] & kPMaxSize) != 0) {
+            r.Najwiekszy = QSize(static_cast<int>(v[7]), static_cast<int>(v[8]));
+        }
+    }
+    return r;
+}
+
+using TFabrykaRaportu = std::function<std::unique_ptr<QWidget>(TKontekstProgramu&, QWidget*)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(TFabrykaRaportu)
 
 // Windows on the real X11 platform: where they open on a bare X server, and
 // the Tab key going through a window's own focus chain as a cashier's
@@ -150,6 +201,46 @@ private slots:
         wstecz.removeFirst();
         wstecz << "EditKwota";
         QCOMPARE(tyl, wstecz);
+    }
+
+    // The forfeit, returns and stock-taking reports reach the X server as
+    // the other report windows do: a client area of 1009 x 673 that a window
+    // manager is told it may neither shrink nor grow.
+    void raportStalejWielkosci_data() {
+        QTest::addColumn<TFabrykaRaportu>("fabryka");
+        QTest::newRow("TRaportKonfPrzewlStrataForm")
+            << TFabrykaRaportu([](TKontekstProgramu& k, QWidget* rodzic) -> std::unique_ptr<QWidget> {
+                   auto o = std::make_unique<TRaportKonfPrzewlStrataForm>(k, rodzic);
+                   const int dzis = k.Zegar.Dzisiaj();
+                   o->UstawRodzajRaportu(TRodzajRaportuZdarzen::Konfiskaty, dzis - 60, dzis);
+                   return o;
+               });
+        QTest::newRow("TRaportZwrotyForm")
+            << TFabrykaRaportu([](TKontekstProgramu& k, QWidget* rodzic) -> std::unique_ptr<QWidget> {
+                   auto o = std::make_unique<TRaportZwrotyForm>(k, rodzic);
+                   const int dzis = k.Zegar.Dzisiaj();
+                   o->UstawOkres(dzis - 60, dzis);
+                   return o;
+               });
+        QTest::newRow("TRaportRemanentForm")
+            << TFabrykaRaportu([](TKontekstProgramu& k, QWidget* rodzic) -> std::unique_ptr<QWidget> {
+                   auto o = std::make_unique<TRaportRemanentForm>(k, rodzic);
+                   o->UstawRodzajRaportu(k.Zegar.Dzisiaj(), 0);
+                   return o;
+               });
+    }
+    void raportStalejWielkosci() {
+        QFETCH(TFabrykaRaportu, fabryka);
+        const std::unique_ptr<QWidget> raport = fabryka(okno->Kontekst(), okno);
+        raport->show();
+        QVERIFY(QTest::qWaitForWindowExposed(raport.get()));
+        const TRozmiaryX11 x11 = RozmiaryX11(raport.get());
+        const QSize rozmiar(1009, 673);
+        QCOMPARE(x11.Rozmiar, rozmiar);
+        QCOMPARE(x11.Najmniejszy, rozmiar);
+        QCOMPARE(x11.Najwiekszy, rozmiar);
+        testy::ZapiszZrzut(raport.get(), QString("stala-wielkosc-x11-") + QTest::currentDataTag());
+        raport->hide();
     }
 
     // The settings window: the additional group's fields, its check boxes,

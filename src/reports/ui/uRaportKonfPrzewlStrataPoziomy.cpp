@@ -13,14 +13,13 @@
 
 #include <QFont>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedLayout>
-#include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 namespace kredana {
 
@@ -32,7 +31,6 @@ constexpr TCzcionkiRaportu kCzcionkiDni{10, 8, 12};
 QPushButton* Przycisk(QWidget* rodzic, const char* napis) {
     auto* p = new QPushButton(QString::fromUtf8(napis), rodzic);
     p->setFocusPolicy(Qt::NoFocus);
-    p->setMinimumHeight(30);
     return p;
 }
 
@@ -46,21 +44,22 @@ TRaportDwupoziomowyForm::TRaportDwupoziomowyForm(TKontekstProgramu& kontekst, co
                                                  QWidget* rodzic)
     : TOknoRaportu(kontekst, klasa, rodzic), dataOD(kontekst.Zegar.Dzisiaj()), dataDO(dataOD),
       pokazaneOD(dataOD), pokazaneDO(dataDO) {
-    resize(1050, 720);
-    auto* uklad = new QVBoxLayout(this);
+    setFixedSize(1009, 673);
     grupa = new QGroupBox(this);
-    auto* ukladGrupy = new QVBoxLayout(grupa);
+    grupa->setGeometry(8, 4, 993, 612);
     labelRaportInfo = new QLabel(grupa);
+    labelRaportInfo->setGeometry(8, 22, 977, 26);
     labelRaportInfo->setAlignment(Qt::AlignCenter);
     QFont czcionka = labelRaportInfo->font();
     czcionka.setPixelSize(19);
     czcionka.setBold(true);
     labelRaportInfo->setFont(czcionka);
-    ukladGrupy->addWidget(labelRaportInfo);
+    // Both levels' grids in one place, the shown level's on top; the widest
+    // level's columns with the grid's frame fit across it.
     panel = new QWidget(grupa);
-    // The widest level's columns, the grid's frame and the scroll bar.
-    panel->setMinimumWidth(1000);
+    panel->setGeometry(8, 60, 977, 522);
     auto* stos = new QStackedLayout(panel);
+    stos->setContentsMargins(0, 0, 0, 0);
     siatkaDni = new TSiatkaRaportu(panel, 19, 19);
     siatkaZdarzen = new TSiatkaRaportu(panel, 62, 39);
     siatkaZdarzen->UstawWierszSumy(38);
@@ -74,20 +73,22 @@ TRaportDwupoziomowyForm::TRaportDwupoziomowyForm(TKontekstProgramu& kontekst, co
     }
     stos->addWidget(siatkaDni);
     stos->addWidget(siatkaZdarzen);
-    ukladGrupy->addWidget(panel, 1);
-    uklad->addWidget(grupa, 1);
 
-    auto* przyciski = new QHBoxLayout;
     auto* druk = Przycisk(this, "[F3]  Wydruk raportu");
     auto* podsumowanie = Przycisk(this, "[F6]  Podsumowanie");
     przyciskPotwierdzenie = Przycisk(this, "[CTRL + F3]  Wydruk potwierdzenia");
     przyciskUmowa = Przycisk(this, "[F1]  Umowa");
     przyciskObsluga = Przycisk(this, "[F5]  Obsługa umowy");
-    for (QPushButton* p : {druk, podsumowanie, przyciskPotwierdzenie, przyciskUmowa, przyciskObsluga}) {
-        przyciski->addWidget(p);
+    auto* powrot = UtworzPrzyciskPowrotu(this, QString::fromUtf8("[ESC] Powrót"));
+    // Along the bottom, under the group, from its left edge to its right.
+    const std::pair<QPushButton*, int> przyciski[] = {
+        {druk, 160},          {podsumowanie, 150},    {przyciskPotwierdzenie, 215},
+        {przyciskUmowa, 120}, {przyciskObsluga, 158}, {powrot, 150}};
+    int x = 8;
+    for (const auto& [p, szerokosc] : przyciski) {
+        p->setGeometry(x, 628, szerokosc, 32);
+        x += szerokosc + 8;
     }
-    przyciski->addWidget(UtworzPrzyciskPowrotu(this, QString::fromUtf8("[ESC] Powrót")));
-    uklad->addLayout(przyciski);
     connect(druk, &QPushButton::clicked, this, [this] { Drukuj(); });
     connect(podsumowanie, &QPushButton::clicked, this, [this] { Podsumowanie(); });
     connect(przyciskPotwierdzenie, &QPushButton::clicked, this, [this] { Potwierdzenie(); });

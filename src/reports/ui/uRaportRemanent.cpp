@@ -16,10 +16,11 @@
 #include "reports/ui/uPrzedzial.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace kredana {
 
@@ -35,20 +36,19 @@ TRaportRemanentForm::TRaportRemanentForm(TKontekstProgramu& kontekst, QWidget* r
     : TOknoRaportu(kontekst, "TRaportRemanentForm", rodzic), dzien(kontekst.Zegar.Dzisiaj()) {
     setObjectName("RaportRemanentForm");
     setFont(QFont("Tahoma", 8));
-    resize(1015, 760);
+    setFixedSize(1009, 673);
     WyczyscRemanent(remanent);
 
-    auto* uklad = new QVBoxLayout(this);
     GroupBoxRaport = new QGroupBox(this);
+    GroupBoxRaport->setGeometry(8, 4, 993, 612);
     QFont gruba = font();
     gruba.setBold(true);
     GroupBoxRaport->setFont(gruba);
-    auto* ukladGrupy = new QVBoxLayout(GroupBoxRaport);
     LabelTytul = new QLabel(GroupBoxRaport);
+    LabelTytul->setGeometry(8, 22, 977, 26);
     QFont tytul("Tahoma", 10);
     tytul.setBold(true);
     LabelTytul->setFont(tytul);
-    ukladGrupy->addWidget(LabelTytul);
 
     PanelRaport = new QWidget(GroupBoxRaport);
     auto* ukladPanelu = new QVBoxLayout(PanelRaport);
@@ -110,7 +110,6 @@ TRaportRemanentForm::TRaportRemanentForm(TKontekstProgramu& kontekst, QWidget* r
           [](const TRaportRemanent& w) { return QColor::fromRgb(w.Kolor); }}},
         remanent.Wiersze);
     ukladPanelu->addWidget(DrawGridRaport);
-    ukladGrupy->addWidget(PanelRaport, 1);
 
     DrawGridSuma = new TSiatkaSumRodzajow(GroupBoxRaport);
     DrawGridSuma->setFont(QFont("Tahoma", 8));
@@ -119,10 +118,13 @@ TRaportRemanentForm::TRaportRemanentForm(TKontekstProgramu& kontekst, QWidget* r
                                    {"Masa", 194, prawo, {}},
                                    {"Średnio za 1 gram", 194, prawo, {}},
                                    {"Kwota pozostała", 194, prawo, {}}});
-    // The title row and nine kinds, the bar and RAZEM, with the frame.
-    DrawGridSuma->setFixedHeight((1 + 9) * 19 + 4 + 21 + 2 * DrawGridSuma->frameWidth());
-    ukladGrupy->addWidget(DrawGridSuma);
-    uklad->addWidget(GroupBoxRaport, 1);
+    // The totals, never scrolled, at the foot of the group: the title row and
+    // nine kinds, the bar and RAZEM, with the frame. The contracts' list takes
+    // the height they leave.
+    const int wysokoscSum = (1 + 9) * 19 + 4 + 21 + 2 * DrawGridSuma->frameWidth();
+    const int goraSum = GroupBoxRaport->height() - 8 - wysokoscSum;
+    DrawGridSuma->setGeometry(8, goraSum, 977, wysokoscSum);
+    PanelRaport->setGeometry(8, 60, 977, goraSum - 8 - 60);
 
     SpeedButtonWydrukRaportu =
         platforma::PrzyciskOkna(this, "SpeedButtonWydrukRaportu", "[F6]  Wydruk raportu");
@@ -132,18 +134,19 @@ TRaportRemanentForm::TRaportRemanentForm(TKontekstProgramu& kontekst, QWidget* r
         this, "SpeedButtonWydrukRaportuPodsumowania", "[F3]  Wydruk raportu + podsumowanie");
     SpeedButtonPokazUmowe = platforma::PrzyciskOkna(this, "SpeedButtonPokazUmowe", "[ENTER]  Pokaż umowę");
     SpeedButtonObslugaUmowy = platforma::PrzyciskOkna(this, "SpeedButtonObslugaUmowy", "[F5]  Obsługa umowy");
-    auto* wiersz1 = new QHBoxLayout;
-    wiersz1->addWidget(SpeedButtonWydrukRaportu);
-    wiersz1->addWidget(SpeedButtonWydrukPodsumowania);
-    wiersz1->addWidget(SpeedButtonWydrukRaportuPodsumowania);
-    auto* wiersz2 = new QHBoxLayout;
-    wiersz2->addWidget(SpeedButtonPokazUmowe);
-    wiersz2->addWidget(SpeedButtonObslugaUmowy);
     QPushButton* powrot = UtworzPrzyciskPowrotu(this, "[ESC] Powrót");
-    powrot->setMinimumHeight(31);
-    wiersz2->addWidget(powrot);
-    uklad->addLayout(wiersz1);
-    uklad->addLayout(wiersz2);
+    // Along the bottom, under the group, from its left edge to its right.
+    const std::pair<QPushButton*, int> przyciski[] = {{SpeedButtonWydrukRaportu, 150},
+                                                      {SpeedButtonWydrukPodsumowania, 170},
+                                                      {SpeedButtonWydrukRaportuPodsumowania, 225},
+                                                      {SpeedButtonPokazUmowe, 160},
+                                                      {SpeedButtonObslugaUmowy, 150},
+                                                      {powrot, 98}};
+    int x = 8;
+    for (const auto& [p, szerokosc] : przyciski) {
+        p->setGeometry(x, 628, szerokosc, 32);
+        x += szerokosc + 8;
+    }
 
     connect(SpeedButtonWydrukRaportu, &QPushButton::clicked, this,
             [this] { SpeedButtonWydrukRaportuClick(); });
