@@ -97,7 +97,7 @@ void TNowaUmowaForm::Utworz() {
     setFixedSize(816, 600);
     GroupBoxNowaUmowa = new QGroupBox("  Nowa umowa  ", this);
     GroupBoxNowaUmowa->setObjectName("GroupBoxNowaUmowa");
-    GroupBoxNowaUmowa->setGeometry(4, 4, 808, 548);
+    GroupBoxNowaUmowa->setGeometry(4, 4, 808, 592);
     QWidget* gb = GroupBoxNowaUmowa;
     auto etykieta = [gb](const QString& tekst, int x, int y, int w = 150, bool prawa = true) {
         auto* l = new QLabel(tekst, gb);
@@ -226,18 +226,18 @@ void TNowaUmowaForm::Utworz() {
     Edytor->PrzedPierwsza = [this] { return kolejnosc.Nastepne(EditOpis[0], true); };
     Edytor->ZaOstatnia = [this] { return ListyAktywne() ? kolejnosc.Nastepne(EditOpis[3]) : nullptr; };
 
-    auto przycisk = [this](const QString& tekst, const char* nazwa, int x) {
-        auto* p = new QPushButton(tekst, this);
+    auto przycisk = [gb](const QString& tekst, const char* nazwa, int x) {
+        auto* p = new QPushButton(tekst, gb);
         p->setObjectName(nazwa);
-        p->setGeometry(x, 558, 199, 36);
+        p->setGeometry(x, 548, 195, 36);
         p->setFocusPolicy(Qt::NoFocus);
         return p;
     };
     SpeedButtonZapiszDrukuj =
-        przycisk(QString::fromUtf8("[F3] Zapis i wydruk umowy"), "SpeedButtonZapiszDrukuj", 4);
+        przycisk(QString::fromUtf8("[F3] Zapis i wydruk umowy"), "SpeedButtonZapiszDrukuj", 8);
     SpeedButtonZapisz = przycisk("[F2] Zapis umowy", "SpeedButtonZapisz", 207);
-    SpeedButtonPodglad = przycisk(QString::fromUtf8("[F9] Podgląd umowy"), "SpeedButtonPodglad", 410);
-    SpeedButtonZamknij = przycisk("[ESC] Zamknij", "SpeedButtonZamknij", 613);
+    SpeedButtonPodglad = przycisk(QString::fromUtf8("[F9] Podgląd umowy"), "SpeedButtonPodglad", 406);
+    SpeedButtonZamknij = przycisk("[ESC] Zamknij", "SpeedButtonZamknij", 605);
     Pogrubienie(SpeedButtonZapiszDrukuj, true);
     connect(SpeedButtonZapiszDrukuj, &QPushButton::clicked, this, [this] {
         if (Zapisz(true)) {

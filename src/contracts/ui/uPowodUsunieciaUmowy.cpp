@@ -27,7 +27,7 @@ TPowodUsunieciaUmowyForm::TPowodUsunieciaUmowyForm(QWidget* rodzic) : TForma(rod
     setFixedSize(537, 121);
     GroupBoxPowod = new QGroupBox(QString::fromUtf8("  Powód usunięcia umowy  "), this);
     GroupBoxPowod->setObjectName("GroupBoxPowod");
-    GroupBoxPowod->setGeometry(8, 4, 521, 72);
+    GroupBoxPowod->setGeometry(8, 4, 521, 109);
     QFont pogrubiona = GroupBoxPowod->font();
     pogrubiona.setBold(true);
     GroupBoxPowod->setFont(pogrubiona);
@@ -43,12 +43,15 @@ TPowodUsunieciaUmowyForm::TPowodUsunieciaUmowyForm(QWidget* rodzic) : TForma(rod
     EditPowod->setFont(pogrubiona);
     EditPowod->installEventFilter(this);
     EditPowod->setContextMenuPolicy(Qt::NoContextMenu);
-    SpeedButtonZatwierdz = new QPushButton(QString::fromUtf8("[ENTER] Zatwierdź"), this);
+    SpeedButtonZatwierdz = new QPushButton(QString::fromUtf8("[ENTER] Zatwierdź"), GroupBoxPowod);
     SpeedButtonZatwierdz->setObjectName("SpeedButtonZatwierdz");
-    SpeedButtonZatwierdz->setGeometry(8, 83, 200, 30);
-    SpeedButtonAnuluj = new QPushButton("[ESC] Anuluj", this);
+    SpeedButtonZatwierdz->setGeometry(12, 66, 200, 30);
+    SpeedButtonAnuluj = new QPushButton("[ESC] Anuluj", GroupBoxPowod);
     SpeedButtonAnuluj->setObjectName("SpeedButtonAnuluj");
-    SpeedButtonAnuluj->setGeometry(329, 83, 200, 30);
+    SpeedButtonAnuluj->setGeometry(309, 66, 200, 30);
+    // Plain, as the label: only the group's caption and the reason are bold.
+    SpeedButtonZatwierdz->setFont(zwykla);
+    SpeedButtonAnuluj->setFont(zwykla);
     connect(SpeedButtonZatwierdz, &QPushButton::clicked, this, &TPowodUsunieciaUmowyForm::Zatwierdz);
     connect(SpeedButtonAnuluj, &QPushButton::clicked, this, [this] { Zakoncz(0); });
 }

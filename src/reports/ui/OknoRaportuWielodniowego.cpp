@@ -2,6 +2,7 @@
 
 #include "core/Daty.h"
 #include "core/Wersja.h"
+#include "core/ui/WygladPol.h"
 #include "reports/WydrukRaportu.h"
 #include "reports/ui/SiatkaRaportu.h"
 
@@ -45,9 +46,9 @@ TOknoRaportuWielodniowego::TOknoRaportuWielodniowego(TKontekstProgramu& kontekst
     const int wysokoscSiatki = uklad.WysokoscTytulow + uklad.Wierszy * kWysokoscWiersza + 2;
     const int szerokoscGrupy = szerokoscSiatki + 16;
     goraPodSiatka = 56 + wysokoscSiatki + 8;
-    const int wysokoscGrupy = goraPodSiatka + uklad.MiejscePodSiatka;
-    goraPrzyciskow = 4 + wysokoscGrupy + 8;
-    setFixedSize(szerokoscGrupy + 16, goraPrzyciskow + 32 + 8);
+    goraPrzyciskow = goraPodSiatka + uklad.MiejscePodSiatka;
+    const int wysokoscGrupy = goraPrzyciskow + 32 + 8;
+    setFixedSize(szerokoscGrupy + 16, 4 + wysokoscGrupy + 8);
 
     grupa = new QGroupBox(QString::fromUtf8(uklad.Grupa), this);
     grupa->setGeometry(8, 4, szerokoscGrupy, wysokoscGrupy);
@@ -73,7 +74,7 @@ TOknoRaportuWielodniowego::TOknoRaportuWielodniowego(TKontekstProgramu& kontekst
     siatkaDni->setItemDelegate(new TDelegatDni(siatkaDni));
     panelRaport->setEnabled(false);
 
-    auto* wydruk = new QPushButton("[F3] Wydruk raportu", this);
+    auto* wydruk = new QPushButton("[F3] Wydruk raportu", grupa);
     wydruk->setGeometry(8, goraPrzyciskow, 180, 32);
     wydruk->setFocusPolicy(Qt::NoFocus);
     wydruk->setFont(gruba);
@@ -81,8 +82,10 @@ TOknoRaportuWielodniowego::TOknoRaportuWielodniowego(TKontekstProgramu& kontekst
         DrukujRaport(Wydruk(),
                      ParametryWydrukuRaportu(this->uklad.TytulWydruku, kCzcionkiRaportuWielodniowego));
     });
-    auto* zamknij = UtworzPrzyciskPowrotu(this, "[ESC] Zamknij");
-    zamknij->setGeometry(width() - 8 - 150, goraPrzyciskow, 150, 32);
+    auto* zamknij = UtworzPrzyciskPowrotu(grupa, "[ESC] Zamknij");
+    zamknij->setGeometry(szerokoscGrupy - 8 - 150, goraPrzyciskow, 150, 32);
+    // Plain, unlike the frame's caption.
+    Pogrubienie(zamknij, false);
 
     UstawSiatke(siatkaDni, panelRaport);
     // Without the opened day (or after "Razem") the first row, scrolled into view.

@@ -77,8 +77,9 @@ protected:
 
     TSiatkaRaportu* SiatkaDni() const { return siatkaDni; }
     QGroupBox* Grupa() const { return grupa; }
-    // Where the window's own controls go: below the grid inside the frame,
-    // and the row of buttons between the print and the close buttons.
+    // Where the window's own controls go, inside the frame (Grupa): below the
+    // grid, and the row of buttons between the print and the close buttons
+    // along the frame's bottom.
     int GoraPodSiatka() const { return goraPodSiatka; }
     int GoraPrzyciskow() const { return goraPrzyciskow; }
 

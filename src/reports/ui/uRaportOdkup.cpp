@@ -36,7 +36,7 @@ TRaportOdkupForm::TRaportOdkupForm(TKontekstProgramu& kontekst, QWidget* rodzic)
     setFont(tahoma);
 
     auto* grupa = new QGroupBox("  Raport Odkup  ", this);
-    grupa->setGeometry(8, 4, 993, 612);
+    grupa->setGeometry(8, 4, 993, 661);
     labelRaportInfo = new QLabel(grupa);
     labelRaportInfo->setGeometry(8, 22, 977, 26);
     labelRaportInfo->setAlignment(Qt::AlignCenter);
@@ -88,9 +88,9 @@ TRaportOdkupForm::TRaportOdkupForm(TKontekstProgramu& kontekst, QWidget* rodzic)
     siatka->UstawKoloryTytulow({{}, {}, {}, {}, QColor(Qt::blue)});
     panelRaport->setEnabled(false);
 
-    const auto przycisk = [this](const char* napis, int x, int szerokosc) {
-        auto* p = new QPushButton(QString::fromUtf8(napis), this);
-        p->setGeometry(x, 628, szerokosc, 32);
+    const auto przycisk = [grupa](const char* napis, int x, int szerokosc) {
+        auto* p = new QPushButton(QString::fromUtf8(napis), grupa);
+        p->setGeometry(x, 621, szerokosc, 32);
         p->setFocusPolicy(Qt::NoFocus);
         return p;
     };
@@ -105,8 +105,8 @@ TRaportOdkupForm::TRaportOdkupForm(TKontekstProgramu& kontekst, QWidget* rodzic)
     connect(wydrukPotwierdzenia, &QPushButton::clicked, this, [this] { WydrukPotwierdzenia(); });
     pokazUmowe = przycisk("[ENTER]  Pokaż umowę", 592, 200);
     connect(pokazUmowe, &QPushButton::clicked, this, [this] { PokazUmowe(); });
-    auto* powrot = UtworzPrzyciskPowrotu(this, "[ESC] Powrót");
-    powrot->setGeometry(851, 628, 150, 32);
+    auto* powrot = UtworzPrzyciskPowrotu(grupa, "[ESC] Powrót");
+    powrot->setGeometry(835, 621, 150, 32);
 
     UstawSiatke(siatka, panelRaport);
     UstawPrzyciskWiersza(pokazUmowe);

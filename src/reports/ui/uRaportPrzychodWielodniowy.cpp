@@ -111,7 +111,7 @@ TRaportPrzychodWielodniowyForm::TRaportPrzychodWielodniowyForm(TKontekstProgramu
     };
     PokazRekordy();
 
-    raportOkresowy = new QPushButton("[F9] Raport okresowy", this);
+    raportOkresowy = new QPushButton("[F9] Raport okresowy", Grupa());
     raportOkresowy->setGeometry(196, GoraPrzyciskow(), 180, 32);
     raportOkresowy->setFocusPolicy(Qt::NoFocus);
     QFont gruba = raportOkresowy->font();

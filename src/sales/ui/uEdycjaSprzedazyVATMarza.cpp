@@ -53,7 +53,7 @@ TEdycjaSprzedazVATMarzaForm::TEdycjaSprzedazVATMarzaForm(TKontekstProgramu& kont
     };
     auto* g = new QGroupBox(QString::fromUtf8("  Sprzedaż VAT-Marża  "), this);
     g->setObjectName("GroupBoxZdarzenie");
-    g->setGeometry(8, 8, 409, 336);
+    g->setGeometry(8, 8, 409, 377);
     QFont gruba = g->font();
     gruba.setBold(true);
     g->setFont(gruba);
@@ -94,16 +94,18 @@ TEdycjaSprzedazVATMarzaForm::TEdycjaSprzedazVATMarzaForm(TKontekstProgramu& kont
     LabelVAT = wartosc("LabelVAT", 276);
     etykieta("Marża netto:", 302);
     LabelMarzaNetto = wartosc("LabelMarzaNetto", 302);
-    auto przycisk = [this](const char* tekst, const char* nazwa, int x) {
-        auto* p = new QPushButton(QString::fromUtf8(tekst), this);
+    auto przycisk = [g](const char* tekst, const char* nazwa, int x) {
+        auto* p = new QPushButton(QString::fromUtf8(tekst), g);
         p->setObjectName(nazwa);
-        p->setGeometry(x, 352, 132, 33);
+        p->setGeometry(x, 334, 125, 33);
         p->setFocusPolicy(Qt::NoFocus);
+        // The window's plain face, not the group's bold one.
+        Pogrubienie(p, false);
         return p;
     };
-    SpeedButtonZapisWydruk = przycisk("[F3]  Zapis + Wydruk", "SpeedButtonZapisWydruk", 8);
-    SpeedButtonZapis = przycisk("[F2]  Zapis", "SpeedButtonZapis", 146);
-    SpeedButtonPowrot = przycisk("[ESC] Powrót", "SpeedButtonPowrot", 285);
+    SpeedButtonZapisWydruk = przycisk("[F3]  Zapis + Wydruk", "SpeedButtonZapisWydruk", 12);
+    SpeedButtonZapis = przycisk("[F2]  Zapis", "SpeedButtonZapis", 142);
+    SpeedButtonPowrot = przycisk("[ESC] Powrót", "SpeedButtonPowrot", 272);
     connect(SpeedButtonZapisWydruk, &QPushButton::clicked, this, [this] {
         if (Zapisz(true)) {
             close();

@@ -155,7 +155,7 @@ QAction* TSprzedazCzesciowaPrzedmiotForm::Akcja(const QString& nazwa) const {
 
 void TSprzedazCzesciowaPrzedmiotForm::Zbuduj() {
     GroupBoxPrzedmiot = new QGroupBox(QString::fromUtf8("  Przedmiot  "), this);
-    GroupBoxPrzedmiot->setGeometry(8, 4, 441, 614);
+    GroupBoxPrzedmiot->setGeometry(8, 4, 441, 653);
     QWidget* g = GroupBoxPrzedmiot;
     Etykieta(g, QString::fromUtf8("Przedmiot:"), 10, 20);
     EditPrzedmiot = new QLineEdit(g);
@@ -268,10 +268,10 @@ void TSprzedazCzesciowaPrzedmiotForm::Zbuduj() {
     KolorPola(EditPowod, false, true);
     GroupBoxStatus->setEnabled(false);
 
-    SpeedButtonZapis = new QPushButton(QString::fromUtf8("[F2]  Zapis"), this);
-    SpeedButtonZapis->setGeometry(8, 628, 217, 29);
-    SpeedButtonPowrot = new QPushButton(QString::fromUtf8("[ESC] Powrót"), this);
-    SpeedButtonPowrot->setGeometry(232, 628, 217, 29);
+    SpeedButtonZapis = new QPushButton(QString::fromUtf8("[F2]  Zapis"), g);
+    SpeedButtonZapis->setGeometry(10, 614, 207, 29);
+    SpeedButtonPowrot = new QPushButton(QString::fromUtf8("[ESC] Powrót"), g);
+    SpeedButtonPowrot->setGeometry(224, 614, 207, 29);
     for (QPushButton* b : {SpeedButtonZapis, SpeedButtonPowrot}) {
         b->setFocusPolicy(Qt::NoFocus);
     }
