@@ -66,21 +66,22 @@ endfunction()
 
 # GoogleTest executable of one test folder; every case registered with ctest.
 # These are the tests without windows: they link the support library without
-# windows and the libraries named, never a library of ui/.
+# windows and the libraries named, never a library of ui/. The shared main
+# gives the run a temporary program folder.
 function(kredana_gtest name folder)
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/glowna/GlownaTestowGTest.cpp)
   kredana_autogen_depends(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} kredana_test_support_bez_okien GTest::gtest GTest::gmock
-    GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARGN} kredana_test_support_bez_okien GTest::gtest GTest::gmock)
   kredana_warnings(${name})
   kredana_bez_okien(${name})
   # Label bez_okien: the tests without windows (the sanitized run of CI).
   gtest_discover_tests(${name}
     PROPERTIES LABELS bez_okien TIMEOUT 60 ENVIRONMENT "QT_QPA_PLATFORM=offscreen\\;LANG=C.UTF-8"
+      FIXTURES_REQUIRED folder_programu
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
@@ -101,4 +102,16 @@ function(kredana_qtest name folder)
     set_tests_properties(${name}.${klasa} PROPERTIES TIMEOUT 120
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;QTEST_FUNCTION_TIMEOUT=60000")
   endforeach()
+endfunction()
+
+# Every test added so far in the calling folder requires the fixture that
+# lists the program's default folder before the first test and compares it
+# after the last (tests/CMakeLists.txt), so that under ctest -j none runs
+# outside that span.
+function(kredana_testy_pod_spisem_folderu)
+  get_property(testy DIRECTORY PROPERTY TESTS)
+  list(FILTER testy EXCLUDE REGEX "^folder_programu\\.")
+  if(testy)
+    set_property(TEST ${testy} APPEND PROPERTY FIXTURES_REQUIRED folder_programu)
+  endif()
 endfunction()

@@ -28,6 +28,7 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/StanowiskoTestowe.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -39,7 +40,6 @@
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <utility>
@@ -49,18 +49,10 @@ namespace skrypt = platforma::skrypt;
 
 namespace {
 
-auto Straz(QDialog* okno) {
-    return qScopeGuard([okno] {
-        if (QTest::currentTestFailed()) {
-            QTimer::singleShot(0, okno, [okno] { okno->reject(); });
-        }
-    });
-}
-
 // The next modal window, which must be a T, once it is active.
 template <typename T> void Okno(std::function<void(T*)> krok) {
     platforma::OczekujOkna([k = std::move(krok)](QDialog* d) {
-        auto straz = Straz(d);
+        auto straz = testy::ZamknijPoBledzie(d);
         auto* f = qobject_cast<T*>(d);
         QVERIFY2(f != nullptr, d->metaObject()->className());
         QVERIFY(QTest::qWaitForWindowActive(d));

@@ -13,31 +13,18 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Pisanie.h"
 #include "tests/support/StanowiskoTestowe.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 using namespace kredana;
 namespace skrypt = platforma::skrypt;
-
-namespace {
-
-auto Straz(QDialog* okno) {
-    return qScopeGuard([okno] {
-        if (QTest::currentTestFailed()) {
-            QTimer::singleShot(0, okno, [okno] { okno->reject(); });
-        }
-    });
-}
-
-} // namespace
 
 // "[F4] Oblicz" from the main window: the calculator's figures lead through
 // the client register into a new contract that is saved with them.
@@ -70,7 +57,7 @@ private slots:
         platforma::OczekujOkna([&](QDialog* o) {
             auto* f = qobject_cast<TKalkulatorForm*>(o);
             QVERIFY(f != nullptr);
-            const auto straz = Straz(o);
+            const auto straz = testy::ZamknijPoBledzie(o);
             QTRY_VERIFY(o->isActiveWindow());
             QTRY_VERIFY(f->MyComboBoxDataZwrotu->count() > 0);
             // "1 dzień" by default: the date list has the focus; Ctrl+Down
@@ -92,14 +79,14 @@ private slots:
             platforma::OczekujOkna([&](QDialog* d) {
                 auto* rejestr = qobject_cast<TKlienciForm*>(d);
                 QVERIFY(rejestr != nullptr);
-                const auto strazRejestru = Straz(d);
+                const auto strazRejestru = testy::ZamknijPoBledzie(d);
                 QTRY_VERIFY(d->isActiveWindow());
                 QTest::keyClick(d, Qt::Key_Escape); // leaves the new-client entry for the grid
                 QTRY_VERIFY(rejestr->DrawGridKlienci->hasFocus());
                 platforma::OczekujOkna([&](QDialog* n) {
                     auto* nowa = qobject_cast<TNowaUmowaForm*>(n);
                     QVERIFY(nowa != nullptr);
-                    const auto strazNowej = Straz(n);
+                    const auto strazNowej = testy::ZamknijPoBledzie(n);
                     QTRY_VERIFY(n->isActiveWindow());
                     QTRY_VERIFY(nowa->MyComboBoxDataZwrotu->count() > 0);
                     QVERIFY(nowa->MyComboBoxDataZwrotu->currentText().startsWith(
@@ -136,7 +123,7 @@ private slots:
     void powrotBezPrzekazania() {
         bool otwarty = false;
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = Straz(o);
+            const auto straz = testy::ZamknijPoBledzie(o);
             QTRY_VERIFY(o->isActiveWindow());
             otwarty = true;
             QTest::keyClick(o, Qt::Key_Escape);

@@ -18,6 +18,7 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/StanowiskoOkna.h"
 #include "tests/support/StanowiskoTestowe.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -33,7 +34,6 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 using namespace kredana;
 namespace skrypt = platforma::skrypt;
@@ -186,11 +186,7 @@ private slots:
         QVERIFY(zaznaczone > 0);
         okno->EditNumer()->setFocus();
         platforma::OczekujOkna([](QDialog* o) {
-            const auto straz = qScopeGuard([o] {
-                if (QTest::currentTestFailed()) {
-                    QTimer::singleShot(0, o, [o] { o->reject(); });
-                }
-            });
+            const auto straz = testy::ZamknijPoBledzie(o);
             auto* d = qobject_cast<TEdycjaUpowaznionyForm*>(o);
             QVERIFY(d != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -222,11 +218,7 @@ private slots:
         QVERIFY(zaznaczone > 0);
         okno->EditNumer()->setFocus();
         platforma::OczekujOkna([](QDialog* o) {
-            const auto straz = qScopeGuard([o] {
-                if (QTest::currentTestFailed()) {
-                    QTimer::singleShot(0, o, [o] { o->reject(); });
-                }
-            });
+            const auto straz = testy::ZamknijPoBledzie(o);
             auto* w = qobject_cast<TZmianaWarunkowUmowyForm*>(o);
             QVERIFY(w != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -290,11 +282,7 @@ private slots:
         Pokaz(z);
         using O = TOperacjaObslugi;
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = qScopeGuard([o] {
-                if (QTest::currentTestFailed()) {
-                    QTimer::singleShot(0, o, [o] { o->reject(); });
-                }
-            });
+            const auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TObslugaUmowyForm*>(o);
             QVERIFY(f != nullptr);
             QTRY_VERIFY(f->Stan().Umowa.ID_Umowy == z.ID_Umowy);
@@ -331,11 +319,7 @@ private slots:
         using O = TOperacjaObslugi;
         int otwarte = 0;
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = qScopeGuard([o] {
-                if (QTest::currentTestFailed()) {
-                    QTimer::singleShot(0, o, [o] { o->reject(); });
-                }
-            });
+            const auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TObslugaUmowyForm*>(o);
             QVERIFY(f != nullptr);
             QTRY_VERIFY(f->Stan().Umowa.ID_Umowy == z.ID_Umowy);
@@ -389,11 +373,7 @@ private slots:
         bool zablokowane = false;
         bool odblokowane = false;
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = qScopeGuard([o] {
-                if (o->isVisible()) {
-                    QTimer::singleShot(0, o, [o] { o->reject(); });
-                }
-            });
+            const auto straz = testy::ZamknijNaKoniec(o);
             auto* r = qobject_cast<TKlienciForm*>(o);
             QVERIFY(r != nullptr);
             QVERIFY(r->TrybZmianyKlienta);

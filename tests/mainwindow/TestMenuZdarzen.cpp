@@ -14,6 +14,7 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/StanowiskoTestowe.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -22,7 +23,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
-#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -353,7 +353,7 @@ private slots:
         };
         bool obsluzone = false;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = qScopeGuard([o] { QTimer::singleShot(0, o, [o] { o->reject(); }); });
+            auto straz = testy::ZamknijNaKoniec(o);
             QTRY_VERIFY(karta.Panel()->SiatkaZdarzen()->hasFocus());
             QCOMPARE(karta.Panel()->WybraneZdarzenie(), sprzedaz.ID_Zdarzenia);
             QVERIFY(karta.Panel()->MenuZdarzen() == nullptr);
@@ -385,7 +385,7 @@ private slots:
         };
         bool obsluzone = false;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = qScopeGuard([o] { QTimer::singleShot(0, o, [o] { o->reject(); }); });
+            auto straz = testy::ZamknijNaKoniec(o);
             QTRY_VERIFY(h.Panel()->SiatkaZdarzen()->hasFocus());
             QVERIFY(h.Panel()->CzyMenuZdarzenPodDelete());
             QTest::keyClick(h.Panel()->SiatkaZdarzen(), Qt::Key_Delete);

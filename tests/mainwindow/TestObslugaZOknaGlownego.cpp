@@ -15,6 +15,7 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/OddzialTestowy.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -24,25 +25,12 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
 
 using namespace kredana;
 namespace skrypt = platforma::skrypt;
-
-namespace {
-
-auto Straz(QDialog* okno) {
-    return qScopeGuard([okno] {
-        if (QTest::currentTestFailed()) {
-            QTimer::singleShot(0, okno, [okno] { okno->reject(); });
-        }
-    });
-}
-
-} // namespace
 
 // F5 from the main window as a cashier uses it beyond a committed operation:
 // refusals, and every window left by ESC. The main window keeps its contract,
@@ -140,7 +128,7 @@ private slots:
             skrypt::DodajOdpowiedz(QString::fromUtf8("Umowa zamknięta."));
         } else {
             platforma::OczekujOkna([&](QDialog* o) {
-                auto straz = Straz(o);
+                auto straz = testy::ZamknijPoBledzie(o);
                 auto* f = qobject_cast<TObslugaUmowyForm*>(o);
                 QVERIFY(f != nullptr);
                 QVERIFY(QTest::qWaitForWindowActive(o));
@@ -150,7 +138,7 @@ private slots:
                     return;
                 }
                 platforma::OczekujOkna([&](QDialog* z) {
-                    auto strazZ = Straz(z);
+                    auto strazZ = testy::ZamknijPoBledzie(z);
                     QVERIFY(z->inherits(klasa));
                     QVERIFY(QTest::qWaitForWindowActive(z));
                     oknoZdarzenia = true;
@@ -201,7 +189,7 @@ private slots:
         const QString numer = okno->EditNumer()->text();
         const std::int64_t umow = Liczba("SELECT COUNT(*) FROM Umowy");
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TObslugaUmowyForm*>(o);
             QVERIFY(f != nullptr);
             QTRY_VERIFY(f->Stan().Umowa.ID_Umowy == id);
@@ -209,7 +197,7 @@ private slots:
             skrypt::DodajOdpowiedz(QString::fromUtf8("Czy usunąć umowę ?"), platforma::Odpowiedz::Tak);
             skrypt::DodajOdpowiedz(QString::fromUtf8("Umowa została usunięta pomyślnie."));
             platforma::OczekujOkna([&](QDialog* d) {
-                auto strazD = Straz(d);
+                auto strazD = testy::ZamknijPoBledzie(d);
                 auto* powod = qobject_cast<TPowodUsunieciaUmowyForm*>(d);
                 QVERIFY(powod != nullptr);
                 QTRY_VERIFY(powod->EditPowod->hasFocus());

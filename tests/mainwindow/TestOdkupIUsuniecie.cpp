@@ -22,6 +22,7 @@
 #include "tests/support/FalszywaDrukarkaFiskalna.h"
 #include "tests/support/OddzialTestowy.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -33,9 +34,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -45,14 +44,6 @@ namespace skrypt = platforma::skrypt;
 namespace {
 
 constexpr int kPort = 3;
-
-auto Straz(QDialog* okno) {
-    return qScopeGuard([okno] {
-        if (QTest::currentTestFailed()) {
-            QTimer::singleShot(0, okno, [okno] { okno->reject(); });
-        }
-    });
-}
 
 // The workstation's fiscal printer, a fake Posnet printer on a pseudo-terminal.
 struct TDrukarkaStanowiska {
@@ -185,7 +176,7 @@ private slots:
         // The confirmation: a receipt ticked for today's redemption only, F7
         // for the card.
         const auto zatwierdzenie = [&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             auto* d = qobject_cast<TZatwierdzenieTransakcjiForm*>(o);
             QVERIFY(d != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -201,7 +192,7 @@ private slots:
         };
         // F5: the service window on "Odkup", Enter.
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TObslugaUmowyForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -215,14 +206,14 @@ private slots:
         // The redemption window: the amount as offered, Enter.
         TKwota P = 0;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TOdbiorForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f->Umowa().ID_Umowy == id);
             if (wstecz > 0) {
                 platforma::OczekujOkna([&](QDialog* d) {
-                    auto straz = Straz(d);
+                    auto straz = testy::ZamknijPoBledzie(d);
                     auto* data = qobject_cast<TDataForm*>(d);
                     QVERIFY(data != nullptr);
                     QTRY_VERIFY(d->isActiveWindow());

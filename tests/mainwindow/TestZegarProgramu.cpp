@@ -14,14 +14,13 @@
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/FolderTymczasowy.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 using namespace kredana;
 namespace skrypt = platforma::skrypt;
@@ -87,11 +86,7 @@ private slots:
         platforma::OczekujOkna([&](QDialog* o) {
             auto* f = qobject_cast<TNowaUmowaForm*>(o);
             QVERIFY(f != nullptr);
-            const auto straz = qScopeGuard([o] {
-                if (QTest::currentTestFailed()) {
-                    QTimer::singleShot(0, o, [o] { o->reject(); });
-                }
-            });
+            const auto straz = testy::ZamknijPoBledzie(o);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f->MyComboBoxDataZwrotu->count() > 0);
             QCOMPARE(f->DataUdzielenia(), dzis);

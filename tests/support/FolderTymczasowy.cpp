@@ -13,11 +13,18 @@ TFolderTymczasowy::TFolderTymczasowy() {
         throw std::runtime_error("mkdtemp");
     }
     sciezka = wzor;
+    if (const char* bylo = std::getenv("KREDANA_FOLDER"); bylo != nullptr) {
+        poprzedni = bylo;
+    }
     setenv("KREDANA_FOLDER", sciezka.c_str(), 1);
 }
 
 TFolderTymczasowy::~TFolderTymczasowy() {
-    unsetenv("KREDANA_FOLDER");
+    if (poprzedni) {
+        setenv("KREDANA_FOLDER", poprzedni->c_str(), 1);
+    } else {
+        unsetenv("KREDANA_FOLDER");
+    }
     std::error_code blad;
     std::filesystem::remove_all(sciezka, blad);
 }

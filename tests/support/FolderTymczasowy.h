@@ -1,11 +1,13 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace testy {
 
 // A fresh program folder for one test: KREDANA_FOLDER points at it while the
-// object lives; the folder and all in it are removed afterwards.
+// object lives and is as it was again afterwards (the test mains keep one
+// folder for the whole run); the folder and all in it are removed.
 class TFolderTymczasowy {
 public:
     TFolderTymczasowy();
@@ -21,6 +23,7 @@ public:
 
 private:
     std::filesystem::path sciezka;
+    std::optional<std::string> poprzedni;
 };
 
 } // namespace testy

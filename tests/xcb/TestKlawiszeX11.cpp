@@ -17,6 +17,7 @@
 #include "tests/support/Drukowanie.h"
 #include "tests/support/OddzialTestowy.h"
 #include "tests/support/StanowiskoTestowe.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -24,9 +25,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -127,14 +126,6 @@ QStringList OknaPoKlawiszu(const std::function<void()>& nacisniecie) {
     nacisniecie();
     platforma::WyczyscOczekiwaneOkna();
     return okna;
-}
-
-auto Straz(QDialog* okno) {
-    return qScopeGuard([okno] {
-        if (QTest::currentTestFailed()) {
-            QTimer::singleShot(0, okno, [okno] { okno->reject(); });
-        }
-    });
 }
 
 } // namespace
@@ -297,13 +288,13 @@ class TestKlawiszeX11 : public QObject {
         QStringList bledy;
         bool otwarte = false;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             auto* obsluga = qobject_cast<TObslugaUmowyForm*>(o);
             QVERIFY(obsluga != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(obsluga->Stan().Umowa.ID_Umowy == id);
             platforma::OczekujOkna([&](QDialog* z) {
-                auto strazZ = Straz(z);
+                auto strazZ = testy::ZamknijPoBledzie(z);
                 auto* f = qobject_cast<TOknoZdarzeniaForm*>(z);
                 QVERIFY2(z->inherits(klasa), z->metaObject()->className());
                 QVERIFY(QTest::qWaitForWindowActive(z));

@@ -10,6 +10,7 @@
 #include "settings/ui/uUstawienia.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/StanowiskoTestowe.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -18,10 +19,8 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -159,7 +158,7 @@ private slots:
         QStringList przod;
         QStringList tyl;
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = qScopeGuard([o] { QTimer::singleShot(0, o, [o] { o->reject(); }); });
+            const auto straz = testy::ZamknijNaKoniec(o);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
             if (!f.CheckBoxKomentarz->isChecked()) {

@@ -5,14 +5,13 @@
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 using namespace kredana;
 namespace skrypt = platforma::skrypt;
@@ -64,11 +63,7 @@ private slots:
         const int od = Dzien(1980, 1, 1);
         const int do_ = Dzien(2024, 12, 31);
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = qScopeGuard([o] {
-                if (QTest::currentTestFailed()) {
-                    QTimer::singleShot(0, o, [o] { o->reject(); });
-                }
-            });
+            const auto straz = testy::ZamknijPoBledzie(o);
             auto* d = qobject_cast<TDataForm*>(o);
             QVERIFY(d != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));

@@ -16,16 +16,15 @@
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/OddzialTestowy.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -43,14 +42,6 @@ constexpr const char* kWarunki =
     " PokazujNiedzieleWDatach=1, IloscDniWDatach=61, DataOdbioru=4, TypUmowy=1,"
     " OprocentowanieZa1Dzien=200000, ZaawansowaneOprocentowanie=0, AutoZaawansowaneOprocentowanie=0,"
     " PrzewijanieBezCTRL=0";
-
-auto Straz(QDialog* okno) {
-    return qScopeGuard([okno] {
-        if (QTest::currentTestFailed()) {
-            QTimer::singleShot(0, okno, [okno] { okno->reject(); });
-        }
-    });
-}
 
 // The return date today + dni, chosen by keys in the date list.
 void WybierzDzien(TKalkulatorForm& f, int dni) {
@@ -410,7 +401,7 @@ private slots:
             TNowaUmowaForm f(okno->Kontekst(), okno);
             f.ID_Klienta = klient;
             platforma::OczekujOkna([&](QDialog* o) {
-                const auto straz = Straz(o);
+                const auto straz = testy::ZamknijPoBledzie(o);
                 QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
                 QTRY_VERIFY(o->isActiveWindow());
                 QCOMPARE(f.MyComboBoxDataZwrotu->currentIndex(), 29);
@@ -477,7 +468,7 @@ private:
         TKalkulatorForm f(okno->Kontekst(), okno);
         bool wykonano = false;
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = Straz(o);
+            const auto straz = testy::ZamknijPoBledzie(o);
             QTRY_VERIFY(o->isActiveWindow());
             QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
             akcje(o, f);

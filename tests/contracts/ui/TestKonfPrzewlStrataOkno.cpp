@@ -18,6 +18,7 @@
 #include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StanowiskoOkna.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -26,9 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -39,18 +38,10 @@ namespace {
 
 const int kDzis = NumerDnia(2024, 6, 10);
 
-auto Straz(QDialog* okno) {
-    return qScopeGuard([okno] {
-        if (QTest::currentTestFailed()) {
-            QTimer::singleShot(0, okno, [okno] { okno->reject(); });
-        }
-    });
-}
-
 // Drives the forfeit window when it opens.
 void Obsluz(const std::function<void(TKonfPrzewlStrataForm*)>& kroki) {
     platforma::OczekujOkna([kroki](QDialog* o) {
-        auto straz = Straz(o);
+        auto straz = testy::ZamknijPoBledzie(o);
         auto* f = qobject_cast<TKonfPrzewlStrataForm*>(o);
         QVERIFY(f != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(o));

@@ -22,6 +22,7 @@
 #include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/Pisanie.h"
 #include "tests/support/StanowiskoTestowe.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -34,11 +35,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include <memory>
@@ -59,15 +58,6 @@ bool DojdzDo(QDialog* okno, QWidget* cel) {
 // Keys go to a nested window once it is the active one.
 void Aktywuj(QDialog* okno) {
     QTRY_VERIFY(okno->isActiveWindow());
-}
-
-// A window whose handler failed half-way is closed, so the test ends.
-auto Straz(QDialog* okno) {
-    return qScopeGuard([okno] {
-        if (QTest::currentTestFailed()) {
-            QTimer::singleShot(0, okno, [okno] { okno->reject(); });
-        }
-    });
 }
 
 std::string StronaTekst(const TSinkWydruku& sink) {
@@ -115,7 +105,7 @@ private slots:
         // 1. The register opens on a new client: the cashier enters one and
         // presses Enter on the grid for a new contract.
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = Straz(o);
+            const auto straz = testy::ZamknijPoBledzie(o);
             auto* rejestr = qobject_cast<TKlienciForm*>(o);
             QVERIFY(rejestr != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -131,7 +121,7 @@ private slots:
         });
         // 2. The new-contract window for her.
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = Straz(o);
+            const auto straz = testy::ZamknijPoBledzie(o);
             formularz = qobject_cast<TNowaUmowaForm*>(o);
             QVERIFY(formularz != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -225,7 +215,7 @@ private slots:
         okno->Kontekst().Zegar.Teraz = [&dzien] { return static_cast<double>(dzien); };
         const auto ilePrzed = testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Umowy");
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = Straz(o);
+            const auto straz = testy::ZamknijPoBledzie(o);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
             Aktywuj(o);
@@ -308,7 +298,7 @@ private slots:
         f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
         okno->Kontekst().Zegar = ZegarStaly(OstatniDzienGeneratora());
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = Straz(o);
+            const auto straz = testy::ZamknijPoBledzie(o);
             QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
             Aktywuj(o);
             // F1: the hand-typed total replaces the rate, and back.
@@ -372,7 +362,7 @@ private slots:
         okno->Kontekst().Zegar.Teraz = [&dzien] { return static_cast<double>(dzien); };
         const auto ilePrzed = testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Umowy");
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = Straz(o);
+            const auto straz = testy::ZamknijPoBledzie(o);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
             Aktywuj(o);
@@ -408,7 +398,7 @@ private slots:
         TNowaUmowaForm f(okno->Kontekst(), okno);
         f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = Straz(o);
+            const auto straz = testy::ZamknijPoBledzie(o);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
             Aktywuj(o);
@@ -450,7 +440,7 @@ private slots:
         const auto ilePrzed = testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Umowy");
         QStringList podglad;
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = Straz(o);
+            const auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TNowaUmowaForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -550,7 +540,7 @@ private slots:
         const std::string bilans = "SELECT KwotaZamkniecia FROM Bilans WHERE Data=" + std::to_string(dzis);
         const auto zamknieciePrzed = testy::Liczba(baza.Polaczenie, bilans);
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = Straz(o);
+            const auto straz = testy::ZamknijPoBledzie(o);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
             Aktywuj(o);
@@ -581,7 +571,7 @@ private slots:
         f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
         okno->Kontekst().Zegar = ZegarStaly(OstatniDzienGeneratora());
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = Straz(o);
+            const auto straz = testy::ZamknijPoBledzie(o);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
             Aktywuj(o);
@@ -640,7 +630,7 @@ private slots:
             QApplication::sendEvent(nad, &z);
         };
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = Straz(o);
+            const auto straz = testy::ZamknijPoBledzie(o);
             QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 12);
             Aktywuj(o);
             QCOMPARE(f.Warunki().PrzewijanieBezCTRL, przewijanieBezCTRL);

@@ -3,15 +3,14 @@
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -25,11 +24,7 @@ namespace {
 // Drives the reason window when it opens; a failed step closes it.
 void Obsluz(const std::function<void(TPowodUsunieciaUmowyForm*)>& kroki) {
     platforma::OczekujOkna([kroki](QDialog* o) {
-        const auto straz = qScopeGuard([o] {
-            if (QTest::currentTestFailed()) {
-                QTimer::singleShot(0, o, [o] { o->reject(); });
-            }
-        });
+        const auto straz = testy::ZamknijPoBledzie(o);
         auto* d = qobject_cast<TPowodUsunieciaUmowyForm*>(o);
         QVERIFY(d != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(o));

@@ -6,15 +6,14 @@
 #include "platform/Modalne.h"
 #include "tests/support/Pisanie.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 using namespace kredana;
 namespace skrypt = platforma::skrypt;
@@ -22,14 +21,6 @@ namespace skrypt = platforma::skrypt;
 namespace {
 
 constexpr TKwota kProcent = 1'000'000;
-
-auto ZamknijPoBledzie(QDialog* o) {
-    return qScopeGuard([o] {
-        if (QTest::currentTestFailed()) {
-            QTimer::singleShot(0, o, [o] { o->reject(); });
-        }
-    });
-}
 
 TUmowa Umowa(TKwota stawka, TKwota poTerminie, TKwota reczna = -1) {
     TUmowa u;
@@ -171,7 +162,7 @@ private slots:
     void powiazanieIKlawisze() {
         TOprocentowanieOperacji nadpisane;
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = ZamknijPoBledzie(o);
+            const auto straz = testy::ZamknijPoBledzie(o);
             auto* d = qobject_cast<TZmianaOprocentowaniaForm*>(o);
             QVERIFY(d != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -232,7 +223,7 @@ private slots:
         const TOprocentowanieOperacji wczesniejsze{300'000, 400'000};
         TOprocentowanieOperacji nadpisane = wczesniejsze;
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = ZamknijPoBledzie(o);
+            const auto straz = testy::ZamknijPoBledzie(o);
             auto* d = qobject_cast<TZmianaOprocentowaniaForm*>(o);
             QVERIFY(d != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -265,7 +256,7 @@ private slots:
     void pusteZnosiNadpisanie() {
         TOprocentowanieOperacji nadpisane;
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = ZamknijPoBledzie(o);
+            const auto straz = testy::ZamknijPoBledzie(o);
             auto* d = qobject_cast<TZmianaOprocentowaniaForm*>(o);
             QVERIFY(d != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));

@@ -13,6 +13,7 @@
 #include "tests/support/Drukowanie.h"
 #include "tests/support/Pisanie.h"
 #include "tests/support/StanowiskoTestowe.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -22,9 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -67,11 +66,7 @@ class TestZmianaPrzedmiotuOkno : public QObject {
     // loaded; the window's result code.
     int Otworz(const std::function<void(TOkno*)>& kroki) {
         platforma::OczekujOkna([kroki](QDialog* o) {
-            const auto straz = qScopeGuard([o] {
-                if (QTest::currentTestFailed()) {
-                    QTimer::singleShot(0, o, [o] { o->done(0); });
-                }
-            });
+            const auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TOkno*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));

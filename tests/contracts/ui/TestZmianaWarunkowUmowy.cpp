@@ -8,15 +8,14 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Niezmienniki.h"
 #include "tests/support/StanowiskoTestowe.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -84,11 +83,7 @@ class TestZmianaWarunkowUmowy : public QObject {
     // Opens the window on the contract and hands it to the steps once loaded.
     bool Otworz(std::int32_t id, const std::function<void(TZmianaWarunkowUmowyForm*)>& kroki) {
         platforma::OczekujOkna([kroki](QDialog* o) {
-            const auto straz = qScopeGuard([o] {
-                if (QTest::currentTestFailed() && o->isVisible()) {
-                    QTimer::singleShot(0, o, [o] { o->reject(); });
-                }
-            });
+            const auto straz = testy::ZamknijPoBledzie(o);
             auto* w = qobject_cast<TZmianaWarunkowUmowyForm*>(o);
             QVERIFY(w != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));

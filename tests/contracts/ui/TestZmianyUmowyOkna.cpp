@@ -12,6 +12,7 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StanowiskoOkna.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -19,9 +20,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -38,11 +37,7 @@ constexpr int R = G + 30;
 // Drives the next window of type T when it opens; a failed step closes it.
 template <typename T> void Obsluz(const std::function<void(T*)>& kroki) {
     platforma::OczekujOkna([kroki](QDialog* o) {
-        const auto straz = qScopeGuard([o] {
-            if (QTest::currentTestFailed()) {
-                QTimer::singleShot(0, o, [o] { o->reject(); });
-            }
-        });
+        const auto straz = testy::ZamknijPoBledzie(o);
         auto* d = qobject_cast<T*>(o);
         QVERIFY(d != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(o));

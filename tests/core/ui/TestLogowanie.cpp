@@ -14,15 +14,14 @@
 #include "tests/support/NowaBaza.h"
 #include "tests/support/Pisanie.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
@@ -65,14 +64,7 @@ struct TBazaLogowania : testy::TNowaBaza {
 // left open by steps that all passed fails the test.
 void Obsluz(int ilosc, std::function<void(TLogowanieForm*)> kroki) {
     platforma::OczekujOkna([ilosc, kroki = std::move(kroki)](QDialog* okno) {
-        const auto straz = qScopeGuard([okno = QPointer<QDialog>(okno)] {
-            if (okno && okno->isVisible()) {
-                okno->reject();
-                if (!QTest::currentTestFailed()) {
-                    QFAIL("the login window stayed open");
-                }
-            }
-        });
+        const auto straz = testy::WymagajZamkniecia(okno, "the login window");
         auto* f = qobject_cast<TLogowanieForm*>(okno);
         QVERIFY(f != nullptr);
         f->activateWindow();

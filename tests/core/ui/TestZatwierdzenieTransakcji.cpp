@@ -1,6 +1,7 @@
 #include "core/ui/uZatwierdzenieTransakcji.h"
 #include "platform/Modalne.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -8,22 +9,11 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 using namespace kredana;
 
 namespace {
-
-// Closes the dialog when a check inside its handler fails, so the test ends.
-auto ZamknijPoBledzie(QDialog* o) {
-    return qScopeGuard([o] {
-        if (QTest::currentTestFailed()) {
-            QTimer::singleShot(0, o, [o] { o->reject(); });
-        }
-    });
-}
 
 Qt::Key Klawisz(const QString& nazwa) {
     if (nazwa == "F1") {
@@ -97,7 +87,7 @@ private slots:
         QFETCH(int, kartaLewo);
         bool obsluzono = false;
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = ZamknijPoBledzie(o);
+            const auto straz = testy::ZamknijPoBledzie(o);
             auto* d = qobject_cast<TZatwierdzenieTransakcjiForm*>(o);
             QVERIFY(d != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -148,7 +138,7 @@ private slots:
     // a second confirmation asked meanwhile shows nothing and is cancelled.
     void zamkniecieIJednoNaRaz() {
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = ZamknijPoBledzie(o);
+            const auto straz = testy::ZamknijPoBledzie(o);
             auto* d = qobject_cast<TZatwierdzenieTransakcjiForm*>(o);
             QVERIFY(d != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));

@@ -11,6 +11,7 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/StanowiskoTestowe.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -18,26 +19,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 using namespace kredana;
 
 namespace {
 
-auto Straz(QDialog* okno) {
-    return qScopeGuard([okno] {
-        if (QTest::currentTestFailed()) {
-            QTimer::singleShot(0, okno, [okno] { okno->reject(); });
-        }
-    });
-}
-
 // The service window: the choice, then Enter.
 void Wybierz(TOperacjaObslugi o, const QString& podpis) {
     platforma::OczekujOkna([o, podpis](QDialog* d) {
-        auto straz = Straz(d);
+        auto straz = testy::ZamknijPoBledzie(d);
         auto* f = qobject_cast<TObslugaUmowyForm*>(d);
         QVERIFY(f != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(d));
@@ -50,7 +41,7 @@ void Wybierz(TOperacjaObslugi o, const QString& podpis) {
 // The forfeit window: the key that saves.
 void Zapisz(Qt::Key klawisz, const QString& tytul) {
     platforma::OczekujOkna([klawisz, tytul](QDialog* d) {
-        auto straz = Straz(d);
+        auto straz = testy::ZamknijPoBledzie(d);
         auto* f = qobject_cast<TKonfPrzewlStrataForm*>(d);
         QVERIFY(f != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(d));

@@ -15,6 +15,7 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/StanowiskoTestowe.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -24,9 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -35,14 +34,6 @@ using namespace kredana;
 namespace {
 
 using O = TOperacjaObslugi;
-
-auto Straz(QDialog* okno) {
-    return qScopeGuard([okno] {
-        if (QTest::currentTestFailed()) {
-            QTimer::singleShot(0, okno, [okno] { okno->reject(); });
-        }
-    });
-}
 
 TObslugaUmowyForm* Obsluga(QDialog* o) {
     return qobject_cast<TObslugaUmowyForm*>(o);
@@ -258,7 +249,7 @@ private slots:
             bool otwarte = false;
             platforma::OczekujOkna([&](QDialog* o) {
                 otwarte = true;
-                auto straz = Straz(o);
+                auto straz = testy::ZamknijPoBledzie(o);
                 TObslugaUmowyForm* f = Obsluga(o);
                 QVERIFY2(f != nullptr && p.kierowca, opis.constData());
                 if (p.uslugi) {
@@ -314,7 +305,7 @@ private slots:
         platforma::skrypt::DodajOdpowiedz("Czy wykonać wystawę ?", platforma::Odpowiedz::Tak);
         platforma::skrypt::DodajOdpowiedz("Czy zamknąć okno ?", platforma::Odpowiedz::Nie);
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f.Stan().Umowa.ID_Umowy == id);
             QCOMPARE(f.windowTitle().left(25), QString::fromUtf8("Kredana - Obsługa umowy v"));
@@ -358,7 +349,7 @@ private slots:
         const std::size_t zdarzenPrzed = okno->ListaZdarzen.size();
         const std::int64_t wBazie = Zdarzen();
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             TObslugaUmowyForm* f = Obsluga(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -368,7 +359,7 @@ private slots:
             QTest::keyClick(o, Qt::Key_Return);
         });
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TPrzedluzenieForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -378,7 +369,7 @@ private slots:
             QTest::keyClick(o, Qt::Key_Return);
         });
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             auto* d = qobject_cast<TZatwierdzenieTransakcjiForm*>(o);
             QVERIFY(d != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -405,7 +396,7 @@ private slots:
         umowa.ID_Umowy = id;
         f.UstawOpisyOperacji(umowa);
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             QTRY_VERIFY(f.Stan().Umowa.ID_Umowy == id);
             QVERIFY(f.Wybor(O::UsuniecieUmowy)->isEnabled());
             platforma::skrypt::DodajOdpowiedz("Czy usunąć umowę ?", platforma::Odpowiedz::Nie);
@@ -417,7 +408,7 @@ private slots:
             QTest::keyClick(o, Qt::Key_Return);
         });
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             auto* d = qobject_cast<TPowodUsunieciaUmowyForm*>(o);
             QVERIFY(d != nullptr);
             QTRY_VERIFY(d->EditPowod->hasFocus());

@@ -13,12 +13,11 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/StanowiskoTestowe.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -44,15 +43,6 @@ public:
     std::vector<TParagon> Paragony;
     int Wynik = 1;
 };
-
-// A window whose handler failed half-way is closed, so the test ends.
-auto Straz(QDialog* okno) {
-    return qScopeGuard([okno] {
-        if (QTest::currentTestFailed()) {
-            QTimer::singleShot(0, okno, [okno] { okno->reject(); });
-        }
-    });
-}
 
 // The save asks before a contract of one day (the cashier goes on) and
 // reminds that a contract for a rest pays nothing out.
@@ -142,7 +132,7 @@ private slots:
         const auto umowyPrzed = Liczba("SELECT COUNT(*) FROM Umowy");
         const auto kasaPrzed = Kasa();
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = Straz(o);
+            const auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TNowaUmowaForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -196,7 +186,7 @@ private slots:
         const auto zdarzeniaPrzed = Liczba("SELECT COUNT(*) FROM Zdarzenia");
         const auto kasaPrzed = Kasa();
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = Straz(o);
+            const auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TNowaUmowaForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));

@@ -16,6 +16,7 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/StanowiskoTestowe.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -34,14 +34,6 @@ namespace skrypt = platforma::skrypt;
 using platforma::Odpowiedz;
 
 namespace {
-
-auto Straz(QDialog* okno) {
-    return qScopeGuard([okno] {
-        if (QTest::currentTestFailed()) {
-            QTimer::singleShot(0, okno, [okno] { okno->reject(); });
-        }
-    });
-}
 
 // The fiscal printer as the windows reach it: records each receipt.
 class TDrukarkaZapisujaca : public TDrukarkaFiskalnaProgramu {
@@ -184,7 +176,7 @@ private slots:
         };
         TKwota F = 0;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f.Umowa().ID_Umowy == id);
             F = f.F();
@@ -237,7 +229,7 @@ private slots:
             TOdbiorForm f(okno->Kontekst(), okno);
             Ustaw(f, id, 0, {true, false, false});
             platforma::OczekujOkna([&](QDialog* o) {
-                auto straz = Straz(o);
+                auto straz = testy::ZamknijPoBledzie(o);
                 QTRY_VERIFY(f.Umowa().ID_Umowy == id);
                 P0 = f.Umowa().Kwota + f.F();
                 QTest::keyClick(o, Qt::Key_Return);
@@ -255,7 +247,7 @@ private slots:
         TOdbiorForm f(okno->Kontekst(), okno);
         Ustaw(f, id, idZ, {true, false, true});
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             QTRY_VERIFY(f.Umowa().ID_Umowy == id);
             QVERIFY(!f.CtrlDDozwolone());
             QTRY_VERIFY(f.EditKwota->hasFocus());
@@ -300,7 +292,7 @@ private slots:
         Ustaw(f, id, 0, {true, true, false});
         TKwota P = 0;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             QTRY_VERIFY(f.Umowa().ID_Umowy == id);
             P = f.Umowa().Kwota + f.F();
             QTest::keyClick(o, Qt::Key_Return);
@@ -349,7 +341,7 @@ private slots:
         Ustaw(f, id, 0, {true, false, false});
         TKwota F = 0;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             QTRY_VERIFY(f.Umowa().ID_Umowy == id);
             QCOMPARE(f.Okres().DzienZdarzenia, dzis - 1);
             const TKwota wczoraj = f.F();
@@ -384,7 +376,7 @@ private slots:
             TOdbiorForm f(okno->Kontekst(), okno);
             Ustaw(f, id, idZdarzenia, {true, false, false});
             platforma::OczekujOkna([&](QDialog* o) {
-                auto straz = Straz(o);
+                auto straz = testy::ZamknijPoBledzie(o);
                 QTRY_VERIFY(f.Umowa().ID_Umowy == id);
                 QTRY_VERIFY(f.EditKwota->hasFocus());
                 if (idZdarzenia == 0) {
@@ -425,7 +417,7 @@ private slots:
         Ustaw(f, id, 0, {true, true, false});
         TKwota K = 0, F = 0;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             QTRY_VERIFY(f.Umowa().ID_Umowy == id);
             // The payment may end in a new contract dated the day of its
             // save: the event day is never chosen here.
@@ -483,7 +475,7 @@ private slots:
         };
         TKwota K = 0, F = 0, f1 = 0;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             QTRY_VERIFY(f.Umowa().ID_Umowy == id);
             K = f.Umowa().Kwota;
             F = f.F();

@@ -15,31 +15,18 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/StanowiskoTestowe.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
 using namespace kredana;
-
-namespace {
-
-auto Straz(QDialog* okno) {
-    return qScopeGuard([okno] {
-        if (QTest::currentTestFailed()) {
-            QTimer::singleShot(0, okno, [okno] { okno->reject(); });
-        }
-    });
-}
-
-} // namespace
 
 // A cashier redeems the contract the main window shows: the redemption window
 // opened through the modal service as the service window opens it, a
@@ -101,7 +88,7 @@ private slots:
         TKwota P = 0;
         TKwota K = 0;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f.EditKwota->hasFocus());
             QTest::keyClick(f.EditKwota, Qt::Key_Down);
@@ -113,7 +100,7 @@ private slots:
         });
         // The confirmation dialog offers the receipt (ticked) and the card.
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             auto* d = qobject_cast<TZatwierdzenieTransakcjiForm*>(o);
             QVERIFY(d != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));

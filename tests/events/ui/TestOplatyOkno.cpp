@@ -13,6 +13,7 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/StanowiskoTestowe.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -20,23 +21,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 using namespace kredana;
 namespace skrypt = platforma::skrypt;
 using platforma::Odpowiedz;
 
 namespace {
-
-auto Straz(QDialog* okno) {
-    return qScopeGuard([okno] {
-        if (QTest::currentTestFailed()) {
-            QTimer::singleShot(0, okno, [okno] { okno->reject(); });
-        }
-    });
-}
 
 QString Q(const std::string& t) {
     return QString::fromStdString(t);
@@ -109,7 +100,7 @@ private slots:
         QCOMPARE(okno->BiezacaUmowa.ID_Umowy, id);
 
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TObslugaUmowyForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -122,7 +113,7 @@ private slots:
             QTest::keyClick(o, Qt::Key_Escape);
         });
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TOplatyForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -227,7 +218,7 @@ private slots:
         baza.Polaczenie.Wykonaj("UPDATE Umowy SET AutoZaawansowaneOprocentowanie=1 WHERE ID_Umowy=" +
                                 std::to_string(id));
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TOplatyForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));

@@ -11,6 +11,7 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StanowiskoOkna.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -21,9 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -37,11 +36,7 @@ namespace {
 // failure closes it so the test does not hang.
 template <typename T> void Oczekuj(std::function<void(T*)> obsluga) {
     platforma::OczekujOkna([obsluga = std::move(obsluga)](QDialog* o) {
-        const auto straz = qScopeGuard([o] {
-            if (QTest::currentTestFailed() && o->isVisible()) {
-                QTimer::singleShot(0, o, [o] { o->reject(); });
-            }
-        });
+        const auto straz = testy::ZamknijPoBledzie(o);
         auto* okno = qobject_cast<T*>(o);
         QVERIFY(okno != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(o));

@@ -9,13 +9,12 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/StanowiskoTestowe.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 using namespace kredana;
 namespace skrypt = platforma::skrypt;
@@ -55,11 +54,7 @@ private slots:
         TOdbiorForm f(okno->Kontekst(), okno);
         f.ID_Umowy = id;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = qScopeGuard([o] {
-                if (QTest::currentTestFailed()) {
-                    QTimer::singleShot(0, o, [o] { o->reject(); });
-                }
-            });
+            auto straz = testy::ZamknijPoBledzie(o);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f.Umowa().ID_Umowy == id);
             auto* przycisk = o->findChild<QPushButton*>("SpeedButtonWydrukHistoriiUmowy");

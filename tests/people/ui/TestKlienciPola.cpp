@@ -9,15 +9,14 @@
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/FolderTymczasowy.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 using namespace kredana;
 namespace skrypt = platforma::skrypt;
@@ -57,11 +56,7 @@ private slots:
         TDaneProgramu& dane = kontekst.Dane;
         TKlienciForm rejestr(kontekst);
         platforma::OczekujOkna([&](QDialog* okno) {
-            const auto straz = qScopeGuard([okno] {
-                if (QTest::currentTestFailed()) {
-                    QTimer::singleShot(0, okno, [okno] { okno->reject(); });
-                }
-            });
+            const auto straz = testy::ZamknijPoBledzie(okno);
             QVERIFY(QTest::qWaitForWindowActive(okno));
             QTRY_VERIFY(rejestr.ComboBoxKlientNazwisko->hasFocus());
             // Without a main password the rate is open; the comment is off.
@@ -90,11 +85,7 @@ private slots:
         // The search: the rate keeps a decimal comma, the order goes round.
         TKlientZnajdzForm szukanie(kontekst);
         platforma::OczekujOkna([&](QDialog* okno) {
-            const auto straz = qScopeGuard([okno] {
-                if (QTest::currentTestFailed()) {
-                    QTimer::singleShot(0, okno, [okno] { okno->reject(); });
-                }
-            });
+            const auto straz = testy::ZamknijPoBledzie(okno);
             QVERIFY(QTest::qWaitForWindowActive(okno));
             QTRY_VERIFY(szukanie.EditNazwisko->hasFocus());
             QTest::keyClick(okno->focusWidget(), Qt::Key_Up);

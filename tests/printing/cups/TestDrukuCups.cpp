@@ -13,6 +13,7 @@
 #include "printing/ui/WydrukUmowy.h"
 #include "printing/ui/WydrukZdarzenia.h"
 #include "tests/support/Drukowanie.h"
+#include "tests/support/FolderTymczasowy.h"
 #include "tests/support/SerwerCups.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StanowiskoOkna.h"
@@ -292,6 +293,8 @@ private slots:
 };
 
 int main(int argc, char** argv) {
+    // As in the shared test mains: no test falls back to the executable's folder.
+    const testy::TFolderTymczasowy folderProgramu;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikacja(argc, argv);
     testy::PrzygotujAplikacje(aplikacja);

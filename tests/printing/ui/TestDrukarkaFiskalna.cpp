@@ -9,6 +9,7 @@
 #include "printing/SekwencjaParagonu.h"
 #include "printing/ui/DrukarkaFiskalnaQt.h"
 #include "tests/support/FalszywaDrukarkaFiskalna.h"
+#include "tests/support/FolderTymczasowy.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/TestyQt.h"
 
@@ -31,8 +32,10 @@ namespace {
 constexpr int kPort = 3;
 constexpr TKwota kSuma = 123 * kJednostkaKwoty + 45 * kGrosz;
 
-// A workstation with its fiscal printer on COM 3, played by the fake printer.
+// A workstation with its fiscal printer on COM 3, played by the fake printer,
+// and a program folder of its own, where the failures it logs go.
 struct TStanowisko {
+    testy::TFolderTymczasowy folder;
     TFalszywaDrukarkaFiskalna drukarka;
     TUstawieniaLokalne ustawienia;
     TKonfiguracjaPunktu konfiguracja;

@@ -8,13 +8,13 @@
 #include "tests/support/Drukowanie.h"
 #include "tests/support/FolderTymczasowy.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
 #include <QDialog>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -103,11 +103,7 @@ private slots:
         platforma::OczekujOkna([&](QDialog* okno) {
             obsluzono = true;
             // closed even when a check below fails, so the test cannot hang
-            const auto zamknij = qScopeGuard([okno] {
-                if (okno->isVisible()) {
-                    okno->reject();
-                }
-            });
+            const auto zamknij = testy::ZamknijNaKoniec(okno);
             auto* podglad = qobject_cast<TPodgladUmowyForm*>(okno);
             QVERIFY(podglad);
             QCOMPARE(podglad->windowTitle(), QString("Kredana - Podgląd umowy v2.08"));

@@ -12,6 +12,7 @@
 #include "tests/support/Pisanie.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StanowiskoOkna.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -75,15 +76,13 @@ struct TStanowisko : testy::TStanowiskoOkna {
 void Otworz(TKontekstProgramu& kontekst, const std::function<void(TFirmaPCCForm*)>& kroki) {
     bool obsluzono = false;
     platforma::OczekujOkna([&](QDialog* okno) {
+        const auto straz = testy::ZamknijPoBledzie(okno);
         auto* f = qobject_cast<TFirmaPCCForm*>(okno);
         QVERIFY(f != nullptr);
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
         QTRY_VERIFY(f->CzyWczytano());
         kroki(f);
-        if (QTest::currentTestFailed()) {
-            f->reject(); // a failed step leaves no window waiting
-        }
         obsluzono = true;
     });
     PokazFirmePCC(nullptr, kontekst);

@@ -17,6 +17,7 @@
 #include "tests/support/Drukowanie.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StanowiskoOkna.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -78,12 +79,9 @@ struct TStanowisko : testy::TStanowiskoOkna {
 
 template <typename Okno> void Pokaz(Okno& o, const std::function<void()>& w) {
     platforma::OczekujOkna([&](QDialog*) {
+        const auto straz = testy::ZamknijPoBledzie(&o);
         QVERIFY(QTest::qWaitForWindowActive(&o));
         w();
-        // A failed check returns with the window open, which would wait forever.
-        if (QTest::currentTestFailed() && o.isVisible()) {
-            o.done(0);
-        }
     });
     platforma::PokazModalnie(&o);
 }

@@ -18,15 +18,14 @@
 #include "tests/support/OddzialTestowy.h"
 #include "tests/support/Pisanie.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -46,15 +45,6 @@ void Klawisz(Qt::Key klawisz, Qt::KeyboardModifiers mod = Qt::NoModifier) {
     }
     QVERIFY(cel != nullptr);
     QTest::keyClick(cel, klawisz, mod);
-}
-
-// A failed check inside a modal window closes it, so the walk unwinds.
-auto Straz(QDialog* okno) {
-    return qScopeGuard([okno] {
-        if (QTest::currentTestFailed()) {
-            QTimer::singleShot(0, okno, [okno] { okno->reject(); });
-        }
-    });
 }
 
 // A contract the declarations are due for, as the database holds it.
@@ -182,7 +172,7 @@ private slots:
         platforma::OczekujOkna([&](QDialog* d) {
             auto* wybor = qobject_cast<TRaportRodzajForm*>(d);
             QVERIFY(wybor != nullptr);
-            const auto straz = Straz(d);
+            const auto straz = testy::ZamknijPoBledzie(d);
             QVERIFY(QTest::qWaitForWindowActive(d));
             Klawisz(Qt::Key_Down);
             QVERIFY(wybor->RadioButtony[static_cast<std::size_t>(TRodzajRaportu::PCC)]->isChecked());
@@ -200,7 +190,7 @@ private slots:
                 auto* raport = qobject_cast<TRaportPCCForm*>(d2);
                 QVERIFY(raport != nullptr);
                 pcc = true;
-                const auto straz2 = Straz(d2);
+                const auto straz2 = testy::ZamknijPoBledzie(d2);
                 QVERIFY(QTest::qWaitForWindowActive(raport));
                 QTRY_VERIFY(!raport->Raport().NaglowekWydruku.empty());
                 lista = raport->Raport().ListaUmow;
@@ -222,7 +212,7 @@ private slots:
                 platforma::OczekujOkna([&](QDialog* d3) {
                     auto* data = qobject_cast<TDataForm*>(d3);
                     QVERIFY(data != nullptr);
-                    const auto straz3 = Straz(d3);
+                    const auto straz3 = testy::ZamknijPoBledzie(d3);
                     QVERIFY(QTest::qWaitForWindowActive(data));
                     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(data->EditData));
                     QCOMPARE(data->EditData->text(), QString::fromStdString(DataNaTekst(dzis)));

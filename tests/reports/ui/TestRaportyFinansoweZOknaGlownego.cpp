@@ -15,6 +15,7 @@
 #include "tests/support/OddzialTestowy.h"
 #include "tests/support/Pisanie.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -23,9 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -44,15 +43,6 @@ void Klawisz(Qt::Key klawisz, Qt::KeyboardModifiers mod = Qt::NoModifier) {
     }
     QVERIFY(cel != nullptr);
     QTest::keyClick(cel, klawisz, mod);
-}
-
-// A failed check inside a modal window closes it, so the walk unwinds.
-auto Straz(QDialog* okno) {
-    return qScopeGuard([okno] {
-        if (QTest::currentTestFailed()) {
-            QTimer::singleShot(0, okno, [okno] { okno->reject(); });
-        }
-    });
 }
 
 // The focused grid walked by Down to its last row, then by Up to row
@@ -149,7 +139,7 @@ private slots:
         platforma::OczekujOkna([&](QDialog* d) {
             auto* wybor = qobject_cast<TRaportRodzajForm*>(d);
             QVERIFY(wybor != nullptr);
-            const auto straz = Straz(d);
+            const auto straz = testy::ZamknijPoBledzie(d);
             QVERIFY(QTest::qWaitForWindowActive(wybor));
             QVERIFY(QApplication::focusWidget() != nullptr);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString("RadioButtonZawarteUmowy"));
@@ -166,7 +156,7 @@ private slots:
             platforma::OczekujOkna([&](QDialog* d2) {
                 auto* miesiac = qobject_cast<TRaportKosztyWielodniowyForm*>(d2);
                 QVERIFY(miesiac != nullptr);
-                const auto straz2 = Straz(d2);
+                const auto straz2 = testy::ZamknijPoBledzie(d2);
                 QVERIFY(QTest::qWaitForWindowActive(miesiac));
                 QTRY_VERIFY(!miesiac->Raport().Dni.empty());
                 QCOMPARE(miesiac->DataOD(), poczatek);
@@ -193,7 +183,7 @@ private slots:
                 platforma::OczekujOkna([&](QDialog* d3) {
                     auto* dzienny = qobject_cast<TRaportKosztyForm*>(d3);
                     QVERIFY(dzienny != nullptr);
-                    const auto straz3 = Straz(d3);
+                    const auto straz3 = testy::ZamknijPoBledzie(d3);
                     QVERIFY(QTest::qWaitForWindowActive(dzienny));
                     QTRY_VERIFY(!dzienny->Raport().ListaUmow.empty());
                     const auto& lista = dzienny->Raport().ListaUmow;

@@ -12,28 +12,19 @@
 #include "sales/ui/uEdycjaSprzedazyVATMarza.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/StanowiskoTestowe.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 using namespace kredana;
 namespace skrypt = platforma::skrypt;
 using platforma::Odpowiedz;
 
 namespace {
-
-auto Straz(QDialog* okno) {
-    return qScopeGuard([okno] {
-        if (QTest::currentTestFailed()) {
-            QTimer::singleShot(0, okno, [okno] { okno->reject(); });
-        }
-    });
-}
 
 QString Q(const std::string& t) {
     return QString::fromStdString(t);
@@ -151,7 +142,7 @@ private slots:
             }
         }
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TEdycjaSprzedazVATMarzaForm*>(o);
             QVERIFY(f != nullptr);
             QTRY_VERIFY(o->isActiveWindow() && !f->LabelNrUmowy->text().isEmpty());

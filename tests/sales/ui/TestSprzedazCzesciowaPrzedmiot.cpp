@@ -16,6 +16,7 @@
 #include "tests/events/ui/DrukarkaStanowiska.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/StanowiskoTestowe.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -29,7 +30,6 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -38,14 +38,6 @@ namespace skrypt = platforma::skrypt;
 using platforma::Odpowiedz;
 
 namespace {
-
-auto Straz(QDialog* okno) {
-    return qScopeGuard([okno] {
-        if (QTest::currentTestFailed()) {
-            QTimer::singleShot(0, okno, [okno] { okno->reject(); });
-        }
-    });
-}
 
 void Aktywuj(QDialog* okno) {
     QTRY_VERIFY(okno->isActiveWindow());
@@ -85,7 +77,7 @@ class TestSprzedazCzesciowaPrzedmiot : public QObject {
     bool Otworz(std::int32_t ID_Przedmiotu, std::int32_t ID_Umowy,
                 std::function<void(TSprzedazCzesciowaPrzedmiotForm&)> obsluga) {
         platforma::OczekujOkna([=](QDialog* d) {
-            auto straz = Straz(d);
+            auto straz = testy::ZamknijPoBledzie(d);
             auto* f = qobject_cast<TSprzedazCzesciowaPrzedmiotForm*>(d);
             QVERIFY(f != nullptr);
             QTRY_VERIFY(f->CzyWczytano());
@@ -150,7 +142,7 @@ private slots:
             QVERIFY(!f.EditPowod->isEnabled());
             testy::ZapiszZrzut(&f, "sprzedaz-czesciowa-przedmiot");
             platforma::OczekujOkna([](QDialog* d) {
-                auto straz = Straz(d);
+                auto straz = testy::ZamknijPoBledzie(d);
                 auto* z = qobject_cast<TZatwierdzenieTransakcjiForm*>(d);
                 QVERIFY(z != nullptr);
                 Aktywuj(d);

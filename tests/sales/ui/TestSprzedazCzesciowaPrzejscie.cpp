@@ -13,6 +13,7 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StanowiskoTestowe.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -20,21 +21,11 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 using namespace kredana;
 
 namespace {
-
-auto Straz(QDialog* okno) {
-    return qScopeGuard([okno] {
-        if (QTest::currentTestFailed()) {
-            QTimer::singleShot(0, okno, [okno] { okno->reject(); });
-        }
-    });
-}
 
 class TDrukarkaZapisujaca : public TDrukarkaFiskalnaProgramu {
 public:
@@ -113,7 +104,7 @@ private slots:
         QCOMPARE(okno->BiezacaUmowa.ID_Umowy, id);
 
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TObslugaUmowyForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -125,7 +116,7 @@ private slots:
             QTest::keyClick(o, Qt::Key_Return);
         });
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TSprzedazCzesciowaForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -134,7 +125,7 @@ private slots:
             // the copies asked for are recorded.
             f->WydrukZdarzenia = [&](QWidget*, std::int32_t idZ, int, bool) { wydruk = idZ; };
             platforma::OczekujOkna([&](QDialog* d) {
-                auto straz2 = Straz(d);
+                auto straz2 = testy::ZamknijPoBledzie(d);
                 auto* z = qobject_cast<TZatwierdzenieTransakcjiForm*>(d);
                 QVERIFY(z != nullptr);
                 QVERIFY(QTest::qWaitForWindowActive(d));

@@ -11,14 +11,13 @@
 #include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StanowiskoOkna.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 using namespace kredana;
 
@@ -29,11 +28,7 @@ const int kDzis = NumerDnia(2024, 6, 10);
 // The forfeit window: its title, then F2.
 void ZapiszUtrate(const QString& tytul) {
     platforma::OczekujOkna([tytul](QDialog* o) {
-        const auto straz = qScopeGuard([o] {
-            if (QTest::currentTestFailed()) {
-                QTimer::singleShot(0, o, [o] { o->reject(); });
-            }
-        });
+        const auto straz = testy::ZamknijPoBledzie(o);
         auto* f = qobject_cast<TKonfPrzewlStrataForm*>(o);
         QVERIFY(f != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(o));

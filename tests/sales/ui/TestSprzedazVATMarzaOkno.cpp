@@ -19,6 +19,7 @@
 #include "tests/support/Drukowanie.h"
 #include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/StanowiskoTestowe.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -29,9 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 #include <map>
 #include <memory>
@@ -42,14 +41,6 @@ namespace skrypt = platforma::skrypt;
 using platforma::Odpowiedz;
 
 namespace {
-
-auto Straz(QDialog* okno) {
-    return qScopeGuard([okno] {
-        if (QTest::currentTestFailed()) {
-            QTimer::singleShot(0, okno, [okno] { okno->reject(); });
-        }
-    });
-}
 
 void Aktywuj(QDialog* okno) {
     QTRY_VERIFY(okno->isActiveWindow());
@@ -156,7 +147,7 @@ class TestSprzedazVATMarzaOkno : public QObject {
     // card when asked, then Enter.
     void Zatwierdzenie(bool paragon, bool karta, bool zaznaczKarte) {
         platforma::OczekujOkna([=](QDialog* d) {
-            auto straz = Straz(d);
+            auto straz = testy::ZamknijPoBledzie(d);
             auto* z = qobject_cast<TZatwierdzenieTransakcjiForm*>(d);
             QVERIFY(z != nullptr);
             Aktywuj(d);
@@ -170,7 +161,7 @@ class TestSprzedazVATMarzaOkno : public QObject {
     }
     void Data(int dzien) {
         platforma::OczekujOkna([=](QDialog* d) {
-            auto straz = Straz(d);
+            auto straz = testy::ZamknijPoBledzie(d);
             auto* data = qobject_cast<TDataForm*>(d);
             QVERIFY(data != nullptr);
             Aktywuj(d);
@@ -237,7 +228,7 @@ private slots:
         TSprzedazVATMarzaForm f(K(), okno);
         f.ID_Umowy = id;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             Otworz(f, o, id);
             if (wstecz) {
                 QVERIFY(f.CtrlDDozwolone());
@@ -310,7 +301,7 @@ private slots:
             TSprzedazVATMarzaForm f(K(), okno);
             f.ID_Umowy = id;
             platforma::OczekujOkna([&](QDialog* o) {
-                auto straz = Straz(o);
+                auto straz = testy::ZamknijPoBledzie(o);
                 Otworz(f, o, id);
                 Data(D);
                 QTest::keyClick(o, Qt::Key_D, Qt::ControlModifier);
@@ -327,7 +318,7 @@ private slots:
         f.ID_Umowy = id;
         f.ID_Zdarzenia = e;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             Otworz(f, o, id);
             QVERIFY(!f.CtrlDDozwolone());
             QCOMPARE(f.Okres().DzienZdarzenia, D);
@@ -373,7 +364,7 @@ private slots:
         TSprzedazVATMarzaForm f(K(), okno);
         f.ID_Umowy = id;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             Otworz(f, o, id);
             Wpisz(f, strata ? P - kJednostkaKwoty : P);
             f.EditPrzedmiot->setText("Zegarek");
@@ -406,7 +397,7 @@ private slots:
         TSprzedazVATMarzaForm f(K(), okno);
         f.ID_Umowy = id;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             Otworz(f, o, id);
             QCOMPARE(f.Okres().DzienZdarzenia, dzis - 1);
             Wpisz(f, Kwota(id));
@@ -435,7 +426,7 @@ private slots:
         TSprzedazVATMarzaForm f(K(), okno);
         f.ID_Umowy = id;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             Otworz(f, o, id);
             QVERIFY(f.EditKwotaSprzedazy->hasFocus());
             QCOMPARE(f.EditKwotaSprzedazy->text(), QString("350,00"));
@@ -473,7 +464,7 @@ private slots:
         TSprzedazVATMarzaForm f(K(), okno);
         f.ID_Umowy = id;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             Otworz(f, o, id);
             TKwota zapisana = 0;
             QVERIFY(f.EditKwotaSprzedazy->Wartosc(zapisana));
@@ -510,7 +501,7 @@ private slots:
             f.ID_Umowy = id;
             K().UstawieniaLokalne.DrukarkaFiskalna = 3;
             platforma::OczekujOkna([&](QDialog* o) {
-                auto straz = Straz(o);
+                auto straz = testy::ZamknijPoBledzie(o);
                 Otworz(f, o, id);
                 Wpisz(f, Kwota(id));
                 Zatwierdzenie(false, true, false);
@@ -527,7 +518,7 @@ private slots:
             return true;
         };
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TObslugaUmowyForm*>(o);
             QVERIFY(f != nullptr);
             QTRY_VERIFY(f->Stan().Umowa.ID_Umowy == id);
@@ -550,7 +541,7 @@ private slots:
         const TKwota P = Kwota(id);
         K().UstawieniaLokalne.DrukarkaFiskalna = 3; // no fiscal printer here
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TObslugaUmowyForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -564,7 +555,7 @@ private slots:
             QTest::keyClick(o, Qt::Key_Return);
         });
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = Straz(o);
+            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TSprzedazVATMarzaForm*>(o);
             QVERIFY(f != nullptr);
             Otworz(*f, o, id);

@@ -18,15 +18,14 @@
 #include "tests/support/Pisanie.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StanowiskoOkna.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -39,14 +38,6 @@ namespace {
 const int kDzis = NumerDnia(2024, 6, 10);
 constexpr TKwota kOtwarcie = 500'000'000'000;
 constexpr TKwota kSprzedaz = 1'200'000'000;
-
-auto Straz(QDialog* okno) {
-    return qScopeGuard([okno] {
-        if (QTest::currentTestFailed()) {
-            QTimer::singleShot(0, okno, [okno] { okno->reject(); });
-        }
-    });
-}
 
 // The confirmation, answered with Enter when it shows.
 void ZatwierdzEnterem() {
@@ -130,7 +121,7 @@ private slots:
         const auto zastepstwo = nawigacja.Zastap(*stanowisko->kontekst);
         nawigacja.Dzialanie.OdswiezIloscUmow = [&policzenia] { return ++policzenia > 0; };
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = Straz(o);
+            const auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TZwrotSprzedazyVATMarzaForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -219,7 +210,7 @@ private slots:
         TZwrotSprzedazyVATMarzaForm f(*stanowisko->kontekst);
         f.ID_Zdarzenia = sprzedaz;
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = Straz(o);
+            const auto straz = testy::ZamknijPoBledzie(o);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f.EditNrParagonu->hasFocus());
             QCOMPARE(f.LabelDataZwrotu->text(), QString("2024-06-10"));
@@ -293,7 +284,7 @@ private slots:
             std::int32_t wydrukowane = 0;
             f.WydrukZdarzenia = [&wydrukowane](QWidget*, std::int32_t id) { wydrukowane = id; };
             platforma::OczekujOkna([&](QDialog* o) {
-                const auto straz = Straz(o);
+                const auto straz = testy::ZamknijPoBledzie(o);
                 QVERIFY(QTest::qWaitForWindowActive(o));
                 QTRY_VERIFY(f.EditNrParagonu->hasFocus());
                 QCOMPARE(f.LabelDataZwrotuInfo->text(), QString("Data zwrotu:"));

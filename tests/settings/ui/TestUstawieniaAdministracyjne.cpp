@@ -14,6 +14,7 @@
 #include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -121,6 +122,7 @@ struct TStanowisko {
                 bool czekajNaFokus = true) {
         bool obsluzono = false;
         platforma::OczekujOkna([&](QDialog* d) {
+            const auto straz = testy::ZamknijPoBledzie(d);
             auto* f = qobject_cast<TUstawieniaAdministracyjneForm*>(d);
             QVERIFY(f != nullptr);
             f->activateWindow();
@@ -130,9 +132,6 @@ struct TStanowisko {
             }
             kroki(f);
             obsluzono = true;
-            if (f->isVisible() && QTest::currentTestFailed()) {
-                f->reject();
-            }
         });
         TUstawieniaAdministracyjneForm okno(*kontekst);
         platforma::PokazModalnie(&okno);

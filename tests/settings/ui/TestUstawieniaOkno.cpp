@@ -12,6 +12,7 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -21,10 +22,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -76,14 +75,7 @@ struct TStanowisko {
 TZadanieUstawien Otworz(TKontekstProgramu& kontekst, const std::function<void(TUstawieniaForm*)>& kroki) {
     bool obsluzono = false;
     platforma::OczekujOkna([&](QDialog* okno) {
-        const auto straz = qScopeGuard([okno = QPointer<QDialog>(okno)] {
-            if (okno && okno->isVisible()) {
-                okno->reject();
-                if (!QTest::currentTestFailed()) {
-                    QFAIL("the settings window stayed open");
-                }
-            }
-        });
+        const auto straz = testy::WymagajZamkniecia(okno, "the settings window");
         auto* f = qobject_cast<TUstawieniaForm*>(okno);
         QVERIFY(f != nullptr);
         f->activateWindow();

@@ -1,5 +1,6 @@
 // Shared main of the Qt Test executables: runs the one test class named on the
 // command line (each class is registered by KREDANA_TEST_QT in its own file).
+#include "tests/support/FolderTymczasowy.h"
 #include "tests/support/TestyQt.h"
 
 #include <QApplication>
@@ -9,6 +10,10 @@
 #include <cstring>
 
 int main(int argc, char** argv) {
+    // The program's folder of the whole run is a fresh temporary one, so that
+    // no test can fall back to the executable's folder, where scripts/run keeps
+    // the program's own database and error log.
+    const testy::TFolderTymczasowy folderProgramu;
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication aplikacja(argc, argv);
