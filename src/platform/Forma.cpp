@@ -2,7 +2,6 @@
 
 #include "platform/Klawisze.h"
 #include "platform/Wysrodkowanie.h"
-#include "platform/Wysrodkowanie.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

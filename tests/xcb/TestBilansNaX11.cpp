@@ -5,15 +5,14 @@
 #include "core/KontekstProgramu.h"
 #include "platform/Modalne.h"
 #include "tests/support/StanowiskoOkna.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -57,7 +56,7 @@ private slots:
         okno.UstawDzien(kDzis);
         bool pokazany = false;
         platforma::OczekujOkna([&](QDialog* d) {
-            const auto zamknij = qScopeGuard([d] { QTimer::singleShot(0, d, [d] { d->reject(); }); });
+            const auto zamknij = testy::ZamknijNaKoniec(d);
             QVERIFY(QTest::qWaitForWindowExposed(d));
             TSiatkaBilansu* siatka = okno.Siatka();
             QTRY_COMPARE(siatka->Model()->rowCount(), kSlipy);

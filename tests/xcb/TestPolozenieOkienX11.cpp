@@ -7,14 +7,13 @@
 #include "printing/ui/uPodgladUmowy.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/StanowiskoTestowe.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
 #include <QGuiApplication>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <cstdlib>
@@ -107,7 +106,7 @@ private slots:
         TLogowanieForm logowanie;
         bool sprawdzone = false;
         platforma::OczekujOkna([&](QDialog* d) {
-            const auto zamknij = qScopeGuard([d] { QTimer::singleShot(0, d, [d] { d->reject(); }); });
+            const auto zamknij = testy::ZamknijNaKoniec(d);
             QTRY_VERIFY2(RamkaNaSrodkuObszaru(d), qPrintable(Opis(d)));
             sprawdzone = true;
         });
@@ -123,19 +122,18 @@ private slots:
         bool podglad = false;
         TKlienciForm klienci(okno->Kontekst(), okno);
         platforma::OczekujOkna([&](QDialog* d) {
-            const auto zamknij = qScopeGuard([d] { QTimer::singleShot(0, d, [d] { d->reject(); }); });
+            const auto zamknij = testy::ZamknijNaKoniec(d);
             QTRY_VERIFY2(NaSrodkuOknaGlownego(d, okno), qPrintable(Opis(d) + " / " + Opis(okno)));
             rejestr = true;
             TNowaUmowaForm nowa(okno->Kontekst(), d);
             nowa.ID_Klienta = static_cast<std::int32_t>(
                 testy::Liczba(baza.Polaczenie, "SELECT MIN(ID_Klienta) FROM Klienci"));
             platforma::OczekujOkna([&](QDialog* n) {
-                const auto zamknijNowa = qScopeGuard([n] { QTimer::singleShot(0, n, [n] { n->reject(); }); });
+                const auto zamknijNowa = testy::ZamknijNaKoniec(n);
                 QVERIFY(QTest::qWaitForWindowExposed(n));
                 TPodgladUmowyForm okienko(n);
                 platforma::OczekujOkna([&](QDialog* p) {
-                    const auto zamknijPodglad =
-                        qScopeGuard([p] { QTimer::singleShot(0, p, [p] { p->reject(); }); });
+                    const auto zamknijPodglad = testy::ZamknijNaKoniec(p);
                     QTRY_VERIFY2(NaSrodkuOknaGlownego(p, okno), qPrintable(Opis(p) + " / " + Opis(okno)));
                     podglad = true;
                     testy::ZapiszZrzut(p, "polozenie-podglad");
