@@ -58,6 +58,14 @@ QPushButton* TOknoRaportu::UtworzPrzyciskPowrotu(QWidget* rodzic, const QString&
     return przycisk;
 }
 
+void TOknoRaportu::UlozPrzyciskiNaDole(std::initializer_list<std::pair<QPushButton*, int>> przyciski) {
+    int x = 8;
+    for (const auto& [przycisk, szerokosc] : przyciski) {
+        przycisk->setGeometry(x, 628, szerokosc, 32);
+        x += szerokosc + 8;
+    }
+}
+
 void TOknoRaportu::Powrot() {
     reject();
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
@@ -83,6 +84,10 @@ protected:
     void UstawPrzywracanie(TPrzywracanieWyboru tryb) { przywracanie = tryb; }
     // The "[ESC] Powrót" button (or the report's own caption) calling Powrot.
     QPushButton* UtworzPrzyciskPowrotu(QWidget* rodzic, const QString& napis);
+    // A window of 1009 x 673 whose group ends above its buttons: the buttons,
+    // of the widths given, in one row along the bottom, from the group's left
+    // edge on, 8 pixels apart.
+    void UlozPrzyciskiNaDole(std::initializer_list<std::pair<QPushButton*, int>> przyciski);
 
     // --- for the report's actions ---
     void Wczytaj() final;

@@ -19,7 +19,6 @@
 #include <QStackedLayout>
 
 #include <memory>
-#include <utility>
 
 namespace kredana {
 
@@ -81,14 +80,12 @@ TRaportDwupoziomowyForm::TRaportDwupoziomowyForm(TKontekstProgramu& kontekst, co
     przyciskObsluga = Przycisk(this, "[F5]  Obsługa umowy");
     auto* powrot = UtworzPrzyciskPowrotu(this, QString::fromUtf8("[ESC] Powrót"));
     // Along the bottom, under the group, from its left edge to its right.
-    const std::pair<QPushButton*, int> przyciski[] = {
-        {druk, 160},          {podsumowanie, 150},    {przyciskPotwierdzenie, 215},
-        {przyciskUmowa, 120}, {przyciskObsluga, 158}, {powrot, 150}};
-    int x = 8;
-    for (const auto& [p, szerokosc] : przyciski) {
-        p->setGeometry(x, 628, szerokosc, 32);
-        x += szerokosc + 8;
-    }
+    UlozPrzyciskiNaDole({{druk, 160},
+                         {podsumowanie, 150},
+                         {przyciskPotwierdzenie, 215},
+                         {przyciskUmowa, 120},
+                         {przyciskObsluga, 158},
+                         {powrot, 150}});
     connect(druk, &QPushButton::clicked, this, [this] { Drukuj(); });
     connect(podsumowanie, &QPushButton::clicked, this, [this] { Podsumowanie(); });
     connect(przyciskPotwierdzenie, &QPushButton::clicked, this, [this] { Potwierdzenie(); });

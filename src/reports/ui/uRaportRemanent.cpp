@@ -20,8 +20,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <utility>
-
 namespace kredana {
 
 namespace {
@@ -136,17 +134,12 @@ TRaportRemanentForm::TRaportRemanentForm(TKontekstProgramu& kontekst, QWidget* r
     SpeedButtonObslugaUmowy = platforma::PrzyciskOkna(this, "SpeedButtonObslugaUmowy", "[F5]  Obsługa umowy");
     QPushButton* powrot = UtworzPrzyciskPowrotu(this, "[ESC] Powrót");
     // Along the bottom, under the group, from its left edge to its right.
-    const std::pair<QPushButton*, int> przyciski[] = {{SpeedButtonWydrukRaportu, 150},
-                                                      {SpeedButtonWydrukPodsumowania, 170},
-                                                      {SpeedButtonWydrukRaportuPodsumowania, 225},
-                                                      {SpeedButtonPokazUmowe, 160},
-                                                      {SpeedButtonObslugaUmowy, 150},
-                                                      {powrot, 98}};
-    int x = 8;
-    for (const auto& [p, szerokosc] : przyciski) {
-        p->setGeometry(x, 628, szerokosc, 32);
-        x += szerokosc + 8;
-    }
+    UlozPrzyciskiNaDole({{SpeedButtonWydrukRaportu, 150},
+                         {SpeedButtonWydrukPodsumowania, 170},
+                         {SpeedButtonWydrukRaportuPodsumowania, 225},
+                         {SpeedButtonPokazUmowe, 160},
+                         {SpeedButtonObslugaUmowy, 150},
+                         {powrot, 98}});
 
     connect(SpeedButtonWydrukRaportu, &QPushButton::clicked, this,
             [this] { SpeedButtonWydrukRaportuClick(); });
