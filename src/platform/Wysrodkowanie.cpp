@@ -93,10 +93,6 @@ void UstawOknoGlowne(QWidget* okno) {
     oknoGlowne = okno;
 }
 
-QWidget* OknoGlowne() {
-    return oknoGlowne.data();
-}
-
 void WysrodkujNaObszarzeRoboczym(QWidget* okno) {
     const QMargins ramka = Ramka(okno);
     UmiescNaObszarze(okno, ramka);

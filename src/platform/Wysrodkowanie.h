@@ -7,7 +7,6 @@ namespace platforma {
 // The program's main window, on which other windows centre themselves; none
 // until it is made (a window then centres on the work area).
 void UstawOknoGlowne(QWidget* okno);
-QWidget* OknoGlowne();
 
 // Moves a window of its final size so that, with its frame, it stands at the
 // centre of the primary screen's work area (the screen less the desktop's
