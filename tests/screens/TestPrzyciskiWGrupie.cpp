@@ -8,6 +8,7 @@
 #include "sales/ui/uSprzedazCzesciowaPrzedmiot.h"
 #include "tests/support/StanowiskoOkna.h"
 #include "tests/support/TestyQt.h"
+#include "tests/support/Zrzut.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -91,13 +92,11 @@ private slots:
         if (rozmiar.isValid()) {
             QCOMPARE(okno->size(), rozmiar);
         }
-        QVERIFY2(okno->rect().contains(g->geometry()), qPrintable(QString("group at %1,%2 %3 x %4 in %5 x %6")
-                                                                      .arg(g->x())
-                                                                      .arg(g->y())
-                                                                      .arg(g->width())
-                                                                      .arg(g->height())
-                                                                      .arg(okno->width())
-                                                                      .arg(okno->height())));
+        QVERIFY2(okno->rect().contains(g->geometry()),
+                 qPrintable(QString("group at %1 in %2 x %3")
+                                .arg(testy::OpisProstokata(g->geometry()))
+                                .arg(okno->width())
+                                .arg(okno->height())));
 
         // Inside the frame: clear of its lines and below its caption.
         const QRect wnetrze = g->contentsRect();
@@ -106,17 +105,9 @@ private slots:
             znalezione << p->text();
             QVERIFY2(g->isAncestorOf(p), qPrintable(p->text()));
             const QRect wGrupie(p->mapTo(g, QPoint(0, 0)), p->size());
-            QVERIFY2(wnetrze.contains(wGrupie),
-                     qPrintable(QString("\"%1\" at %2,%3 %4 x %5, the group's inside %6,%7 %8 x %9")
-                                    .arg(p->text())
-                                    .arg(wGrupie.x())
-                                    .arg(wGrupie.y())
-                                    .arg(wGrupie.width())
-                                    .arg(wGrupie.height())
-                                    .arg(wnetrze.x())
-                                    .arg(wnetrze.y())
-                                    .arg(wnetrze.width())
-                                    .arg(wnetrze.height())));
+            QVERIFY2(wnetrze.contains(wGrupie), qPrintable(QString("\"%1\" at %2, the group's inside %3")
+                                                               .arg(p->text(), testy::OpisProstokata(wGrupie),
+                                                                    testy::OpisProstokata(wnetrze))));
         }
         znalezione.sort();
         przyciski.sort();

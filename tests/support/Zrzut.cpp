@@ -24,6 +24,10 @@ void ZapiszZrzut(QWidget* okno, const QString& nazwa) {
     okno->grab().save(QDir(folder).filePath(nazwa + ".png"));
 }
 
+QString OpisProstokata(const QRect& r) {
+    return QString("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 QImage PikseleSerwera(const QWidget* okno, const QRect& obszar) {
     const QPoint p = okno->mapToGlobal(obszar.topLeft());
     return okno->screen()

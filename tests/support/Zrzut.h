@@ -19,6 +19,9 @@ namespace testy {
 // is set), so that a developer can look at what a cashier would see.
 void ZapiszZrzut(QWidget* okno, const QString& nazwa);
 
+// A rectangle as a failure message shows it: "x,y w x h".
+QString OpisProstokata(const QRect& r);
+
 // What the X server holds for a rectangle of a window now (in the window's
 // coordinates): read back from the screen itself, not drawn again by Qt.
 QImage PikseleSerwera(const QWidget* okno, const QRect& obszar);

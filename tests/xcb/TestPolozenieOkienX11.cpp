@@ -54,18 +54,9 @@ bool RamkaNaSrodkuObszaru(const QWidget* okno) {
 }
 
 QString Opis(const QWidget* okno) {
-    const QRect r = okno->geometry();
-    const QRect f = okno->frameGeometry();
-    return QString("%1: client %2,%3 %4x%5, frame %6,%7 %8x%9")
-        .arg(okno->metaObject()->className())
-        .arg(r.x())
-        .arg(r.y())
-        .arg(r.width())
-        .arg(r.height())
-        .arg(f.x())
-        .arg(f.y())
-        .arg(f.width())
-        .arg(f.height());
+    return QString("%1: client %2, frame %3")
+        .arg(okno->metaObject()->className(), testy::OpisProstokata(okno->geometry()),
+             testy::OpisProstokata(okno->frameGeometry()));
 }
 
 } // namespace
