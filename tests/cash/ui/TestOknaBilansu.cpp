@@ -65,6 +65,18 @@ void Zdarzenie(TBaza& baza, int kolejny, int umowa, R rodzaj, TKwota wartosc, TK
     w.Wykonaj();
 }
 
+// The contract cards a view opens (contract, event), recorded in place of
+// the card windows while it lives.
+struct TOtwarteKarty {
+    explicit TOtwarteKarty(TKontekstProgramu& kontekst) : zastepstwo(nawigacja.Zastap(kontekst)) {
+        nawigacja.Dzialanie.OtworzKarteUmowy = [this](QWidget*, TKontekstProgramu&, std::int32_t u,
+                                                      std::int32_t z) { karty.emplace_back(u, z); };
+    }
+    std::vector<std::pair<int, int>> karty;
+    testy::TNawigacjaTestowa nawigacja;
+    testy::TNawigacjaTestowa::TZastepstwo zastepstwo;
+};
+
 } // namespace
 
 // The day and the multi-day view used by keys as a cashier would: the grid's
@@ -116,11 +128,7 @@ private slots:
     }
 
     void widokDnia() {
-        std::vector<std::pair<int, int>> karty;
-        testy::TNawigacjaTestowa nawigacja;
-        const auto zastepstwo = nawigacja.Zastap(*stanowisko->kontekst);
-        nawigacja.Dzialanie.OtworzKarteUmowy = [&karty](QWidget*, TKontekstProgramu&, std::int32_t u,
-                                                        std::int32_t z) { karty.emplace_back(u, z); };
+        TOtwarteKarty otwarte(*stanowisko->kontekst);
         testy::TSinkTestowy sink;
         TBilansDzienForm okno(*stanowisko->kontekst);
         okno.UstawDzien(kDzien);
@@ -157,7 +165,7 @@ private slots:
         QTest::keyClick(siatka, Qt::Key_Return);                 // the sibling program's row: nothing
         QTest::keyClick(&okno, Qt::Key_F3, Qt::ControlModifier); // nor a reprint
         const std::vector<std::pair<int, int>> oczekiwane = {{1, 0}, {1, 2}};
-        QVERIFY(karty == oczekiwane);
+        QVERIFY(otwarte.karty == oczekiwane);
 
         QTest::keyClick(&okno, Qt::Key_F3);
         QCOMPARE(sink->Wydruki.size(), std::size_t(1));
@@ -187,11 +195,7 @@ private slots:
     // totals row above them is no row of the grid, so neither key nor count
     // reaches it.
     void widokPelnegoDnia() {
-        std::vector<std::pair<int, int>> karty;
-        testy::TNawigacjaTestowa nawigacja;
-        const auto zastepstwo = nawigacja.Zastap(*stanowisko->kontekst);
-        nawigacja.Dzialanie.OtworzKarteUmowy = [&karty](QWidget*, TKontekstProgramu&, std::int32_t u,
-                                                        std::int32_t z) { karty.emplace_back(u, z); };
+        TOtwarteKarty otwarte(*stanowisko->kontekst);
         TBilansDzienForm okno(*stanowisko->kontekst);
         okno.UstawDzien(kDzienPelny);
         okno.show();
@@ -215,10 +219,10 @@ private slots:
             QTest::keyClick(siatka, Qt::Key_PageUp);
         }
         QCOMPARE(siatka->WybranyWiersz(), 0);
-        QCOMPARE(karty.size(), std::size_t(2));
-        QCOMPARE(karty[0], std::make_pair(2, 0));
-        QCOMPARE(karty[1].first, 2);
-        QCOMPARE(karty[1].second, okno.Dane().Wiersze.back().ID_Zdarzenia);
+        QCOMPARE(otwarte.karty.size(), std::size_t(2));
+        QCOMPARE(otwarte.karty[0], std::make_pair(2, 0));
+        QCOMPARE(otwarte.karty[1].first, 2);
+        QCOMPARE(otwarte.karty[1].second, okno.Dane().Wiersze.back().ID_Zdarzenia);
         QTest::keyClick(&okno, Qt::Key_Escape);
     }
 
