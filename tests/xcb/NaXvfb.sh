@@ -25,14 +25,21 @@ sprzatanie() {
 trap sprzatanie EXIT
 trap 'exit 143' TERM INT HUP
 
+# Waits up to 10 s until a started process signals through a file (the test
+# given, -s or -e, holds for it) or ends.
+czekaj() {
+  local test=$1 plik=$2 proces=$3
+  for _ in $(seq 200); do
+    if [ "$test" "$plik" ] || ! kill -0 "$proces" 2>/dev/null; then
+      return
+    fi
+    sleep 0.05
+  done
+}
+
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$folder/ekran" 2>"$folder/xvfb.log" &
 serwer=$!
-for _ in $(seq 200); do
-  if [ -s "$folder/ekran" ] || ! kill -0 "$serwer" 2>/dev/null; then
-    break
-  fi
-  sleep 0.05
-done
+czekaj -s "$folder/ekran" "$serwer"
 ekran=$(head -n 1 "$folder/ekran" 2>/dev/null || true)
 if [ -z "$ekran" ]; then
   echo "NaXvfb: Xvfb nie wystartował" >&2
@@ -54,12 +61,7 @@ openbox)
   # Openbox runs its start-up command once it manages the screen.
   HOME="$folder" openbox --sm-disable --startup "touch $folder/menedzer" >"$folder/openbox.log" 2>&1 &
   menedzer=$!
-  for _ in $(seq 200); do
-    if [ -e "$folder/menedzer" ] || ! kill -0 "$menedzer" 2>/dev/null; then
-      break
-    fi
-    sleep 0.05
-  done
+  czekaj -e "$folder/menedzer" "$menedzer"
   if [ ! -e "$folder/menedzer" ]; then
     echo "NaXvfb: openbox nie wystartował" >&2
     cat "$folder/openbox.log" >&2
