@@ -1,5 +1,6 @@
 #include "platform/Siatka.h"
 
+#include "platform/CaleWiersze.h"
 #include "platform/Styl.h"
 
 #include <QEvent>
@@ -143,6 +144,7 @@ TSiatka::TSiatka(QWidget* rodzic, int wysokoscWiersza, int wysokoscNaglowka)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    TrzymajCaleWiersze(this);
     setTabKeyNavigation(false);
     setWordWrap(false);
     setShowGrid(true);

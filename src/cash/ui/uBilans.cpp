@@ -8,6 +8,7 @@
 #include "core/Wersja.h"
 #include "core/ui/BilansOkna.h"
 #include "core/ui/DatyQt.h"
+#include "platform/CaleWiersze.h"
 #include "platform/Komunikaty.h"
 #include "platform/Siatka.h"
 #include "platform/Styl.h"
@@ -138,6 +139,7 @@ void TBilansForm::UtworzKontrolki() {
     DrawGridBilans->setColumnWidth(0, 213);
     DrawGridBilans->setColumnWidth(1, 193);
     DrawGridBilans->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    platforma::TrzymajCaleWiersze(DrawGridBilans);
     DrawGridBilans->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGridBilans->setSelectionBehavior(QAbstractItemView::SelectRows);
     DrawGridBilans->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -26,8 +26,7 @@ const std::vector<int> kSzerokosci = {69, 74, 74, 77, 77, 74, 74, 74, 74, 74, 74
 // With the scroll bar: narrower amount columns leave it room.
 const std::vector<int> kSzerokosciZPaskiem = {69, 73, 73, 77, 77, 71, 73, 71, 71, 73, 71, 73, 73};
 
-// Room the header keeps around a caption, and the smallest caption font.
-constexpr int kMarginesNaglowka = 10;
+// The smallest caption font.
 constexpr double kNajmniejszyNaglowek = 6.0;
 
 // The grid's columns 2 to 11 in the order of the cash-book columns.
@@ -85,10 +84,11 @@ TBilansWielodniowyForm::TBilansWielodniowyForm(TKontekstProgramu& kontekst_, QWi
     };
     siatka->UstawKolumny(std::move(kolumny));
     PokazSumy();
-    // The header's texts stand in normal weight here. Where the grid's font
-    // is replaced by a wider one, the header's shrinks until every caption
-    // fits its narrowest column width, so none is cut. The header paints on
-    // its viewport, which takes the font too.
+    // The header's texts stand in normal weight here, in the grid's font.
+    // Only where that font is replaced by a wider one, so that a caption would
+    // not fit its narrowest column width at all, does the header's shrink
+    // until every caption fits, so none is cut. The header paints on its
+    // viewport, which takes the font too.
     siatka->Naglowek()->UstawTytulyPogrubione(false);
     QFont normalna = siatka->horizontalHeader()->font();
     normalna.setBold(false);
@@ -96,7 +96,7 @@ TBilansWielodniowyForm::TBilansWielodniowyForm(TKontekstProgramu& kontekst_, QWi
         const QFontMetrics m(f);
         for (std::size_t k = 0; k < kSzerokosci.size(); ++k) {
             const int szerokosc = std::min(kSzerokosci[k], kSzerokosciZPaskiem[k]);
-            if (m.horizontalAdvance(QString::fromUtf8(naglowki[k])) + kMarginesNaglowka > szerokosc) {
+            if (m.horizontalAdvance(QString::fromUtf8(naglowki[k])) > szerokosc) {
                 return false;
             }
         }

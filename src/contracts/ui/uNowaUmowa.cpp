@@ -25,6 +25,7 @@
 #include "core/ui/Nawigacja.h"
 #include "core/ui/Pomocnicze.h"
 #include "core/ui/WygladPol.h"
+#include "platform/CaleWiersze.h"
 #include "platform/Komunikaty.h"
 #include "platform/SkracanieTekstu.h"
 #include "platform/Zakonczenie.h"
@@ -119,6 +120,7 @@ void TNowaUmowaForm::Utworz() {
     DrawGridUmowa->setGeometry(8, 20, 305, 13 * 20 + 4);
     DrawGridUmowa->horizontalHeader()->hide();
     DrawGridUmowa->verticalHeader()->hide();
+    platforma::TrzymajCaleWiersze(DrawGridUmowa);
     DrawGridUmowa->setTextElideMode(Qt::ElideNone);
     DrawGridUmowa->setColumnWidth(0, 138);
     DrawGridUmowa->setColumnWidth(1, 163);

@@ -6,6 +6,7 @@
 #include "core/UstawieniaLokalne.h"
 #include "core/Wersja.h"
 #include "people/Kasjerzy.h"
+#include "platform/CaleWiersze.h"
 #include "platform/Klawisze.h"
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
@@ -101,6 +102,7 @@ TKasjerzyForm::TKasjerzyForm(TKontekstProgramu& kontekst, TUstawOpisOperacji ust
     DrawGridKasjerzy->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DrawGridKasjerzy->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGridKasjerzy->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    platforma::TrzymajCaleWiersze(DrawGridKasjerzy);
     DrawGridKasjerzy->setItemDelegate(new TDelegatKasjerow(DrawGridKasjerzy));
     for (int k = 0; k < 5; ++k) {
         DrawGridKasjerzy->setColumnWidth(k, kSzerokosci[k]);

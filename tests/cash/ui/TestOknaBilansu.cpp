@@ -16,6 +16,7 @@
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
+#include <QFontInfo>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -273,6 +274,15 @@ private slots:
         testy::SprawdzStronyKomorek(
             siatka, {{0, 0, Qt::AlignHCenter}, {1, 0, Qt::AlignHCenter}, {1, 7, Qt::AlignRight}});
         testy::SprawdzStronyWierszaStalego(siatka->Naglowek(), 19, {{0, true}, {7, false}, {12, false}});
+        // The titles in the grid's own font, in normal weight: Tahoma's
+        // 11 pixels fit every column, so nothing makes them smaller there.
+        const QFont tytuly = siatka->horizontalHeader()->viewport()->font();
+        QVERIFY(!tytuly.bold());
+        if (QFontInfo(siatka->font()).family() == "Tahoma") {
+            QCOMPARE(QFontInfo(tytuly).family(), QString("Tahoma"));
+            QCOMPARE(tytuly.pointSizeF(), siatka->font().pointSizeF());
+            QCOMPARE(QFontInfo(tytuly).pixelSize(), 11);
+        }
         testy::ZapiszZrzut(&okno, "bilans_wielodniowy");
 
         int dzien = 0;
