@@ -1,5 +1,7 @@
 #include "tests/support/UkladOkna.h"
 
+#include "platform/NaglowekSiatki.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -191,11 +193,14 @@ void SprawdzSiatke(QStringList& bledy, const QTableView* v) {
     }
     const QHeaderView* naglowek = v->horizontalHeader();
     // The plain header draws its titles inside the style's margin; the grids'
-    // own headers draw them as their cells.
+    // own headers draw them as their cells, and the fixed rows' header
+    // centres them, so that, like a centred cell's text, a title needs only
+    // the room inside its column's lines.
     const bool zwykly = naglowek->metaObject() == &QHeaderView::staticMetaObject;
+    const bool wysrodkowane = qobject_cast<const platforma::TNaglowekSiatki*>(naglowek) != nullptr;
     const int marginesNaglowka =
         zwykly ? naglowek->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, naglowek)
-               : kMarginesKomorki;
+               : (wysrodkowane ? 1 : kMarginesKomorki);
     // The plain header paints on its viewport, in the viewport's font.
     const QFont czcionkaTytulow = zwykly ? naglowek->viewport()->font() : naglowek->font();
     for (int k = 0; k < model->columnCount(); ++k) {

@@ -26,7 +26,9 @@ const std::vector<int> kSzerokosci = {69, 74, 74, 77, 77, 74, 74, 74, 74, 74, 74
 // With the scroll bar: narrower amount columns leave it room.
 const std::vector<int> kSzerokosciZPaskiem = {69, 73, 73, 77, 77, 71, 73, 71, 71, 73, 71, 73, 73};
 
-// The smallest caption font.
+// A caption stands inside its column's lines, one pixel on each side; the
+// smallest caption font.
+constexpr int kLinieKolumny = 2;
 constexpr double kNajmniejszyNaglowek = 6.0;
 
 // The grid's columns 2 to 11 in the order of the cash-book columns.
@@ -96,7 +98,7 @@ TBilansWielodniowyForm::TBilansWielodniowyForm(TKontekstProgramu& kontekst_, QWi
         const QFontMetrics m(f);
         for (std::size_t k = 0; k < kSzerokosci.size(); ++k) {
             const int szerokosc = std::min(kSzerokosci[k], kSzerokosciZPaskiem[k]);
-            if (m.horizontalAdvance(QString::fromUtf8(naglowki[k])) > szerokosc) {
+            if (m.horizontalAdvance(QString::fromUtf8(naglowki[k])) + kLinieKolumny > szerokosc) {
                 return false;
             }
         }
