@@ -2,6 +2,7 @@
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 
 #include <QApplication>
@@ -46,7 +47,7 @@ private slots:
         WyczyscOczekiwaneOkna();
         ZresetujZakonczenie();
         UstawObslugeZakonczenia({});
-        UstawPoObsludzeOkna({});
+        testy::ZamykajOknaPoBledzie();
     }
 
     void sciezkaPrzezZagniezdzoneOkna() {
