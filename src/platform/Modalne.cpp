@@ -16,6 +16,7 @@ namespace platforma {
 namespace {
 std::vector<QPointer<QEventLoop>> petle;
 std::deque<std::function<void(QDialog*)>> oczekiwane;
+std::function<void(QDialog*)> poObsludze;
 } // namespace
 
 int PokazModalnie(QDialog* okno) {
@@ -44,6 +45,11 @@ int PokazModalnie(QDialog* okno) {
         QTimer::singleShot(0, okno, [straz, obsluga = std::move(obsluga)]() {
             if (straz) {
                 obsluga(straz.data());
+            }
+            // The handler may have opened and closed windows of its own in
+            // between; this is still its own window.
+            if (straz && poObsludze) {
+                poObsludze(straz.data());
             }
         });
     }
@@ -89,6 +95,10 @@ void WyczyscOczekiwaneOkna() {
 
 int IloscOczekiwanychOkien() {
     return static_cast<int>(oczekiwane.size());
+}
+
+void UstawPoObsludzeOkna(std::function<void(QDialog*)> funkcja) {
+    poObsludze = std::move(funkcja);
 }
 
 } // namespace platforma

@@ -28,4 +28,9 @@ void OczekujOkna(std::function<void(QDialog*)> obsluga);
 void WyczyscOczekiwaneOkna();
 int IloscOczekiwanychOkien();
 
+// Tests: called with the window as each queued handler returns, the window
+// still in its own loop, so that the test support can close a window whose
+// handler failed a check, whichever handler it was. The program sets none.
+void UstawPoObsludzeOkna(std::function<void(QDialog*)> poObsludze);
+
 } // namespace platforma

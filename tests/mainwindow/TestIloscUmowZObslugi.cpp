@@ -28,7 +28,6 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/StanowiskoTestowe.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -52,7 +51,6 @@ namespace {
 // The next modal window, which must be a T, once it is active.
 template <typename T> void Okno(std::function<void(T*)> krok) {
     platforma::OczekujOkna([k = std::move(krok)](QDialog* d) {
-        auto straz = testy::ZamknijPoBledzie(d);
         auto* f = qobject_cast<T*>(d);
         QVERIFY2(f != nullptr, d->metaObject()->className());
         QVERIFY(QTest::qWaitForWindowActive(d));

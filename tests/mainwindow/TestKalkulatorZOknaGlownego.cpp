@@ -13,7 +13,6 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Pisanie.h"
 #include "tests/support/StanowiskoTestowe.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -57,7 +56,6 @@ private slots:
         platforma::OczekujOkna([&](QDialog* o) {
             auto* f = qobject_cast<TKalkulatorForm*>(o);
             QVERIFY(f != nullptr);
-            const auto straz = testy::ZamknijPoBledzie(o);
             QTRY_VERIFY(o->isActiveWindow());
             QTRY_VERIFY(f->MyComboBoxDataZwrotu->count() > 0);
             // "1 dzień" by default: the date list has the focus; Ctrl+Down
@@ -79,14 +77,12 @@ private slots:
             platforma::OczekujOkna([&](QDialog* d) {
                 auto* rejestr = qobject_cast<TKlienciForm*>(d);
                 QVERIFY(rejestr != nullptr);
-                const auto strazRejestru = testy::ZamknijPoBledzie(d);
                 QTRY_VERIFY(d->isActiveWindow());
                 QTest::keyClick(d, Qt::Key_Escape); // leaves the new-client entry for the grid
                 QTRY_VERIFY(rejestr->DrawGridKlienci->hasFocus());
                 platforma::OczekujOkna([&](QDialog* n) {
                     auto* nowa = qobject_cast<TNowaUmowaForm*>(n);
                     QVERIFY(nowa != nullptr);
-                    const auto strazNowej = testy::ZamknijPoBledzie(n);
                     QTRY_VERIFY(n->isActiveWindow());
                     QTRY_VERIFY(nowa->MyComboBoxDataZwrotu->count() > 0);
                     QVERIFY(nowa->MyComboBoxDataZwrotu->currentText().startsWith(
@@ -123,7 +119,6 @@ private slots:
     void powrotBezPrzekazania() {
         bool otwarty = false;
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             QTRY_VERIFY(o->isActiveWindow());
             otwarty = true;
             QTest::keyClick(o, Qt::Key_Escape);

@@ -186,7 +186,6 @@ private slots:
         QVERIFY(zaznaczone > 0);
         okno->EditNumer()->setFocus();
         platforma::OczekujOkna([](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             auto* d = qobject_cast<TEdycjaUpowaznionyForm*>(o);
             QVERIFY(d != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -218,7 +217,6 @@ private slots:
         QVERIFY(zaznaczone > 0);
         okno->EditNumer()->setFocus();
         platforma::OczekujOkna([](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             auto* w = qobject_cast<TZmianaWarunkowUmowyForm*>(o);
             QVERIFY(w != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -282,7 +280,6 @@ private slots:
         Pokaz(z);
         using O = TOperacjaObslugi;
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TObslugaUmowyForm*>(o);
             QVERIFY(f != nullptr);
             QTRY_VERIFY(f->Stan().Umowa.ID_Umowy == z.ID_Umowy);
@@ -319,7 +316,6 @@ private slots:
         using O = TOperacjaObslugi;
         int otwarte = 0;
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TObslugaUmowyForm*>(o);
             QVERIFY(f != nullptr);
             QTRY_VERIFY(f->Stan().Umowa.ID_Umowy == z.ID_Umowy);

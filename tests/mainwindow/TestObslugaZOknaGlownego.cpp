@@ -15,7 +15,6 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/OddzialTestowy.h"
 #include "tests/support/SkryptTestu.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -128,7 +127,6 @@ private slots:
             skrypt::DodajOdpowiedz(QString::fromUtf8("Umowa zamknięta."));
         } else {
             platforma::OczekujOkna([&](QDialog* o) {
-                auto straz = testy::ZamknijPoBledzie(o);
                 auto* f = qobject_cast<TObslugaUmowyForm*>(o);
                 QVERIFY(f != nullptr);
                 QVERIFY(QTest::qWaitForWindowActive(o));
@@ -138,7 +136,6 @@ private slots:
                     return;
                 }
                 platforma::OczekujOkna([&](QDialog* z) {
-                    auto strazZ = testy::ZamknijPoBledzie(z);
                     QVERIFY(z->inherits(klasa));
                     QVERIFY(QTest::qWaitForWindowActive(z));
                     oknoZdarzenia = true;
@@ -189,7 +186,6 @@ private slots:
         const QString numer = okno->EditNumer()->text();
         const std::int64_t umow = Liczba("SELECT COUNT(*) FROM Umowy");
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TObslugaUmowyForm*>(o);
             QVERIFY(f != nullptr);
             QTRY_VERIFY(f->Stan().Umowa.ID_Umowy == id);
@@ -197,7 +193,6 @@ private slots:
             skrypt::DodajOdpowiedz(QString::fromUtf8("Czy usunąć umowę ?"), platforma::Odpowiedz::Tak);
             skrypt::DodajOdpowiedz(QString::fromUtf8("Umowa została usunięta pomyślnie."));
             platforma::OczekujOkna([&](QDialog* d) {
-                auto strazD = testy::ZamknijPoBledzie(d);
                 auto* powod = qobject_cast<TPowodUsunieciaUmowyForm*>(d);
                 QVERIFY(powod != nullptr);
                 QTRY_VERIFY(powod->EditPowod->hasFocus());

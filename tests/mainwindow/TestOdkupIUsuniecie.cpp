@@ -22,7 +22,6 @@
 #include "tests/support/FalszywaDrukarkaFiskalna.h"
 #include "tests/support/OddzialTestowy.h"
 #include "tests/support/SkryptTestu.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -176,7 +175,6 @@ private slots:
         // The confirmation: a receipt ticked for today's redemption only, F7
         // for the card.
         const auto zatwierdzenie = [&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             auto* d = qobject_cast<TZatwierdzenieTransakcjiForm*>(o);
             QVERIFY(d != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -192,7 +190,6 @@ private slots:
         };
         // F5: the service window on "Odkup", Enter.
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TObslugaUmowyForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -206,14 +203,12 @@ private slots:
         // The redemption window: the amount as offered, Enter.
         TKwota P = 0;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TOdbiorForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f->Umowa().ID_Umowy == id);
             if (wstecz > 0) {
                 platforma::OczekujOkna([&](QDialog* d) {
-                    auto straz = testy::ZamknijPoBledzie(d);
                     auto* data = qobject_cast<TDataForm*>(d);
                     QVERIFY(data != nullptr);
                     QTRY_VERIFY(d->isActiveWindow());

@@ -19,7 +19,6 @@
 #include "tests/support/Drukowanie.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StanowiskoTestowe.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -56,7 +55,6 @@ QString Tekst(const platforma::TWydrukZapisany& w) {
 // The confirmation with its receipt box ticked, answered with Enter.
 void ZatwierdzZParagonem(const QString& zrzut) {
     platforma::OczekujOkna([zrzut](QDialog* d) {
-        auto straz = testy::ZamknijPoBledzie(d);
         auto* z = qobject_cast<TZatwierdzenieTransakcjiForm*>(d);
         QVERIFY(z != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(d));
@@ -69,7 +67,6 @@ void ZatwierdzZParagonem(const QString& zrzut) {
 // The return window: its amount shown, F2 and the confirmation's Enter.
 void Zwroc(TKwota S, const QString& zrzut) {
     platforma::OczekujOkna([S, zrzut](QDialog* o) {
-        auto straz = testy::ZamknijPoBledzie(o);
         auto* f = qobject_cast<TZwrotSprzedazyVATMarzaForm*>(o);
         QVERIFY(f != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(o));
@@ -78,7 +75,6 @@ void Zwroc(TKwota S, const QString& zrzut) {
         QTest::keyClicks(f->EditNrParagonu, "41");
         testy::ZapiszZrzut(o, zrzut);
         platforma::OczekujOkna([](QDialog* d) {
-            auto straz2 = testy::ZamknijPoBledzie(d);
             QVERIFY(qobject_cast<TZatwierdzenieTransakcjiForm*>(d) != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(d));
             QTest::keyClick(d, Qt::Key_Return);
@@ -120,7 +116,6 @@ class TestSprzedazZOknaGlownego : public QObject {
     // The service window with its choice ticked by the arrows, Enter.
     void Obsluga(std::int32_t id, TOperacjaObslugi wybor, const QString& tekst, const QString& zrzut) {
         platforma::OczekujOkna([=](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TObslugaUmowyForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -179,7 +174,6 @@ private slots:
         Obsluga(id, TOperacjaObslugi::SprzedazCzesciowa, QString::fromUtf8("Sprzedaż częściowa"),
                 "spacer-1-obsluga-sprzedaz-czesciowa");
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TSprzedazCzesciowaForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -188,7 +182,6 @@ private slots:
 
             // F7: the item editor.
             platforma::OczekujOkna([&](QDialog* d) {
-                auto straz2 = testy::ZamknijPoBledzie(d);
                 auto* e = qobject_cast<TSprzedazCzesciowaPrzedmiotForm*>(d);
                 QVERIFY(e != nullptr);
                 QTRY_VERIFY(e->CzyWczytano());
@@ -291,7 +284,6 @@ private slots:
         Obsluga(id, TOperacjaObslugi::SprzedazVATMarza, QString::fromUtf8("Sprzedaż VAT-Marża"),
                 "spacer-8-obsluga-sprzedaz");
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TSprzedazVATMarzaForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));

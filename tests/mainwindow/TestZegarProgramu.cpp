@@ -14,7 +14,6 @@
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/FolderTymczasowy.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -86,7 +85,6 @@ private slots:
         platforma::OczekujOkna([&](QDialog* o) {
             auto* f = qobject_cast<TNowaUmowaForm*>(o);
             QVERIFY(f != nullptr);
-            const auto straz = testy::ZamknijPoBledzie(o);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f->MyComboBoxDataZwrotu->count() > 0);
             QCOMPARE(f->DataUdzielenia(), dzis);

@@ -2,6 +2,7 @@
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "platform/Zakonczenie.h"
+#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ private slots:
         WyczyscOczekiwaneOkna();
         ZresetujZakonczenie();
         UstawObslugeZakonczenia({});
+        testy::ZamykajOknaPoBledzie();
     }
 
     void sciezkaPrzezZagniezdzoneOkna() {
@@ -68,6 +70,29 @@ private slots:
         QCOMPARE(zewnetrzne.wynikWewnetrznego, int(QDialog::Accepted));
         QCOMPARE(kolejnosc, QStringList({"1", "2", "1 po"}));
         QCOMPARE(IloscOtwartychModalnych(), 0);
+    }
+
+    // What follows a handler gets the handler's own window, not the nested
+    // one it opened in between, and while that window is still in its loop.
+    void poObsludzeWlasneOknoJeszczeWPetli() {
+        TOknoZagniezdzone zewnetrzne(1);
+        QStringList kolejnosc;
+        UstawPoObsludzeOkna([&](QDialog* okno) {
+            kolejnosc << QString("po %1, otwarte %2")
+                             .arg(static_cast<TOknoZagniezdzone*>(okno)->poziom)
+                             .arg(IloscOtwartychModalnych());
+        });
+        OczekujOkna([&](QDialog* okno) {
+            Klawisz(okno, Qt::Key_F5);
+            kolejnosc << "1";
+            Klawisz(okno, Qt::Key_Escape);
+        });
+        OczekujOkna([&](QDialog* okno) {
+            kolejnosc << "2";
+            Klawisz(okno, Qt::Key_Escape);
+        });
+        PokazModalnie(&zewnetrzne);
+        QCOMPARE(kolejnosc, QStringList({"2", "po 2, otwarte 2", "1", "po 1, otwarte 1"}));
     }
 
     void oknoZRodzicemDostajeKlawisze() {

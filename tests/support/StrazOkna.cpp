@@ -1,5 +1,7 @@
 #include "tests/support/StrazOkna.h"
 
+#include "platform/Modalne.h"
+
 #include <QByteArray>
 #include <QDialog>
 #include <QPointer>
@@ -18,9 +20,9 @@ void ZamknijPoPowrocie(QDialog* okno) {
 
 } // namespace
 
-TStrazOkna ZamknijPoBledzie(QDialog* okno) {
-    return TStrazOkna([okno = QPointer<QDialog>(okno)] {
-        if (okno && QTest::currentTestFailed()) {
+void ZamykajOknaPoBledzie() {
+    platforma::UstawPoObsludzeOkna([](QDialog* okno) {
+        if (QTest::currentTestFailed() && okno->isVisible()) {
             ZamknijPoPowrocie(okno);
         }
     });

@@ -7,17 +7,19 @@ class QDialog;
 
 namespace testy {
 
-// The guard of a modal window that a test drives from its OczekujOkna handler.
-// A failed check returns from the handler at once with the window still open,
-// and the window's loop would then wait for keys that never come. Made first
-// thing in the handler, the guard closes the window as the handler leaves, so
-// that the failure shows at once; each function below names when it does so.
-// It closes by done(Rejected), so that a window whose ESC steps back (a report
-// of two levels) closes all the same.
-using TStrazOkna = QScopeGuard<std::function<void()>>;
+// A failed check returns from the OczekujOkna handler of a modal window at
+// once, with the window still open, and the window's loop would then wait for
+// keys that never come. Set up once by each test main (PrzygotujAplikacje):
+// every window whose handler returns after a failed check of the test is
+// closed as soon as it is back in its own loop, so that the failure shows at
+// once, with no line of the handler's own to forget.
+void ZamykajOknaPoBledzie();
 
-// Closes the window when a check of the test has failed.
-[[nodiscard]] TStrazOkna ZamknijPoBledzie(QDialog* okno);
+// The guards below are made first thing in a handler for what the handler's
+// steps leave behind; each function names when it closes the window. They
+// close by done(Rejected), as the closing after a failed check does, so that a
+// window whose ESC steps back (a report of two levels) closes all the same.
+using TStrazOkna = QScopeGuard<std::function<void()>>;
 
 // Closes the window whatever happened, when it is still open: for steps that
 // look a window over and leave its closing to the guard.

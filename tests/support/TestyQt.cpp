@@ -3,6 +3,7 @@
 #include "core/ui/TlumaczenieQt.h"
 #include "platform/Komunikaty.h"
 #include "platform/Styl.h"
+#include "tests/support/StrazOkna.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ void PrzygotujAplikacje(QApplication& aplikacja) {
     platforma::UstawStylAplikacji(aplikacja);
     kredana::WczytajTlumaczenieQt(aplikacja);
     platforma::skrypt::Wlacz();
+    ZamykajOknaPoBledzie();
 }
 
 } // namespace testy

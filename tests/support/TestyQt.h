@@ -17,7 +17,8 @@ struct RejestracjaTestuQt {
     RejestracjaTestuQt(const char* nazwa, FabrykaTestu fabryka);
 };
 
-// Style, fonts and the scripted message boxes, as the program sets them up.
+// Style, fonts and the scripted message boxes, as the program sets them up,
+// and the closing of a driven window after a failed check (ZamykajOknaPoBledzie).
 void PrzygotujAplikacje(QApplication& aplikacja);
 
 } // namespace testy

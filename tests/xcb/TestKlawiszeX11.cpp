@@ -17,7 +17,6 @@
 #include "tests/support/Drukowanie.h"
 #include "tests/support/OddzialTestowy.h"
 #include "tests/support/StanowiskoTestowe.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -288,13 +287,11 @@ class TestKlawiszeX11 : public QObject {
         QStringList bledy;
         bool otwarte = false;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             auto* obsluga = qobject_cast<TObslugaUmowyForm*>(o);
             QVERIFY(obsluga != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(obsluga->Stan().Umowa.ID_Umowy == id);
             platforma::OczekujOkna([&](QDialog* z) {
-                auto strazZ = testy::ZamknijPoBledzie(z);
                 auto* f = qobject_cast<TOknoZdarzeniaForm*>(z);
                 QVERIFY2(z->inherits(klasa), z->metaObject()->className());
                 QVERIFY(QTest::qWaitForWindowActive(z));

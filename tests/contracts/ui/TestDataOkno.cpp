@@ -5,7 +5,6 @@
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "tests/support/SkryptTestu.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 
 #include <QDialog>
@@ -63,7 +62,6 @@ private slots:
         const int od = Dzien(1980, 1, 1);
         const int do_ = Dzien(2024, 12, 31);
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             auto* d = qobject_cast<TDataForm*>(o);
             QVERIFY(d != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));

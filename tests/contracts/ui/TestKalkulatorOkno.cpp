@@ -16,7 +16,6 @@
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/OddzialTestowy.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -401,7 +400,6 @@ private slots:
             TNowaUmowaForm f(okno->Kontekst(), okno);
             f.ID_Klienta = klient;
             platforma::OczekujOkna([&](QDialog* o) {
-                const auto straz = testy::ZamknijPoBledzie(o);
                 QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
                 QTRY_VERIFY(o->isActiveWindow());
                 QCOMPARE(f.MyComboBoxDataZwrotu->currentIndex(), 29);
@@ -468,7 +466,6 @@ private:
         TKalkulatorForm f(okno->Kontekst(), okno);
         bool wykonano = false;
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             QTRY_VERIFY(o->isActiveWindow());
             QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
             akcje(o, f);

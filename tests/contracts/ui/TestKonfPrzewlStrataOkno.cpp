@@ -18,7 +18,6 @@
 #include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StanowiskoOkna.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -41,7 +40,6 @@ const int kDzis = NumerDnia(2024, 6, 10);
 // Drives the forfeit window when it opens.
 void Obsluz(const std::function<void(TKonfPrzewlStrataForm*)>& kroki) {
     platforma::OczekujOkna([kroki](QDialog* o) {
-        auto straz = testy::ZamknijPoBledzie(o);
         auto* f = qobject_cast<TKonfPrzewlStrataForm*>(o);
         QVERIFY(f != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(o));

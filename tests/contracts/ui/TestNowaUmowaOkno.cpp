@@ -22,7 +22,6 @@
 #include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/Pisanie.h"
 #include "tests/support/StanowiskoTestowe.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -105,7 +104,6 @@ private slots:
         // 1. The register opens on a new client: the cashier enters one and
         // presses Enter on the grid for a new contract.
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             auto* rejestr = qobject_cast<TKlienciForm*>(o);
             QVERIFY(rejestr != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -121,7 +119,6 @@ private slots:
         });
         // 2. The new-contract window for her.
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             formularz = qobject_cast<TNowaUmowaForm*>(o);
             QVERIFY(formularz != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -215,7 +212,6 @@ private slots:
         okno->Kontekst().Zegar.Teraz = [&dzien] { return static_cast<double>(dzien); };
         const auto ilePrzed = testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Umowy");
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
             Aktywuj(o);
@@ -298,7 +294,6 @@ private slots:
         f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
         okno->Kontekst().Zegar = ZegarStaly(OstatniDzienGeneratora());
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
             Aktywuj(o);
             // F1: the hand-typed total replaces the rate, and back.
@@ -362,7 +357,6 @@ private slots:
         okno->Kontekst().Zegar.Teraz = [&dzien] { return static_cast<double>(dzien); };
         const auto ilePrzed = testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Umowy");
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
             Aktywuj(o);
@@ -398,7 +392,6 @@ private slots:
         TNowaUmowaForm f(okno->Kontekst(), okno);
         f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
             Aktywuj(o);
@@ -440,7 +433,6 @@ private slots:
         const auto ilePrzed = testy::Liczba(baza.Polaczenie, "SELECT COUNT(*) FROM Umowy");
         QStringList podglad;
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TNowaUmowaForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -540,7 +532,6 @@ private slots:
         const std::string bilans = "SELECT KwotaZamkniecia FROM Bilans WHERE Data=" + std::to_string(dzis);
         const auto zamknieciePrzed = testy::Liczba(baza.Polaczenie, bilans);
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
             Aktywuj(o);
@@ -571,7 +562,6 @@ private slots:
         f.ID_Klienta = static_cast<std::int32_t>(idKlienta);
         okno->Kontekst().Zegar = ZegarStaly(OstatniDzienGeneratora());
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
             Aktywuj(o);
@@ -630,7 +620,6 @@ private slots:
             QApplication::sendEvent(nad, &z);
         };
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 12);
             Aktywuj(o);
             QCOMPARE(f.Warunki().PrzewijanieBezCTRL, przewijanieBezCTRL);

@@ -9,7 +9,6 @@
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/OddzialTestowy.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -84,7 +83,6 @@ private slots:
         f.ID_Klienta =
             static_cast<std::int32_t>(testy::Liczba(baza.Polaczenie, "SELECT MIN(ID_Klienta) FROM Klienci"));
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
             QTRY_VERIFY(o->isActiveWindow());
             QVERIFY(!f.CheckBoxRecznaKwotaZwrotu->isChecked());
@@ -175,7 +173,6 @@ private slots:
         TNowaUmowaForm f(okno->Kontekst(), okno);
         f.ID_Klienta = id;
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             QTRY_VERIFY(f.MyComboBoxDataZwrotu->count() > 0);
             QTableWidget* s = f.DrawGridUmowa;
             const int szerokosc = s->columnWidth(1) - 8;

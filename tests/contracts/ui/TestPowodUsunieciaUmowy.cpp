@@ -3,7 +3,6 @@
 #include "platform/Komunikaty.h"
 #include "platform/Modalne.h"
 #include "tests/support/SkryptTestu.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -24,7 +23,6 @@ namespace {
 // Drives the reason window when it opens; a failed step closes it.
 void Obsluz(const std::function<void(TPowodUsunieciaUmowyForm*)>& kroki) {
     platforma::OczekujOkna([kroki](QDialog* o) {
-        const auto straz = testy::ZamknijPoBledzie(o);
         auto* d = qobject_cast<TPowodUsunieciaUmowyForm*>(o);
         QVERIFY(d != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(o));

@@ -12,7 +12,6 @@
 #include "tests/support/Pisanie.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StanowiskoOkna.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -47,7 +46,6 @@ const int kUdzielenie = kDzis - 5;
 // is active and loaded; a failure closes it so the test does not hang.
 void Oczekuj(std::function<void(TZmianaKwotyUmowyForm*)> obsluga) {
     platforma::OczekujOkna([obsluga = std::move(obsluga)](QDialog* o) {
-        const auto straz = testy::ZamknijPoBledzie(o);
         auto* okno = qobject_cast<TZmianaKwotyUmowyForm*>(o);
         QVERIFY(okno != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(o));

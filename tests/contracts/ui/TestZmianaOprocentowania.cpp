@@ -6,7 +6,6 @@
 #include "platform/Modalne.h"
 #include "tests/support/Pisanie.h"
 #include "tests/support/SkryptTestu.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -162,7 +161,6 @@ private slots:
     void powiazanieIKlawisze() {
         TOprocentowanieOperacji nadpisane;
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             auto* d = qobject_cast<TZmianaOprocentowaniaForm*>(o);
             QVERIFY(d != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -223,7 +221,6 @@ private slots:
         const TOprocentowanieOperacji wczesniejsze{300'000, 400'000};
         TOprocentowanieOperacji nadpisane = wczesniejsze;
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             auto* d = qobject_cast<TZmianaOprocentowaniaForm*>(o);
             QVERIFY(d != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -256,7 +253,6 @@ private slots:
     void pusteZnosiNadpisanie() {
         TOprocentowanieOperacji nadpisane;
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             auto* d = qobject_cast<TZmianaOprocentowaniaForm*>(o);
             QVERIFY(d != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));

@@ -13,7 +13,6 @@
 #include "tests/support/Drukowanie.h"
 #include "tests/support/Pisanie.h"
 #include "tests/support/StanowiskoTestowe.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -66,7 +65,6 @@ class TestZmianaPrzedmiotuOkno : public QObject {
     // loaded; the window's result code.
     int Otworz(const std::function<void(TOkno*)>& kroki) {
         platforma::OczekujOkna([kroki](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TOkno*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));

@@ -8,7 +8,6 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Niezmienniki.h"
 #include "tests/support/StanowiskoTestowe.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -83,7 +82,6 @@ class TestZmianaWarunkowUmowy : public QObject {
     // Opens the window on the contract and hands it to the steps once loaded.
     bool Otworz(std::int32_t id, const std::function<void(TZmianaWarunkowUmowyForm*)>& kroki) {
         platforma::OczekujOkna([kroki](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             auto* w = qobject_cast<TZmianaWarunkowUmowyForm*>(o);
             QVERIFY(w != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));

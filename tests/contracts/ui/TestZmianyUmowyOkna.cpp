@@ -12,7 +12,6 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StanowiskoOkna.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -37,7 +36,6 @@ constexpr int R = G + 30;
 // Drives the next window of type T when it opens; a failed step closes it.
 template <typename T> void Obsluz(const std::function<void(T*)>& kroki) {
     platforma::OczekujOkna([kroki](QDialog* o) {
-        const auto straz = testy::ZamknijPoBledzie(o);
         auto* d = qobject_cast<T*>(o);
         QVERIFY(d != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(o));

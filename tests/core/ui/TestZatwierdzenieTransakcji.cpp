@@ -1,7 +1,6 @@
 #include "core/ui/uZatwierdzenieTransakcji.h"
 #include "platform/Modalne.h"
 #include "tests/support/SkryptTestu.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -87,7 +86,6 @@ private slots:
         QFETCH(int, kartaLewo);
         bool obsluzono = false;
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             auto* d = qobject_cast<TZatwierdzenieTransakcjiForm*>(o);
             QVERIFY(d != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -138,7 +136,6 @@ private slots:
     // a second confirmation asked meanwhile shows nothing and is cancelled.
     void zamkniecieIJednoNaRaz() {
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             auto* d = qobject_cast<TZatwierdzenieTransakcjiForm*>(o);
             QVERIFY(d != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));

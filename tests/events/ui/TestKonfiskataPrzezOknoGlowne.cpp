@@ -11,7 +11,6 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/StanowiskoTestowe.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -28,7 +27,6 @@ namespace {
 // The service window: the choice, then Enter.
 void Wybierz(TOperacjaObslugi o, const QString& podpis) {
     platforma::OczekujOkna([o, podpis](QDialog* d) {
-        auto straz = testy::ZamknijPoBledzie(d);
         auto* f = qobject_cast<TObslugaUmowyForm*>(d);
         QVERIFY(f != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(d));
@@ -41,7 +39,6 @@ void Wybierz(TOperacjaObslugi o, const QString& podpis) {
 // The forfeit window: the key that saves.
 void Zapisz(Qt::Key klawisz, const QString& tytul) {
     platforma::OczekujOkna([klawisz, tytul](QDialog* d) {
-        auto straz = testy::ZamknijPoBledzie(d);
         auto* f = qobject_cast<TKonfPrzewlStrataForm*>(d);
         QVERIFY(f != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(d));

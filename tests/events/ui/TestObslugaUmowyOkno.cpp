@@ -15,7 +15,6 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/StanowiskoTestowe.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -249,7 +248,6 @@ private slots:
             bool otwarte = false;
             platforma::OczekujOkna([&](QDialog* o) {
                 otwarte = true;
-                auto straz = testy::ZamknijPoBledzie(o);
                 TObslugaUmowyForm* f = Obsluga(o);
                 QVERIFY2(f != nullptr && p.kierowca, opis.constData());
                 if (p.uslugi) {
@@ -305,7 +303,6 @@ private slots:
         platforma::skrypt::DodajOdpowiedz("Czy wykonać wystawę ?", platforma::Odpowiedz::Tak);
         platforma::skrypt::DodajOdpowiedz("Czy zamknąć okno ?", platforma::Odpowiedz::Nie);
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f.Stan().Umowa.ID_Umowy == id);
             QCOMPARE(f.windowTitle().left(25), QString::fromUtf8("Kredana - Obsługa umowy v"));
@@ -349,7 +346,6 @@ private slots:
         const std::size_t zdarzenPrzed = okno->ListaZdarzen.size();
         const std::int64_t wBazie = Zdarzen();
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             TObslugaUmowyForm* f = Obsluga(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -359,7 +355,6 @@ private slots:
             QTest::keyClick(o, Qt::Key_Return);
         });
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TPrzedluzenieForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -369,7 +364,6 @@ private slots:
             QTest::keyClick(o, Qt::Key_Return);
         });
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             auto* d = qobject_cast<TZatwierdzenieTransakcjiForm*>(o);
             QVERIFY(d != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -396,7 +390,6 @@ private slots:
         umowa.ID_Umowy = id;
         f.UstawOpisyOperacji(umowa);
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             QTRY_VERIFY(f.Stan().Umowa.ID_Umowy == id);
             QVERIFY(f.Wybor(O::UsuniecieUmowy)->isEnabled());
             platforma::skrypt::DodajOdpowiedz("Czy usunąć umowę ?", platforma::Odpowiedz::Nie);
@@ -408,7 +401,6 @@ private slots:
             QTest::keyClick(o, Qt::Key_Return);
         });
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             auto* d = qobject_cast<TPowodUsunieciaUmowyForm*>(o);
             QVERIFY(d != nullptr);
             QTRY_VERIFY(d->EditPowod->hasFocus());

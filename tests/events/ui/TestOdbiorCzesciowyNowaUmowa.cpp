@@ -13,7 +13,6 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/StanowiskoTestowe.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -132,7 +131,6 @@ private slots:
         const auto umowyPrzed = Liczba("SELECT COUNT(*) FROM Umowy");
         const auto kasaPrzed = Kasa();
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TNowaUmowaForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -186,7 +184,6 @@ private slots:
         const auto zdarzeniaPrzed = Liczba("SELECT COUNT(*) FROM Zdarzenia");
         const auto kasaPrzed = Kasa();
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TNowaUmowaForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));

@@ -16,7 +16,6 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/StanowiskoTestowe.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -176,7 +175,6 @@ private slots:
         };
         TKwota F = 0;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f.Umowa().ID_Umowy == id);
             F = f.F();
@@ -229,7 +227,6 @@ private slots:
             TOdbiorForm f(okno->Kontekst(), okno);
             Ustaw(f, id, 0, {true, false, false});
             platforma::OczekujOkna([&](QDialog* o) {
-                auto straz = testy::ZamknijPoBledzie(o);
                 QTRY_VERIFY(f.Umowa().ID_Umowy == id);
                 P0 = f.Umowa().Kwota + f.F();
                 QTest::keyClick(o, Qt::Key_Return);
@@ -247,7 +244,6 @@ private slots:
         TOdbiorForm f(okno->Kontekst(), okno);
         Ustaw(f, id, idZ, {true, false, true});
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             QTRY_VERIFY(f.Umowa().ID_Umowy == id);
             QVERIFY(!f.CtrlDDozwolone());
             QTRY_VERIFY(f.EditKwota->hasFocus());
@@ -292,7 +288,6 @@ private slots:
         Ustaw(f, id, 0, {true, true, false});
         TKwota P = 0;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             QTRY_VERIFY(f.Umowa().ID_Umowy == id);
             P = f.Umowa().Kwota + f.F();
             QTest::keyClick(o, Qt::Key_Return);
@@ -341,7 +336,6 @@ private slots:
         Ustaw(f, id, 0, {true, false, false});
         TKwota F = 0;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             QTRY_VERIFY(f.Umowa().ID_Umowy == id);
             QCOMPARE(f.Okres().DzienZdarzenia, dzis - 1);
             const TKwota wczoraj = f.F();
@@ -376,7 +370,6 @@ private slots:
             TOdbiorForm f(okno->Kontekst(), okno);
             Ustaw(f, id, idZdarzenia, {true, false, false});
             platforma::OczekujOkna([&](QDialog* o) {
-                auto straz = testy::ZamknijPoBledzie(o);
                 QTRY_VERIFY(f.Umowa().ID_Umowy == id);
                 QTRY_VERIFY(f.EditKwota->hasFocus());
                 if (idZdarzenia == 0) {
@@ -417,7 +410,6 @@ private slots:
         Ustaw(f, id, 0, {true, true, false});
         TKwota K = 0, F = 0;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             QTRY_VERIFY(f.Umowa().ID_Umowy == id);
             // The payment may end in a new contract dated the day of its
             // save: the event day is never chosen here.
@@ -475,7 +467,6 @@ private slots:
         };
         TKwota K = 0, F = 0, f1 = 0;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             QTRY_VERIFY(f.Umowa().ID_Umowy == id);
             K = f.Umowa().Kwota;
             F = f.F();

@@ -11,7 +11,6 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StanowiskoOkna.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -36,7 +35,6 @@ namespace {
 // failure closes it so the test does not hang.
 template <typename T> void Oczekuj(std::function<void(T*)> obsluga) {
     platforma::OczekujOkna([obsluga = std::move(obsluga)](QDialog* o) {
-        const auto straz = testy::ZamknijPoBledzie(o);
         auto* okno = qobject_cast<T*>(o);
         QVERIFY(okno != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(o));

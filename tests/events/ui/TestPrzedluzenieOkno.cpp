@@ -24,7 +24,6 @@
 #include "tests/support/Drukowanie.h"
 #include "tests/support/FalszywaDrukarkaFiskalna.h"
 #include "tests/support/StanowiskoTestowe.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -139,7 +138,6 @@ class TestPrzedluzenieOkno : public QObject {
     void Zatwierdzenie(bool paragon, bool karta, bool odznaczParagon, bool zaznaczKarte,
                        bool zatwierdz = true) {
         platforma::OczekujOkna([=](QDialog* d) {
-            auto straz = testy::ZamknijPoBledzie(d);
             auto* z = qobject_cast<TZatwierdzenieTransakcjiForm*>(d);
             QVERIFY(z != nullptr);
             Aktywuj(d);
@@ -160,7 +158,6 @@ class TestPrzedluzenieOkno : public QObject {
     // Queues CTRL+D's date dialog answered with the day.
     void Data(int dzien) {
         platforma::OczekujOkna([=](QDialog* d) {
-            auto straz = testy::ZamknijPoBledzie(d);
             auto* data = qobject_cast<TDataForm*>(d);
             QVERIFY(data != nullptr);
             Aktywuj(d);
@@ -226,7 +223,6 @@ private slots:
         TKwota F = 0;
         int N = 0;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             N = Otworz(f, o, id);
             if (wstecz) {
                 QVERIFY(f.CtrlDDozwolone());
@@ -306,7 +302,6 @@ private slots:
         TPrzedluzenieForm f(K(), okno);
         f.ID_Umowy = id;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             Otworz(f, o, id);
             Zatwierdzenie(true, true, false, false);
             QTest::keyClick(o, Qt::Key_Return);
@@ -350,7 +345,6 @@ private slots:
         skrypt::DodajOdpowiedz(QString::fromStdString(
             "Brak dnia " + DataNaTekst(D) + " w bilansie kasowym.\r\nZdarzenie nie zostało zapisane."));
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             Otworz(f, o, id);
             Data(D);
             QTest::keyClick(o, Qt::Key_D, Qt::ControlModifier);
@@ -378,7 +372,6 @@ private slots:
         TPrzedluzenieForm f(K(), okno);
         f.ID_Umowy = id;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             Otworz(f, o, id);
             QCOMPARE(f.Okres().DzienZdarzenia, dzis - 1);
             teraz = dzis + 0.01;
@@ -408,7 +401,6 @@ private slots:
             f.ID_Umowy = id;
             f.ID_Zdarzenia = idZdarzenia;
             platforma::OczekujOkna([&](QDialog* o) {
-                auto straz = testy::ZamknijPoBledzie(o);
                 QTRY_VERIFY(f.Umowa().ID_Umowy == id);
                 Aktywuj(o);
                 QVERIFY(f.F() > 0);
@@ -459,7 +451,6 @@ private slots:
         f.ID_Umowy = id;
         int N = 0;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             N = Otworz(f, o, id);
             QVERIFY(N > Dzis());
             testy::ZapiszZrzut(o, "odroczenie");
@@ -488,7 +479,6 @@ private slots:
         TOdroczenieForm f(K(), okno);
         f.ID_Umowy = id;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             Otworz(f, o, id);
             f.CheckBoxKomentarz->click();
             QVERIFY(f.EditKomentarzOpis->isEnabled());
@@ -516,11 +506,9 @@ private slots:
         TKwota przed = 0;
         bool zmiana = false;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             Otworz(f, o, id);
             QVERIFY(f.EditKwota->Wartosc(przed));
             platforma::OczekujOkna([&](QDialog* d) {
-                auto strazZmiany = testy::ZamknijPoBledzie(d);
                 auto* z = qobject_cast<TZmianaOprocentowaniaForm*>(d);
                 QVERIFY(z != nullptr);
                 QTRY_VERIFY(z->EditOprocentowanieZa1Dzien->hasFocus());
@@ -574,7 +562,6 @@ private slots:
         TPrzedluzenieForm p(K(), okno);
         p.ID_Umowy = id;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             Otworz(p, o, id);
             sprawdz(p);
             testy::ZapiszZrzut(p.DrawGridSzczegoly, "siatka-szczegoly");
@@ -593,7 +580,6 @@ private slots:
         TOdroczenieForm d(K(), okno);
         d.ID_Umowy = id;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             Otworz(d, o, id);
             sprawdz(d);
             testy::ZapiszZrzut(d.DrawGridPodglad, "siatka-odroczenie");
@@ -619,7 +605,6 @@ private slots:
         TPrzedluzenieForm p(K(), okno);
         p.ID_Umowy = id;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             Otworz(p, o, id);
             const auto* memo = p.findChild<QPlainTextEdit*>("MemoOpis");
             QVERIFY(memo != nullptr);
@@ -649,7 +634,6 @@ private slots:
         const QString pytanie = QString::fromUtf8(
             "UWAGA: Data przedłużenia ustawiona jest na dzisiaj.\r\n\r\nCzy mimo to wykonać przedłużenie ?");
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             Otworz(f, o, id);
             QTest::keyClick(f.MyComboBoxTermin, Qt::Key_PageUp);
             QCOMPARE(PobierzDate(f.MyComboBoxTermin->currentText().left(10)), dzis);

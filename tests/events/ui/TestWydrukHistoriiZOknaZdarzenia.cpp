@@ -9,7 +9,6 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/Drukowanie.h"
 #include "tests/support/StanowiskoTestowe.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -54,7 +53,6 @@ private slots:
         TOdbiorForm f(okno->Kontekst(), okno);
         f.ID_Umowy = id;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f.Umowa().ID_Umowy == id);
             auto* przycisk = o->findChild<QPushButton*>("SpeedButtonWydrukHistoriiUmowy");

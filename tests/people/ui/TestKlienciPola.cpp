@@ -9,7 +9,6 @@
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/FolderTymczasowy.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -56,7 +55,6 @@ private slots:
         TDaneProgramu& dane = kontekst.Dane;
         TKlienciForm rejestr(kontekst);
         platforma::OczekujOkna([&](QDialog* okno) {
-            const auto straz = testy::ZamknijPoBledzie(okno);
             QVERIFY(QTest::qWaitForWindowActive(okno));
             QTRY_VERIFY(rejestr.ComboBoxKlientNazwisko->hasFocus());
             // Without a main password the rate is open; the comment is off.
@@ -85,7 +83,6 @@ private slots:
         // The search: the rate keeps a decimal comma, the order goes round.
         TKlientZnajdzForm szukanie(kontekst);
         platforma::OczekujOkna([&](QDialog* okno) {
-            const auto straz = testy::ZamknijPoBledzie(okno);
             QVERIFY(QTest::qWaitForWindowActive(okno));
             QTRY_VERIFY(szukanie.EditNazwisko->hasFocus());
             QTest::keyClick(okno->focusWidget(), Qt::Key_Up);

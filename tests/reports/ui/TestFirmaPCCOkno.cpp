@@ -12,7 +12,6 @@
 #include "tests/support/Pisanie.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StanowiskoOkna.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -76,7 +75,6 @@ struct TStanowisko : testy::TStanowiskoOkna {
 void Otworz(TKontekstProgramu& kontekst, const std::function<void(TFirmaPCCForm*)>& kroki) {
     bool obsluzono = false;
     platforma::OczekujOkna([&](QDialog* okno) {
-        const auto straz = testy::ZamknijPoBledzie(okno);
         auto* f = qobject_cast<TFirmaPCCForm*>(okno);
         QVERIFY(f != nullptr);
         f->activateWindow();

@@ -18,7 +18,6 @@
 #include "tests/support/OddzialTestowy.h"
 #include "tests/support/Pisanie.h"
 #include "tests/support/SkryptTestu.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -140,7 +139,6 @@ private slots:
         platforma::OczekujOkna([&](QDialog* d) {
             auto* lista = qobject_cast<TRaportUmowyForm*>(d);
             QVERIFY(lista != nullptr);
-            const auto straz = testy::ZamknijPoBledzie(d);
             QVERIFY(QTest::qWaitForWindowActive(lista));
             QTRY_VERIFY(!lista->Raport().ListaUmow.empty());
             QCOMPARE(IdListy(*lista), std::set<std::int32_t>(otwarte.begin(), otwarte.end()));
@@ -194,12 +192,10 @@ private slots:
         QString lista;
         bool chooser = false;
         platforma::OczekujOkna([&](QDialog* d) {
-            auto guard = testy::ZamknijPoBledzie(d);
             chooser = qobject_cast<TRaportRodzajForm*>(d) != nullptr;
             QVERIFY(chooser);
             QVERIFY(QTest::qWaitForWindowActive(d));
             platforma::OczekujOkna([&](QDialog* d2) {
-                auto guard2 = testy::ZamknijPoBledzie(d2);
                 QVERIFY(qobject_cast<TRaportUmowyForm*>(d2) != nullptr);
                 QVERIFY(QTest::qWaitForWindowActive(d2));
                 lista = d2->windowTitle();
@@ -279,7 +275,6 @@ private slots:
         platforma::OczekujOkna([&](QDialog* d) {
             auto* szukanie = qobject_cast<TSzukanieUmowForm*>(d);
             QVERIFY(szukanie != nullptr);
-            const auto straz = testy::ZamknijPoBledzie(d);
             QVERIFY(QTest::qWaitForWindowActive(szukanie));
             // The main window went to the next number before the search.
             QCOMPARE(okno->BiezacaUmowa.ID_Umowy, 0);
@@ -289,7 +284,6 @@ private slots:
             platforma::OczekujOkna([&](QDialog* d2) {
                 auto* lista = qobject_cast<TRaportUmowyForm*>(d2);
                 QVERIFY(lista != nullptr);
-                const auto straz2 = testy::ZamknijPoBledzie(d2);
                 QVERIFY(QTest::qWaitForWindowActive(lista));
                 QTRY_VERIFY(!lista->Raport().ListaUmow.empty());
                 QCOMPARE(IdListy(*lista), oczekiwane);
@@ -301,7 +295,6 @@ private slots:
                 platforma::OczekujOkna([&](QDialog* d3) {
                     auto* t = qobject_cast<TTytulRaportuForm*>(d3);
                     QVERIFY(t != nullptr);
-                    const auto straz3 = testy::ZamknijPoBledzie(d3);
                     QVERIFY(QTest::qWaitForWindowActive(t));
                     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t->EditTytulRaportu));
                     testy::Wpisz(QString::fromStdString(tytul));

@@ -17,7 +17,6 @@
 #include "tests/support/Drukowanie.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StanowiskoOkna.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -79,7 +78,6 @@ struct TStanowisko : testy::TStanowiskoOkna {
 
 template <typename Okno> void Pokaz(Okno& o, const std::function<void()>& w) {
     platforma::OczekujOkna([&](QDialog*) {
-        const auto straz = testy::ZamknijPoBledzie(&o);
         QVERIFY(QTest::qWaitForWindowActive(&o));
         w();
     });

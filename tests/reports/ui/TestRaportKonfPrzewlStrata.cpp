@@ -16,7 +16,6 @@
 #include "tests/support/Drukowanie.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StanowiskoOkna.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -85,7 +84,6 @@ struct TStanowisko : testy::TStanowiskoOkna {
 // The window shown modally; w runs inside it once it is loaded and active.
 void Pokaz(QDialog& o, const std::function<void()>& w) {
     platforma::OczekujOkna([&](QDialog*) {
-        const auto straz = testy::ZamknijPoBledzie(&o);
         QVERIFY(QTest::qWaitForWindowActive(&o));
         w();
     });

@@ -18,7 +18,6 @@
 #include "tests/support/OddzialTestowy.h"
 #include "tests/support/Pisanie.h"
 #include "tests/support/SkryptTestu.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -172,7 +171,6 @@ private slots:
         platforma::OczekujOkna([&](QDialog* d) {
             auto* wybor = qobject_cast<TRaportRodzajForm*>(d);
             QVERIFY(wybor != nullptr);
-            const auto straz = testy::ZamknijPoBledzie(d);
             QVERIFY(QTest::qWaitForWindowActive(d));
             Klawisz(Qt::Key_Down);
             QVERIFY(wybor->RadioButtony[static_cast<std::size_t>(TRodzajRaportu::PCC)]->isChecked());
@@ -190,7 +188,6 @@ private slots:
                 auto* raport = qobject_cast<TRaportPCCForm*>(d2);
                 QVERIFY(raport != nullptr);
                 pcc = true;
-                const auto straz2 = testy::ZamknijPoBledzie(d2);
                 QVERIFY(QTest::qWaitForWindowActive(raport));
                 QTRY_VERIFY(!raport->Raport().NaglowekWydruku.empty());
                 lista = raport->Raport().ListaUmow;
@@ -212,7 +209,6 @@ private slots:
                 platforma::OczekujOkna([&](QDialog* d3) {
                     auto* data = qobject_cast<TDataForm*>(d3);
                     QVERIFY(data != nullptr);
-                    const auto straz3 = testy::ZamknijPoBledzie(d3);
                     QVERIFY(QTest::qWaitForWindowActive(data));
                     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(data->EditData));
                     QCOMPARE(data->EditData->text(), QString::fromStdString(DataNaTekst(dzis)));

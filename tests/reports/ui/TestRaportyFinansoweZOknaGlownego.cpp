@@ -15,7 +15,6 @@
 #include "tests/support/OddzialTestowy.h"
 #include "tests/support/Pisanie.h"
 #include "tests/support/SkryptTestu.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -139,7 +138,6 @@ private slots:
         platforma::OczekujOkna([&](QDialog* d) {
             auto* wybor = qobject_cast<TRaportRodzajForm*>(d);
             QVERIFY(wybor != nullptr);
-            const auto straz = testy::ZamknijPoBledzie(d);
             QVERIFY(QTest::qWaitForWindowActive(wybor));
             QVERIFY(QApplication::focusWidget() != nullptr);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString("RadioButtonZawarteUmowy"));
@@ -156,7 +154,6 @@ private slots:
             platforma::OczekujOkna([&](QDialog* d2) {
                 auto* miesiac = qobject_cast<TRaportKosztyWielodniowyForm*>(d2);
                 QVERIFY(miesiac != nullptr);
-                const auto straz2 = testy::ZamknijPoBledzie(d2);
                 QVERIFY(QTest::qWaitForWindowActive(miesiac));
                 QTRY_VERIFY(!miesiac->Raport().Dni.empty());
                 QCOMPARE(miesiac->DataOD(), poczatek);
@@ -183,7 +180,6 @@ private slots:
                 platforma::OczekujOkna([&](QDialog* d3) {
                     auto* dzienny = qobject_cast<TRaportKosztyForm*>(d3);
                     QVERIFY(dzienny != nullptr);
-                    const auto straz3 = testy::ZamknijPoBledzie(d3);
                     QVERIFY(QTest::qWaitForWindowActive(dzienny));
                     QTRY_VERIFY(!dzienny->Raport().ListaUmow.empty());
                     const auto& lista = dzienny->Raport().ListaUmow;

@@ -12,7 +12,6 @@
 #include "sales/ui/uEdycjaSprzedazyVATMarza.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/StanowiskoTestowe.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -142,7 +141,6 @@ private slots:
             }
         }
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TEdycjaSprzedazVATMarzaForm*>(o);
             QVERIFY(f != nullptr);
             QTRY_VERIFY(o->isActiveWindow() && !f->LabelNrUmowy->text().isEmpty());

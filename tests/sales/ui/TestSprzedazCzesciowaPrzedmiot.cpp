@@ -16,7 +16,6 @@
 #include "tests/events/ui/DrukarkaStanowiska.h"
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/StanowiskoTestowe.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -77,7 +76,6 @@ class TestSprzedazCzesciowaPrzedmiot : public QObject {
     bool Otworz(std::int32_t ID_Przedmiotu, std::int32_t ID_Umowy,
                 std::function<void(TSprzedazCzesciowaPrzedmiotForm&)> obsluga) {
         platforma::OczekujOkna([=](QDialog* d) {
-            auto straz = testy::ZamknijPoBledzie(d);
             auto* f = qobject_cast<TSprzedazCzesciowaPrzedmiotForm*>(d);
             QVERIFY(f != nullptr);
             QTRY_VERIFY(f->CzyWczytano());
@@ -142,7 +140,6 @@ private slots:
             QVERIFY(!f.EditPowod->isEnabled());
             testy::ZapiszZrzut(&f, "sprzedaz-czesciowa-przedmiot");
             platforma::OczekujOkna([](QDialog* d) {
-                auto straz = testy::ZamknijPoBledzie(d);
                 auto* z = qobject_cast<TZatwierdzenieTransakcjiForm*>(d);
                 QVERIFY(z != nullptr);
                 Aktywuj(d);

@@ -13,7 +13,6 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StanowiskoTestowe.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -104,7 +103,6 @@ private slots:
         QCOMPARE(okno->BiezacaUmowa.ID_Umowy, id);
 
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TObslugaUmowyForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -116,7 +114,6 @@ private slots:
             QTest::keyClick(o, Qt::Key_Return);
         });
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TSprzedazCzesciowaForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -125,7 +122,6 @@ private slots:
             // the copies asked for are recorded.
             f->WydrukZdarzenia = [&](QWidget*, std::int32_t idZ, int, bool) { wydruk = idZ; };
             platforma::OczekujOkna([&](QDialog* d) {
-                auto straz2 = testy::ZamknijPoBledzie(d);
                 auto* z = qobject_cast<TZatwierdzenieTransakcjiForm*>(d);
                 QVERIFY(z != nullptr);
                 QVERIFY(QTest::qWaitForWindowActive(d));

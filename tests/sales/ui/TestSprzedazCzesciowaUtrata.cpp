@@ -11,7 +11,6 @@
 #include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StanowiskoOkna.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 
 #include <QGroupBox>
@@ -28,7 +27,6 @@ const int kDzis = NumerDnia(2024, 6, 10);
 // The forfeit window: its title, then F2.
 void ZapiszUtrate(const QString& tytul) {
     platforma::OczekujOkna([tytul](QDialog* o) {
-        const auto straz = testy::ZamknijPoBledzie(o);
         auto* f = qobject_cast<TKonfPrzewlStrataForm*>(o);
         QVERIFY(f != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(o));

@@ -19,7 +19,6 @@
 #include "tests/support/Drukowanie.h"
 #include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/StanowiskoTestowe.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -147,7 +146,6 @@ class TestSprzedazVATMarzaOkno : public QObject {
     // card when asked, then Enter.
     void Zatwierdzenie(bool paragon, bool karta, bool zaznaczKarte) {
         platforma::OczekujOkna([=](QDialog* d) {
-            auto straz = testy::ZamknijPoBledzie(d);
             auto* z = qobject_cast<TZatwierdzenieTransakcjiForm*>(d);
             QVERIFY(z != nullptr);
             Aktywuj(d);
@@ -161,7 +159,6 @@ class TestSprzedazVATMarzaOkno : public QObject {
     }
     void Data(int dzien) {
         platforma::OczekujOkna([=](QDialog* d) {
-            auto straz = testy::ZamknijPoBledzie(d);
             auto* data = qobject_cast<TDataForm*>(d);
             QVERIFY(data != nullptr);
             Aktywuj(d);
@@ -228,7 +225,6 @@ private slots:
         TSprzedazVATMarzaForm f(K(), okno);
         f.ID_Umowy = id;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             Otworz(f, o, id);
             if (wstecz) {
                 QVERIFY(f.CtrlDDozwolone());
@@ -301,7 +297,6 @@ private slots:
             TSprzedazVATMarzaForm f(K(), okno);
             f.ID_Umowy = id;
             platforma::OczekujOkna([&](QDialog* o) {
-                auto straz = testy::ZamknijPoBledzie(o);
                 Otworz(f, o, id);
                 Data(D);
                 QTest::keyClick(o, Qt::Key_D, Qt::ControlModifier);
@@ -318,7 +313,6 @@ private slots:
         f.ID_Umowy = id;
         f.ID_Zdarzenia = e;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             Otworz(f, o, id);
             QVERIFY(!f.CtrlDDozwolone());
             QCOMPARE(f.Okres().DzienZdarzenia, D);
@@ -364,7 +358,6 @@ private slots:
         TSprzedazVATMarzaForm f(K(), okno);
         f.ID_Umowy = id;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             Otworz(f, o, id);
             Wpisz(f, strata ? P - kJednostkaKwoty : P);
             f.EditPrzedmiot->setText("Zegarek");
@@ -397,7 +390,6 @@ private slots:
         TSprzedazVATMarzaForm f(K(), okno);
         f.ID_Umowy = id;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             Otworz(f, o, id);
             QCOMPARE(f.Okres().DzienZdarzenia, dzis - 1);
             Wpisz(f, Kwota(id));
@@ -426,7 +418,6 @@ private slots:
         TSprzedazVATMarzaForm f(K(), okno);
         f.ID_Umowy = id;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             Otworz(f, o, id);
             QVERIFY(f.EditKwotaSprzedazy->hasFocus());
             QCOMPARE(f.EditKwotaSprzedazy->text(), QString("350,00"));
@@ -464,7 +455,6 @@ private slots:
         TSprzedazVATMarzaForm f(K(), okno);
         f.ID_Umowy = id;
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             Otworz(f, o, id);
             TKwota zapisana = 0;
             QVERIFY(f.EditKwotaSprzedazy->Wartosc(zapisana));
@@ -501,7 +491,6 @@ private slots:
             f.ID_Umowy = id;
             K().UstawieniaLokalne.DrukarkaFiskalna = 3;
             platforma::OczekujOkna([&](QDialog* o) {
-                auto straz = testy::ZamknijPoBledzie(o);
                 Otworz(f, o, id);
                 Wpisz(f, Kwota(id));
                 Zatwierdzenie(false, true, false);
@@ -518,7 +507,6 @@ private slots:
             return true;
         };
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TObslugaUmowyForm*>(o);
             QVERIFY(f != nullptr);
             QTRY_VERIFY(f->Stan().Umowa.ID_Umowy == id);
@@ -541,7 +529,6 @@ private slots:
         const TKwota P = Kwota(id);
         K().UstawieniaLokalne.DrukarkaFiskalna = 3; // no fiscal printer here
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TObslugaUmowyForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -555,7 +542,6 @@ private slots:
             QTest::keyClick(o, Qt::Key_Return);
         });
         platforma::OczekujOkna([&](QDialog* o) {
-            auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TSprzedazVATMarzaForm*>(o);
             QVERIFY(f != nullptr);
             Otworz(*f, o, id);

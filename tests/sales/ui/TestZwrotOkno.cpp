@@ -18,7 +18,6 @@
 #include "tests/support/Pisanie.h"
 #include "tests/support/SkryptTestu.h"
 #include "tests/support/StanowiskoOkna.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -121,7 +120,6 @@ private slots:
         const auto zastepstwo = nawigacja.Zastap(*stanowisko->kontekst);
         nawigacja.Dzialanie.OdswiezIloscUmow = [&policzenia] { return ++policzenia > 0; };
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             auto* f = qobject_cast<TZwrotSprzedazyVATMarzaForm*>(o);
             QVERIFY(f != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(o));
@@ -210,7 +208,6 @@ private slots:
         TZwrotSprzedazyVATMarzaForm f(*stanowisko->kontekst);
         f.ID_Zdarzenia = sprzedaz;
         platforma::OczekujOkna([&](QDialog* o) {
-            const auto straz = testy::ZamknijPoBledzie(o);
             QVERIFY(QTest::qWaitForWindowActive(o));
             QTRY_VERIFY(f.EditNrParagonu->hasFocus());
             QCOMPARE(f.LabelDataZwrotu->text(), QString("2024-06-10"));
@@ -284,7 +281,6 @@ private slots:
             std::int32_t wydrukowane = 0;
             f.WydrukZdarzenia = [&wydrukowane](QWidget*, std::int32_t id) { wydrukowane = id; };
             platforma::OczekujOkna([&](QDialog* o) {
-                const auto straz = testy::ZamknijPoBledzie(o);
                 QVERIFY(QTest::qWaitForWindowActive(o));
                 QTRY_VERIFY(f.EditNrParagonu->hasFocus());
                 QCOMPARE(f.LabelDataZwrotuInfo->text(), QString("Data zwrotu:"));

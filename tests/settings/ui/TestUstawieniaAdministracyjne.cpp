@@ -14,7 +14,6 @@
 #include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/SkryptTestu.h"
-#include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
 #include "tests/support/Zrzut.h"
 
@@ -122,7 +121,6 @@ struct TStanowisko {
                 bool czekajNaFokus = true) {
         bool obsluzono = false;
         platforma::OczekujOkna([&](QDialog* d) {
-            const auto straz = testy::ZamknijPoBledzie(d);
             auto* f = qobject_cast<TUstawieniaAdministracyjneForm*>(d);
             QVERIFY(f != nullptr);
             f->activateWindow();
