@@ -1620,14 +1620,18 @@ private:
             okres_.Ustaw(":par_DataOD", e.Data);
             okres_.Wykonaj();
         } else if (zwrot) {
-            // The returned sale points at its return, and its stock-out period ends.
+            // The stock-out period of the returned sale ends; an item's sale
+            // also points at its return (a whole sale's return leaves the
+            // sale as it was).
             const std::int64_t sprzedaz = idZdarzen_[static_cast<std::size_t>(e.Sprzedaz)];
-            zmiana_.Wyczysc();
-            zmiana_.Dodaj("UPDATE Zdarzenia").Dodaj("SET").Dodaj("ID_Zdarzenia2=:par_ID_Zdarzenia2");
-            zmiana_.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Zdarzenia=:par_ID_Zdarzenia)").Dodaj(")");
-            zmiana_.Ustaw(":par_ID_Zdarzenia2", id);
-            zmiana_.Ustaw(":par_ID_Zdarzenia", sprzedaz);
-            zmiana_.Wykonaj();
+            if (p != nullptr) {
+                zmiana_.Wyczysc();
+                zmiana_.Dodaj("UPDATE Zdarzenia").Dodaj("SET").Dodaj("ID_Zdarzenia2=:par_ID_Zdarzenia2");
+                zmiana_.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Zdarzenia=:par_ID_Zdarzenia)").Dodaj(")");
+                zmiana_.Ustaw(":par_ID_Zdarzenia2", id);
+                zmiana_.Ustaw(":par_ID_Zdarzenia", sprzedaz);
+                zmiana_.Wykonaj();
+            }
             zmiana_.Wyczysc();
             zmiana_.Dodaj("UPDATE SprzedazKonfiskata").Dodaj("SET").Dodaj("DataDO=:par_DataDO");
             zmiana_.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Zdarzenia=:par_ID_Zdarzenia)").Dodaj(")");
