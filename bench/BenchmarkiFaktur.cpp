@@ -58,12 +58,14 @@ std::int32_t OstatniaFaktura() {
 // The latest whole-contract sale not taken back and on no invoice (the
 // next one with kolejna 1).
 std::int32_t WolnaSprzedaz(int kolejna) {
-    return static_cast<std::int32_t>(Pierwszy(
-        "SELECT ID_Zdarzenia FROM Zdarzenia WHERE RodzajZdarzenia=" +
-            std::to_string(RodzajZdarzeniaDoBazy(TRodzajZdarzenia::SprzedazVATMarza)) +
-            " AND ID_Faktury=0 AND ID_Zdarzenia2=0 ORDER BY Data DESC, Kolejny DESC LIMIT 1 OFFSET " +
-            std::to_string(kolejna),
-        "Brak sprzedaży bez faktury."));
+    return static_cast<std::int32_t>(
+        Pierwszy("SELECT ID_Zdarzenia FROM Zdarzenia WHERE RodzajZdarzenia=" +
+                     std::to_string(RodzajZdarzeniaDoBazy(TRodzajZdarzenia::SprzedazVATMarza)) +
+                     " AND ID_Faktury=0 AND NOT EXISTS (SELECT 1 FROM SprzedazKonfiskata k WHERE "
+                     "k.ID_Zdarzenia=Zdarzenia.ID_Zdarzenia AND k.DataDO<>-1) "
+                     "ORDER BY Data DESC, Kolejny DESC LIMIT 1 OFFSET " +
+                     std::to_string(kolejna),
+                 "Brak sprzedaży bez faktury."));
 }
 
 // What a save touches: the new invoice rows, the sale's link and its contract.

@@ -347,6 +347,8 @@ void HistoriaUmowy(TLosowanie& los, TDane& d, std::int32_t indeks) {
             z.DataPoprzedniegoTerminu = termin;
             z.DataOdroczenia = termin + 7;
             termin += 7;
+            // What the deferral leaves due: the whole period's fee up to the new term.
+            z.OplatyKolejnyTermin = Oplata(u.Kwota, u.Stawka, termin - rozliczony);
         } else {
             const TKwota oplaty = Oplata(u.Kwota, u.Stawka, dzien - rozliczony);
             const TKwota upust = rabat(oplaty);
@@ -530,6 +532,7 @@ private:
                 z.DataPoprzedniegoTerminu = s.Termin;
                 s.Termin += 7;
                 z.DataOdroczenia = s.Termin;
+                z.OplatyKolejnyTermin = Oplata(u.Kwota, u.Stawka, s.Termin - s.Rozliczony) + s.Przeniesiona;
             } else {
                 const TKwota F = Oplata(u.Kwota, u.Stawka, dzien - s.Rozliczony) + s.Przeniesiona;
                 const TKwota N =
@@ -1201,6 +1204,7 @@ void ZapiszUmowy(TZapytanie& z, const TDane& d, const std::vector<std::string>& 
                 "MinimalnaOplata",
                 "MinimalnaIloscDni",
                 "OprocentowanieZa1Dzien",
+                "VATProcent",
                 "Upowazniony",
                 "Opis",
                 "Status",
@@ -1251,11 +1255,14 @@ void ZapiszUmowy(TZapytanie& z, const TDane& d, const std::vector<std::string>& 
         z.Ustaw(":par_MinimalnaOplata", kMinimalnaOplata);
         z.Ustaw(":par_MinimalnaIloscDni", kMinimalnaIloscDni);
         z.Ustaw(":par_OprocentowanieZa1Dzien", u.Stawka);
+        // The rate the contract's save stores on every new contract.
+        z.Ustaw(":par_VATProcent", kStawkaVAT);
         UstawTekst(z, ":par_Upowazniony", k.Upowazniony);
         z.Ustaw(":par_Opis", u.Opis);
         z.Ustaw(":par_Status",
                 StatusUmowyDoBazy(u.Otwarta ? TStatusUmowy::Otwarta : TStatusUmowy::Zamknieta));
-        z.Ustaw(":par_PrzedmiotParagonFiskalny", u.Paragon);
+        // The receipt's name of the item is stored by the contract's sale.
+        UstawTekst(z, ":par_PrzedmiotParagonFiskalny", u.Sprzedaz || u.Zwroty ? u.Paragon : "");
         z.Ustaw(":par_Uwaga", u.Uwaga ? 1 : 0);
         z.Ustaw(":par_ID_Kasjera", u.Kasjer + 1);
         z.Ustaw(":par_Kasjer", kasjerzy[u.Kasjer]);
@@ -1454,22 +1461,44 @@ private:
         std::string_view opis;
         std::string_view rabatOpis = e.Rabat > 0 ? "Stały klient." : "";
         TKwota vat = -3;
+        // The columns are filled as the program's own save of each kind
+        // fills them: what it leaves out keeps the column's default.
+        TKwota wartosc = e.Wartosc;
+        TKwota pobrana = e.KwotaPobrana;
+        TKwota kolejnyTermin = e.OplatyKolejnyTermin;
+        bool kasjer = !e.System;
+        bool przedmiot = true; // the pledge's kind and mass
         const TPrzedmiotGen* p =
             e.Przedmiot >= 0 ? &d_.Przedmioty[static_cast<std::size_t>(e.Przedmiot)] : nullptr;
         switch (rodzaj) {
         case TRodzajZdarzenia::NowaUmowa:
             b.KwotaUmow += e.KwotaPobrana;
             ++b.IloscUmow;
+            // The contract's save writes its payout only: no cashier, no fees.
+            pobrana = 0;
+            kolejnyTermin = 0;
+            kasjer = false;
+            przedmiot = false;
             break;
         case TRodzajZdarzenia::Odbior:
             b.KwotaOdebranych += e.Wartosc;
             ++b.IloscOdebranych;
             b.Oplaty += e.KwotaPobrana - e.Wartosc;
             b.Karta += e.Karta ? e.KwotaPobrana : 0;
+            opis = u->Opis;
+            vat = kStawkaVAT;
             break;
         case TRodzajZdarzenia::Przedluzenie:
             b.Oplaty += e.KwotaPobrana;
             b.Karta += e.Karta ? e.KwotaPobrana : 0;
+            // The event window writes neither the contract's amount nor its pledge.
+            wartosc = 0;
+            przedmiot = false;
+            vat = kStawkaVAT;
+            break;
+        case TRodzajZdarzenia::Odroczenie:
+            wartosc = 0;
+            przedmiot = false;
             break;
         case TRodzajZdarzenia::SprzedazVATMarza:
             b.Sprzedaz += e.KwotaPobrana;
@@ -1483,13 +1512,13 @@ private:
             ++b.IloscZwrotow;
             opis = u->Opis;
             powod = "Reklamacja kupującego.";
-            vat = kStawkaVAT;
             break;
         case TRodzajZdarzenia::Konfiskata:
             opis = u->Opis;
             powod = "Przedmiot nieodebrany w terminie.";
             break;
-        // An item's events carry the rate every event window writes.
+        // An item's sale carries the margin's rate; its return and its
+        // forfeits leave the column at its default.
         case TRodzajZdarzenia::SprzedazVATMarzaCzesciowa:
             b.Sprzedaz += e.KwotaPobrana;
             ++b.IloscSprzedazy;
@@ -1502,7 +1531,6 @@ private:
             ++b.IloscZwrotow;
             opis = p->OpisZdarzenia;
             powod = "Reklamacja kupującego.";
-            vat = kStawkaVAT;
             break;
         case TRodzajZdarzenia::KonfiskataCzesciowa:
         case TRodzajZdarzenia::StrataCzesciowa:
@@ -1510,15 +1538,16 @@ private:
             opis = p->OpisZdarzenia;
             powod = rodzaj == TRodzajZdarzenia::StrataCzesciowa ? "Przedmiot zaginął."
                                                                 : "Przedmiot nieodebrany w terminie.";
-            vat = kStawkaVAT;
             break;
         case TRodzajZdarzenia::KP:
             b.KP += e.Wartosc;
+            pobrana = 0; // a slip holds its amount in Wartosc only
             numer = e.System ? 0 : ++numerKP_;
             komentarz = e.System ? kKomentarzSystemu : kKomentarzeKP[static_cast<std::size_t>(e.Komentarz)];
             break;
         case TRodzajZdarzenia::KW:
             b.KW += e.Wartosc;
+            pobrana = 0;
             numer = e.System ? 0 : ++numerKW_;
             komentarz = e.System ? kKomentarzSystemu : kKomentarzeKW[static_cast<std::size_t>(e.Komentarz)];
             break;
@@ -1544,18 +1573,21 @@ private:
         z.Ustaw(":par_KPKW", e.KPKW);
         z.Ustaw(":par_NumerKPKW", numer);
         z.Ustaw(":par_RodzajZdarzenia", e.Rodzaj);
-        z.Ustaw(":par_Wartosc", e.Wartosc);
-        z.Ustaw(":par_KwotaPobrana", e.KwotaPobrana);
+        z.Ustaw(":par_Wartosc", wartosc);
+        z.Ustaw(":par_KwotaPobrana", pobrana);
         z.Ustaw(":par_ID_SprzedazCzesciowa", e.Przedmiot + 1);
-        z.Ustaw(":par_RodzajPrzedmiotu", p != nullptr ? p->Rodzaj : u != nullptr ? u->Rodzaj : 0);
-        z.Ustaw(":par_Masa", p != nullptr ? p->Masa : u != nullptr ? u->Masa : -1);
+        z.Ustaw(":par_RodzajPrzedmiotu", !przedmiot     ? 0
+                                         : p != nullptr ? p->Rodzaj
+                                         : u != nullptr ? u->Rodzaj
+                                                        : 0);
+        z.Ustaw(":par_Masa", !przedmiot ? -1 : p != nullptr ? p->Masa : u != nullptr ? u->Masa : -1);
         z.Ustaw(":par_Oplaty", e.Oplaty);
-        z.Ustaw(":par_OplatyKolejnyTermin", e.OplatyKolejnyTermin);
+        z.Ustaw(":par_OplatyKolejnyTermin", kolejnyTermin);
         z.Ustaw(":par_Rabat", e.Rabat);
         UstawTekst(z, ":par_RabatOpis", rabatOpis);
         const bool zwrot = rodzaj == TRodzajZdarzenia::Zwrot || rodzaj == TRodzajZdarzenia::ZwrotCzesciowa;
         z.Ustaw(":par_NrParagonuZwrot", zwrot ? e.DataSprzedazy % 1000 + 1 : 0);
-        if (e.System) {
+        if (!kasjer) {
             z.Ustaw(":par_ID_Kasjera", 0);
             z.UstawNull(":par_Kasjer");
         } else {
@@ -1588,14 +1620,18 @@ private:
             okres_.Ustaw(":par_DataOD", e.Data);
             okres_.Wykonaj();
         } else if (zwrot) {
-            // The returned sale points at its return, and its stock-out period ends.
+            // The stock-out period of the returned sale ends; an item's sale
+            // also points at its return (a whole sale's return leaves the
+            // sale as it was).
             const std::int64_t sprzedaz = idZdarzen_[static_cast<std::size_t>(e.Sprzedaz)];
-            zmiana_.Wyczysc();
-            zmiana_.Dodaj("UPDATE Zdarzenia").Dodaj("SET").Dodaj("ID_Zdarzenia2=:par_ID_Zdarzenia2");
-            zmiana_.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Zdarzenia=:par_ID_Zdarzenia)").Dodaj(")");
-            zmiana_.Ustaw(":par_ID_Zdarzenia2", id);
-            zmiana_.Ustaw(":par_ID_Zdarzenia", sprzedaz);
-            zmiana_.Wykonaj();
+            if (p != nullptr) {
+                zmiana_.Wyczysc();
+                zmiana_.Dodaj("UPDATE Zdarzenia").Dodaj("SET").Dodaj("ID_Zdarzenia2=:par_ID_Zdarzenia2");
+                zmiana_.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Zdarzenia=:par_ID_Zdarzenia)").Dodaj(")");
+                zmiana_.Ustaw(":par_ID_Zdarzenia2", id);
+                zmiana_.Ustaw(":par_ID_Zdarzenia", sprzedaz);
+                zmiana_.Wykonaj();
+            }
             zmiana_.Wyczysc();
             zmiana_.Dodaj("UPDATE SprzedazKonfiskata").Dodaj("SET").Dodaj("DataDO=:par_DataDO");
             zmiana_.Dodaj("WHERE").Dodaj("(").Dodaj("(ID_Zdarzenia=:par_ID_Zdarzenia)").Dodaj(")");

@@ -26,7 +26,7 @@ inline constexpr std::uint64_t kZiarnoGeneratora = 20'250'630;
 
 // Raised whenever the generator writes something new, so that a kept
 // database made by an older one is generated anew.
-inline constexpr int kWersjaGeneratora = 9;
+inline constexpr int kWersjaGeneratora = 10;
 
 // The file every generated folder holds.
 inline constexpr const char* kPlikBazyGeneratora = "Kredana.dpl";

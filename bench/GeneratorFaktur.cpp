@@ -126,8 +126,13 @@ std::vector<TSprzedazDoFaktury> SprzedazeBezZwrotu(TZapytanie& z) {
     z.Dodaj("SELECT").Dodaj("ID_Zdarzenia, ID_Umowy, Data, KwotaPobrana, RodzajPrzedmiotu, Masa, Opis");
     z.Dodaj("FROM Zdarzenia").Dodaj("WHERE").Dodaj("(");
     z.Dodaj("(RodzajZdarzenia IN (:par_SprzedazVATMarza, :par_SprzedazVATMarzaCzesciowa))");
-    z.Dodaj("AND (ID_Zdarzenia2=0)").Dodaj("AND (ID_Faktury=0)").Dodaj("AND (KwotaPobrana>0)").Dodaj(")");
+    z.Dodaj("AND (ID_Zdarzenia2=0)").Dodaj("AND (ID_Faktury=0)").Dodaj("AND (KwotaPobrana>0)");
+    // A whole sale's return ends its stock-out period without marking the sale.
+    z.Dodaj(
+        "AND NOT EXISTS (SELECT 1 FROM SprzedazKonfiskata k WHERE (k.ID_Zdarzenia=Zdarzenia.ID_Zdarzenia)");
+    z.Dodaj("AND (k.DataDO<>:par_DataDO_Otwarty))").Dodaj(")");
     z.Dodaj("ORDER BY Data ASC, Kolejny ASC");
+    z.Ustaw(":par_DataDO_Otwarty", -1);
     z.Ustaw(":par_SprzedazVATMarza", RodzajZdarzeniaDoBazy(TRodzajZdarzenia::SprzedazVATMarza));
     z.Ustaw(":par_SprzedazVATMarzaCzesciowa",
             RodzajZdarzeniaDoBazy(TRodzajZdarzenia::SprzedazVATMarzaCzesciowa));

@@ -226,7 +226,10 @@ TEST_F(TestGenerator, BuyersAndMonthlyNumberedInvoicesOfTheSales) {
                "f.DataWystawienia+2415018.5)"),
         0);
     // A sale taken back is on no invoice; the flags follow the links.
-    EXPECT_EQ(Liczba("SELECT COUNT(*) FROM Zdarzenia WHERE ID_Faktury>0 AND ID_Zdarzenia2>0"), 0);
+    EXPECT_EQ(
+        Liczba("SELECT COUNT(*) FROM Zdarzenia z WHERE ID_Faktury>0 AND (ID_Zdarzenia2>0 OR EXISTS (SELECT "
+               "1 FROM SprzedazKonfiskata k WHERE k.ID_Zdarzenia=z.ID_Zdarzenia AND k.DataDO<>-1))"),
+        0);
     EXPECT_GT(Liczba("SELECT COUNT(*) FROM Umowy WHERE Faktura=1"), 0);
     EXPECT_GT(Liczba("SELECT COUNT(*) FROM Umowy WHERE FakturaCzesciowa=1"), 0);
 }

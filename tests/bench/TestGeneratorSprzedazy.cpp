@@ -168,9 +168,9 @@ TEST_F(TestGeneratorSprzedazy, WholeSalesCardPaymentsAndTheCashBook) {
               0);
     Zadnych({
         {"a whole sale kept has its open period; one taken back, its period closed on the return's day",
-         "SELECT COUNT(*) FROM Zdarzenia s LEFT JOIN Zdarzenia r ON r.ID_Zdarzenia=s.ID_Zdarzenia2 WHERE "
-         "s.RodzajZdarzenia=" +
-             sprzedaz +
+         "SELECT COUNT(*) FROM Zdarzenia s LEFT JOIN Zdarzenia r ON r.ID_Umowy=s.ID_Umowy AND "
+         "r.DataSprzedazy=s.Data AND r.RodzajZdarzenia=" +
+             K(TRodzajZdarzenia::Zwrot) + " WHERE s.RodzajZdarzenia=" + sprzedaz +
              " AND (SELECT COUNT(*) FROM SprzedazKonfiskata o WHERE o.ID_Zdarzenia=s.ID_Zdarzenia "
              "AND o.Typ=" +
              K(TTypSprzedazy::SprzedazVATMarza) +
