@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -30,16 +31,19 @@ TEST(Zegar, DzienIRokZChwili) {
 }
 
 // The default clock reads the local time, not UTC: with a zone fourteen
-// hours ahead, its day and time of day are UTC's plus fourteen hours.
+// hours ahead, its day and time of day are UTC's plus fourteen hours. The
+// bounds come from the clock the program reads: time() reads a coarser clock
+// that can still show the last second just after the program's clock turned.
 TEST(Zegar, DomyslnyCzasLokalny) {
+    using namespace std::chrono;
     const char* poprzednia = std::getenv("TZ");
     const std::optional<std::string> strefa =
         poprzednia ? std::optional<std::string>(poprzednia) : std::nullopt;
     setenv("TZ", "XYZ-14", 1);
     tzset();
-    const std::time_t przed = std::time(nullptr);
+    const auto przed = system_clock::now();
     const double chwila = TZegar{}.Teraz();
-    const std::time_t po = std::time(nullptr);
+    const auto po = system_clock::now();
     if (strefa) {
         setenv("TZ", strefa->c_str(), 1);
     } else {
@@ -47,13 +51,17 @@ TEST(Zegar, DomyslnyCzasLokalny) {
     }
     tzset();
 
-    const auto wZegarze = [](std::time_t t) {
-        t += 14 * 3600;
+    // Milliseconds from day 0 of the program's day numbers, in the zone.
+    const auto wZegarze = [](system_clock::time_point t) {
+        const long long ms = duration_cast<milliseconds>(t.time_since_epoch()).count() + 14LL * 3600 * 1000;
+        const std::time_t sekundy = static_cast<std::time_t>(ms / 1000);
         std::tm utc{};
-        gmtime_r(&t, &utc);
-        return NumerDnia(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday) +
-               ((utc.tm_hour * 60.0 + utc.tm_min) * 60.0 + utc.tm_sec) / 86400.0;
+        gmtime_r(&sekundy, &utc);
+        return NumerDnia(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday) * 86'400'000LL + ms % 86'400'000LL;
     };
-    EXPECT_GE(chwila, wZegarze(przed));
-    EXPECT_LT(chwila, wZegarze(po) + 1.0 / 86400.0);
+    const double dzien = std::floor(chwila);
+    const long long odczyt =
+        static_cast<long long>(dzien) * 86'400'000LL + std::llround((chwila - dzien) * 86'400'000.0);
+    EXPECT_GE(odczyt, wZegarze(przed));
+    EXPECT_LE(odczyt, wZegarze(po));
 }
