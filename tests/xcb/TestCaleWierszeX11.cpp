@@ -1,8 +1,8 @@
 #include "core/KontekstProgramu.h"
-#include "people/Klienci.h"
 #include "people/ui/uKlienci.h"
 #include "platform/Modalne.h"
 #include "platform/Siatka.h"
+#include "tests/support/KlienciTestowi.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/StrazOkna.h"
 #include "tests/support/TestyQt.h"
@@ -51,16 +51,11 @@ private slots:
         QVERIFY2(nowa.Utworz(), nowa.komunikat.c_str());
         TKontekstProgramu kontekst(nowa.baza);
         for (int i = 0; i < kKlienci; ++i) {
-            TPanelKlienta p;
-            p.Nazwisko = "Nowak" + std::to_string(100 + i);
-            p.Imie = "Jan";
-            p.NrDowodu = "ABC" + std::to_string(100000 + i);
-            TZapisKlienta z;
-            QVERIFY(SprawdzDaneKlienta(p, false, z).Pole == TPoleKlienta::Brak);
-            std::int32_t id = 0;
-            std::string komunikat;
-            QVERIFY2(ZapiszKlienta(nowa.baza, kontekst.Dane, z, true, 0, id, {}, komunikat) == 0,
-                     komunikat.c_str());
+            testy::DodajKlienta(nowa.baza, kontekst.Dane, "Nowak" + std::to_string(100 + i), "Jan",
+                                "ABC" + std::to_string(100000 + i));
+            if (QTest::currentTestFailed()) {
+                return;
+            }
         }
 
         TKlienciForm rejestr(kontekst);

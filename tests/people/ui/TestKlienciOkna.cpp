@@ -12,6 +12,7 @@
 #include "platform/Siatka.h"
 #include "platform/Zakonczenie.h"
 #include "tests/support/BazaTestowa.h"
+#include "tests/support/KlienciTestowi.h"
 #include "tests/support/NawigacjaTestowa.h"
 #include "tests/support/NowaBaza.h"
 #include "tests/support/Pisanie.h"
@@ -26,23 +27,6 @@
 
 using namespace kredana;
 namespace skrypt = platforma::skrypt;
-
-namespace {
-// A client written as the register writes one, with an identity card so that
-// no question is asked.
-void DodajKlienta(TBaza& baza, TDaneProgramu& dane, const char* nazwisko, const char* imie,
-                  const char* dowod) {
-    TPanelKlienta p;
-    p.Nazwisko = nazwisko;
-    p.Imie = imie;
-    p.NrDowodu = dowod;
-    TZapisKlienta z;
-    QVERIFY(SprawdzDaneKlienta(p, false, z).Pole == TPoleKlienta::Brak);
-    std::int32_t id = 0;
-    std::string komunikat;
-    QVERIFY2(ZapiszKlienta(baza, dane, z, true, 0, id, {}, komunikat) == 0, komunikat.c_str());
-}
-} // namespace
 
 // The register and the search as a cashier uses them, by keys only.
 class TestKlienciOkna : public QObject {
@@ -207,9 +191,9 @@ private slots:
         TBaza& baza = nowa.baza;
         TKontekstProgramu kontekst(baza);
         TDaneProgramu& dane = kontekst.Dane;
-        DodajKlienta(baza, dane, "Abacki", "Jan", "ABC123456");
-        DodajKlienta(baza, dane, "Zięba", "Ola", "ABD123456");
-        DodajKlienta(baza, dane, "Żak", "Ewa", "ABE123456");
+        testy::DodajKlienta(baza, dane, "Abacki", "Jan", "ABC123456");
+        testy::DodajKlienta(baza, dane, "Zięba", "Ola", "ABD123456");
+        testy::DodajKlienta(baza, dane, "Żak", "Ewa", "ABE123456");
 
         TKlienciForm rejestr(kontekst);
         platforma::OczekujOkna([&](QDialog* okno) {
