@@ -1,28 +1,64 @@
 #include "platform/CaleWiersze.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
 
 namespace platforma {
 
+namespace {
+
+// Puts the rows' offset at the top row's position where the view left it
+// anywhere else.
+void DosunDoGornegoWiersza(QTableView* siatka) {
+    if (siatka->verticalScrollMode() != QAbstractItemView::ScrollPerItem) {
+        return;
+    }
+    QHeaderView* wiersze = siatka->verticalHeader();
+    const int przed = wiersze->offset();
+    wiersze->setOffsetToSectionPosition(siatka->verticalScrollBar()->value());
+    if (wiersze->offset() != przed) {
+        siatka->viewport()->update();
+    }
+}
+
+// The view's own layout (after a model reset, rows added or taken, a resize,
+// a show) puts the last row back at the bottom at the end of the list without
+// a word from the scroll bar. Every such layout ends by starting the view's
+// zero timer that fetches more rows, so the rows are put back on its event,
+// after the layout; and before each paint, so that no picture shows the top
+// row cut in between.
+class TStrazWierszy : public QObject {
+public:
+    explicit TStrazWierszy(QTableView* siatka) : QObject(siatka), siatka(siatka) {}
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
+        const QEvent::Type typ = zdarzenie->type();
+        if ((obiekt == siatka && typ == QEvent::Timer) ||
+            (obiekt == siatka->viewport() && typ == QEvent::Paint)) {
+            DosunDoGornegoWiersza(siatka);
+        }
+        return false;
+    }
+
+private:
+    QTableView* siatka;
+};
+
+} // namespace
+
 void TrzymajCaleWiersze(QTableView* siatka) {
     QScrollBar* pasek = siatka->verticalScrollBar();
     // Runs after the view's own handling of the scroll bar (connected when
     // the view was made), so it has the last word on where the rows stand.
-    const auto dosunDoGornegoWiersza = [siatka, pasek] {
-        QHeaderView* wiersze = siatka->verticalHeader();
-        if (siatka->verticalScrollMode() != QAbstractItemView::ScrollPerItem) {
-            return;
-        }
-        const int przed = wiersze->offset();
-        wiersze->setOffsetToSectionPosition(pasek->value());
-        if (wiersze->offset() != przed) {
-            siatka->viewport()->update();
-        }
-    };
-    QObject::connect(pasek, &QScrollBar::valueChanged, siatka, dosunDoGornegoWiersza);
-    QObject::connect(pasek, &QScrollBar::rangeChanged, siatka, dosunDoGornegoWiersza);
+    const auto dosun = [siatka] { DosunDoGornegoWiersza(siatka); };
+    QObject::connect(pasek, &QScrollBar::valueChanged, siatka, dosun);
+    QObject::connect(pasek, &QScrollBar::rangeChanged, siatka, dosun);
+    auto* straz = new TStrazWierszy(siatka);
+    siatka->installEventFilter(straz);
+    siatka->viewport()->installEventFilter(straz);
 }
 
 } // namespace platforma

@@ -2,25 +2,41 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QStyleOption>
 
 namespace platforma {
+
+QString SciezkaPogrubionejTahomy() {
+    return QCoreApplication::applicationDirPath() +
+           QStringLiteral("/../share/kredana/tahomabd-pogrubiona.ttf");
+}
 
 namespace {
 
 void ZarejestrujCzcionki() {
     // The windows are laid out for Tahoma. Debian's fonts-wine carries
     // metric-compatible faces, but in Wine's own folder, which fontconfig does
-    // not search; where the package is missing the substitutes below stand in.
-    for (const char* plik : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-        if (QFile::exists(plik)) {
-            QFontDatabase::addApplicationFont(plik);
-        }
+    // not search; where the package is missing the substitutes below stand in,
+    // the bold with them, so the bold face is registered only beside the
+    // regular one.
+    const QString wine = QStringLiteral("/usr/share/wine/fonts/");
+    if (!QFile::exists(wine + QStringLiteral("tahoma.ttf"))) {
+        return;
     }
+    QFontDatabase::addApplicationFont(wine + QStringLiteral("tahoma.ttf"));
+    // Its bold face holds the regular outlines under wider advances and draws
+    // thin letters spread wide; the build derives from it one whose outlines
+    // are thickened at the same advances, which stands in for it here.
+    const QString pogrubiona = SciezkaPogrubionejTahomy();
+    QFontDatabase::addApplicationFont(QFile::exists(pogrubiona) ? pogrubiona
+                                                                : wine + QStringLiteral("tahomabd.ttf"));
 }
 
 // Fusion keeps 4 pixels on each side of a column title; the windows' narrow
@@ -34,6 +50,25 @@ public:
             return 2;
         }
         return QProxyStyle::pixelMetric(miara, opcja, widzet);
+    }
+    // Grid titles and fixed cells stand on the fixed colour, flat, as the
+    // grids that paint their own fixed rows draw it, not on Fusion's gradient;
+    // the lines between them in the same colour as those grids' lines.
+    void drawControl(ControlElement element, const QStyleOption* opcja, QPainter* malarz,
+                     const QWidget* widzet) const override {
+        if (element != CE_HeaderSection && element != CE_HeaderEmptyArea) {
+            QProxyStyle::drawControl(element, opcja, malarz, widzet);
+            return;
+        }
+        const QRect r = opcja->rect;
+        malarz->fillRect(r, opcja->palette.color(QPalette::Button));
+        if (element == CE_HeaderSection) {
+            malarz->save();
+            malarz->setPen(opcja->palette.color(QPalette::Mid));
+            malarz->drawLine(r.bottomLeft(), r.bottomRight());
+            malarz->drawLine(r.topRight(), r.bottomRight());
+            malarz->restore();
+        }
     }
     int styleHint(StyleHint wskazowka, const QStyleOption* opcja, const QWidget* widzet,
                   QStyleHintReturn* zwrot) const override {

@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 class QApplication;
 
 namespace platforma {
@@ -9,9 +11,14 @@ namespace platforma {
 // for Tahoma: the faces of Debian's fonts-wine are registered with the
 // program, Tahoma 8 is the font of every window that names none, and where
 // the faces are missing "Tahoma", like "Courier New", is mapped to installed
-// faces. Column titles keep 2 pixels on each side, not Fusion's 4; password
+// faces. Column titles keep 2 pixels on each side, not Fusion's 4, and
+// stand, like fixed cells, on the flat fixed colour (QPalette::Button); password
 // edits mask with "*".
 void UstawStylAplikacji(QApplication& aplikacja);
+
+// The bold Tahoma derived by the build (thickened outlines at the advances of
+// fonts-wine's bold face), in share/kredana beside the executables' folder.
+QString SciezkaPogrubionejTahomy();
 
 inline constexpr unsigned kKolorFokusu = 0xC4DBF4;    // RGB
 inline constexpr unsigned kKolorBezFokusu = 0xD3D3D3; // RGB

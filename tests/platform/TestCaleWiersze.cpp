@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QStringListModel>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -16,38 +16,71 @@ namespace {
 
 enum class Rodzaj { JedenStaly, DwaStale, PozaSiatka };
 
-// A grid of the given kind whose rows' area is wysokoscObszaru pixels high.
-std::unique_ptr<QTableView> Siatka(Rodzaj rodzaj, int wysokoscWiersza, int iloscWierszy,
-                                   int wysokoscObszaru) {
-    std::unique_ptr<QTableView> siatka;
+// A grid of the given kind whose rows' area is wysokoscObszaru pixels high,
+// with the ways its list changes under it.
+struct TSiatkaTestu {
+    std::unique_ptr<QTableView> widok;
+    std::shared_ptr<int> ilosc = std::make_shared<int>(0);
+    QStringListModel* lista = nullptr; // of the grid not built on TSiatka
+
+    // The list read again whole, as a window reloads it.
+    void Przeladuj() {
+        if (lista) {
+            lista->setStringList(lista->stringList());
+        } else {
+            static_cast<platforma::TSiatka*>(widok.get())->Model()->Odswiez();
+        }
+    }
+    void Dopisz(int ile) {
+        if (lista) {
+            lista->insertRows(*ilosc, ile);
+            *ilosc += ile;
+        } else {
+            static_cast<platforma::TSiatka*>(widok.get())->Model()->Dopisz(ile, [&] { *ilosc += ile; });
+        }
+    }
+};
+
+TSiatkaTestu Siatka(Rodzaj rodzaj, int wysokoscWiersza, int iloscWierszy, int wysokoscObszaru) {
+    TSiatkaTestu siatka;
+    *siatka.ilosc = iloscWierszy;
     if (rodzaj == Rodzaj::PozaSiatka) {
-        auto* tabela = new QTableWidget(iloscWierszy, 2);
+        auto* tabela = new QTableView;
+        QStringList wiersze;
+        for (int i = 0; i < iloscWierszy; ++i) {
+            wiersze << QString::number(i);
+        }
+        siatka.lista = new QStringListModel(wiersze, tabela);
+        tabela->setModel(siatka.lista);
         tabela->verticalHeader()->hide();
         tabela->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         tabela->verticalHeader()->setDefaultSectionSize(wysokoscWiersza);
+        tabela->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         platforma::TrzymajCaleWiersze(tabela);
-        siatka.reset(tabela);
+        siatka.widok.reset(tabela);
     } else {
         auto* s = new platforma::TSiatka(nullptr, wysokoscWiersza, 19);
         if (rodzaj == Rodzaj::DwaStale) {
             auto* naglowek = new platforma::TNaglowekSiatki(s, 19);
             naglowek->UstawWierszSumy(19);
         }
-        s->Model()->IloscWierszy = [iloscWierszy] { return iloscWierszy; };
+        s->Model()->IloscWierszy = [ilosc = siatka.ilosc] { return *ilosc; };
         s->Model()->Tekst = [](int w, int k) { return QString("%1/%2").arg(w).arg(k); };
         s->UstawKolumny({{"A", 80, Qt::AlignLeft, {}}, {"B", 80, Qt::AlignRight, {}}});
-        siatka.reset(s);
+        siatka.widok.reset(s);
     }
-    siatka->resize(200, 300);
-    siatka->show();
-    siatka->resize(200, 300 + wysokoscObszaru - siatka->viewport()->height());
+    QTableView* widok = siatka.widok.get();
+    widok->resize(200, 300);
+    widok->show();
+    widok->resize(200, 300 + wysokoscObszaru - widok->viewport()->height());
     return siatka;
 }
 
 } // namespace
 
 // A grid that scrolls by rows shows whole rows from its top row down, however
-// it reaches the end of its list; the room under the last row stays empty.
+// it reaches the end of its list and however it is laid out again there; the
+// room under the last row stays empty.
 class TestCaleWiersze : public QObject {
     Q_OBJECT
 private slots:
@@ -72,7 +105,8 @@ private slots:
             {"poza siatka, 20, reszta", Rodzaj::PozaSiatka, 20, 9 * 20 + 11},
         };
         for (const TSiatkaPrzypadku& s : siatki) {
-            for (const char* sposob : {"CTRL+END", "PGDN", "kod", "pasek", "kolko", "gorny"}) {
+            for (const char* sposob : {"CTRL+END", "PGDN", "kod", "pasek", "kolko", "gorny", "przeladowana",
+                                       "dopisane", "pokazana"}) {
                 QTest::addRow("%s, %s", s.nazwa, sposob)
                     << static_cast<int>(s.rodzaj) << s.wiersz << s.obszar << QString(sposob);
             }
@@ -83,47 +117,70 @@ private slots:
         QFETCH(int, wysokoscWiersza);
         QFETCH(int, wysokoscObszaru);
         QFETCH(QString, sposob);
-        constexpr int kWiersze = 40;
-        const auto siatka = Siatka(static_cast<Rodzaj>(rodzaj), wysokoscWiersza, kWiersze, wysokoscObszaru);
+        TSiatkaTestu doTestu = Siatka(static_cast<Rodzaj>(rodzaj), wysokoscWiersza, 40, wysokoscObszaru);
+        QTableView* siatka = doTestu.widok.get();
         QCOMPARE(siatka->viewport()->height(), wysokoscObszaru);
         siatka->setFocus();
         siatka->setCurrentIndex(siatka->model()->index(0, 0));
         QScrollBar* pasek = siatka->verticalScrollBar();
+        const auto ctrlEnd = [siatka] { QTest::keyClick(siatka, Qt::Key_End, Qt::ControlModifier); };
         if (sposob == "CTRL+END") {
-            QTest::keyClick(siatka.get(), Qt::Key_End, Qt::ControlModifier);
+            ctrlEnd();
         } else if (sposob == "PGDN") {
-            for (int i = 0; i < kWiersze && siatka->currentIndex().row() < kWiersze - 1; ++i) {
-                QTest::keyClick(siatka.get(), Qt::Key_PageDown);
+            for (int i = 0; i < 40 && siatka->currentIndex().row() < 39; ++i) {
+                QTest::keyClick(siatka, Qt::Key_PageDown);
             }
         } else if (sposob == "kod") {
-            const QModelIndex ostatni = siatka->model()->index(kWiersze - 1, 0);
+            const QModelIndex ostatni = siatka->model()->index(39, 0);
             siatka->setCurrentIndex(ostatni);
             siatka->scrollTo(ostatni);
         } else if (sposob == "pasek") {
             pasek->setSliderPosition(pasek->maximum());
         } else if (sposob == "kolko") {
             const QPointF srodek = QRectF(siatka->viewport()->rect()).center();
-            for (int i = 0; i < kWiersze; ++i) {
+            for (int i = 0; i < 40; ++i) {
                 QWheelEvent kolko(srodek, siatka->viewport()->mapToGlobal(srodek), {}, {0, -120},
                                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
                 QApplication::sendEvent(siatka->viewport(), &kolko);
             }
-        } else {
+        } else if (sposob == "gorny") {
             // A remembered top row set again, beyond what the list can show.
-            pasek->setValue(kWiersze);
+            pasek->setValue(40);
+        } else {
+            // At the end, the view lays itself out again: it hears nothing
+            // from the scroll bar, whose value and range stay.
+            ctrlEnd();
+            const int gornyPrzed = pasek->value();
+            if (sposob == "przeladowana") {
+                // Read again whole, then its remembered top row set again.
+                doTestu.Przeladuj();
+                pasek->setValue(gornyPrzed);
+            } else if (sposob == "dopisane") {
+                // The rest of a list read in portions, then its new end
+                // asked for before the view has laid the rows out.
+                doTestu.Dopisz(5);
+                ctrlEnd();
+            } else {
+                siatka->hide();
+                QTest::qWait(10);
+                siatka->show();
+            }
+            QVERIFY(QTest::qWaitForWindowExposed(siatka));
+            QTest::qWait(10);
         }
+        const int wiersze = *doTestu.ilosc;
         QCOMPARE(pasek->value(), pasek->maximum());
         const int caleWiersze = wysokoscObszaru / wysokoscWiersza;
         const int gorny = siatka->rowAt(0);
-        QCOMPARE(gorny, kWiersze - caleWiersze);
+        QCOMPARE(gorny, wiersze - caleWiersze);
         QCOMPARE(siatka->visualRect(siatka->model()->index(gorny, 0)).top(), 0);
-        const QRect ostatni = siatka->visualRect(siatka->model()->index(kWiersze - 1, 0));
+        const QRect ostatni = siatka->visualRect(siatka->model()->index(wiersze - 1, 0));
         QVERIFY2(
             ostatni.bottom() < wysokoscObszaru,
             qPrintable(QString("the last row ends at %1 of %2").arg(ostatni.bottom()).arg(wysokoscObszaru)));
         // Back to the first row from the last, it starts at the top again.
-        siatka->setCurrentIndex(siatka->model()->index(kWiersze - 1, 0));
-        QTest::keyClick(siatka.get(), Qt::Key_Home, Qt::ControlModifier);
+        siatka->setCurrentIndex(siatka->model()->index(wiersze - 1, 0));
+        QTest::keyClick(siatka, Qt::Key_Home, Qt::ControlModifier);
         QCOMPARE(siatka->rowAt(0), 0);
         QCOMPARE(siatka->visualRect(siatka->model()->index(0, 0)).top(), 0);
     }

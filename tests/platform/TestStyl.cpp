@@ -1,4 +1,5 @@
 #include "platform/PodgladHasla.h"
+#include "platform/Styl.h"
 #include "tests/support/TestyQt.h"
 
 #include <QDialog>
@@ -7,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QTest>
 
 // The look the program gives every window, as it sets up the application.
@@ -48,6 +51,36 @@ private slots:
         const auto* jej = new QLabel(QString::fromUtf8("Kwota umowy:"), &wlasne);
         QCOMPARE(jej->font().family(), QString("Courier New"));
         QCOMPARE(jej->font().pixelSize(), 16);
+    }
+
+    // Where fonts-wine is installed, bold Tahoma is drawn from the face the
+    // build derived from its bold file: strokes 140 of 2048 units wider
+    // sideways (about 7 pixels at 100), every advance as it was.
+    void pogrubionaTahoma() {
+        const QString zrodlo = "/usr/share/wine/fonts/tahomabd.ttf";
+        if (!QFile::exists("/usr/share/wine/fonts/tahoma.ttf")) {
+            QSKIP("fonts-wine is not installed");
+        }
+        QVERIFY2(QFile::exists(platforma::SciezkaPogrubionejTahomy()),
+                 qPrintable(platforma::SciezkaPogrubionejTahomy()));
+        QFont gruba("Tahoma");
+        gruba.setPixelSize(100);
+        gruba.setBold(true);
+        const QRawFont uzyta = QRawFont::fromFont(gruba);
+        const QRawFont pierwotna(zrodlo, 100);
+        QVERIFY(uzyta.isValid() && pierwotna.isValid());
+        QCOMPARE(uzyta.familyName(), QString("Tahoma"));
+        QCOMPARE(uzyta.styleName(), QString("Bold"));
+        for (const QString litera : {"l", "N", "o"}) {
+            const quint32 znakUzyty = uzyta.glyphIndexesForString(litera).value(0);
+            const quint32 znakPierwotny = pierwotna.glyphIndexesForString(litera).value(0);
+            const double grubsza = uzyta.pathForGlyph(znakUzyty).boundingRect().width() -
+                                   pierwotna.pathForGlyph(znakPierwotny).boundingRect().width();
+            QVERIFY2(grubsza > 6 && grubsza < 8,
+                     qPrintable(QString("%1: %2 px wider").arg(litera).arg(grubsza)));
+            QCOMPARE(uzyta.advancesForGlyphIndexes({znakUzyty}).value(0).x(),
+                     pierwotna.advancesForGlyphIndexes({znakPierwotny}).value(0).x());
+        }
     }
 };
 

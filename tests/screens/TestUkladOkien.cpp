@@ -75,6 +75,7 @@
 #include "tests/support/BazaTestowa.h"
 #include "tests/support/StanowiskoTestowe.h"
 #include "tests/support/TestyQt.h"
+#include "tests/support/TloTytulow.h"
 #include "tests/support/UkladOkna.h"
 #include "tests/support/Zrzut.h"
 
@@ -183,8 +184,8 @@ Q_DECLARE_METATYPE(TKolumnySiatki)
 
 // Every window as a cashier first sees it, with the Tahoma of the workstation
 // where it is installed: each caption, label, button text, column title and
-// cell fits its control, and no two controls lie over each other unless the
-// window means them to.
+// cell fits its control, no two controls lie over each other unless the
+// window means them to, and the grids' titles stand on the flat fixed colour.
 class TestUkladOkien : public QObject {
     Q_OBJECT
     testy::TStanowiskoTestowe stanowisko;
@@ -470,7 +471,7 @@ private slots:
         }
         QTest::qWait(50);
         testy::ZapiszZrzut(okno, QString("uklad-") + QTest::currentDataTag());
-        const QStringList bledy = testy::BledyUkladu(okno, kZamierzone);
+        const QStringList bledy = testy::BledyUkladu(okno, kZamierzone) + testy::BledyTlaTytulow(okno);
         QVERIFY2(bledy.isEmpty(), qPrintable("\n" + bledy.join('\n')));
     }
 };
