@@ -26,6 +26,22 @@ void TekstOdGory(QPainter* malarz, const QRect& komorka, int y, Qt::Alignment wy
     malarz->drawText(x, y + miara.ascent(), tekst);
 }
 
+bool MiesciSieWKomorce(const QFontMetrics& miara, const QString& tekst, int szerokosc,
+                       Qt::Alignment wyrownanie) {
+    // Centred, a pixel free of each line; otherwise 4 pixels in from the
+    // line it is aligned to and clear of the other.
+    const int zajete = wyrownanie.testFlag(Qt::AlignHCenter) ? 2 : 4 + 1;
+    return miara.horizontalAdvance(tekst) + zajete <= szerokosc;
+}
+
+QFont ZmniejszonaDoMiejsca(QFont czcionka, double najmniejsza,
+                           const std::function<bool(const QFontMetrics&)>& miesci) {
+    while (!miesci(QFontMetrics(czcionka)) && czcionka.pointSizeF() > najmniejsza) {
+        czcionka.setPointSizeF(czcionka.pointSizeF() - 0.5);
+    }
+    return czcionka;
+}
+
 TNaglowekSiatki::TNaglowekSiatki(QTableView* siatka, int wysokoscTytulow)
     : QHeaderView(Qt::Horizontal, siatka), wysokoscTytulow(wysokoscTytulow) {
     setFont(siatka->font());
@@ -45,6 +61,34 @@ void TNaglowekSiatki::UstawTytulyPogrubione(bool pogrubione) {
 void TNaglowekSiatki::UstawCzcionkeSumy(const QFont& czcionka) {
     czcionkaSumy = czcionka;
     viewport()->update();
+}
+
+void TNaglowekSiatki::UstawZmniejszanieSum(double najmniejsza) {
+    najmniejszaSuma = najmniejsza;
+    viewport()->update();
+}
+
+QFont TNaglowekSiatki::CzcionkaSumy(int sekcja) const {
+    const QFont czcionka = czcionkaSumy.value_or(font());
+    if (sekcja == 0 || najmniejszaSuma <= 0) {
+        return czcionka;
+    }
+    const QString tekst = TekstSumy(sekcja);
+    const int szerokosc = sectionSize(sekcja);
+    const Qt::Alignment wyrownanie = WyrownanieSumy(sekcja);
+    return ZmniejszonaDoMiejsca(czcionka, najmniejszaSuma, [&](const QFontMetrics& miara) {
+        return MiesciSieWKomorce(miara, tekst, szerokosc, wyrownanie);
+    });
+}
+
+QString TNaglowekSiatki::TekstSumy(int sekcja) const {
+    const auto i = static_cast<std::size_t>(sekcja - 1);
+    return i < sumy.Teksty.size() ? sumy.Teksty[i] : QStringLiteral("-");
+}
+
+Qt::Alignment TNaglowekSiatki::WyrownanieSumy(int sekcja) const {
+    const auto i = static_cast<std::size_t>(sekcja - 1);
+    return i < wyrownaniaSumy.size() ? wyrownaniaSumy[i] : Qt::AlignRight;
 }
 
 void TNaglowekSiatki::UstawWierszSumy(int wysokosc) {
@@ -96,17 +140,15 @@ void TNaglowekSiatki::paintSection(QPainter* malarz, const QRect& obszar, int se
         malarz->setPen(palette().color(QPalette::Mid));
         malarz->drawRect(suma.adjusted(0, 0, -1, -1));
         malarz->setPen(Qt::black);
-        const QFont sumowa = czcionkaSumy.value_or(font());
+        const QFont sumowa = CzcionkaSumy(sekcja);
         malarz->setFont(sumowa);
         const int y = suma.top() + suma.height() / 2 - QFontMetrics(sumowa).height() / 2;
         if (sekcja == 0) {
             TekstOdGory(malarz, suma, y, sumy.WyrownanieEtykiety, sumy.Etykieta);
             TekstOdGory(malarz, suma, y, Qt::AlignRight, sumy.Ilosc);
         } else {
-            const auto i = static_cast<std::size_t>(sekcja - 1);
-            malarz->setPen(Kolor(sumy.Kolory, i));
-            TekstOdGory(malarz, suma, y, i < wyrownaniaSumy.size() ? wyrownaniaSumy[i] : Qt::AlignRight,
-                        i < sumy.Teksty.size() ? sumy.Teksty[i] : QStringLiteral("-"));
+            malarz->setPen(Kolor(sumy.Kolory, static_cast<std::size_t>(sekcja - 1)));
+            TekstOdGory(malarz, suma, y, WyrownanieSumy(sekcja), TekstSumy(sekcja));
         }
     }
     malarz->restore();

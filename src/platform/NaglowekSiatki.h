@@ -4,9 +4,11 @@
 #include <QHeaderView>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
+class QFontMetrics;
 class QPainter;
 class QTableView;
 
@@ -28,6 +30,17 @@ struct TWierszSumy {
 void TekstOdGory(QPainter* malarz, const QRect& komorka, int y, Qt::Alignment wyrownanie,
                  const QString& tekst);
 
+// Whether a text written as TekstOdGory writes it into a cell of that width
+// stays inside the cell's lines, a pixel wide at each side.
+bool MiesciSieWKomorce(const QFontMetrics& miara, const QString& tekst, int szerokosc,
+                       Qt::Alignment wyrownanie);
+
+// The font (sized in points) made smaller half a point at a time, down to
+// najmniejsza points, until miesci holds for it; as it is where it already
+// does. At the smallest size it is returned whether the texts fit or not.
+QFont ZmniejszonaDoMiejsca(QFont czcionka, double najmniejsza,
+                           const std::function<bool(const QFontMetrics&)>& miesci);
+
 // The fixed rows of a grid drawn in its header, in the fixed colour: the
 // column titles, bold and centred (a title with "\n" in two lines around the
 // row's middle), and, when the grid has one, the second fixed row below them
@@ -46,6 +59,12 @@ public:
     void UstawWierszSumy(int wysokosc);
     // The second row written in a font of its own; by default the header's.
     void UstawCzcionkeSumy(const QFont& czcionka);
+    // A text of the second row (from the second column on) that would not
+    // stand inside its column's lines in that font is written in it made
+    // smaller until it does, down to najmniejsza points; 0, the default: never.
+    void UstawZmniejszanieSum(double najmniejsza);
+    // The font the second row's text of a column is written in.
+    QFont CzcionkaSumy(int sekcja) const;
     void UstawSumy(TWierszSumy sumy);
     const TWierszSumy& Sumy() const { return sumy; }
     // Column titles drawn in their own colours (per column, black where not given).
@@ -58,10 +77,14 @@ protected:
     void paintSection(QPainter* malarz, const QRect& obszar, int sekcja) const override;
 
 private:
+    QString TekstSumy(int sekcja) const;
+    Qt::Alignment WyrownanieSumy(int sekcja) const;
+
     int wysokoscTytulow;
     int wysokoscSumy = 0; // 0: no second row
     bool tytulyPogrubione = true;
     std::optional<QFont> czcionkaSumy;
+    double najmniejszaSuma = 0;
     TWierszSumy sumy;
     std::vector<QColor> koloryTytulow;
     std::vector<Qt::Alignment> wyrownaniaSumy;

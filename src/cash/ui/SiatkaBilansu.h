@@ -4,11 +4,11 @@
 
 namespace kredana {
 
-// The grid of the cash views: under its titles a fixed totals row (bold, in
-// the titles' colours), drawn in the header, so that it never scrolls and no
-// key or click selects it; the data rows below count from 0. LEFT and RIGHT,
-// and UP and DOWN with CTRL, do nothing; Enter and a double click on a data
-// row report that row.
+// The grid of the cash views: under its titles a fixed totals row (bold by
+// default, in the titles' colours), drawn in the header, so that it never
+// scrolls and no key or click selects it; the data rows below count from 0.
+// LEFT and RIGHT, and UP and DOWN with CTRL, do nothing; Enter and a double
+// click on a data row report that row.
 class TSiatkaBilansu : public platforma::TSiatka {
     Q_OBJECT
 public:

@@ -26,9 +26,7 @@ const std::vector<int> kSzerokosci = {69, 74, 74, 77, 77, 74, 74, 74, 74, 74, 74
 // With the scroll bar: narrower amount columns leave it room.
 const std::vector<int> kSzerokosciZPaskiem = {69, 73, 73, 77, 77, 71, 73, 71, 71, 73, 71, 73, 73};
 
-// A caption stands inside its column's lines, one pixel on each side; the
-// smallest caption font.
-constexpr int kLinieKolumny = 2;
+// The smallest font of a caption or a total.
 constexpr double kNajmniejszyNaglowek = 6.0;
 
 // The grid's columns 2 to 11 in the order of the cash-book columns.
@@ -94,21 +92,25 @@ TBilansWielodniowyForm::TBilansWielodniowyForm(TKontekstProgramu& kontekst_, QWi
     siatka->Naglowek()->UstawTytulyPogrubione(false);
     QFont normalna = siatka->horizontalHeader()->font();
     normalna.setBold(false);
-    const auto miesci = [&](const QFont& f) {
-        const QFontMetrics m(f);
+    normalna = platforma::ZmniejszonaDoMiejsca(normalna, kNajmniejszyNaglowek, [&](const QFontMetrics& m) {
         for (std::size_t k = 0; k < kSzerokosci.size(); ++k) {
             const int szerokosc = std::min(kSzerokosci[k], kSzerokosciZPaskiem[k]);
-            if (m.horizontalAdvance(QString::fromUtf8(naglowki[k])) + kLinieKolumny > szerokosc) {
+            if (!platforma::MiesciSieWKomorce(m, QString::fromUtf8(naglowki[k]), szerokosc,
+                                              Qt::AlignHCenter)) {
                 return false;
             }
         }
         return true;
-    };
-    while (!miesci(normalna) && normalna.pointSizeF() > kNajmniejszyNaglowek) {
-        normalna.setPointSizeF(normalna.pointSizeF() - 0.5);
-    }
+    });
     siatka->horizontalHeader()->setFont(normalna);
     siatka->horizontalHeader()->viewport()->setFont(normalna);
+    // The totals in the grid's font in normal weight too; a total too long
+    // for its column's lines (years of a busy branch) is written smaller by
+    // the same rule, each on its own, never over its neighbour.
+    QFont sumy = siatka->font();
+    sumy.setBold(false);
+    siatka->Naglowek()->UstawCzcionkeSumy(sumy);
+    siatka->Naglowek()->UstawZmniejszanieSum(kNajmniejszyNaglowek);
     connect(siatka, &TSiatkaBilansu::WybranoWiersz, this, &TBilansWielodniowyForm::PokazDzien);
 
     auto* raport = new QPushButton("[F3] Wydruk raportu", this);

@@ -17,6 +17,8 @@
 #include "tests/support/Zrzut.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -34,6 +36,8 @@ namespace {
 const int kDzien = NumerDnia(2015, 3, 7);
 const int kDzienPelny = kDzien + 2;
 constexpr int kZdarzeniaDniaPelnego = 45;
+// A day of a branch's totals over years, far from the other days.
+const int kDzienDuzychSum = kDzien - 100;
 
 void Wykonaj(TBaza& baza, const std::string& sql) {
     TZapytanie w(baza.Polaczenie);
@@ -126,6 +130,13 @@ private slots:
         }
         Zdarzenie(baza, 4 + kZdarzeniaDniaPelnego, 2, R::Odbior, 300000000, 310000000, 0, 0, nullptr,
                   kDzienPelny);
+        // Eight to ten digits beside a short one and one of two digits.
+        Wykonaj(baza,
+                "INSERT INTO Bilans (Data, KwotaUmow, KwotaOdebranychUmow, Oplaty, KP, KW, PlatnoscKarta) "
+                "VALUES (" +
+                    std::to_string(kDzienDuzychSum) +
+                    ", 123456789000000, 67018981000000, 12000000, 979527100000000, 1792569500000000, "
+                    "999999999990000)");
     }
 
     void widokDnia() {
@@ -299,6 +310,63 @@ private slots:
         QTest::keyClick(siatka, Qt::Key_Down);
         QTest::keyClick(siatka, Qt::Key_Return);
         QCOMPARE(dzien, kDzien);
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    }
+
+    // The totals in normal weight, each inside its column's lines: one too
+    // long for them is written smaller, one that fits keeps the grid's font;
+    // in the wider columns and in those narrowed for the scroll bar.
+    void sumyWKolumnach_data() {
+        QTest::addColumn<int>("dni");
+        QTest::newRow("bez paska") << 3;
+        QTest::newRow("z paskiem") << 40;
+    }
+    void sumyWKolumnach() {
+        QFETCH(int, dni);
+        TBilansWielodniowyForm okno(*stanowisko->kontekst);
+        okno.UstawOkres(kDzienDuzychSum - dni + 1, kDzienDuzychSum);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        TSiatkaBilansu* siatka = okno.Siatka();
+        QTRY_COMPARE(siatka->Model()->rowCount(), dni);
+        platforma::TNaglowekSiatki* naglowek = siatka->Naglowek();
+        const std::vector<QString>& teksty = naglowek->Sumy().Teksty;
+        QCOMPARE(teksty[1], QString("123456789,00"));
+        QCOMPARE(teksty[7], QString("1792569500,00"));
+        QCOMPARE(siatka->columnWidth(8), dni > 28 ? 71 : 74);
+        const QFont siatki = siatka->font();
+        for (int k = 1; k <= 12; ++k) {
+            const QString& tekst = teksty[static_cast<std::size_t>(k - 1)];
+            const QFont czcionka = naglowek->CzcionkaSumy(k);
+            const int szerokosc = siatka->columnWidth(k);
+            // 4 pixels in from the right line and clear of the left one.
+            const int zajete = QFontMetrics(czcionka).horizontalAdvance(tekst) + 4 + 1;
+            QVERIFY2(!czcionka.bold() && zajete <= szerokosc,
+                     qPrintable(QString("column %1: \"%2\" %3 in %4 pixels of %5")
+                                    .arg(k)
+                                    .arg(tekst, czcionka.bold() ? "bold" : "normal")
+                                    .arg(zajete)
+                                    .arg(szerokosc)));
+            if (QFontMetrics(siatki).horizontalAdvance(tekst) + 4 + 1 <= szerokosc) {
+                QCOMPARE(QFontInfo(czcionka).pixelSize(), QFontInfo(siatki).pixelSize());
+            }
+        }
+        // As painted: no ink on the two lines between neighbouring columns,
+        // nor on the pixel before them, which a total ending 4 pixels in
+        // never reaches and one running over from the right crosses.
+        const QImage obraz = naglowek->grab().toImage();
+        const int gora = naglowek->WysokoscTytulow() + 1, wysokosc = naglowek->height() - gora - 1;
+        for (int k = 1; k <= 13; ++k) {
+            const int linia = naglowek->viewport()->geometry().left() +
+                              (k < 13 ? naglowek->sectionViewportPosition(k)
+                                      : naglowek->sectionViewportPosition(12) + naglowek->sectionSize(12));
+            const QRect tusz = testy::Tusz(obraz, QRect(linia - 2, gora, 3, wysokosc));
+            QVERIFY2(
+                tusz.isEmpty(),
+                qPrintable(
+                    QString("ink at the line before column %1: %2").arg(k).arg(testy::OpisProstokata(tusz))));
+        }
+        testy::ZapiszZrzut(&okno, QString("bilans_wielodniowy_sumy_%1").arg(dni));
         QTest::keyClick(&okno, Qt::Key_Escape);
     }
 };
