@@ -17,6 +17,22 @@ namespace {
 std::vector<QPointer<QEventLoop>> petle;
 std::deque<std::function<void(QDialog*)>> oczekiwane;
 std::function<void(QDialog*)> poObsludze;
+std::function<QByteArray()> zakres;
+QByteArray zakresKolejki;
+
+// The queue as the current stretch of the run sees it: every use goes through
+// here, so that what an earlier stretch left is gone before anything reads,
+// takes or adds a handler.
+std::deque<std::function<void(QDialog*)>>& Oczekiwane() {
+    if (zakres) {
+        QByteArray teraz = zakres();
+        if (teraz != zakresKolejki) {
+            oczekiwane.clear();
+            zakresKolejki = std::move(teraz);
+        }
+    }
+    return oczekiwane;
+}
 } // namespace
 
 int PokazModalnie(QDialog* okno) {
@@ -39,9 +55,9 @@ int PokazModalnie(QDialog* okno) {
     if (QApplication::activeWindow() != okno) {
         QApplication::setActiveWindow(okno);
     }
-    if (!oczekiwane.empty()) {
-        auto obsluga = std::move(oczekiwane.front());
-        oczekiwane.pop_front();
+    if (auto& kolejka = Oczekiwane(); !kolejka.empty()) {
+        auto obsluga = std::move(kolejka.front());
+        kolejka.pop_front();
         QTimer::singleShot(0, okno, [straz, obsluga = std::move(obsluga)]() {
             if (straz) {
                 obsluga(straz.data());
@@ -86,7 +102,7 @@ int IloscOtwartychModalnych() {
 }
 
 void OczekujOkna(std::function<void(QDialog*)> obsluga) {
-    oczekiwane.push_back(std::move(obsluga));
+    Oczekiwane().push_back(std::move(obsluga));
 }
 
 void WyczyscOczekiwaneOkna() {
@@ -94,11 +110,15 @@ void WyczyscOczekiwaneOkna() {
 }
 
 int IloscOczekiwanychOkien() {
-    return static_cast<int>(oczekiwane.size());
+    return static_cast<int>(Oczekiwane().size());
 }
 
 void UstawPoObsludzeOkna(std::function<void(QDialog*)> funkcja) {
     poObsludze = std::move(funkcja);
+}
+
+void UstawZakresOczekiwania(std::function<QByteArray()> funkcja) {
+    zakres = std::move(funkcja);
 }
 
 } // namespace platforma

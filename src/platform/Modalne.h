@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -32,5 +33,12 @@ int IloscOczekiwanychOkien();
 // still in its own loop, so that the test support can close a window whose
 // handler failed a check, whichever handler it was. The program sets none.
 void UstawPoObsludzeOkna(std::function<void(QDialog*)> poObsludze);
+
+// Tests: names the stretch of the run that queued handlers belong to (the
+// test support names the test function and its data row). The queue keeps the
+// name it was filled under; used under another name, it holds handlers for
+// windows of an earlier stretch that never opened, and is emptied first, so
+// that none of them drives a window of a later one. The program sets none.
+void UstawZakresOczekiwania(std::function<QByteArray()> zakres);
 
 } // namespace platforma

@@ -28,6 +28,21 @@ void ZamykajOknaPoBledzie() {
     });
 }
 
+// Qt Test runs no code of ours between test functions but each class's own
+// cleanup(), and has no public hook for it, so the queue is tied to the test
+// function and data row it was filled in instead: the platform empties it
+// whenever it is used under another one. Every reading, taking and adding goes
+// through that check, so to the next function the queue is exactly as empty as
+// if it had been cleared after the last one, whatever that one's cleanup() did
+// or did not do. Function names are identifiers, so "/" cannot make two keys
+// alike. The one run not told apart is a function run again straight after
+// itself with no other use of the queue between (named twice in a row on the
+// command line).
+void OprozniajKolejkePoFunkcjiTestu() {
+    platforma::UstawZakresOczekiwania(
+        [] { return QByteArray(QTest::currentTestFunction()) + '/' + QByteArray(QTest::currentDataTag()); });
+}
+
 TStrazOkna ZamknijNaKoniec(QDialog* okno) {
     return TStrazOkna([okno = QPointer<QDialog>(okno)] {
         if (okno && okno->isVisible()) {

@@ -15,6 +15,12 @@ namespace testy {
 // once, with no line of the handler's own to forget.
 void ZamykajOknaPoBledzie();
 
+// Also set up once by each test main: no handler queued in one test function
+// (or data row) and left over, its window never opened because a check failed
+// first or the test went another way, is there for the next one, neither
+// counted (IloscOczekiwanychOkien) nor handed a window.
+void OprozniajKolejkePoFunkcjiTestu();
+
 // The guards below are made first thing in a handler for what the handler's
 // steps leave behind; each function names when it closes the window. They
 // close by done(Rejected), as the closing after a failed check does, so that a

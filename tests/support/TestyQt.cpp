@@ -23,6 +23,7 @@ void PrzygotujAplikacje(QApplication& aplikacja) {
     kredana::WczytajTlumaczenieQt(aplikacja);
     platforma::skrypt::Wlacz();
     ZamykajOknaPoBledzie();
+    OprozniajKolejkePoFunkcjiTestu();
 }
 
 } // namespace testy

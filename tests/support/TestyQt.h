@@ -18,7 +18,8 @@ struct RejestracjaTestuQt {
 };
 
 // Style, fonts and the scripted message boxes, as the program sets them up,
-// and the closing of a driven window after a failed check (ZamykajOknaPoBledzie).
+// the closing of a driven window after a failed check (ZamykajOknaPoBledzie) and
+// a queue of window handlers of each test function's own (OprozniajKolejkePoFunkcjiTestu).
 void PrzygotujAplikacje(QApplication& aplikacja);
 
 } // namespace testy
