@@ -58,6 +58,14 @@ void TNaglowekSiatki::UstawTytulyPogrubione(bool pogrubione) {
     viewport()->update();
 }
 
+QFont TNaglowekSiatki::CzcionkaTytulow() const {
+    QFont czcionka = font();
+    if (tytulyPogrubione) {
+        czcionka.setBold(true);
+    }
+    return czcionka;
+}
+
 void TNaglowekSiatki::UstawCzcionkeSumy(const QFont& czcionka) {
     czcionkaSumy = czcionka;
     viewport()->update();
@@ -118,10 +126,7 @@ void TNaglowekSiatki::paintSection(QPainter* malarz, const QRect& obszar, int se
     malarz->fillRect(obszar, stale);
     malarz->setPen(palette().color(QPalette::Mid));
     malarz->drawRect(tytul.adjusted(0, 0, -1, -1));
-    QFont tytulowa = font();
-    if (tytulyPogrubione) {
-        tytulowa.setBold(true);
-    }
+    const QFont tytulowa = CzcionkaTytulow();
     malarz->setFont(tytulowa);
     const QFontMetrics miara(tytulowa);
     const QStringList linie =

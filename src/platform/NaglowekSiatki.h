@@ -54,6 +54,9 @@ public:
     int WysokoscTytulow() const { return wysokoscTytulow; }
     // Titles in the header's font as it is, not made bold.
     void UstawTytulyPogrubione(bool pogrubione);
+    // The font the column titles are painted in: the header's, made bold
+    // unless the titles are set not to be. What measures a title asks here.
+    QFont CzcionkaTytulow() const;
 
     // Adds the second fixed row (of the given height) under the titles.
     void UstawWierszSumy(int wysokosc);

@@ -20,6 +20,7 @@
 #include "core/ui/uZatwierdzenieTransakcji.h"
 #include "mainwindow/uKredanaMain.h"
 #include "platform/Modalne.h"
+#include "platform/NaglowekSiatki.h"
 #include "platform/Siatka.h"
 #include "platform/WyborDaty.h"
 #include "tests/support/BazaTestowa.h"
@@ -178,10 +179,11 @@ private:
             QVERIFY(QTest::qWaitForWindowActive(d));
             QCOMPARE(static_cast<int>(widok->Dane().Wiersze.size()), dzis - od + 1);
             QCOMPARE(widok->Dane().Wiersze.front().Data, od);
-            // No caption is cut, whatever font stands in for the grid's: each
-            // stands centred inside its column's lines.
-            const QHeaderView* naglowek = widok->Siatka()->horizontalHeader();
-            const QFontMetrics miara(naglowek->viewport()->font());
+            // No caption is cut, whatever font stands in for the grid's: each,
+            // in the font and weight its header paints it in, stands centred
+            // inside its column's lines.
+            const platforma::TNaglowekSiatki* naglowek = widok->Siatka()->Naglowek();
+            const QFontMetrics miara(naglowek->CzcionkaTytulow());
             for (int k = 0; k < naglowek->count(); ++k) {
                 const QString tekst =
                     widok->Siatka()->Model()->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();

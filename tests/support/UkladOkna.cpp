@@ -186,6 +186,21 @@ QFont CzcionkaZModelu(const QVariant& czcionka, const QFont& domyslna) {
     return czcionka.canConvert<QFont>() ? czcionka.value<QFont>() : domyslna;
 }
 
+// How wide a column's title is as its header paints it. The fixed rows'
+// header paints every title in the font it names. Any other header paints on
+// its viewport, whose font the painter starts with, in the model's font where
+// it gives one; a header of the grids' own may set its font on the painter
+// instead, so there the wider of the two counts.
+int SzerokoscTytulu(const QHeaderView* naglowek, bool zwykly, int kolumna, const QString& tytul) {
+    if (const auto* stale = qobject_cast<const platforma::TNaglowekSiatki*>(naglowek)) {
+        return SzerokoscTekstu(QFontMetrics(stale->CzcionkaTytulow()), tytul);
+    }
+    const QFont czcionka = CzcionkaZModelu(
+        naglowek->model()->headerData(kolumna, Qt::Horizontal, Qt::FontRole), naglowek->viewport()->font());
+    const int szerokosc = SzerokoscTekstu(QFontMetrics(czcionka), tytul);
+    return zwykly ? szerokosc : std::max(szerokosc, SzerokoscTekstu(QFontMetrics(naglowek->font()), tytul));
+}
+
 void SprawdzSiatke(QStringList& bledy, const QTableView* v) {
     const QAbstractItemModel* model = v->model();
     if (model == nullptr) {
@@ -201,8 +216,6 @@ void SprawdzSiatke(QStringList& bledy, const QTableView* v) {
     const int marginesNaglowka =
         zwykly ? naglowek->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, naglowek)
                : (wysrodkowane ? 1 : kMarginesKomorki);
-    // The plain header paints on its viewport, in the viewport's font.
-    const QFont czcionkaTytulow = zwykly ? naglowek->viewport()->font() : naglowek->font();
     for (int k = 0; k < model->columnCount(); ++k) {
         const int szerokosc = v->columnWidth(k);
         if (v->isColumnHidden(k) || szerokosc <= 0) {
@@ -210,9 +223,7 @@ void SprawdzSiatke(QStringList& bledy, const QTableView* v) {
         }
         if (naglowek->isVisible()) {
             const QString tytul = model->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
-            const QFont czcionka =
-                CzcionkaZModelu(model->headerData(k, Qt::Horizontal, Qt::FontRole), czcionkaTytulow);
-            const int potrzeba = SzerokoscTekstu(QFontMetrics(czcionka), tytul) + 2 * marginesNaglowka;
+            const int potrzeba = SzerokoscTytulu(naglowek, zwykly, k, tytul) + 2 * marginesNaglowka;
             if (!tytul.trimmed().isEmpty() && potrzeba > szerokosc) {
                 bledy << QString("%1: column %2 title \"%3\" needs %4 px, has %5")
                              .arg(Nazwa(v))
