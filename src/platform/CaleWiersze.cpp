@@ -31,13 +31,16 @@ void DosunDoGornegoWiersza(QTableView* siatka) {
 // row cut in between.
 class TStrazWierszy : public QObject {
 public:
-    explicit TStrazWierszy(QTableView* siatka) : QObject(siatka), siatka(siatka) {}
+    explicit TStrazWierszy(QTableView* siatka)
+        : QObject(siatka), siatka(siatka), obszar(siatka->viewport()) {}
 
 protected:
+    // Only the two events' own objects are compared, by address: the filter
+    // also hears the view's last events while it is being destroyed, when no
+    // member of a table view may be called any more.
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
         const QEvent::Type typ = zdarzenie->type();
-        if ((obiekt == siatka && typ == QEvent::Timer) ||
-            (obiekt == siatka->viewport() && typ == QEvent::Paint)) {
+        if ((typ == QEvent::Timer && obiekt == siatka) || (typ == QEvent::Paint && obiekt == obszar)) {
             DosunDoGornegoWiersza(siatka);
         }
         return false;
@@ -45,6 +48,7 @@ protected:
 
 private:
     QTableView* siatka;
+    QWidget* obszar;
 };
 
 } // namespace
