@@ -76,7 +76,7 @@ def pogrub(source, target, sideways):
                 px, py = points[offset]
                 coords[start + offset] = (round(px + shift), py)
             start = end + 1
-        glyph.recalcBounds(glyf)
+    # Once every simple glyph has moved: a composite's bounds are its parts'.
     for name in font.getGlyphOrder():
         glyph = glyf[name]
         glyph.recalcBounds(glyf)

@@ -27,10 +27,11 @@ void ZarejestrujCzcionki() {
     // the bold with them, so the bold face is registered only beside the
     // regular one.
     const QString wine = QStringLiteral("/usr/share/wine/fonts/");
-    if (!QFile::exists(wine + QStringLiteral("tahoma.ttf"))) {
+    const QString zwykla = wine + QStringLiteral("tahoma.ttf");
+    if (!QFile::exists(zwykla)) {
         return;
     }
-    QFontDatabase::addApplicationFont(wine + QStringLiteral("tahoma.ttf"));
+    QFontDatabase::addApplicationFont(zwykla);
     // Its bold face holds the regular outlines under wider advances and draws
     // thin letters spread wide; the build derives from it one whose outlines
     // are thickened at the same advances, which stands in for it here.

@@ -10,18 +10,17 @@ namespace testy {
 
 namespace {
 
-// Whether some line across the section (x for a horizontal header, y for a
-// vertical one) holds only the colour from one edge to the other, the edges'
-// own lines left out.
-bool MaLinieKoloru(const QImage& obraz, const QRect& sekcja, Qt::Orientation orientacja, QRgb kolor) {
-    const QRect r = sekcja.intersected(obraz.rect());
+// Whether some line across the section's visible rectangle (x for a
+// horizontal header, y for a vertical one) holds only the colour from one edge
+// to the other, the edges' own lines left out.
+bool MaLinieKoloru(const QImage& obraz, const QRect& r, Qt::Orientation orientacja, QRgb kolor) {
     const bool pozioma = orientacja == Qt::Horizontal;
     const int od = pozioma ? r.left() : r.top();
     const int doo = pozioma ? r.right() : r.bottom();
+    const int poczatek = pozioma ? r.top() + 1 : r.left() + 1;
+    const int koniec = pozioma ? r.bottom() - 1 : r.right() - 1;
     for (int i = od + 1; i < doo; ++i) {
         bool cala = true;
-        const int poczatek = pozioma ? r.top() + 1 : r.left() + 1;
-        const int koniec = pozioma ? r.bottom() - 1 : r.right() - 1;
         for (int j = poczatek; j <= koniec && cala; ++j) {
             cala = obraz.pixel(pozioma ? i : j, pozioma ? j : i) == kolor;
         }
@@ -51,20 +50,18 @@ QStringList BledyTlaTytulow(const QWidget* okno) {
                 continue;
             }
             const int polozenie = naglowek->sectionViewportPosition(i);
-            QRect sekcja =
+            const QRect sekcja =
                 orientacja == Qt::Horizontal
                     ? QRect(polozenie, 0, rozmiar,
                             dwaStale ? dwaStale->WysokoscTytulow() : naglowek->viewport()->height())
                     : QRect(0, polozenie, naglowek->viewport()->width(), rozmiar);
-            sekcja.translate(obszar);
-            if (sekcja.intersected(obraz.rect()).width() < 4 ||
-                sekcja.intersected(obraz.rect()).height() < 4) {
+            const QRect r = sekcja.translated(obszar).intersected(obraz.rect());
+            if (r.width() < 4 || r.height() < 4) {
                 continue; // scrolled out of sight
             }
-            if (!MaLinieKoloru(obraz, sekcja, orientacja, stale)) {
+            if (!MaLinieKoloru(obraz, r, orientacja, stale)) {
                 // Where the line across its middle starts and ends, to show
                 // a gradient.
-                const QRect r = sekcja.intersected(obraz.rect());
                 const int srodek = orientacja == Qt::Horizontal ? r.center().x() : r.center().y();
                 const auto piksel = [&](int j) {
                     return QColor(orientacja == Qt::Horizontal ? obraz.pixel(srodek, j)
