@@ -18,13 +18,18 @@ if(KREDANA_PYTHON)
     OUTPUT_QUIET ERROR_QUIET)
 endif()
 
+set(KREDANA_POGRUBIANIE_KROJU OFF)
 if(NOT EXISTS ${KREDANA_TAHOMA_POGRUBIONA_ZRODLO})
   message(WARNING "No ${KREDANA_TAHOMA_POGRUBIONA_ZRODLO} (fonts-wine): the windows fall back to other faces")
   add_custom_target(kredana_czcionki)
-elseif(NOT KREDANA_PYTHON OR kredana_bez_fonttools)
-  message(WARNING "No /usr/bin/python3 with fontTools (python3-fonttools): bold Tahoma stays thin")
+elseif(NOT KREDANA_PYTHON)
+  message(WARNING "No python3 in /usr/bin to derive the bold Tahoma: bold Tahoma stays thin")
+  add_custom_target(kredana_czcionki)
+elseif(kredana_bez_fonttools)
+  message(WARNING "No fontTools (python3-fonttools) for ${KREDANA_PYTHON}: bold Tahoma stays thin")
   add_custom_target(kredana_czcionki)
 else()
+  set(KREDANA_POGRUBIANIE_KROJU ON)
   add_custom_command(OUTPUT ${KREDANA_TAHOMA_POGRUBIONA}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/share/kredana
     COMMAND ${KREDANA_PYTHON} ${PROJECT_SOURCE_DIR}/cmake/PogrubKroj.py ${KREDANA_TAHOMA_POGRUBIONA_ZRODLO}

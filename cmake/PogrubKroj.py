@@ -9,7 +9,8 @@ on each side of each stem; nothing grows upwards or downwards), while every
 advance, the kerning and the names stay as they are, so that a text takes the
 same width as in the source face. The embedded bitmaps were drawn for the
 source's outlines, and a renderer that prefers them would never show the
-thickened ones, so they are left out.
+thickened ones, so they are left out. The source's timestamps are kept, so
+that deriving the same source twice gives the same bytes.
 """
 
 import math
@@ -60,7 +61,9 @@ def _shifts(points, half):
 
 
 def pogrub(source, target, sideways):
-    font = TTFont(source)
+    # The source's own timestamps are kept (fontTools would stamp the time of
+    # saving), so that the same source always gives the same bytes.
+    font = TTFont(source, recalcTimestamp=False)
     glyf = font["glyf"]
     hmtx = font["hmtx"]
     half = sideways / 2.0

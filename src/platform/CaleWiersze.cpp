@@ -25,10 +25,17 @@ void DosunDoGornegoWiersza(QTableView* siatka) {
 
 // The view's own layout (after a model reset, rows added or taken, a resize,
 // a show) puts the last row back at the bottom at the end of the list without
-// a word from the scroll bar. Every such layout ends by starting the view's
-// zero timer that fetches more rows, so the rows are put back on its event,
-// after the layout; and before each paint, so that no picture shows the top
-// row cut in between.
+// a word from the scroll bar, and Qt tells no one when a layout ends. Two
+// hooks put the rows back:
+// - on every timer event of the view. Each layout ends by starting the view's
+//   zero timer that fetches more rows, whose event therefore comes after it;
+//   Qt gives no way to tell that timer from the view's others (a delayed
+//   layout or reset, auto-scrolling, editing, the resize timers), so the
+//   filter acts on each of them, which is harmless: putting the rows back is
+//   right at any moment and moves nothing where they already stand;
+// - before each paint of the rows' area, so that no picture taken between a
+//   layout and that timer's event (a resize, a paint asked for at once) shows
+//   the top row cut.
 class TStrazWierszy : public QObject {
 public:
     explicit TStrazWierszy(QTableView* siatka)

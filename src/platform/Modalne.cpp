@@ -22,12 +22,15 @@ QByteArray zakresKolejki;
 
 // The queue as the current stretch of the run sees it: every use goes through
 // here, so that what an earlier stretch left is gone before anything reads,
-// takes or adds a handler.
+// takes or adds a handler. A stretch named "A/..." goes on from "A" and takes
+// its queue over.
 std::deque<std::function<void(QDialog*)>>& Oczekiwane() {
     if (zakres) {
         QByteArray teraz = zakres();
         if (teraz != zakresKolejki) {
-            oczekiwane.clear();
+            if (!teraz.startsWith(zakresKolejki + '/')) {
+                oczekiwane.clear();
+            }
             zakresKolejki = std::move(teraz);
         }
     }

@@ -35,10 +35,13 @@ int IloscOczekiwanychOkien();
 void UstawPoObsludzeOkna(std::function<void(QDialog*)> poObsludze);
 
 // Tests: names the stretch of the run that queued handlers belong to (the
-// test support names the test function and its data row). The queue keeps the
-// name it was filled under; used under another name, it holds handlers for
-// windows of an earlier stretch that never opened, and is emptied first, so
-// that none of them drives a window of a later one. The program sets none.
+// test support names the test function, "F", and within one of its data rows
+// the function and the row, "F/row"). The queue keeps the name it was filled
+// under. Used under another name, it holds handlers for windows of an earlier
+// stretch that never opened, and is emptied first, so that none of them
+// drives a window of a later one; but a stretch named "A/..." goes on from
+// "A" and takes its queue over as it stands (what a function's _data() queued
+// is there for its first row). The program sets none.
 void UstawZakresOczekiwania(std::function<QByteArray()> zakres);
 
 } // namespace platforma

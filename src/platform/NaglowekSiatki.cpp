@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QTableView>
 
+#include <cmath>
+
 namespace platforma {
 
 namespace {
@@ -36,6 +38,13 @@ bool MiesciSieWKomorce(const QFontMetrics& miara, const QString& tekst, int szer
 
 QFont ZmniejszonaDoMiejsca(QFont czcionka, double najmniejsza,
                            const std::function<bool(const QFontMetrics&)>& miesci) {
+    if (czcionka.pixelSize() > 0) {
+        const int najmniejszePiksele = static_cast<int>(std::ceil(najmniejsza * 96.0 / 72.0 - 1e-9));
+        while (!miesci(QFontMetrics(czcionka)) && czcionka.pixelSize() > najmniejszePiksele) {
+            czcionka.setPixelSize(czcionka.pixelSize() - 1);
+        }
+        return czcionka;
+    }
     while (!miesci(QFontMetrics(czcionka)) && czcionka.pointSizeF() > najmniejsza) {
         czcionka.setPointSizeF(czcionka.pointSizeF() - 0.5);
     }

@@ -35,9 +35,11 @@ void TekstOdGory(QPainter* malarz, const QRect& komorka, int y, Qt::Alignment wy
 bool MiesciSieWKomorce(const QFontMetrics& miara, const QString& tekst, int szerokosc,
                        Qt::Alignment wyrownanie);
 
-// The font (sized in points) made smaller half a point at a time, down to
-// najmniejsza points, until miesci holds for it; as it is where it already
-// does. At the smallest size it is returned whether the texts fit or not.
+// The font made smaller until miesci holds for it, down to najmniejsza
+// points: one sized in points half a point at a time, one sized in pixels a
+// pixel at a time (the floor in pixels at the 96 dpi the windows were laid
+// out for, 8 pixels for 6 points). As it is where it already fits; at the
+// smallest size it is returned whether the texts fit or not.
 QFont ZmniejszonaDoMiejsca(QFont czcionka, double najmniejsza,
                            const std::function<bool(const QFontMetrics&)>& miesci);
 

@@ -19,6 +19,22 @@ QString SciezkaPogrubionejTahomy() {
 }
 
 namespace {
+const QString kFolderWine = QStringLiteral("/usr/share/wine/fonts/");
+} // namespace
+
+TZarejestrowanyKroj ZarejestrujPogrubionaTahome(const QString& pochodna) {
+    // Its bold face holds the regular outlines under wider advances and draws
+    // thin letters spread wide; the build derives from it one whose outlines
+    // are thickened at the same advances, which stands in for it here.
+    for (const QString& plik : {pochodna, kFolderWine + QStringLiteral("tahomabd.ttf")}) {
+        if (const int id = QFontDatabase::addApplicationFont(plik); id >= 0) {
+            return {plik, id};
+        }
+    }
+    return {};
+}
+
+namespace {
 
 void ZarejestrujCzcionki() {
     // The windows are laid out for Tahoma. Debian's fonts-wine carries
@@ -26,18 +42,12 @@ void ZarejestrujCzcionki() {
     // not search; where the package is missing the substitutes below stand in,
     // the bold with them, so the bold face is registered only beside the
     // regular one.
-    const QString wine = QStringLiteral("/usr/share/wine/fonts/");
-    const QString zwykla = wine + QStringLiteral("tahoma.ttf");
+    const QString zwykla = kFolderWine + QStringLiteral("tahoma.ttf");
     if (!QFile::exists(zwykla)) {
         return;
     }
     QFontDatabase::addApplicationFont(zwykla);
-    // Its bold face holds the regular outlines under wider advances and draws
-    // thin letters spread wide; the build derives from it one whose outlines
-    // are thickened at the same advances, which stands in for it here.
-    const QString pogrubiona = SciezkaPogrubionejTahomy();
-    QFontDatabase::addApplicationFont(QFile::exists(pogrubiona) ? pogrubiona
-                                                                : wine + QStringLiteral("tahomabd.ttf"));
+    ZarejestrujPogrubionaTahome(SciezkaPogrubionejTahomy());
 }
 
 // Fusion keeps 4 pixels on each side of a column title; the windows' narrow

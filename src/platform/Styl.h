@@ -20,6 +20,16 @@ void UstawStylAplikacji(QApplication& aplikacja);
 // fonts-wine's bold face), in share/kredana beside the executables' folder.
 QString SciezkaPogrubionejTahomy();
 
+// Registers the bold Tahoma with the program: the derived face at pochodna,
+// or fonts-wine's own bold face where that file is missing or fails to load.
+// Tells which file was registered and its id (-1 and an empty path when
+// neither loads).
+struct TZarejestrowanyKroj {
+    QString Plik;
+    int Id = -1;
+};
+TZarejestrowanyKroj ZarejestrujPogrubionaTahome(const QString& pochodna);
+
 inline constexpr unsigned kKolorFokusu = 0xC4DBF4;    // RGB
 inline constexpr unsigned kKolorBezFokusu = 0xD3D3D3; // RGB
 

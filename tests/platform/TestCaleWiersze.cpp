@@ -11,15 +11,44 @@
 #include <QWheelEvent>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
 enum class Rodzaj { JedenStaly, DwaStale, PozaSiatka };
 
+// A view that notes, at each picture of its rows' area, where its top row
+// stood: 0 when it is whole, above 0 when the titles cut it.
+template <class Widok> class TZapisObrazow : public Widok {
+public:
+    using Widok::Widok;
+    std::vector<int> GoryWierszy;
+
+protected:
+    void paintEvent(QPaintEvent* zdarzenie) override {
+        const int gorny = this->rowAt(0);
+        if (gorny >= 0) {
+            GoryWierszy.push_back(-this->visualRect(this->model()->index(gorny, 0)).top());
+        }
+        Widok::paintEvent(zdarzenie);
+    }
+};
+
+// Holds back every picture of a widget, so that only what the view does
+// without painting shows.
+class TBezMalowania : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* zdarzenie) override { return zdarzenie->type() == QEvent::Paint; }
+};
+
 // A grid of the given kind whose rows' area is wysokoscObszaru pixels high,
 // with the ways its list changes under it.
 struct TSiatkaTestu {
     std::unique_ptr<QTableView> widok;
+    std::vector<int>* goryWierszy = nullptr; // noted at each picture
     std::shared_ptr<int> ilosc = std::make_shared<int>(0);
     QStringListModel* lista = nullptr; // of the grid not built on TSiatka
 
@@ -45,7 +74,8 @@ TSiatkaTestu Siatka(Rodzaj rodzaj, int wysokoscWiersza, int iloscWierszy, int wy
     TSiatkaTestu siatka;
     *siatka.ilosc = iloscWierszy;
     if (rodzaj == Rodzaj::PozaSiatka) {
-        auto* tabela = new QTableView;
+        auto* tabela = new TZapisObrazow<QTableView>;
+        siatka.goryWierszy = &tabela->GoryWierszy;
         QStringList wiersze;
         for (int i = 0; i < iloscWierszy; ++i) {
             wiersze << QString::number(i);
@@ -59,7 +89,8 @@ TSiatkaTestu Siatka(Rodzaj rodzaj, int wysokoscWiersza, int iloscWierszy, int wy
         platforma::TrzymajCaleWiersze(tabela);
         siatka.widok.reset(tabela);
     } else {
-        auto* s = new platforma::TSiatka(nullptr, wysokoscWiersza, 19);
+        auto* s = new TZapisObrazow<platforma::TSiatka>(nullptr, wysokoscWiersza, 19);
+        siatka.goryWierszy = &s->GoryWierszy;
         if (rodzaj == Rodzaj::DwaStale) {
             auto* naglowek = new platforma::TNaglowekSiatki(s, 19);
             naglowek->UstawWierszSumy(19);
@@ -89,6 +120,9 @@ private slots:
         QTest::addColumn<int>("wysokoscWiersza");
         QTest::addColumn<int>("wysokoscObszaru");
         QTest::addColumn<QString>("sposob");
+        // With pictures: each one shows whole rows. Without: the rows stand
+        // whole all the same, for the rules that read them between pictures.
+        QTest::addColumn<bool>("malowanie");
         struct TSiatkaPrzypadku {
             const char* nazwa;
             Rodzaj rodzaj;
@@ -106,9 +140,11 @@ private slots:
         };
         for (const TSiatkaPrzypadku& s : siatki) {
             for (const char* sposob : {"CTRL+END", "PGDN", "kod", "pasek", "kolko", "gorny", "przeladowana",
-                                       "dopisane", "pokazana"}) {
-                QTest::addRow("%s, %s", s.nazwa, sposob)
-                    << static_cast<int>(s.rodzaj) << s.wiersz << s.obszar << QString(sposob);
+                                       "dopisane", "pokazana", "rozmiar", "uklad"}) {
+                for (const bool malowanie : {true, false}) {
+                    QTest::addRow("%s, %s, %s", s.nazwa, sposob, malowanie ? "obrazy" : "bez malowania")
+                        << static_cast<int>(s.rodzaj) << s.wiersz << s.obszar << QString(sposob) << malowanie;
+                }
             }
         }
     }
@@ -117,11 +153,19 @@ private slots:
         QFETCH(int, wysokoscWiersza);
         QFETCH(int, wysokoscObszaru);
         QFETCH(QString, sposob);
+        QFETCH(bool, malowanie);
         TSiatkaTestu doTestu = Siatka(static_cast<Rodzaj>(rodzaj), wysokoscWiersza, 40, wysokoscObszaru);
         QTableView* siatka = doTestu.widok.get();
         QCOMPARE(siatka->viewport()->height(), wysokoscObszaru);
         siatka->setFocus();
         siatka->setCurrentIndex(siatka->model()->index(0, 0));
+        // Put in last, the filter hears each picture first.
+        TBezMalowania bezMalowania;
+        if (!malowanie) {
+            siatka->viewport()->installEventFilter(&bezMalowania);
+        }
+        QTest::qWait(10);
+        doTestu.goryWierszy->clear();
         QScrollBar* pasek = siatka->verticalScrollBar();
         const auto ctrlEnd = [siatka] { QTest::keyClick(siatka, Qt::Key_End, Qt::ControlModifier); };
         if (sposob == "CTRL+END") {
@@ -160,6 +204,16 @@ private slots:
                 // asked for before the view has laid the rows out.
                 doTestu.Dopisz(5);
                 ctrlEnd();
+            } else if (sposob == "rozmiar") {
+                const QSize rozmiar = siatka->size();
+                // Smaller by half a row and back, as a window resized.
+                siatka->resize(rozmiar - QSize(0, wysokoscWiersza / 2));
+                QTest::qWait(10);
+                siatka->resize(rozmiar);
+            } else if (sposob == "uklad") {
+                // Laid out and painted at once, before any event runs.
+                siatka->doItemsLayout();
+                siatka->viewport()->repaint();
             } else {
                 siatka->hide();
                 QTest::qWait(10);
@@ -167,6 +221,19 @@ private slots:
             }
             QVERIFY(QTest::qWaitForWindowExposed(siatka));
             QTest::qWait(10);
+        }
+        QTest::qWait(10);
+        if (malowanie) {
+            const std::vector<int>& gory = *doTestu.goryWierszy;
+            QVERIFY2(!gory.empty(), "no picture of the rows");
+            for (std::size_t i = 0; i < gory.size(); ++i) {
+                QVERIFY2(gory[i] == 0, qPrintable(QString("picture %1 of %2 cuts the top row by %3 px")
+                                                      .arg(i + 1)
+                                                      .arg(gory.size())
+                                                      .arg(gory[i])));
+            }
+        } else {
+            QVERIFY(doTestu.goryWierszy->empty());
         }
         const int wiersze = *doTestu.ilosc;
         QCOMPARE(pasek->value(), pasek->maximum());

@@ -34,11 +34,21 @@ void ObslugaWlasna(QDialog* okno) {
 // Test functions as window tests go wrong: one queues a handler for a window
 // that never opens, one fails a check in a handler while the handler of the
 // window it was to open is still queued; each is followed by one that must
-// find the queue empty and its window driven by its own handler. Some of them
-// fail on purpose, so the class is no ctest test of its own: the main runs it
-// by name only for TestKolejkaObslugOkien below, in a process of its own.
+// find the queue empty and its window driven by its own handler. Around them,
+// handlers queued where Qt Test runs no test function: in initTestCase(), a
+// _data() function, init(), and for a window of cleanupTestCase(). Some of
+// them fail on purpose, so the class is no ctest test of its own: the main
+// runs it by name only for TestKolejkaObslugOkien below, in a process of its
+// own.
 class PrzebiegKolejkiObslugOkien : public QObject {
     Q_OBJECT
+
+    static void OknoProwadzi(const QString& obsluga) {
+        prowadzaca.clear();
+        QDialog okno;
+        PokazModalnie(&okno);
+        QCOMPARE(prowadzaca, obsluga);
+    }
 
     static void ZostawObsluge() {
         OczekujOkna(ObslugaWlasna);
@@ -58,6 +68,15 @@ class PrzebiegKolejkiObslugOkien : public QObject {
     }
 
 private slots:
+    // A handler queued here drives a window opened here; one left over is
+    // dropped before the first test function.
+    void initTestCase() {
+        OczekujOkna(ObslugaWlasna);
+        OknoProwadzi("własna");
+        OczekujOkna(ObslugaPozostawiona);
+    }
+    void poInitTestCase() { OknoProwadziWlasnaObsluga(); }
+
     void zostawiaObsluge() { ZostawObsluge(); }
     void poZostawionej() { OknoProwadziWlasnaObsluga(); }
 
@@ -83,6 +102,45 @@ private slots:
             OknoProwadziWlasnaObsluga();
         }
     }
+
+    // Handlers queued in a function's _data() are there for its first row;
+    // what that row leaves of them, for no other.
+    void zDanych_data() {
+        QTest::addColumn<bool>("pierwszy");
+        QTest::newRow("pierwszy") << true;
+        QTest::newRow("drugi") << false;
+        OczekujOkna(ObslugaWlasna);
+        OczekujOkna(ObslugaPozostawiona);
+    }
+    void zDanych() {
+        QFETCH(bool, pierwszy);
+        if (pierwszy) {
+            QCOMPARE(IloscOczekiwanychOkien(), 2);
+            OknoProwadzi("własna");
+        } else {
+            OknoProwadziWlasnaObsluga();
+        }
+    }
+
+    // A handler queued in init() is there for the function it runs before.
+    void init() {
+        if (QByteArray(QTest::currentTestFunction()) == "zInit") {
+            OczekujOkna(ObslugaWlasna);
+        }
+    }
+    void zInit() {
+        QCOMPARE(IloscOczekiwanychOkien(), 1);
+        OknoProwadzi("własna");
+    }
+
+    // A handler queued for a window that cleanupTestCase() opens is dropped
+    // before it: cleanupTestCase() queues its own.
+    void dlaSprzatania() { OczekujOkna(ObslugaPozostawiona); }
+    void cleanupTestCase() {
+        QCOMPARE(IloscOczekiwanychOkien(), 0);
+        OczekujOkna(ObslugaWlasna);
+        OknoProwadzi("własna");
+    }
 };
 
 KREDANA_TEST_QT(PrzebiegKolejkiObslugOkien);
@@ -91,7 +149,9 @@ class TestKolejkaObslugOkien : public QObject {
     Q_OBJECT
 private slots:
     // A handler left queued by one test function, whether the function
-    // passed or failed, drives no window of the next one. The run goes
+    // passed or failed, drives no window of the next one; one queued in a
+    // _data() function or init() drives its function's window; those of
+    // initTestCase() and cleanupTestCase() stay there. The run goes
     // through the test main as every window test does, in a process of its
     // own, where one failure is meant.
     void pozostawionaObslugaNieProwadziNastepnejFunkcji() {
@@ -113,14 +173,14 @@ private slots:
                                               QRegularExpression::MultilineOption);
         QStringList wyniki;
         for (const auto& dopasowanie : wynik.globalMatch(raport)) {
-            const QString funkcja = dopasowanie.captured(2);
-            if (!funkcja.startsWith("initTestCase") && !funkcja.startsWith("cleanupTestCase")) {
-                wyniki << dopasowanie.captured(1) + " " + funkcja;
-            }
+            wyniki << dopasowanie.captured(1) + " " + dopasowanie.captured(2);
         }
-        const QStringList oczekiwane{"PASS zostawiaObsluge()", "PASS poZostawionej()",
-                                     "FAIL! bladWObsludze()",  "PASS poBledzie()",
-                                     "PASS wiersze(zostawia)", "PASS wiersze(sprawdza)"};
+        const QStringList oczekiwane{
+            "PASS initTestCase()",    "PASS poInitTestCase()",  "PASS zostawiaObsluge()",
+            "PASS poZostawionej()",   "FAIL! bladWObsludze()",  "PASS poBledzie()",
+            "PASS wiersze(zostawia)", "PASS wiersze(sprawdza)", "PASS zDanych(pierwszy)",
+            "PASS zDanych(drugi)",    "PASS zInit()",           "PASS dlaSprzatania()",
+            "PASS cleanupTestCase()"};
         if (wyniki != oczekiwane) {
             qWarning().noquote() << raport;
         }

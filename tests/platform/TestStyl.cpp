@@ -4,12 +4,15 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The look the program gives every window, as it sets up the application.
@@ -81,6 +84,39 @@ private slots:
             QCOMPARE(uzyta.advancesForGlyphIndexes({znakUzyty}).value(0).x(),
                      pierwotna.advancesForGlyphIndexes({znakPierwotny}).value(0).x());
         }
+    }
+
+    // The derived bold face stands in for fonts-wine's own only where it
+    // loads: a missing or damaged file leaves the original registered.
+    void pogrubionaZastepcza_data() {
+        QTest::addColumn<QString>("pochodna");
+        QTest::addColumn<bool>("wczytana");
+        QTest::newRow("pochodna") << platforma::SciezkaPogrubionejTahomy() << true;
+        QTest::newRow("brak") << QString("/nie/ma/tahomabd-pogrubiona.ttf") << false;
+        QTest::newRow("uszkodzona") << QString() << false;
+    }
+    void pogrubionaZastepcza() {
+        QFETCH(QString, pochodna);
+        QFETCH(bool, wczytana);
+        const QString zrodlo = "/usr/share/wine/fonts/tahomabd.ttf";
+        if (!QFile::exists(zrodlo)) {
+            QSKIP("fonts-wine is not installed");
+        }
+        QTemporaryDir folder;
+        if (pochodna.isEmpty()) {
+            // The start of a TrueType file, cut short.
+            pochodna = folder.filePath("tahomabd-pogrubiona.ttf");
+            QFile plik(pochodna);
+            QVERIFY(plik.open(QIODevice::WriteOnly));
+            plik.write(QByteArray::fromHex("0001000000110100000400"));
+        }
+        const platforma::TZarejestrowanyKroj kroj = platforma::ZarejestrujPogrubionaTahome(pochodna);
+        // Registered a second time here: taken away again, so that the faces
+        // the other tests see stay the program's.
+        const auto usun = qScopeGuard([&] { QFontDatabase::removeApplicationFont(kroj.Id); });
+        QVERIFY(kroj.Id >= 0);
+        QCOMPARE(kroj.Plik, wczytana ? pochodna : zrodlo);
+        QCOMPARE(QFontDatabase::applicationFontFamilies(kroj.Id), QStringList{"Tahoma"});
     }
 };
 

@@ -5,9 +5,12 @@
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 // The date picker of the report windows, driven by keys: which changes it
 // announces, INSERT dropping its calendar, and the keys it keeps from its
@@ -64,6 +67,48 @@ private slots:
         QVERIFY(!zmiany.isEmpty());
         QCOMPARE(zmiany.last().at(0).toBool(), true);
         QVERIFY(okno.isVisible());
+    }
+
+    // The calendar speaks Polish and starts the week on Monday on a machine
+    // whose own language is another (the tests run under LANG=C.UTF-8), while
+    // the field keeps its digits.
+    void kalendarzPoPolsku() {
+        if (QLocale::system().language() == QLocale::Polish) {
+            QSKIP("the machine's own locale is Polish: nothing to tell apart");
+        }
+        QDialog okno;
+        auto* wybor = new platforma::TWyborDaty(&okno);
+        wybor->setGeometry(10, 10, 160, 30);
+        okno.show();
+        okno.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        wybor->setFocus();
+        wybor->setDate(QDate(2026, 12, 16));
+        QCOMPARE(wybor->text(), QString("2026-12-16"));
+
+        QTest::keyClick(wybor, Qt::Key_Insert);
+        QTRY_VERIFY(wybor->CzyKalendarzOtwarty());
+        QCalendarWidget* kalendarz = wybor->calendarWidget();
+        const auto* miesiac = kalendarz->findChild<QToolButton*>("qt_calendar_monthbutton");
+        QVERIFY(miesiac != nullptr);
+        QCOMPARE(miesiac->text(), QString("grudzień"));
+        QCOMPARE(kalendarz->firstDayOfWeek(), Qt::Monday);
+        // The day names' row (a column of week numbers, where shown, has no
+        // name).
+        const auto* dni = kalendarz->findChild<QTableView*>("qt_calendar_calendarview");
+        QVERIFY(dni != nullptr);
+        QStringList naglowki;
+        for (int k = 0; k < dni->model()->columnCount(); ++k) {
+            if (const QString dzien = dni->model()->index(0, k).data().toString(); !dzien.isEmpty()) {
+                naglowki << dzien;
+            }
+        }
+        QCOMPARE(naglowki.size(), 7);
+        QCOMPARE(naglowki.value(0), QString("pon."));
+        QCOMPARE(naglowki.value(6), QString("niedz."));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!wybor->CzyKalendarzOtwarty());
+        QCOMPARE(wybor->text(), QString("2026-12-16"));
     }
 };
 

@@ -18,7 +18,9 @@ void ZamykajOknaPoBledzie();
 // Also set up once by each test main: no handler queued in one test function
 // (or data row) and left over, its window never opened because a check failed
 // first or the test went another way, is there for the next one, neither
-// counted (IloscOczekiwanychOkien) nor handed a window.
+// counted (IloscOczekiwanychOkien) nor handed a window. Handlers queued in a
+// function's _data() are there for its first row; those queued in
+// initTestCase() or cleanupTestCase() only for windows opened there.
 void OprozniajKolejkePoFunkcjiTestu();
 
 // The guards below are made first thing in a handler for what the handler's

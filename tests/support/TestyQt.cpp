@@ -20,7 +20,7 @@ RejestracjaTestuQt::RejestracjaTestuQt(const char* nazwa, FabrykaTestu fabryka) 
 
 void PrzygotujAplikacje(QApplication& aplikacja) {
     platforma::UstawStylAplikacji(aplikacja);
-    kredana::WczytajTlumaczenieQt(aplikacja);
+    kredana::UstawPolskiQt(aplikacja);
     platforma::skrypt::Wlacz();
     ZamykajOknaPoBledzie();
     OprozniajKolejkePoFunkcjiTestu();

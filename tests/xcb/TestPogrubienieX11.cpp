@@ -101,7 +101,7 @@ private slots:
         // The bold face's advances, unchanged.
         QCOMPARE(QFontMetrics(gruba).horizontalAdvance(tekst),
                  SzerokoscWPliku(kTahomaPogrubiona, piksele, tekst));
-        // Its ink stays within them, so that letters never touch.
+        // The whole text's ink is no wider than the sum of its advances.
         const QRect tusz =
             testy::Tusz(testy::PikseleSerwera(etykietaGruba, etykietaGruba->rect()), etykietaGruba->rect());
         QVERIFY2(tusz.width() <= QFontMetrics(gruba).horizontalAdvance(tekst),

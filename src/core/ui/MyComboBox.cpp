@@ -1,6 +1,7 @@
 #include "core/ui/MyComboBox.h"
 
 #include "core/ui/Pomocnicze.h"
+#include "platform/KomorkaZnaku.h"
 #include "platform/Styl.h"
 
 #include <QPainter>
@@ -58,10 +59,14 @@ TMyComboBox::TMyComboBox(QWidget* rodzic, const QString& nazwa, int rozmiarCzcio
     UstawKolejnoscTab(this, kolejnoscTab);
 }
 
+QColor TMyComboBox::KolorTla(int indeks, TStanElementu stan) const {
+    return indeks >= 0 && stan.Zaznaczony ? QColor::fromRgb(platforma::kKolorFokusu)
+                                          : palette().color(QPalette::Base);
+}
+
 void TMyComboBox::RysujElement(QPainter& plotno, int indeks, const QRect& prostokat,
                                TStanElementu stan) const {
-    const QColor tlo = indeks >= 0 && stan.Zaznaczony ? QColor::fromRgb(platforma::kKolorFokusu)
-                                                      : palette().color(QPalette::Base);
+    const QColor tlo = KolorTla(indeks, stan);
     plotno.setFont(font());
     plotno.setBrush(tlo);
     plotno.setPen(palette().color(QPalette::Text));
@@ -79,8 +84,10 @@ void TMyComboBox::DrawItem(QPainter& plotno, int indeks, const QRect& prostokat,
     }
     plotno.fillRect(prostokat, plotno.brush());
     if (indeks >= 0) {
-        plotno.drawText(prostokat.adjusted(2, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                        itemText(indeks));
+        // The text's line starts at top + 1, its baseline one cell's ascent
+        // below that.
+        plotno.drawText(prostokat.left() + 2,
+                        prostokat.top() + 1 + platforma::WzniesienieKomorki(plotno.font()), itemText(indeks));
     }
 }
 
@@ -116,8 +123,16 @@ void TMyComboBox::paintEvent(QPaintEvent* zdarzenie) {
     stan.PoleEdycji = true;
     plotno.save();
     plotno.setClipRect(pole);
-    RysujElement(plotno, currentIndex(), pole, stan);
+    // The whole field takes the item's colour; the item itself stands in it
+    // at its own height, as far from the bottom as from the top, so that its
+    // text (at top + 1) sits in the middle of the box and not under its frame.
+    plotno.fillRect(pole, KolorTla(currentIndex(), stan));
+    RysujElement(plotno, currentIndex(), ProstokatElementuPola(pole), stan);
     plotno.restore();
+}
+
+QRect TMyComboBox::ProstokatElementuPola(const QRect& pole) const {
+    return QRect(pole.left(), (height() - wysokoscElementu) / 2, pole.width(), wysokoscElementu);
 }
 
 } // namespace kredana

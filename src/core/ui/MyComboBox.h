@@ -55,6 +55,14 @@ protected:
     void paintEvent(QPaintEvent* zdarzenie) override;
 
 private:
+    // The item's background: the focus colour for a selected item, else the
+    // window colour.
+    QColor KolorTla(int indeks, TStanElementu stan) const;
+    // Where the closed box draws its current item within the style's field:
+    // the field's width at the item height, (height - item height) / 2 pixels
+    // in from the box's top.
+    QRect ProstokatElementuPola(const QRect& pole) const;
+
     int wysokoscElementu;
 };
 

@@ -70,7 +70,7 @@ int Start(int argc, char** argv, const TFabrykaOknaGlownego& utworzOknoGlowne) {
     // The name the window system shows for the program (its taskbar entry).
     QApplication::setApplicationName(kTytulAplikacji);
     platforma::UstawStylAplikacji(aplikacja);
-    WczytajTlumaczenieQt(aplikacja);
+    UstawPolskiQt(aplikacja);
     if (const QString odpowiedzi = qEnvironmentVariable("KREDANA_ODPOWIEDZI"); !odpowiedzi.isEmpty()) {
         platforma::skrypt::WczytajZPliku(odpowiedzi);
     }

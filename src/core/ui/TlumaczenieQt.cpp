@@ -9,13 +9,15 @@
 
 namespace kredana {
 
-bool WczytajTlumaczenieQt(QCoreApplication& aplikacja) {
+bool UstawPolskiQt(QCoreApplication& aplikacja) {
+    const QLocale polski(QLocale::Polish, QLocale::Poland);
+    QLocale::setDefault(polski);
     const QString folderProgramu = QString::fromStdString(platforma::PlikProgramu().parent_path().string());
     const QString foldery[] = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
                                folderProgramu + "/translations"};
     auto* tlumacz = new QTranslator(&aplikacja);
     for (const QString& folder : foldery) {
-        if (tlumacz->load(QLocale(QLocale::Polish, QLocale::Poland), "qtbase", "_", folder)) {
+        if (tlumacz->load(polski, "qtbase", "_", folder)) {
             return QCoreApplication::installTranslator(tlumacz);
         }
     }

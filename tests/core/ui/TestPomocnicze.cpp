@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -336,6 +338,90 @@ private slots:
         const Piksele p = Policz(obraz, obraz.rect().adjusted(0, 0, -30, 0));
         QVERIFY(p.czerwone > 0);
         QCOMPARE(p.zielone, 0);
+    }
+
+    // The closed box writes its item in the middle of its height: the item's
+    // rectangle, at the item height, stands as far from the box's top as from
+    // its bottom, and the text at its top + 1. One box of each font and
+    // height the windows create, with and without the focus.
+    void comboTekstPosrodku_data() {
+        QTest::addColumn<QString>("kroj");
+        QTest::addColumn<int>("punkty");
+        QTest::addColumn<bool>("pogrubiona");
+        QTest::addColumn<int>("wysokoscElementu");
+        QTest::addColumn<int>("wysokosc");
+        struct TRodzaj {
+            const char* nazwa;
+            const char* kroj;
+            int punkty;
+            bool pogrubiona;
+            int element;
+            int wysokosc;
+        };
+        const TRodzaj rodzaje[] = {
+            {"Tahoma 8 pogrubiona, 15 w 21", "Tahoma", 8, true, 15, 21},
+            {"Tahoma 10 pogrubiona, 18 w 24", "Tahoma", 10, true, 18, 24},
+            {"Tahoma 10, 18 w 24", "Tahoma", 10, false, 18, 24},
+            {"Tahoma 10 pogrubiona, 20 w 26", "Tahoma", 10, true, 20, 26},
+            {"Courier New 12 pogrubiona, 18 w 24", "Courier New", 12, true, 18, 24},
+            {"Courier New 14 pogrubiona, 22 w 28", "Courier New", 14, true, 22, 28},
+        };
+        for (const TRodzaj& r : rodzaje) {
+            for (const bool fokus : {false, true}) {
+                QTest::addRow("%s, %s", r.nazwa, fokus ? "z fokusem" : "bez fokusu")
+                    << QString(r.kroj) << r.punkty << r.pogrubiona << r.element << r.wysokosc;
+            }
+        }
+    }
+    void comboTekstPosrodku() {
+        QFETCH(QString, kroj);
+        QFETCH(int, punkty);
+        QFETCH(bool, pogrubiona);
+        QFETCH(int, wysokoscElementu);
+        QFETCH(int, wysokosc);
+        const bool fokus = QByteArray(QTest::currentDataTag()).endsWith("z fokusem");
+
+        QWidget okno;
+        auto* combo = new TMyComboBox(&okno, "ComboBoxTest", punkty, pogrubiona, wysokoscElementu, wysokosc,
+                                      8, 8, 281, 0);
+        QFont czcionka = combo->font();
+        czcionka.setFamily(kroj);
+        combo->setFont(czcionka);
+        QPalette paleta = combo->palette();
+        paleta.setColor(QPalette::Text, Qt::red);
+        combo->setPalette(paleta);
+        // Capitals and letters without descenders: the ink runs from the
+        // capitals' tops to the baseline.
+        combo->addItem(QStringLiteral("ANNA KOWALSKA"));
+        combo->setCurrentIndex(0);
+        auto* inne = new QLineEdit(&okno);
+        inne->setGeometry(8, 50, 100, 24);
+        okno.resize(300, 80);
+        okno.show();
+        okno.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        (fokus ? static_cast<QWidget*>(combo) : inne)->setFocus();
+        QTRY_VERIFY(fokus ? combo->hasFocus() : inne->hasFocus());
+
+        const QImage obraz = combo->grab().toImage();
+        int gora = -1;
+        int dol = -1;
+        for (int y = 0; y < obraz.height(); ++y) {
+            for (int x = 2; x < obraz.width() - 22; ++x) {
+                const QColor k = obraz.pixelColor(x, y);
+                if (k.red() - k.green() > 30) {
+                    gora = gora < 0 ? y : gora;
+                    dol = y;
+                    break;
+                }
+            }
+        }
+        QVERIFY2(gora > 0, "no text in the box");
+        // The frame takes the box's first and last rows.
+        const int nad = gora - 1;
+        const int pod = wysokosc - 2 - dol;
+        QVERIFY2(std::abs(nad - pod) <= 2,
+                 qPrintable(QString("%1 rows above the capitals, %2 below the baseline").arg(nad).arg(pod)));
     }
 
     // Controls created in code take their place in the Tab chain by the
