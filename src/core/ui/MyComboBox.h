@@ -41,7 +41,8 @@ public:
     void RysujElement(QPainter& plotno, int indeks, const QRect& prostokat, TStanElementu stan) const;
 
     // The window's handler when set; otherwise the background and the item's
-    // text at left + 2, top + 1.
+    // text, its line at left + 2, top + 1: the baseline one text cell's ascent
+    // below that (platforma::WzniesienieKomorki).
     void DrawItem(QPainter& plotno, int indeks, const QRect& prostokat, TStanElementu stan) const;
 
     // One wheel step over the window while the box has the focus: the entry
