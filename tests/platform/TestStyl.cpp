@@ -15,6 +15,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+const QString kTahoma = "/usr/share/wine/fonts/tahoma.ttf";
+const QString kTahomaPogrubiona = "/usr/share/wine/fonts/tahomabd.ttf";
+
+} // namespace
+
 // The look the program gives every window, as it sets up the application.
 class TestStyl : public QObject {
     Q_OBJECT
@@ -44,7 +51,7 @@ private slots:
             QCOMPARE(w->font().pixelSize(), 11);
             QVERIFY(!w->font().bold());
         }
-        if (QFile::exists("/usr/share/wine/fonts/tahoma.ttf")) {
+        if (QFile::exists(kTahoma)) {
             QCOMPARE(QFontInfo(etykieta->font()).family(), QString("Tahoma"));
         }
         QDialog wlasne;
@@ -60,8 +67,7 @@ private slots:
     // build derived from its bold file: strokes 140 of 2048 units wider
     // sideways (about 7 pixels at 100), every advance as it was.
     void pogrubionaTahoma() {
-        const QString zrodlo = "/usr/share/wine/fonts/tahomabd.ttf";
-        if (!QFile::exists("/usr/share/wine/fonts/tahoma.ttf")) {
+        if (!QFile::exists(kTahoma)) {
             QSKIP("fonts-wine is not installed");
         }
         QVERIFY2(QFile::exists(platforma::SciezkaPogrubionejTahomy()),
@@ -70,7 +76,7 @@ private slots:
         gruba.setPixelSize(100);
         gruba.setBold(true);
         const QRawFont uzyta = QRawFont::fromFont(gruba);
-        const QRawFont pierwotna(zrodlo, 100);
+        const QRawFont pierwotna(kTahomaPogrubiona, 100);
         QVERIFY(uzyta.isValid() && pierwotna.isValid());
         QCOMPARE(uzyta.familyName(), QString("Tahoma"));
         QCOMPARE(uzyta.styleName(), QString("Bold"));
@@ -98,8 +104,7 @@ private slots:
     void pogrubionaZastepcza() {
         QFETCH(QString, pochodna);
         QFETCH(bool, wczytana);
-        const QString zrodlo = "/usr/share/wine/fonts/tahomabd.ttf";
-        if (!QFile::exists(zrodlo)) {
+        if (!QFile::exists(kTahomaPogrubiona)) {
             QSKIP("fonts-wine is not installed");
         }
         QTemporaryDir folder;
@@ -115,7 +120,7 @@ private slots:
         // the other tests see stay the program's.
         const auto usun = qScopeGuard([&] { QFontDatabase::removeApplicationFont(kroj.Id); });
         QVERIFY(kroj.Id >= 0);
-        QCOMPARE(kroj.Plik, wczytana ? pochodna : zrodlo);
+        QCOMPARE(kroj.Plik, wczytana ? pochodna : kTahomaPogrubiona);
         QCOMPARE(QFontDatabase::applicationFontFamilies(kroj.Id), QStringList{"Tahoma"});
     }
 };
